@@ -1,0 +1,376 @@
+#include "app/form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "app/startup.h"
+#include "app/steuerelemente.h"
+#include "app/widgets.h"
+#include "chart/diagramm.h"
+#include "overview/form2.h"
+#include "platform/number_text.h"
+
+namespace zirkulon {
+
+namespace {
+
+QString qs(const char* utf8) { return QString::fromUtf8(utf8); }
+QString qs(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+const char* const kEingabefelder[] = {"E_rezan", "E_imzan", "E_rezen", "E_imzen", "E_rezat",
+                                      "E_imzat", "E_rezet", "E_imzet", "E_rb",    "E_freq",
+                                      "E_omeg",  "E_ra",    "E_laca",  "E_re",    "E_lece"};
+
+}  // namespace
+
+void schriften_einrichten() {
+  static bool fertig = false;
+  if (fertig) return;
+  fertig = true;
+  QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+  QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
+}
+
+TForm1::TForm1(Messages& meldungen, QWidget* parent) : QMainWindow(parent), meldungen_(meldungen) {
+  schriften_einrichten();
+  setObjectName(QStringLiteral("Form1"));
+  QFont f(QStringLiteral("Courier New"));
+  f.setStyleHint(QFont::TypeWriter);
+  f.setFixedPitch(true);
+  f.setPixelSize(13);
+  setFont(f);
+
+  flaeche_ = new CanvasWidget(QSize(1024, 768), this);
+  flaeche_->setObjectName(QStringLiteral("Form1_flaeche"));
+  hintergrund_setzen(flaeche_, clWhite);
+  setCentralWidget(flaeche_);
+
+  auto* menue = menuBar();
+  const auto eintrag = [&](const char* name, const char* text) {
+    QAction* a = menue->addAction(qs(text));
+    a->setObjectName(qs(name));
+    menu_[name] = a;
+    return a;
+  };
+  eintrag("Signalverhaeltnisse", "   Strom- und Spannungsverhältnisse  berechnen ");
+  eintrag("Toleranzauswirkungen", "   Toleranz-Auswirkungen   ");
+  eintrag("est1", "  Alle Transformations-Netzwerke darstellen");
+
+  steuerelemente_bauen();
+  tabfolge_setzen();
+  ereignisse_verbinden();
+  startaufbau();
+}
+
+TForm1::~TForm1() = default;
+
+Canvas& TForm1::leinwand() { return flaeche_->leinwand(); }
+
+void TForm1::steuerelemente_bauen() {
+  for (const Steuerelement& s : form1_steuerelemente()) {
+    QWidget* eltern = std::string(s.parent) == "Form1" ? flaeche_ : controls_.at(s.parent);
+    QWidget* w = nullptr;
+    switch (s.art) {
+      case Art::Image:
+        w = new CanvasWidget(QSize(s.width, s.height), eltern);
+        break;
+      case Art::Button:
+        w = new QPushButton(qs(s.caption), eltern);
+        break;
+      case Art::Edit:
+        w = new QLineEdit(qs(s.caption), eltern);
+        break;
+      case Art::Label: {
+        auto* l = new QLabel(qs(s.caption), eltern);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        w = l;
+        break;
+      }
+      case Art::Panel:
+        w = new Panel(eltern);
+        break;
+      case Art::RadioGroup: {
+        auto* g = new RadioGroup(qs(s.caption), qs(s.items).split(QChar('\n')), s.columns, eltern);
+        g->setItemIndex(s.item_index);
+        for (int i = 0; i < g->count(); ++i)
+          g->button(i)->setObjectName(QStringLiteral("%1_%2").arg(qs(s.name)).arg(i));
+        w = g;
+        break;
+      }
+    }
+    w->setObjectName(qs(s.name));
+    w->setGeometry(s.left, s.top, s.width, s.height);
+    if (s.colour != kKeineFarbe) hintergrund_setzen(w, s.colour);
+    else if (s.art == Art::Panel || s.art == Art::RadioGroup) hintergrund_setzen(w, clBtnFace);
+    controls_[s.name] = w;
+  }
+
+  // Font notes of the design.
+  for (const char* p : {"P_zen", "P_zet", "P_re", "P_lece"}) {
+    schriftfarbe_setzen(controls_.at(p), clWhite);
+    for (QWidget* kind : controls_.at(p)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      schriftfarbe_setzen(kind, clBlack);
+  }
+  QFont fett = font();
+  fett.setBold(true);
+  fett.setPixelSize(14);
+  controls_.at("Label10")->setFont(fett);
+  schriftfarbe_setzen(controls_.at("RG_ze_sp"), clBlue);
+}
+
+// Tab order within each parent follows the table's Tab column; a container
+// is entered where it stands in its parent's order.
+void TForm1::tabfolge_setzen() {
+  std::vector<QWidget*> folge;
+  const auto kinder = [](const std::string& eltern) {
+    std::vector<const Steuerelement*> k;
+    for (const Steuerelement& s : form1_steuerelemente())
+      if (eltern == s.parent && s.tab >= 0) k.push_back(&s);
+    std::stable_sort(k.begin(), k.end(), [](auto* a, auto* b) { return a->tab < b->tab; });
+    return k;
+  };
+  const auto besuchen = [&](const auto& selbst, const std::string& eltern) -> void {
+    for (const Steuerelement* s : kinder(eltern)) {
+      QWidget* w = controls_.at(s->name);
+      switch (s->art) {
+        case Art::Panel:
+          selbst(selbst, s->name);
+          break;
+        case Art::RadioGroup: {
+          auto* g = static_cast<RadioGroup*>(w);
+          for (int i = 0; i < g->count(); ++i) folge.push_back(g->button(i));
+          break;
+        }
+        case Art::Button:
+        case Art::Edit:
+          folge.push_back(w);
+          break;
+        default:
+          break;
+      }
+    }
+  };
+  besuchen(besuchen, "Form1");
+  for (std::size_t i = 0; i + 1 < folge.size(); ++i) QWidget::setTabOrder(folge[i], folge[i + 1]);
+}
+
+void TForm1::ereignisse_verbinden() {
+  const auto klick = [this](const char* name, void (TForm1::*h)()) {
+    connect(button(name), &QPushButton::clicked, this, [this, h] { sicher([this, h] { (this->*h)(); }); });
+  };
+  const auto gruppe = [this](const char* name, std::function<void()> h) {
+    connect(radio_group(name), &RadioGroup::clicked, this, [this, h] { sicher(h); });
+  };
+  const auto menue = [this](const char* name, void (TForm1::*h)()) {
+    connect(menu_item(name), &QAction::triggered, this, [this, h] { sicher([this, h] { (this->*h)(); }); });
+  };
+
+  klick("B_beenden", &TForm1::B_beendenClick);
+  klick("B_ein", &TForm1::za_ze_zeichnen);
+  klick("B_nw_rechnen", &TForm1::B_rechnenClick);
+  klick("B_norm", &TForm1::B_normClick);
+  klick("B_rechne_t_impedanz", &TForm1::B_rechne_t_impedanzClick);
+  klick("B_verh_ende", &TForm1::B_verh_endeClick);
+  klick("B_ende_tol", &TForm1::B_ende_tolClick);
+  for (int k = 1; k <= 4; ++k) {
+    const std::string n = std::to_string(k);
+    connect(button("B_norm_nw" + n), &QPushButton::clicked, this,
+            [this, k] { sicher([this, k] { nw_button_click(k, true); }); });
+    connect(button("B_tech_nw" + n), &QPushButton::clicked, this,
+            [this, k] { sicher([this, k] { nw_button_click(k, false); }); });
+    connect(button("B_verh" + n), &QPushButton::clicked, this,
+            [this, k] { sicher([this, k] { verh_button_click(k); }); });
+    connect(button("B_tol_nw" + n), &QPushButton::clicked, this, [this, k] { sicher([this, k] { B_tolClick(k); }); });
+  }
+  gruppe("RG_z_be", [this] { RG_z_beClick(); });
+  gruppe("RG_imped", [this] { RG_impedClick(); });
+  gruppe("RG_za_sp", [this] { RG_za_spClick(); });
+  gruppe("RG_ze_sp", [this] { RG_ze_spClick(); });
+  const char* const toleranzgruppen[] = {"rg_f", "rg_ra", "rg_xa", "rg_x1", "rg_x2"};
+  for (int g = 0; g < 5; ++g) gruppe(toleranzgruppen[g], [this, g] { toleranz_gruppe_click(g); });
+  menue("Signalverhaeltnisse", &TForm1::SignalverhaeltnisseClick);
+  menue("Toleranzauswirkungen", &TForm1::Toleranzauswirkungen1Click);
+  menue("est1", &TForm1::Trafo_NW);
+  for (const char* name : kEingabefelder) edit(name)->installEventFilter(this);
+}
+
+// The three events of the entry fields: leaving (not because a message box
+// or another window took the focus), Enter, and a click.
+bool TForm1::eventFilter(QObject* obj, QEvent* e) {
+  auto* feld = qobject_cast<QLineEdit*>(obj);
+  if (!feld) return QMainWindow::eventFilter(obj, e);
+  switch (e->type()) {
+    case QEvent::FocusOut: {
+      const Qt::FocusReason grund = static_cast<QFocusEvent*>(e)->reason();
+      if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason)
+        sicher([this, feld] { E_exit(feld); });
+      break;
+    }
+    case QEvent::KeyPress: {
+      const int taste = static_cast<QKeyEvent*>(e)->key();
+      if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+        sicher([this, feld] { E_key(feld); });
+        return true;
+      }
+      break;
+    }
+    case QEvent::MouseButtonRelease:
+      if (feld->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint()))
+        sicher([this, feld] { E_clickfocus(feld); });
+      break;
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(obj, e);
+}
+
+void TForm1::sicher(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const PixelBereichsfehler&) {
+    meldungen_.show(MessageKind::Error, pixel_bereich_meldung());
+  }
+}
+
+void TForm1::startaufbau() {
+  // 1-2: outer size, centred on the primary screen.
+  resize(kForm1Breite, kForm1Hoehe);
+  if (const QScreen* s = QGuiApplication::primaryScreen()) {
+    const Position p = fenster_zentrieren(s->geometry().width(), s->geometry().height(), kForm1Breite, kForm1Hoehe);
+    move(p.left, p.top);
+  }
+  // 3: caption.
+  setWindowTitle(qs(form1_titel()));
+  // 4: the panel column at x = 648.
+  const std::pair<const char*, int> spalte[] = {{"P_norm", 170},  {"P_techn", 35}, {"p_verh", 492},
+                                               {"P_toleranz", 317}, {"p_elemente", 35}, {"P_freq", 178},
+                                               {"P_verh_anzeigen", 382}};
+  for (const auto& [name, top] : spalte) control(name)->move(648, top);
+  // 5: colours of the z aus and z ein controls.
+  for (const char* n : {"P_zan", "P_zat", "P_ra", "P_laca", "rg_ra", "rg_xa", "RG_za_sp"})
+    hintergrund_setzen(control(n), kFarbeZaus);
+  for (const char* n : {"P_zen", "P_zet", "P_re", "P_lece", "RG_ze_sp"}) hintergrund_setzen(control(n), clLime);
+  hintergrund_setzen(control("RG_z_be"), kFarbeRgZbe);
+  hintergrund_setzen(control("P_verh_anzeigen"), kFarbeVerh);
+  hintergrund_setzen(control("p_verh"), kFarbeVerh);
+  schriftfarbe_setzen(control("RG_ze_sp"), clWhite);
+  // 6: number text always uses '.', whatever the locale (see number_text.h).
+  // 7-11: start values.
+  startwerte_setzen(z_);
+  // 12: entry fields.
+  werte_anzeigen();
+  // 13: start layout.
+  control("RG_z_be")->move(648, 0);
+  radio_group("RG_z_be")->setItemIndex(-1);
+  control("RG_z_be")->show();
+  for (const char* n : {"RG_imped", "P_norm", "P_techn", "p_elemente", "P_freq", "P_toleranz", "P_verh_anzeigen",
+                        "p_verh", "P_norm_anzeigen", "P_techn_anzeigen", "RG_za_sp", "RG_ze_sp", "P_ra", "P_laca",
+                        "P_re", "P_lece", "Image1", "Image2", "Image3", "Image4", "Image5"})
+    control(n)->hide();
+  for (int k = 1; k <= 4; ++k) {
+    const std::string n = std::to_string(k);
+    button("B_norm_nw" + n)->setEnabled(false);
+    button("B_tech_nw" + n)->setEnabled(false);
+    button("B_verh" + n)->setEnabled(false);
+    button("B_verh" + n)->hide();
+  }
+}
+
+void TForm1::starten() {
+  // 14: show; the outer size includes the frame of the window manager.
+  show();
+  const QRect aussen = frameGeometry();
+  const QRect innen = geometry();
+  if (aussen.size() != innen.size())
+    resize(kForm1Breite - (aussen.width() - innen.width()), kForm1Hoehe - (aussen.height() - innen.height()));
+  // 15: the information message; the chart area stays white until OK.
+  meldungen_.show(MessageKind::Information, start_information());
+  // 16-17: the chart, painted at once.
+  diagramm_neu();
+  repaint();
+}
+
+void TForm1::werte_anzeigen() {
+  const auto schreiben = [this](const char* feld, Extended v, bool mit_blank) {
+    edit(feld)->setText(qs((mit_blank ? " " : "") + format_e(v, 4)));
+  };
+  schreiben("E_rezat", z_.R_aus, false);
+  schreiben("E_imzat", z_.X_aus, false);
+  schreiben("E_rezet", z_.R_ein, false);
+  schreiben("E_imzet", z_.X_ein, false);
+  schreiben("E_rezan", z_.r_aus, true);
+  schreiben("E_imzan", z_.x_aus, true);
+  schreiben("E_rezen", z_.r_ein, true);
+  schreiben("E_imzen", z_.x_ein, true);
+  schreiben("E_rb", z_.Rb, false);
+  schreiben("E_freq", z_.freq, false);
+  schreiben("E_omeg", z_.omega, false);
+  schreiben("E_ra", z_.Ra_el, false);
+  schreiben("E_laca", z_.za_with_L ? z_.La_el : z_.Ca_el, false);
+  schreiben("E_re", z_.Re_el, false);
+  schreiben("E_lece", z_.ze_with_L ? z_.Le_el : z_.Ce_el, false);
+}
+
+void TForm1::diagramm_neu() { diagramm_zeichnen(z_, leinwand()); }
+
+QWidget* TForm1::control(const std::string& name) const {
+  const auto it = controls_.find(name);
+  if (it == controls_.end()) {
+    std::fprintf(stderr, "zirkulon: no control named %s\n", name.c_str());
+    std::abort();
+  }
+  return it->second;
+}
+QLineEdit* TForm1::edit(const std::string& name) const { return qobject_cast<QLineEdit*>(control(name)); }
+QPushButton* TForm1::button(const std::string& name) const { return qobject_cast<QPushButton*>(control(name)); }
+QLabel* TForm1::label(const std::string& name) const { return qobject_cast<QLabel*>(control(name)); }
+Panel* TForm1::panel(const std::string& name) const { return qobject_cast<Panel*>(control(name)); }
+RadioGroup* TForm1::radio_group(const std::string& name) const { return qobject_cast<RadioGroup*>(control(name)); }
+CanvasWidget* TForm1::image(const std::string& name) const { return qobject_cast<CanvasWidget*>(control(name)); }
+QAction* TForm1::menu_item(const std::string& name) const { return menu_.at(name); }
+
+void TForm1::B_beendenClick() { close(); }
+
+void TForm1::closeEvent(QCloseEvent* e) {
+  // Closing the main window ends the program, also while the overview is open.
+  e->accept();
+  QCoreApplication::quit();
+}
+
+// Handlers of the later subsystems; each is wired to its control already.
+void TForm1::RG_z_beClick() {}
+void TForm1::RG_impedClick() {}
+void TForm1::E_exit(QLineEdit*) {}
+void TForm1::E_key(QLineEdit*) {}
+void TForm1::E_clickfocus(QLineEdit*) {}
+void TForm1::za_ze_zeichnen() {}
+void TForm1::B_rechnenClick() {}
+void TForm1::B_normClick() {}
+void TForm1::B_rechne_t_impedanzClick() {}
+void TForm1::RG_za_spClick() {}
+void TForm1::RG_ze_spClick() {}
+void TForm1::nw_button_click(int, bool) {}
+void TForm1::verh_button_click(int) {}
+void TForm1::B_verh_endeClick() {}
+void TForm1::B_tolClick(int) {}
+void TForm1::B_ende_tolClick() {}
+void TForm1::toleranz_gruppe_click(int) {}
+void TForm1::SignalverhaeltnisseClick() {}
+void TForm1::Toleranzauswirkungen1Click() {}
+void TForm1::Trafo_NW() {}
+
+}  // namespace zirkulon

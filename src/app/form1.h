@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "app/zustand.h"
+#include "platform/messages.h"
+
+class QLineEdit;
+class QPushButton;
+class QLabel;
+class QAction;
+
+namespace zirkulon {
+
+class Canvas;
+class CanvasWidget;
+class Panel;
+class RadioGroup;
+class TForm2;
+
+// The main window: chart on the left, the panel column at x = 648 on the
+// right. The constructor builds the controls from their table and runs the
+// start-up up to the visible part; starten() shows the window.
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TForm1(Messages& meldungen, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Start-up, visible part: show, information message, chart, repaint.
+  void starten();
+
+  Zustand& zustand() { return z_; }
+  Messages& meldungen() { return meldungen_; }
+  Canvas& leinwand();
+  CanvasWidget* flaeche() const { return flaeche_; }
+  void set_form2(TForm2* f) { form2_ = f; }
+  TForm2* form2() const { return form2_; }
+
+  // Controls by their designed name; nullptr if there is none of that kind.
+  QWidget* control(const std::string& name) const;
+  QLineEdit* edit(const std::string& name) const;
+  QPushButton* button(const std::string& name) const;
+  QLabel* label(const std::string& name) const;
+  Panel* panel(const std::string& name) const;
+  RadioGroup* radio_group(const std::string& name) const;
+  CanvasWidget* image(const std::string& name) const;
+  QAction* menu_item(const std::string& name) const;
+
+  // Writes the calculation state into the 15 entry fields.
+  void werte_anzeigen();
+  // Repaints the chart from scratch.
+  void diagramm_neu();
+
+  // Event handlers, named after control and event.
+  void B_beendenClick();
+  void RG_z_beClick();
+  void RG_impedClick();
+  void E_exit(QLineEdit* feld);
+  void E_key(QLineEdit* feld);
+  void E_clickfocus(QLineEdit* feld);
+  void za_ze_zeichnen();
+  void B_rechnenClick();
+  void B_normClick();
+  void B_rechne_t_impedanzClick();
+  void RG_za_spClick();
+  void RG_ze_spClick();
+  void nw_button_click(int k, bool normiert);  // B_norm_nw1..4, B_tech_nw1..4
+  void verh_button_click(int k);               // B_verh1..4
+  void B_verh_endeClick();
+  void B_tolClick(int k);                      // B_tol_nw1..4
+  void B_ende_tolClick();
+  void toleranz_gruppe_click(int gruppe);      // rg_f, rg_ra, rg_xa, rg_x1, rg_x2
+  void SignalverhaeltnisseClick();
+  void Toleranzauswirkungen1Click();
+  void Trafo_NW();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* obj, QEvent* e) override;
+
+ private:
+  void steuerelemente_bauen();
+  void tabfolge_setzen();
+  void ereignisse_verbinden();
+  void startaufbau();
+  // Runs a handler body; a point too far outside the chart ends it with a
+  // message instead of drawing.
+  void sicher(const std::function<void()>& f);
+
+  Zustand z_;
+  Messages& meldungen_;
+  CanvasWidget* flaeche_ = nullptr;
+  TForm2* form2_ = nullptr;
+  std::map<std::string, QWidget*> controls_;
+  std::map<std::string, QAction*> menu_;
+};
+
+// Font faces of the design, mapped to metric-compatible free faces where the
+// originals are missing.
+void schriften_einrichten();
+
+}  // namespace zirkulon

@@ -1,0 +1,51 @@
+#include <QApplication>
+#include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/form1.h"
+#include "overview/form2.h"
+#include "platform/qt_messages.h"
+
+namespace {
+
+bool hat_bildschirm() {
+  const char* plattform = std::getenv("QT_QPA_PLATFORM");
+  if (plattform && *plattform && std::strncmp(plattform, "xcb", 3) != 0 && std::strncmp(plattform, "wayland", 7) != 0)
+    return true;
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (display && *display) || (wayland && *wayland);
+}
+
+// Qt ends with a long report when no display can be opened; one line is enough.
+void meldung_ohne_bildschirm(QtMsgType typ, const QMessageLogContext&, const QString& text) {
+  if (typ == QtFatalMsg) {
+    std::fprintf(stderr, "zirkulon: cannot open the display (%s); start it on a desktop or under Xvfb.\n",
+                 std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "DISPLAY not set");
+    std::_Exit(1);
+  }
+  if (typ == QtCriticalMsg) std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!hat_bildschirm()) {
+    std::fprintf(stderr, "zirkulon: no display found (DISPLAY is not set); start it on a desktop or under Xvfb.\n");
+    return 1;
+  }
+  const QtMessageHandler vorher = qInstallMessageHandler(meldung_ohne_bildschirm);
+  QApplication app(argc, argv);
+  qInstallMessageHandler(vorher);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+  zirkulon::QtMessages meldungen;
+  zirkulon::TForm1 form1(meldungen);
+  meldungen.set_parent(&form1);
+  form1.starten();
+  zirkulon::TForm2 form2(form1);
+  form1.set_form2(&form2);
+  return app.exec();
+}

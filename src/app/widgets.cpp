@@ -1,0 +1,134 @@
+#include "app/widgets.h"
+
+#include <QButtonGroup>
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStyleOptionFrame>
+
+namespace zirkulon {
+
+void hintergrund_setzen(QWidget* w, Farbe f) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, qfarbe(f));
+  p.setColor(QPalette::Button, qfarbe(f));
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+  w->update();
+}
+
+Farbe hintergrund(const QWidget* w) {
+  const QColor c = w->palette().color(QPalette::Window);
+  return farbe_aus_rgb(c.red(), c.green(), c.blue());
+}
+
+void schriftfarbe_setzen(QWidget* w, Farbe f) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, qfarbe(f));
+  p.setColor(QPalette::ButtonText, qfarbe(f));
+  p.setColor(QPalette::Text, qfarbe(f));
+  w->setPalette(p);
+}
+
+Panel::Panel(QWidget* parent) : QFrame(parent) {
+  setFrameStyle(QFrame::Panel | QFrame::Raised);
+  setLineWidth(1);
+}
+
+RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent)
+    : QWidget(parent), caption_(caption), columns_(std::max(1, columns)), group_(new QButtonGroup(this)) {
+  group_->setExclusive(true);
+  for (int i = 0; i < items.size(); ++i) {
+    auto* b = new QRadioButton(items[i], this);
+    b->setObjectName(QStringLiteral("%1_item%2").arg(objectName()).arg(i));
+    group_->addButton(b, i);
+    buttons_.push_back(b);
+    // clicked comes from the user (mouse or keyboard) only.
+    connect(b, &QRadioButton::clicked, this, [this, i] { gewaehlt(i); });
+  }
+  anordnen();
+}
+
+void RadioGroup::gewaehlt(int i) {
+  if (i == index_) return;
+  index_ = i;
+  emit clicked();
+}
+
+void RadioGroup::setItemIndex(int index) {
+  if (index < 0 || index >= count()) {
+    group_->setExclusive(false);
+    for (QRadioButton* b : buttons_) b->setChecked(false);
+    group_->setExclusive(true);
+    index_ = -1;
+    return;
+  }
+  buttons_[static_cast<std::size_t>(index)]->setChecked(true);
+  index_ = index;
+}
+
+void RadioGroup::setCaption(const QString& caption) {
+  caption_ = caption;
+  update();
+}
+
+void RadioGroup::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  anordnen();
+}
+
+// Buttons in columns of equal width below the caption, as a classic radio
+// group arranges them.
+void RadioGroup::anordnen() {
+  if (buttons_.empty()) return;
+  const int n = count();
+  const int pro_spalte = (n + columns_ - 1) / columns_;
+  const int breite = (width() - 10) / columns_;
+  const int zeile = QFontMetrics(font()).height();
+  const int rest = height() - zeile - 5;
+  const int hoehe = std::max(1, rest / pro_spalte);
+  const int oben = zeile + 1 + (rest % pro_spalte) / 2;
+  for (int i = 0; i < n; ++i) {
+    const int links = (i / pro_spalte) * breite + 8;
+    buttons_[static_cast<std::size_t>(i)]->setGeometry(links, (i % pro_spalte) * hoehe + oben, breite, hoehe);
+  }
+}
+
+void RadioGroup::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QFontMetrics m(font());
+  const int mitte = m.height() / 2;
+  QStyleOptionFrame opt;
+  opt.initFrom(this);
+  opt.rect = rect().adjusted(0, mitte, 0, 0);
+  opt.lineWidth = 1;
+  opt.midLineWidth = 0;
+  opt.frameShape = QFrame::StyledPanel;
+  p.setPen(palette().color(QPalette::Dark));
+  p.drawRect(opt.rect.adjusted(0, 0, -1, -1));
+  p.setPen(palette().color(QPalette::Light));
+  p.drawRect(opt.rect.adjusted(1, 1, -2, -2));
+  if (!caption_.isEmpty()) {
+    const QRect text(8, 0, m.horizontalAdvance(caption_), m.height());
+    p.fillRect(text, palette().color(QPalette::Window));
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, caption_);
+  }
+}
+
+CanvasWidget::CanvasWidget(QSize bildgroesse, QWidget* parent)
+    : QWidget(parent),
+      image_(bildgroesse, QImage::Format_RGB32),
+      canvas_(&image_, [this](const QRect& r) { update(r); }) {
+  image_.fill(Qt::white);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CanvasWidget::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  p.fillRect(e->rect(), palette().color(QPalette::Window));
+  p.drawImage(e->rect().topLeft(), image_, e->rect());
+}
+
+}  // namespace zirkulon

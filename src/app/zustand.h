@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+
+#include "platform/extended.h"
+
+namespace zirkulon {
+
+// Array indexed 1..N, as the networks NW 1 .. NW 4 are numbered.
+template <typename T, int N>
+class OneBased {
+ public:
+  T& operator[](int k) {
+    assert(k >= 1 && k <= N);
+    return a_[static_cast<std::size_t>(k - 1)];
+  }
+  const T& operator[](int k) const {
+    assert(k >= 1 && k <= N);
+    return a_[static_cast<std::size_t>(k - 1)];
+  }
+  void fill(const T& v) { a_.fill(v); }
+
+ private:
+  std::array<T, N> a_{};
+};
+
+// Ladder values of one network seen from z aus: shunt susceptance at z aus,
+// series reactance, shunt susceptance at z ein.
+struct Leiterwerte {
+  Extended b1 = 0;
+  Extended x2 = 0;
+  Extended b3 = 0;
+};
+
+// The whole calculation state of the program. Member initialisers are the
+// values at load; the start-up assigns the start values (startwerte_setzen).
+struct Zustand {
+  // Impedances in Ohm and the reference resistance.
+  Extended R_aus = 0, X_aus = 0, R_ein = 0, X_ein = 0, Rb = 0;
+  // Normalised impedances z = Z / Rb.
+  Extended r_aus = 0, x_aus = 0, r_ein = 0, x_ein = 0;
+
+  // Operating frequency in Hz and angular frequency in 1/s.
+  Extended freq = 100;
+  Extended omega = 0;
+
+  // Element entry.
+  Extended Ra_el = 50, La_el = 0.1L, Ca_el = 0.00001L;
+  Extended Re_el = 100, Le_el = 0.25L, Ce_el = 0.000001L;
+  bool za_with_L = true;
+  bool ze_with_L = true;
+  bool series_elements = true;
+
+  // Mode and progress.
+  bool norm_input = false;
+  bool nw_computed = false;
+  bool draw_paths = false;
+  std::uint8_t nw_sel = 0;
+
+  // Solution record of the last solver run.
+  OneBased<bool, 4> nw_valid;
+  Extended nw_r_aus = 0, nw_x_aus = 0, nw_r_ein = 0, nw_x_ein = 0;
+  Extended nw_g_aus = 0, nw_g_ein = 0;
+  Extended phi_aus = 0, phi_ein = 0, phi_mid = 0;
+  OneBased<Leiterwerte, 4> nw_elements;
+
+  // Current and voltage ratios per network.
+  OneBased<Extended, 4> ratio_u_aus, ratio_i_aus, ratio_u_x1, ratio_u_x2, ratio_i_x1, ratio_i_x2;
+
+  // Tolerances.
+  bool tol_none = false;
+  Extended tol_f = 0, tol_ra = 0, tol_xa = 0, tol_x1 = 0, tol_x2 = 0;
+
+  // Chart geometry, set by every chart drawing.
+  int chart_scale = 0;
+  int chart_x0 = 0;
+  int chart_y0 = 0;
+};
+
+}  // namespace zirkulon

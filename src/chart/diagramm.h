@@ -1,0 +1,35 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "app/zustand.h"
+#include "platform/canvas.h"
+#include "platform/colour.h"
+
+namespace zirkulon {
+
+// A normalised point whose pixel coordinate does not fit a 32-bit integer.
+// The handler that drew it stops and reports it; nothing has been drawn for
+// the point.
+class PixelBereichsfehler : public std::runtime_error {
+ public:
+  PixelBereichsfehler();
+};
+
+// Message shown to the user for PixelBereichsfehler.
+const char* pixel_bereich_meldung();
+
+// Paints the whole chart from scratch and sets the chart geometry of z.
+// Leaves pen black solid width 1, brush clear, font black, no clip.
+void diagramm_zeichnen(Zustand& z, Canvas& c);
+
+// Chart mapping of z = r + jx to canvas pixels, truncating the extended
+// products toward zero. Throws PixelBereichsfehler if a coordinate does not
+// fit a 32-bit integer (also for NaN).
+Punkt diagramm_punkt(const Zustand& z, Extended r, Extended x);
+
+// Marker of one point: diamond for the z aus colour, square for clLime,
+// a circle for any other colour; klein chooses the small size.
+void punkt_markieren(const Zustand& z, Canvas& c, Farbe farbe, bool klein, Extended r, Extended x);
+
+}  // namespace zirkulon

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <functional>
+#include <optional>
+
+#include "platform/canvas.h"
+
+class QPainter;
+
+namespace zirkulon {
+
+QColor qfarbe(Farbe f);
+
+// The Canvas on a QImage, with the GDI semantics the drawing code expects.
+// Shapes far outside the image are clipped here before they reach QPainter,
+// whose rasteriser works in fixed point and must not see huge coordinates.
+class RasterCanvas : public Canvas {
+ public:
+  // on_change is told which part of the image changed (for repainting).
+  explicit RasterCanvas(QImage* image, std::function<void(const QRect&)> on_change = {});
+
+  void Rectangle(int x1, int y1, int x2, int y2) override;
+  void Ellipse(int x1, int y1, int x2, int y2) override;
+  void Polygon(std::span<const Punkt> punkte) override;
+  void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+  void LineTo(int x, int y) override;
+  void TextOut(int x, int y, const std::string& text_utf8) override;
+  void SetClipRect(int x1, int y1, int x2, int y2) override;
+  void RemoveClip() override;
+
+  QImage* image() const { return image_; }
+
+ private:
+  void beginnen(QPainter& p, bool mit_pinsel) const;
+  void geaendert(const QRect& r) const;
+  QFont qfont() const;
+  QRect flaeche() const;
+  void ellipse_als_polygon(double x1, double y1, double x2, double y2);
+
+  QImage* image_;
+  std::function<void(const QRect&)> on_change_;
+  std::optional<QRect> clip_;
+};
+
+}  // namespace zirkulon
