@@ -170,13 +170,13 @@ void TForm1::tabfolge_setzen() {
 
 void TForm1::ereignisse_verbinden() {
   const auto klick = [this](const char* name, void (TForm1::*h)()) {
-    connect(button(name), &QPushButton::clicked, this, [this, h] { sicher([this, h] { (this->*h)(); }); });
+    connect(button(name), &QPushButton::clicked, this, [this, h] { ausfuehren([this, h] { (this->*h)(); }); });
   };
   const auto gruppe = [this](const char* name, std::function<void()> h) {
-    connect(radio_group(name), &RadioGroup::clicked, this, [this, h] { sicher(h); });
+    connect(radio_group(name), &RadioGroup::clicked, this, [this, h] { ausfuehren(h); });
   };
   const auto menue = [this](const char* name, void (TForm1::*h)()) {
-    connect(menu_item(name), &QAction::triggered, this, [this, h] { sicher([this, h] { (this->*h)(); }); });
+    connect(menu_item(name), &QAction::triggered, this, [this, h] { ausfuehren([this, h] { (this->*h)(); }); });
   };
 
   klick("B_beenden", &TForm1::B_beendenClick);
@@ -189,12 +189,12 @@ void TForm1::ereignisse_verbinden() {
   for (int k = 1; k <= 4; ++k) {
     const std::string n = std::to_string(k);
     connect(button("B_norm_nw" + n), &QPushButton::clicked, this,
-            [this, k] { sicher([this, k] { nw_button_click(k, true); }); });
+            [this, k] { ausfuehren([this, k] { nw_button_click(k, true); }); });
     connect(button("B_tech_nw" + n), &QPushButton::clicked, this,
-            [this, k] { sicher([this, k] { nw_button_click(k, false); }); });
+            [this, k] { ausfuehren([this, k] { nw_button_click(k, false); }); });
     connect(button("B_verh" + n), &QPushButton::clicked, this,
-            [this, k] { sicher([this, k] { verh_button_click(k); }); });
-    connect(button("B_tol_nw" + n), &QPushButton::clicked, this, [this, k] { sicher([this, k] { B_tolClick(k); }); });
+            [this, k] { ausfuehren([this, k] { verh_button_click(k); }); });
+    connect(button("B_tol_nw" + n), &QPushButton::clicked, this, [this, k] { ausfuehren([this, k] { B_tolClick(k); }); });
   }
   gruppe("RG_z_be", [this] { RG_z_beClick(); });
   gruppe("RG_imped", [this] { RG_impedClick(); });
@@ -217,20 +217,20 @@ bool TForm1::eventFilter(QObject* obj, QEvent* e) {
     case QEvent::FocusOut: {
       const Qt::FocusReason grund = static_cast<QFocusEvent*>(e)->reason();
       if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason)
-        sicher([this, feld] { E_exit(feld); });
+        ausfuehren([this, feld] { E_exit(feld); });
       break;
     }
     case QEvent::KeyPress: {
       const int taste = static_cast<QKeyEvent*>(e)->key();
       if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-        sicher([this, feld] { E_key(feld); });
+        ausfuehren([this, feld] { E_key(feld); });
         return true;
       }
       break;
     }
     case QEvent::MouseButtonRelease:
       if (feld->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint()))
-        sicher([this, feld] { E_clickfocus(feld); });
+        ausfuehren([this, feld] { E_clickfocus(feld); });
       break;
     default:
       break;
@@ -238,7 +238,7 @@ bool TForm1::eventFilter(QObject* obj, QEvent* e) {
   return QMainWindow::eventFilter(obj, e);
 }
 
-void TForm1::sicher(const std::function<void()>& f) {
+void TForm1::ausfuehren(const std::function<void()>& f) {
   try {
     f();
   } catch (const PixelBereichsfehler&) {

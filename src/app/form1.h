@@ -50,6 +50,10 @@ class TForm1 : public QMainWindow {
   CanvasWidget* image(const std::string& name) const;
   QAction* menu_item(const std::string& name) const;
 
+  // Runs a handler body; a point too far outside the chart ends it with an
+  // error message instead of drawing.
+  void ausfuehren(const std::function<void()>& f);
+
   // Writes the calculation state into the 15 entry fields.
   void werte_anzeigen();
   // Repaints the chart from scratch.
@@ -87,9 +91,7 @@ class TForm1 : public QMainWindow {
   void tabfolge_setzen();
   void ereignisse_verbinden();
   void startaufbau();
-  // Runs a handler body; a point too far outside the chart ends it with a
-  // message instead of drawing.
-  void sicher(const std::function<void()>& f);
+
 
   Zustand z_;
   Messages& meldungen_;

@@ -30,7 +30,7 @@ std::string form1_titel() { return "    PROGRAMM    ZIRKULON    Version 02.01   
 std::string start_information() {
   return "                                      Z I R K U L O N\r"
          "\r"
-         "          Das Programm  Z I R K U L O N  wurde für Studierende geschrieben\r"
+         "            Dieses Programm wurde für Studierende geschrieben,\r"
          "               zum Einsatz in Vorlesungen und Übungen.\r"
          "\r"
          "      Bitte melden Sie Fehlfunktionen oder Fehler zusammen mit einer\r"

@@ -1,1 +1,206 @@
+#include "app/form1.h"
+
 #include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+
+#include "app/steuerelemente.h"
+#include "app/widgets.h"
+#include "chart/diagramm.h"
+#include "overview/form2.h"
+
+namespace zirkulon {
+namespace {
+
+// Records messages like MessageRecorder and runs a probe while the message
+// is "open", to see what the window shows at that moment.
+class ProbeMessages : public MessageRecorder {
+ public:
+  void show(MessageKind kind, const std::string& text) override {
+    MessageRecorder::show(kind, text);
+    if (probe) probe();
+  }
+  std::function<void()> probe;
+};
+
+Farbe pixel(const CanvasWidget* w, int x, int y) {
+  const QColor q = w->bild().pixelColor(x, y);
+  return farbe_aus_rgb(q.red(), q.green(), q.blue());
+}
+
+class Form1Start : public ::testing::Test {
+ protected:
+  Form1Start() : form(meldungen) {}
+  ProbeMessages meldungen;
+  TForm1 form;
+};
+
+TEST_F(Form1Start, InformationBoxComesBeforeTheChart) {
+  Farbe achse_waehrend_meldung = 0x123456;
+  meldungen.probe = [&] {
+    EXPECT_TRUE(form.isVisible());
+    achse_waehrend_meldung = pixel(form.flaeche(), 80, 300);
+  };
+  form.starten();
+  ASSERT_EQ(meldungen.entries.size(), 1u);
+  EXPECT_EQ(meldungen.entries[0].kind, MessageKind::Information);
+  EXPECT_NE(meldungen.entries[0].text.find("Aktuelle Version  02.01"), std::string::npos);
+  EXPECT_EQ(achse_waehrend_meldung, clWhite);
+  EXPECT_EQ(pixel(form.flaeche(), 80, 300), clBlack);  // vertical axis after OK
+  EXPECT_EQ(form.windowTitle().toStdString(), "    PROGRAMM    ZIRKULON    Version 02.01    Stand 06.09.15");
+  EXPECT_EQ(form.zustand().chart_scale, 270);
+}
+
+TEST_F(Form1Start, FieldTextsAfterStart) {
+  const std::pair<const char*, const char*> kTexte[] = {
+      {"E_rezat", "7.000E+001"}, {"E_imzat", "5.000E+001"}, {"E_rezet", "1.000E+002"}, {"E_imzet", "5.000E+001"},
+      {"E_rezan", " 7.000E-001"}, {"E_imzan", " 5.000E-001"}, {"E_rezen", " 1.000E+000"}, {"E_imzen", " 5.000E-001"},
+      {"E_rb", "1.000E+002"},    {"E_freq", "1.000E+002"},  {"E_omeg", "6.283E+002"},  {"E_ra", "5.000E+001"},
+      {"E_laca", "1.000E-001"},  {"E_re", "1.000E+002"},    {"E_lece", "2.500E-001"},
+  };
+  for (const auto& [feld, text] : kTexte) EXPECT_EQ(form.edit(feld)->text().toStdString(), text) << feld;
+}
+
+TEST_F(Form1Start, EveryControlIsBuiltWithItsNameParentAndSize) {
+  for (const Steuerelement& s : form1_steuerelemente()) {
+    QWidget* w = form.findChild<QWidget*>(QString::fromUtf8(s.name));
+    ASSERT_NE(w, nullptr) << s.name;
+    EXPECT_EQ(w, form.control(s.name));
+    EXPECT_EQ(w->size(), QSize(s.width, s.height)) << s.name;
+    const std::string eltern = w->parentWidget() == form.flaeche() ? "Form1" : w->parentWidget()->objectName().toStdString();
+    EXPECT_EQ(eltern, s.parent) << s.name;
+  }
+  EXPECT_EQ(form.control("E_imzat")->pos(), QPoint(255, -2));
+  EXPECT_EQ(form.button("B_beenden")->geometry(), QRect(671, 670, 327, 21));
+  EXPECT_EQ(form.label("Label27")->text().toStdString(), "w·sec");
+  EXPECT_EQ(form.radio_group("RG_z_be")->button(2)->text().toStdString(), "Par-Elemente");
+  EXPECT_EQ(form.radio_group("rg_f")->caption().toStdString(), " Betriebsfrequenz f  ");
+  EXPECT_EQ(form.menu_item("Signalverhaeltnisse")->text().toStdString(),
+            "   Strom- und Spannungsverhältnisse  berechnen ");
+  EXPECT_EQ(form.menu_item("Toleranzauswirkungen")->text().toStdString(), "   Toleranz-Auswirkungen   ");
+  EXPECT_EQ(form.menu_item("est1")->text().toStdString(), "  Alle Transformations-Netzwerke darstellen");
+}
+
+TEST_F(Form1Start, StartLayout) {
+  form.starten();
+  struct Zeile {
+    const char* name;
+    int left, top;
+    bool sichtbar;
+    Farbe farbe;  // kKeineFarbe: not checked
+  };
+  // clang-format off
+  const Zeile kLayout[] = {
+    {"RG_z_be", 648, 0, true, kFarbeRgZbe},
+    {"RG_imped", 648, -4, false, clMoneyGreen},
+    {"P_norm", 648, 170, false, clMoneyGreen},
+    {"P_techn", 648, 35, false, clSkyBlue},
+    {"p_elemente", 648, 35, false, clSkyBlue},
+    {"P_freq", 648, 178, false, clYellow},
+    {"P_toleranz", 648, 317, false, kKeineFarbe},
+    {"P_verh_anzeigen", 648, 382, false, kFarbeVerh},
+    {"p_verh", 648, 492, false, kFarbeVerh},
+    {"P_norm_anzeigen", 648, 285, false, clMoneyGreen},
+    {"P_techn_anzeigen", 648, 370, false, clSkyBlue},
+    {"RG_za_sp", 0, 2, false, kFarbeZaus},
+    {"RG_ze_sp", 0, 61, false, clLime},
+    {"P_zan", 0, 0, true, kFarbeZaus},
+    {"P_zat", 0, 0, true, kFarbeZaus},
+    {"P_ra", 0, 34, false, kFarbeZaus},
+    {"P_laca", 183, 34, false, kFarbeZaus},
+    {"rg_ra", 34, 71, true, kFarbeZaus},
+    {"rg_xa", 34, 112, true, kFarbeZaus},
+    {"rg_x1", 34, 160, true, clAqua},
+    {"P_zen", 0, 25, true, clLime},
+    {"P_zet", 0, 25, true, clLime},
+    {"P_re", 0, 92, false, clLime},
+    {"P_lece", 184, 92, false, clLime},
+    {"Image1", 648, 475, false, kKeineFarbe},
+    {"Image5", 648, 475, false, kKeineFarbe},
+    {"B_beenden", 671, 670, true, kKeineFarbe},
+  };
+  // clang-format on
+  for (const Zeile& z : kLayout) {
+    QWidget* w = form.control(z.name);
+    EXPECT_EQ(w->pos(), QPoint(z.left, z.top)) << z.name;
+    EXPECT_EQ(!w->isHidden(), z.sichtbar) << z.name;
+    if (z.farbe != kKeineFarbe) {
+      EXPECT_EQ(hintergrund(w), z.farbe) << z.name;
+    }
+  }
+  EXPECT_EQ(form.radio_group("RG_z_be")->itemIndex(), -1);
+  EXPECT_EQ(form.radio_group("RG_imped")->itemIndex(), 0);
+  EXPECT_EQ(form.radio_group("RG_za_sp")->itemIndex(), -1);
+  EXPECT_EQ(form.radio_group("rg_x2")->itemIndex(), 0);
+  EXPECT_EQ(form.control("RG_ze_sp")->palette().color(QPalette::WindowText), Qt::white);
+  for (int k = 1; k <= 4; ++k) {
+    const std::string n = std::to_string(k);
+    EXPECT_FALSE(form.button("B_norm_nw" + n)->isEnabled());
+    EXPECT_FALSE(form.button("B_tech_nw" + n)->isEnabled());
+    EXPECT_FALSE(form.button("B_norm_nw" + n)->isHidden());
+    EXPECT_FALSE(form.button("B_verh" + n)->isEnabled());
+    EXPECT_TRUE(form.button("B_verh" + n)->isHidden());
+  }
+  // Only the chart, RG_z_be, B_beenden and the menu are visible.
+  std::vector<std::string> sichtbar;
+  for (QWidget* w : form.flaeche()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w->isVisible()) sichtbar.push_back(w->objectName().toStdString());
+  std::sort(sichtbar.begin(), sichtbar.end());
+  EXPECT_EQ(sichtbar, (std::vector<std::string>{"B_beenden", "RG_z_be"}));
+}
+
+TEST_F(Form1Start, TabOrderFollowsTheTableWithinEachParent) {
+  // Walk the focus chain and keep the controls of the two impedance panels.
+  const std::vector<std::string> erwartet = {"B_ein", "B_nw_rechnen", "E_rezan", "E_imzan", "E_rezen", "E_imzen",
+                                             "B_norm", "E_rb", "E_rezat", "E_imzat", "E_rezet", "E_imzet"};
+  std::vector<std::string> gesehen;
+  QWidget* w = form.button("B_beenden");
+  for (int i = 0; i < 400 && gesehen.size() < erwartet.size(); ++i, w = w->nextInFocusChain()) {
+    const std::string n = w->objectName().toStdString();
+    if (std::find(erwartet.begin(), erwartet.end(), n) != erwartet.end()) gesehen.push_back(n);
+  }
+  EXPECT_EQ(gesehen, erwartet);
+}
+
+TEST_F(Form1Start, TheChartIsRetainedWhenTheWindowIsCovered) {
+  form.starten();
+  form.hide();
+  form.show();
+  const QImage bild = form.flaeche()->grab().toImage();
+  EXPECT_EQ(bild.pixelColor(80, 300), Qt::black);
+  EXPECT_EQ(bild.pixelColor(300, 400), form.flaeche()->bild().pixelColor(300, 400));
+}
+
+TEST_F(Form1Start, APointTooFarOutsideEndsTheHandlerWithAMessage) {
+  form.starten();
+  meldungen.entries.clear();
+  bool weiter = false;
+  form.ausfuehren([&] {
+    punkt_markieren(form.zustand(), form.leinwand(), kFarbeZaus, false, 1e10L, 0);
+    weiter = true;
+  });
+  EXPECT_FALSE(weiter);
+  ASSERT_EQ(meldungen.entries.size(), 1u);
+  EXPECT_EQ(meldungen.entries[0].kind, MessageKind::Error);
+  EXPECT_EQ(meldungen.entries[0].text, pixel_bereich_meldung());
+}
+
+TEST(Form2, CreatedHiddenWithItsDesign) {
+  MessageRecorder meldungen;
+  TForm1 form1(meldungen);
+  TForm2 form2(form1);
+  EXPECT_TRUE(form2.isHidden());
+  EXPECT_EQ(form2.size(), QSize(1023, 740));
+  EXPECT_EQ(form2.windowTitle().toStdString(), "PROGRAMM  ZIRKULON   ANZEIGE ALLER TRANSFORMATIONS-NETZWERKE");
+  EXPECT_EQ(form2.B_ende2()->geometry(), QRect(671, 670, 327, 21));
+  EXPECT_EQ(form2.B_ende2()->text().toStdString(), "Anzeige schließen");
+  EXPECT_EQ(form2.leinwand().font.height, -11);
+}
+
+}  // namespace
+}  // namespace zirkulon
