@@ -31,9 +31,6 @@ namespace {
 QString qs(const char* utf8) { return QString::fromUtf8(utf8); }
 QString qs(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-const char* const kEingabefelder[] = {"E_rezan", "E_imzan", "E_rezen", "E_imzen", "E_rezat",
-                                      "E_imzat", "E_rezet", "E_imzet", "E_rb",    "E_freq",
-                                      "E_omeg",  "E_ra",    "E_laca",  "E_re",    "E_lece"};
 
 }  // namespace
 
@@ -205,7 +202,7 @@ void TForm1::ereignisse_verbinden() {
   menue("Signalverhaeltnisse", &TForm1::SignalverhaeltnisseClick);
   menue("Toleranzauswirkungen", &TForm1::Toleranzauswirkungen1Click);
   menue("est1", &TForm1::Trafo_NW);
-  for (const char* name : kEingabefelder) edit(name)->installEventFilter(this);
+  for (int i = 0; i < kAnzahlFelder; ++i) edit(feld_name(static_cast<Feld>(i)))->installEventFilter(this);
 }
 
 // The three events of the entry fields: leaving (not because a message box
@@ -216,7 +213,7 @@ bool TForm1::eventFilter(QObject* obj, QEvent* e) {
   switch (e->type()) {
     case QEvent::FocusOut: {
       const Qt::FocusReason grund = static_cast<QFocusEvent*>(e)->reason();
-      if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason)
+      if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason && !fokus_wird_zurueckgesetzt_)
         ausfuehren([this, feld] { E_exit(feld); });
       break;
     }
@@ -229,7 +226,9 @@ bool TForm1::eventFilter(QObject* obj, QEvent* e) {
       break;
     }
     case QEvent::MouseButtonRelease:
-      if (feld->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint()))
+      // A click counts only if the field holds the focus: a rejected entry
+      // elsewhere may have taken it back during the press.
+      if (feld->hasFocus() && feld->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint()))
         ausfuehren([this, feld] { E_clickfocus(feld); });
       break;
     default:
@@ -305,24 +304,16 @@ void TForm1::starten() {
 }
 
 void TForm1::werte_anzeigen() {
-  const auto schreiben = [this](const char* feld, Extended v, bool mit_blank) {
-    edit(feld)->setText(qs((mit_blank ? " " : "") + format_e(v, 4)));
-  };
-  schreiben("E_rezat", z_.R_aus, false);
-  schreiben("E_imzat", z_.X_aus, false);
-  schreiben("E_rezet", z_.R_ein, false);
-  schreiben("E_imzet", z_.X_ein, false);
-  schreiben("E_rezan", z_.r_aus, true);
-  schreiben("E_imzan", z_.x_aus, true);
-  schreiben("E_rezen", z_.r_ein, true);
-  schreiben("E_imzen", z_.x_ein, true);
-  schreiben("E_rb", z_.Rb, false);
-  schreiben("E_freq", z_.freq, false);
-  schreiben("E_omeg", z_.omega, false);
-  schreiben("E_ra", z_.Ra_el, false);
-  schreiben("E_laca", z_.za_with_L ? z_.La_el : z_.Ca_el, false);
-  schreiben("E_re", z_.Re_el, false);
-  schreiben("E_lece", z_.ze_with_L ? z_.Le_el : z_.Ce_el, false);
+  for (const Feld f : {Feld::E_rezat, Feld::E_imzat, Feld::E_rezet, Feld::E_imzet, Feld::E_rezan, Feld::E_imzan,
+                       Feld::E_rezen, Feld::E_imzen, Feld::E_rb, Feld::E_freq, Feld::E_omeg, Feld::E_ra,
+                       Feld::E_laca, Feld::E_re, Feld::E_lece})
+    feld_schreiben(f);
+}
+
+void TForm1::feld_schreiben(Feld f) {
+  const std::string text = feldtext(f, z_);
+  zurueck_[static_cast<std::size_t>(f)] = {text, feldwert(f, z_)};
+  edit(feld_name(f))->setText(qs(text));
 }
 
 void TForm1::diagramm_neu() { diagramm_zeichnen(z_, leinwand()); }
@@ -352,17 +343,8 @@ void TForm1::closeEvent(QCloseEvent* e) {
 }
 
 // Handlers of the later subsystems; each is wired to its control already.
-void TForm1::RG_z_beClick() {}
-void TForm1::RG_impedClick() {}
-void TForm1::E_exit(QLineEdit*) {}
-void TForm1::E_key(QLineEdit*) {}
-void TForm1::E_clickfocus(QLineEdit*) {}
 void TForm1::za_ze_zeichnen() {}
 void TForm1::B_rechnenClick() {}
-void TForm1::B_normClick() {}
-void TForm1::B_rechne_t_impedanzClick() {}
-void TForm1::RG_za_spClick() {}
-void TForm1::RG_ze_spClick() {}
 void TForm1::nw_button_click(int, bool) {}
 void TForm1::verh_button_click(int) {}
 void TForm1::B_verh_endeClick() {}

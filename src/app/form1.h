@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 
 #include "app/zustand.h"
+#include "entry/eingabe.h"
 #include "platform/messages.h"
 
 class QLineEdit;
@@ -58,6 +61,14 @@ class TForm1 : public QMainWindow {
   void werte_anzeigen();
   // Repaints the chart from scratch.
   void diagramm_neu();
+  // Writes one field from the state and remembers the exact value behind
+  // the text, so leaving the field unchanged loses no precision.
+  void feld_schreiben(Feld f);
+  // Reads, checks and stores a field; false (with one message and the focus
+  // back in the field) if the entry is rejected.
+  bool eingabe_pruefen(QLineEdit* feld);
+  // Normalises the technical impedances and rewrites the fields.
+  void normieren();
 
   // Event handlers, named after control and event.
   void B_beendenClick();
@@ -72,6 +83,7 @@ class TForm1 : public QMainWindow {
   void B_rechne_t_impedanzClick();
   void RG_za_spClick();
   void RG_ze_spClick();
+  void element_art_click(bool aus);  // RG_za_sp, RG_ze_sp
   void nw_button_click(int k, bool normiert);  // B_norm_nw1..4, B_tech_nw1..4
   void verh_button_click(int k);               // B_verh1..4
   void B_verh_endeClick();
@@ -91,6 +103,11 @@ class TForm1 : public QMainWindow {
   void tabfolge_setzen();
   void ereignisse_verbinden();
   void startaufbau();
+  void fokus_zurueck(QLineEdit* feld);
+  void elementpanels_wechseln();
+  void zeigen(const char* name, int top);
+  void verbergen(std::initializer_list<const char*> namen);
+  void bilder_verbergen();
 
 
   Zustand z_;
@@ -99,6 +116,14 @@ class TForm1 : public QMainWindow {
   TForm2* form2_ = nullptr;
   std::map<std::string, QWidget*> controls_;
   std::map<std::string, QAction*> menu_;
+  struct Zurueckgeschrieben {
+    std::string text;
+    Extended wert = 0;
+  };
+  std::array<Zurueckgeschrieben, kAnzahlFelder> zurueck_{};
+  // Set while the focus is put back into a rejected field: the focus-out
+  // this causes elsewhere is not a leave.
+  bool fokus_wird_zurueckgesetzt_ = false;
 };
 
 // Font faces of the design, mapped to metric-compatible free faces where the

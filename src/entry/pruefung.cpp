@@ -1,0 +1,172 @@
+#include <algorithm>
+#include <array>
+
+#include "entry/eingabe.h"
+#include "platform/number_text.h"
+
+namespace zirkulon {
+
+namespace {
+
+struct EigenePruefung {
+  enum Art { Keine, Positiv, NullBisZwei, PlusMinusEins } art;
+  MessageKind meldungsart;
+  const char* meldung;
+};
+
+struct Felddaten {
+  Feld feld;
+  const char* name;
+  EigenePruefung pruefung;
+};
+
+constexpr const char* kM1 = "Für den Realteil der Impedanz am Ausgang\rsind nur >>>positive Werte<<<  zulässig !";
+constexpr const char* kM2 = "Für den Realteil der Impedanz am Eingang\rsind nur >>>positive Werte<<<  zulässig !";
+constexpr const char* kM3 = "Für den Bezugswiderstand R b\rsind nur >>>positive Werte<<<  zulässig !";
+constexpr const char* kM4 =
+    "Für den Realteil RE{z aus} der normierten Impedanz am Ausgang sind nur \rWerte im Bereich  0 < RE{z aus} <= "
+    "2.0  zulässig, da sonst Teile der\rTransformationswege außerhalb des Bildes liegen können!";
+constexpr const char* kM5 =
+    "Für den Imaginärteil  IM{z aus}   der normierten Impedanz am Ausgang sind nur \rWerte im Bereich  -1.0 <= "
+    "IM{z aus} <= 1.0  zulässig, da sonst Teile der\rTransformationswege außerhalb des Bildes liegen können!";
+constexpr const char* kM6 =
+    "Für den Realteil RE{z ein} der normierten Impedanz am Eingang sind nur \rWerte im Bereich  0 < RE{z ein} <= "
+    "2.0  zulässig, da sonst Teile der\rTransformationswege außerhalb des Bildes liegen können!";
+constexpr const char* kM7 =
+    "Für den Imaginärteil   IM{z ein}   der normierten Impedanz am Eingang sind nur \rWerte im Bereich  -1.0 <= "
+    "IM{z ein} <= 1.0  zulässig, da sonst Teile der\rTransformationswege außerhalb des Bildes liegen können!";
+constexpr const char* kM8 = "Für die Frequenz  f  sind nur\r>>>positive Werte<<<  zulässig !";
+constexpr const char* kM9 = "Für die Kreisfrequenz  w  sind nur\r>>>positive Werte<<<  zulässig !";
+
+constexpr EigenePruefung kKeine{EigenePruefung::Keine, MessageKind::Error, ""};
+
+// clang-format off
+constexpr std::array<Felddaten, kAnzahlFelder> kFelder{{
+  {Feld::E_rezan, "E_rezan", {EigenePruefung::NullBisZwei, MessageKind::Warning, kM4}},
+  {Feld::E_imzan, "E_imzan", {EigenePruefung::PlusMinusEins, MessageKind::Warning, kM5}},
+  {Feld::E_rezen, "E_rezen", {EigenePruefung::NullBisZwei, MessageKind::Warning, kM6}},
+  {Feld::E_imzen, "E_imzen", {EigenePruefung::PlusMinusEins, MessageKind::Warning, kM7}},
+  {Feld::E_rezat, "E_rezat", {EigenePruefung::Positiv, MessageKind::Error, kM1}},
+  {Feld::E_imzat, "E_imzat", kKeine},
+  {Feld::E_rezet, "E_rezet", {EigenePruefung::Positiv, MessageKind::Error, kM2}},
+  {Feld::E_imzet, "E_imzet", kKeine},
+  {Feld::E_rb, "E_rb", {EigenePruefung::Positiv, MessageKind::Error, kM3}},
+  {Feld::E_freq, "E_freq", {EigenePruefung::Positiv, MessageKind::Error, kM8}},
+  {Feld::E_omeg, "E_omeg", {EigenePruefung::Positiv, MessageKind::Error, kM9}},
+  {Feld::E_ra, "E_ra", kKeine},
+  {Feld::E_laca, "E_laca", kKeine},
+  {Feld::E_re, "E_re", kKeine},
+  {Feld::E_lece, "E_lece", kKeine},
+}};
+// clang-format on
+
+const Felddaten& daten(Feld f) { return kFelder[static_cast<std::size_t>(f)]; }
+
+bool besteht(EigenePruefung::Art art, Extended v) {
+  switch (art) {
+    case EigenePruefung::Keine: return true;
+    case EigenePruefung::Positiv: return v > 0;
+    case EigenePruefung::NullBisZwei: return v > 0 && v <= 2;
+    case EigenePruefung::PlusMinusEins: return v >= -1 && v <= 1;
+  }
+  return false;
+}
+
+Pruefung abgelehnt(MessageKind art, std::string meldung) { return Pruefung{false, 0, art, std::move(meldung)}; }
+
+}  // namespace
+
+const char* feld_name(Feld f) { return daten(f).name; }
+
+std::optional<Feld> feld_aus_name(std::string_view name) {
+  for (const Felddaten& d : kFelder)
+    if (name == d.name) return d.feld;
+  return std::nullopt;
+}
+
+Pruefung eingabe_pruefen(Feld f, const std::string& text, std::optional<Extended> bekannt, int format_stellen,
+                         Extended lower, Extended upper) {
+  std::string kopie = text;
+  std::replace(kopie.begin(), kopie.end(), ',', '.');
+  Extended v = 0;
+  if (bekannt) {
+    v = *bekannt;
+  } else {
+    const Gelesen g = zahl_lesen(kopie);
+    if (g.status == LeseStatus::KeineZahl)
+      return abgelehnt(MessageKind::Error, "Ihre Eingabe   " + kopie + "\rist keine zulässige Zahl!");
+    if (g.status == LeseStatus::UnzulaessigeZeichen)
+      return abgelehnt(MessageKind::Error, "Ihre Eingabe   " + kopie + "\renthält unzulässige Zeichen!");
+    v = g.wert;
+  }
+  if (!(lower <= v && v <= upper))
+    return abgelehnt(MessageKind::Error, "Ihre Eingabe   " + kopie +
+                                             "   liegt ausserhalb des zulässigen Wertebereiches!\r" +
+                                             std::string(23, ' ') + format_e(lower, format_stellen) +
+                                             " <= Zahl <= " + format_e(upper, format_stellen));
+  const EigenePruefung& p = daten(f).pruefung;
+  if (!besteht(p.art, v)) return abgelehnt(p.meldungsart, p.meldung);
+  return Pruefung{true, v, MessageKind::Information, {}};
+}
+
+Folge speichern(Feld f, Extended v, Zustand& z) {
+  switch (f) {
+    case Feld::E_rezan: z.r_aus = v; return Folge::Keine;
+    case Feld::E_imzan: z.x_aus = v; return Folge::Keine;
+    case Feld::E_rezen: z.r_ein = v; return Folge::Keine;
+    case Feld::E_imzen: z.x_ein = v; return Folge::Keine;
+    case Feld::E_rezat: z.R_aus = v; return Folge::Normieren;
+    case Feld::E_imzat: z.X_aus = v; return Folge::Normieren;
+    case Feld::E_rezet: z.R_ein = v; return Folge::Normieren;
+    case Feld::E_imzet: z.X_ein = v; return Folge::Normieren;
+    case Feld::E_rb: z.Rb = v; return Folge::Normieren;
+    case Feld::E_freq:
+      z.freq = v;
+      z.omega = kZweiPi * z.freq;
+      return Folge::Elementpanels;
+    case Feld::E_omeg:
+      z.omega = v;
+      z.freq = z.omega / kZweiPi;
+      return Folge::Elementpanels;
+    case Feld::E_ra: z.Ra_el = v; return Folge::Elementpanels;
+    case Feld::E_laca: (z.za_with_L ? z.La_el : z.Ca_el) = v; return Folge::Elementpanels;
+    case Feld::E_re: z.Re_el = v; return Folge::Elementpanels;
+    case Feld::E_lece: (z.ze_with_L ? z.Le_el : z.Ce_el) = v; return Folge::Elementpanels;
+  }
+  return Folge::Keine;
+}
+
+Extended feldwert(Feld f, const Zustand& z) {
+  switch (f) {
+    case Feld::E_rezan: return z.r_aus;
+    case Feld::E_imzan: return z.x_aus;
+    case Feld::E_rezen: return z.r_ein;
+    case Feld::E_imzen: return z.x_ein;
+    case Feld::E_rezat: return z.R_aus;
+    case Feld::E_imzat: return z.X_aus;
+    case Feld::E_rezet: return z.R_ein;
+    case Feld::E_imzet: return z.X_ein;
+    case Feld::E_rb: return z.Rb;
+    case Feld::E_freq: return z.freq;
+    case Feld::E_omeg: return z.omega;
+    case Feld::E_ra: return z.Ra_el;
+    case Feld::E_laca: return z.za_with_L ? z.La_el : z.Ca_el;
+    case Feld::E_re: return z.Re_el;
+    case Feld::E_lece: return z.ze_with_L ? z.Le_el : z.Ce_el;
+  }
+  return 0;
+}
+
+std::string feldtext(Feld f, const Zustand& z) {
+  const bool normiert = f == Feld::E_rezan || f == Feld::E_imzan || f == Feld::E_rezen || f == Feld::E_imzen;
+  return (normiert ? " " : "") + format_e(feldwert(f, z), 4);
+}
+
+void normieren_werte(Zustand& z) {
+  z.r_aus = z.R_aus / z.Rb;
+  z.x_aus = z.X_aus / z.Rb;
+  z.r_ein = z.R_ein / z.Rb;
+  z.x_ein = z.X_ein / z.Rb;
+}
+
+}  // namespace zirkulon

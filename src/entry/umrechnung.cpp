@@ -1,0 +1,71 @@
+#include "entry/eingabe.h"
+
+namespace zirkulon {
+
+namespace {
+
+struct Paar {
+  Extended R = 0, X = 0;
+  bool ok = true;
+  std::string fehler;
+};
+
+// seite: "aus" or "ein", for the message naming the element.
+Paar umrechnen(bool reihe, bool mit_L, Extended R, Extended L, Extended C, Extended w, const std::string& seite) {
+  Paar p;
+  if (reihe) {
+    p.R = R;
+    if (mit_L) {
+      p.X = w * L;
+    } else {
+      const Extended nenner = w * C;
+      if (nenner == 0) {
+        p.ok = false;
+        p.fehler = "Die Kapazität  C " + seite + "  ergibt in der Serienschaltung keine Impedanz\r(Division durch 0).\r"
+                   "Bitte geben Sie für  C " + seite + "  einen Wert ungleich 0 ein.";
+        return p;
+      }
+      p.X = -1 / nenner;
+    }
+    return p;
+  }
+  if (mit_L) {
+    const Extended wL = w * L;
+    const Extended nenner = wL * wL + R * R;
+    if (nenner == 0) {
+      p.ok = false;
+      p.fehler = "Der Widerstand  R " + seite + "  und die Induktivität  L " + seite +
+                 "  ergeben in der Parallelschaltung\rkeine Impedanz (beide sind 0).\r"
+                 "Bitte geben Sie für  R " + seite + "  oder  L " + seite + "  einen Wert ungleich 0 ein.";
+      return p;
+    }
+    p.R = wL * wL * R / nenner;
+    p.X = R * R * wL / nenner;
+  } else {
+    const Extended wRC = w * R * C;
+    const Extended nenner = 1 + wRC * wRC;
+    p.R = R / nenner;
+    p.X = -w * R * R * C / nenner;
+  }
+  return p;
+}
+
+}  // namespace
+
+Umrechnung elemente_umrechnen(const Zustand& z) {
+  const Paar aus = umrechnen(z.series_elements, z.za_with_L, z.Ra_el, z.La_el, z.Ca_el, z.omega, "aus");
+  const Paar ein = umrechnen(z.series_elements, z.ze_with_L, z.Re_el, z.Le_el, z.Ce_el, z.omega, "ein");
+  Umrechnung u;
+  if (!aus.ok || !ein.ok) {
+    u.fehler = !aus.ok ? aus.fehler : ein.fehler;
+    return u;
+  }
+  u.ok = true;
+  u.R_aus = aus.R;
+  u.X_aus = aus.X;
+  u.R_ein = ein.R;
+  u.X_ein = ein.X;
+  return u;
+}
+
+}  // namespace zirkulon
