@@ -87,8 +87,13 @@ void RadioGroup::anordnen() {
   const int breite = (width() - 10) / columns_;
   const int zeile = QFontMetrics(font()).height();
   const int rest = height() - zeile - 5;
-  const int hoehe = std::max(1, rest / pro_spalte);
-  const int oben = zeile + 1 + (rest % pro_spalte) / 2;
+  int hoehe = std::max(1, rest / pro_spalte);
+  int oben = zeile + 1 + (rest % pro_spalte) / 2;
+  // Low groups would cut their items; use the whole height below the caption.
+  if (hoehe < zeile - 2) {
+    hoehe = std::max(1, (height() - zeile) / pro_spalte);
+    oben = std::max(0, height() - pro_spalte * hoehe - 1);
+  }
   for (int i = 0; i < n; ++i) {
     const int links = (i / pro_spalte) * breite + 8;
     buttons_[static_cast<std::size_t>(i)]->setGeometry(links, (i % pro_spalte) * hoehe + oben, breite, hoehe);
