@@ -82,9 +82,13 @@ void TForm1::steuerelemente_bauen() {
     QWidget* eltern = std::string(s.parent) == "Form1" ? flaeche_ : controls_.at(s.parent);
     QWidget* w = nullptr;
     switch (s.art) {
-      case Art::Image:
-        w = new CanvasWidget(QSize(s.width, s.height), eltern);
+      case Art::Image: {
+        auto* bild = new CanvasWidget(QSize(s.width, s.height), eltern);
+        // The cards use the small canvas face, as the overview does.
+        bild->leinwand().font = Font{"Tahoma", -11, clBlack, false};
+        w = bild;
         break;
+      }
       case Art::Button:
         w = new QPushButton(qs(s.caption), eltern);
         break;
@@ -343,9 +347,6 @@ void TForm1::closeEvent(QCloseEvent* e) {
 }
 
 // Handlers of the later subsystems; each is wired to its control already.
-void TForm1::za_ze_zeichnen() {}
-void TForm1::B_rechnenClick() {}
-void TForm1::nw_button_click(int, bool) {}
 void TForm1::verh_button_click(int) {}
 void TForm1::B_verh_endeClick() {}
 void TForm1::B_tolClick(int) {}

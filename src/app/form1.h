@@ -69,6 +69,12 @@ class TForm1 : public QMainWindow {
   bool eingabe_pruefen(QLineEdit* feld);
   // Normalises the technical impedances and rewrites the fields.
   void normieren();
+  // Runs the solver on the current input: record, buttons, and the path of
+  // the selected network.
+  void netzwerke_berechnen();
+  // Draws the card of network k on canvas c; shows Image k of this window
+  // and hides the other images, whatever canvas is drawn on.
+  void karte_zeigen(int k, Canvas& c, bool normiert, int dx, int dy);
 
   // Event handlers, named after control and event.
   void B_beendenClick();

@@ -77,14 +77,17 @@ int pixel(std::int64_t v) {
   return static_cast<int>(v);
 }
 
-// origin + trunc(product), tested before any conversion.
-int abbilden(int ursprung, Extended produkt, bool abziehen) {
+}  // namespace
+
+int pixel_abbilden(int ursprung, Extended produkt, bool abziehen) {
   const Extended t = std::trunc(produkt);
   // Beyond +-2^62 (or NaN) the result can never fit; the test also rejects NaN.
   if (!(t > -4.0e18L && t < 4.0e18L)) throw PixelBereichsfehler();
   const auto ti = static_cast<std::int64_t>(t);
   return pixel(abziehen ? ursprung - ti : ursprung + ti);
 }
+
+namespace {
 
 void reelle_achse(Canvas& c, int x0, int y0, int xe) {
   linie(c, x0 - 10, y0, xe + 25, y0);
@@ -95,8 +98,8 @@ void reelle_achse(Canvas& c, int x0, int y0, int xe) {
 }  // namespace
 
 Punkt diagramm_punkt(const Zustand& z, Extended r, Extended x) {
-  const int px = abbilden(z.chart_x0, r * z.chart_scale, false);
-  const int py = abbilden(z.chart_y0, x * z.chart_scale, true);
+  const int px = pixel_abbilden(z.chart_x0, r * z.chart_scale, false);
+  const int py = pixel_abbilden(z.chart_y0, x * z.chart_scale, true);
   return {px, py};
 }
 

@@ -28,6 +28,10 @@ void diagramm_zeichnen(Zustand& z, Canvas& c);
 // fit a 32-bit integer (also for NaN).
 Punkt diagramm_punkt(const Zustand& z, Extended r, Extended x);
 
+// origin + trunc(produkt) (minus for y) as a 32-bit pixel coordinate, or
+// PixelBereichsfehler; nothing undefined is ever converted.
+int pixel_abbilden(int ursprung, Extended produkt, bool abziehen);
+
 // Marker of one point: diamond for the z aus colour, square for clLime,
 // a circle for any other colour; klein chooses the small size.
 void punkt_markieren(const Zustand& z, Canvas& c, Farbe farbe, bool klein, Extended r, Extended x);

@@ -1,0 +1,43 @@
+#include "chart/markieren.h"
+
+#include <cmath>
+
+#include "chart/diagramm.h"
+
+namespace zirkulon {
+
+void z_aus_markieren(const Zustand& z, Canvas& c, bool klein) {
+  punkt_markieren(z, c, kFarbeZaus, klein, z.r_aus, z.x_aus);
+}
+
+void z_ein_markieren(const Zustand& z, Canvas& c, bool klein) {
+  punkt_markieren(z, c, clLime, klein, z.r_ein, z.x_ein);
+}
+
+std::vector<Hinweis> markier_hinweise(const Zustand& z) {
+  std::vector<Hinweis> h;
+  const auto seite = [&h](Extended r, Extended x, const char* name) {
+    const Extended abs2_tmp = r * r + x * x;
+    if (abs2_tmp == 0) {
+      h.push_back({MessageKind::Error, std::string("Die Impedanz  ") + name +
+                                           "  ist 0 (Real- und Imaginärteil sind 0);\r"
+                                           "sie kann im Diagramm nicht eingetragen werden."});
+      return false;
+    }
+    const Extended g = r / abs2_tmp;
+    const Extended b = -x / abs2_tmp;
+    if (g < 0.5L)
+      h.push_back({MessageKind::Information,
+                   std::string("Bei den aktuellen Werten von  ") + name +
+                       "  verlaufen die\rTransformationswege unter Umständen teilweise außerhalb des Bildes.\r"
+                       "ABHILFE: Umnormierung mit einem größeren Wert von   R b."});
+    if (std::fabs(b) > 2)
+      h.push_back({MessageKind::Information, std::string("Bei dem aktuellen Wert von  IM{") + name +
+                                                 "}  ist nur ein ungenaues Ablesen\rim Diagramm möglich."});
+    return true;
+  };
+  if (seite(z.r_aus, z.x_aus, "z aus")) seite(z.r_ein, z.x_ein, "z ein");
+  return h;
+}
+
+}  // namespace zirkulon

@@ -1,0 +1,64 @@
+// The network computation and the eight network buttons.
+#include <QPushButton>
+
+#include "app/form1.h"
+#include "app/widgets.h"
+#include "chart/markieren.h"
+#include "networks/schaltbild.h"
+#include "networks/solver.h"
+#include "networks/wege.h"
+
+namespace zirkulon {
+
+void TForm1::netzwerke_berechnen() {
+  control("P_norm_anzeigen")->show();
+  for (int k = 1; k <= 4; ++k) button("B_norm_nw" + std::to_string(k))->setEnabled(false);
+  if (!z_.norm_input) control("P_techn_anzeigen")->show();
+  for (int k = 1; k <= 4; ++k) button("B_tech_nw" + std::to_string(k))->setEnabled(false);
+
+  const Loesung l = netzwerke_loesen(
+      z_, [this](int k, Extended r_mid, Extended x_mid) { weg_zeichnen(z_, leinwand(), k, r_mid, x_mid); },
+      [this](int k) {
+        button("B_norm_nw" + std::to_string(k))->setEnabled(true);
+        button("B_tech_nw" + std::to_string(k))->setEnabled(true);
+      });
+  if (l.status == LoeseStatus::UngueltigeEingabe)
+    meldungen_.show(MessageKind::Error,
+                    "Die Transformations-Netzwerke können nicht berechnet werden:\r"
+                    "die Realteile von  z aus  und  z ein  müssen positiv sein\r"
+                    "(und alle Werte endlich).");
+}
+
+void TForm1::B_rechnenClick() {
+  if (radio_group("RG_z_be")->itemIndex() == 0) {
+    control("P_norm_anzeigen")->show();
+    if (z_.norm_input) {
+      zeigen("P_norm_anzeigen", 165);
+    } else {
+      zeigen("P_norm_anzeigen", 270);
+      zeigen("P_techn_anzeigen", 293);
+    }
+  } else {
+    zeigen("P_norm_anzeigen", 424);
+    zeigen("P_techn_anzeigen", 447);
+  }
+  netzwerke_berechnen();
+  z_.nw_computed = true;
+}
+
+void TForm1::karte_zeigen(int k, Canvas& c, bool normiert, int dx, int dy) {
+  for (int i = 1; i <= 5; ++i) control("Image" + std::to_string(i))->setVisible(i == k);
+  karte_zeichnen(z_, c, k, normiert, dx, dy);
+}
+
+void TForm1::nw_button_click(int k, bool normiert) {
+  z_.nw_sel = static_cast<std::uint8_t>(k);
+  z_.draw_paths = true;
+  diagramm_neu();
+  z_aus_markieren(z_, leinwand(), false);
+  z_ein_markieren(z_, leinwand(), false);
+  netzwerke_berechnen();
+  karte_zeigen(k, image("Image" + std::to_string(k))->leinwand(), normiert, 0, 0);
+}
+
+}  // namespace zirkulon

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "app/zustand.h"
+#include "platform/canvas.h"
+
+namespace zirkulon {
+
+// The schematic card of network k at offset (dx, dy): header, circuit and
+// element values, normalised or in Ohm. At dx = 0 the elements are drawn in
+// their colours, elsewhere in black. Draws only; changes no variable.
+void struktur1_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy);  // NW 1, NW 2
+void struktur2_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy);  // NW 3, NW 4
+// The routine of k's structure.
+void karte_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy);
+
+// An Ohm value with three decimals in Ohm, kOhm or MOhm, the unit chosen so
+// the number stays below 1000 (MOhm beyond that).
+std::string ohm_text(Extended v);
+
+// An element is drawn only when its record entry exceeds this in size.
+inline constexpr Extended kElementSchwelle = 1e-6L;
+
+}  // namespace zirkulon

@@ -1,0 +1,110 @@
+#include "networks/solver.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace zirkulon {
+
+Extended winkel(Extended r, Extended x) { return std::atan2(x, r) * 180 / std::numbers::pi_v<Extended>; }
+
+Loesung netzwerke_loesen(Zustand& z, const WegHook& weg, const GueltigHook& gueltig) {
+  // 1. No network is valid until it has been computed.
+  z.nw_valid.fill(false);
+  Loesung details;
+
+  // 2. Snapshot, z ein first.
+  const Extended re = z.nw_r_ein = z.r_ein;
+  const Extended xe = z.nw_x_ein = z.x_ein;
+  const Extended ge = z.nw_g_ein = re / (re * re + xe * xe);
+  const Extended be = -xe / (re * re + xe * xe);
+  const Extended ra = z.nw_r_aus = z.r_aus;
+  const Extended xa = z.nw_x_aus = z.x_aus;
+  const Extended ga = z.nw_g_aus = ra / (ra * ra + xa * xa);
+  z.phi_ein = winkel(re, xe);
+  z.phi_aus = winkel(ra, xa);
+
+  // Real parts of 0 or below (only element values give them) and values
+  // beyond the extended range have no network.
+  const bool endlich = std::isfinite(ra) && std::isfinite(xa) && std::isfinite(re) && std::isfinite(xe);
+  if (!endlich || !(ra > 0) || !(re > 0)) {
+    details.status = LoeseStatus::UngueltigeEingabe;
+    return details;
+  }
+
+  const auto zeichnen = [&](int k, Extended r_mid, Extended x_mid) {
+    z.phi_mid = winkel(r_mid, x_mid);
+    if (z.draw_paths && z.nw_sel == k && weg) weg(k, r_mid, x_mid);
+  };
+  const auto gilt = [&](int k) {
+    z.nw_valid[k] = true;
+    if (gueltig) gueltig(k);
+  };
+
+  // 3-4. Case test; the first condition that holds decides.
+  if (std::fabs(xa - xe) < 1e-10L && std::fabs(ra - re) < 1e-10L) {
+    details.z_equal = true;
+    return details;
+  } else if (std::fabs(ra - re) < 1e-10L) {
+    details.s2_none = true;
+  } else if (ra > 1 / ge) {
+    details.s1_none = true;
+  } else if (re > 1 / ga) {
+    details.s2_none = true;
+  }
+
+  // 5.
+  for (int k = 1; k <= 4; ++k) z.nw_elements[k] = {};
+
+  // 6. Structure 1: series xs at z aus onto the circle g = ge, then shunt.
+  if (!details.s1_none) {
+    const Extended p = 2 * xa;
+    const Extended q = ((ra * ra + xa * xa) - ra * re) - (ra * xe * xe) / re;
+    Extended disc1 = p * p * 0.25L - q;
+    // The case test proved the discriminant is not negative; a negative
+    // value here is rounding at the boundary, i.e. one solution.
+    if (disc1 < 0) disc1 = 0;
+    details.disc1 = disc1;
+    Extended xs1 = 0, xs2 = 0;
+    if (disc1 >= 0) {
+      xs1 = std::sqrt(disc1) + p * (-0.5L);
+      xs2 = p * (-0.5L) - std::sqrt(disc1);
+    }
+    for (int k = 1; k <= 2; ++k) {
+      const Extended xs = k == 1 ? xs1 : xs2;
+      const Extended r_mid = ra;
+      const Extended x_mid = xa + xs;
+      const Extended b_mid = -x_mid / (r_mid * r_mid + x_mid * x_mid);
+      z.nw_elements[k] = {0, xs, be - b_mid};
+      zeichnen(k, r_mid, x_mid);
+      gilt(k);
+      if (k == 1 && disc1 == 0) break;
+    }
+  }
+
+  // 7. Structure 2: shunt X at z aus to the real part re, then series.
+  if (!details.s2_none) {
+    const Extended p = (re * 2 * xa) / (re - ra);
+    const Extended q = ((ra * ra + xa * xa) * re) / (re - ra);
+    Extended disc2 = p * p * 0.25L - q;
+    if (disc2 < 0) disc2 = 0;
+    details.disc2 = disc2;
+    Extended X3 = 0, X4 = 0;
+    if (disc2 >= 0) {
+      X3 = std::sqrt(disc2) + p * (-0.5L);
+      X4 = p * (-0.5L) - std::sqrt(disc2);
+    }
+    for (int k = 3; k <= 4; ++k) {
+      const Extended X = k == 3 ? X3 : X4;
+      const Extended d = (xa + X) * (xa + X) + ra * ra;
+      const Extended r_mid = (ra * X * X) / d;
+      const Extended x_mid = ((ra * ra * X + xa * xa * X) + xa * X * X) / d;
+      z.nw_elements[k] = {-1 / X, xe - x_mid, 0};
+      zeichnen(k, r_mid, x_mid);
+      gilt(k);
+      if (k == 3 && disc2 == 0) break;
+    }
+  }
+  return details;
+}
+
+}  // namespace zirkulon

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include "app/zustand.h"
+
+namespace zirkulon {
+
+// Called when network k (1..4) has just been computed, with its
+// intermediate point z'; phi_mid is set in the state by then. Only used for
+// the network selected for drawing.
+using WegHook = std::function<void(int k, Extended r_mid, Extended x_mid)>;
+// Called when network k turns out to exist (to enable its buttons).
+using GueltigHook = std::function<void(int k)>;
+
+enum class LoeseStatus { Ok, UngueltigeEingabe };
+
+// Outcome of a run with the solver's working values.
+struct Loesung {
+  LoeseStatus status = LoeseStatus::Ok;
+  bool z_equal = false, s1_none = false, s2_none = false;
+  Extended disc1 = 0, disc2 = 0;
+};
+
+// The L-network solver on the normalised z aus and z ein of the state: takes
+// the snapshot, decides the cases, and fills the solution record
+// (nw_elements, nw_valid, angles, conductances). Both real parts must be
+// positive and every input finite; otherwise every network stays invalid
+// and the status says UngueltigeEingabe. A hook that throws ends the run
+// there.
+Loesung netzwerke_loesen(Zustand& z, const WegHook& weg = {}, const GueltigHook& gueltig = {});
+
+// Angle of a chart point in degrees as seen from the origin.
+Extended winkel(Extended r, Extended x);
+
+}  // namespace zirkulon
