@@ -130,6 +130,9 @@ void TForm1::steuerelemente_bauen() {
   fett.setBold(true);
   fett.setPixelSize(14);
   controls_.at("Label10")->setFont(fett);
+  // Labels size themselves to their text.
+  for (const Steuerelement& s : form1_steuerelemente())
+    if (s.art == Art::Label) controls_.at(s.name)->adjustSize();
   schriftfarbe_setzen(controls_.at("RG_ze_sp"), clBlue);
 }
 
@@ -340,20 +343,25 @@ QAction* TForm1::menu_item(const std::string& name) const { return menu_.at(name
 
 void TForm1::B_beendenClick() { close(); }
 
+TForm2* TForm1::form2() {
+  if (!form2_) {
+    eigenes_form2_ = std::make_unique<TForm2>(*this);
+    form2_ = eigenes_form2_.get();
+  }
+  return form2_;
+}
+
+void TForm1::beschriften(const char* name, const std::string& text) {
+  QLabel* l = label(name);
+  l->setText(qs(text));
+  l->adjustSize();
+}
+
 void TForm1::closeEvent(QCloseEvent* e) {
   // Closing the main window ends the program, also while the overview is open.
   e->accept();
   QCoreApplication::quit();
 }
 
-// Handlers of the later subsystems; each is wired to its control already.
-void TForm1::verh_button_click(int) {}
-void TForm1::B_verh_endeClick() {}
-void TForm1::B_tolClick(int) {}
-void TForm1::B_ende_tolClick() {}
-void TForm1::toleranz_gruppe_click(int) {}
-void TForm1::SignalverhaeltnisseClick() {}
-void TForm1::Toleranzauswirkungen1Click() {}
-void TForm1::Trafo_NW() {}
 
 }  // namespace zirkulon

@@ -5,6 +5,8 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <memory>
+#include <vector>
 #include <string>
 
 #include "app/zustand.h"
@@ -41,7 +43,8 @@ class TForm1 : public QMainWindow {
   Canvas& leinwand();
   CanvasWidget* flaeche() const { return flaeche_; }
   void set_form2(TForm2* f) { form2_ = f; }
-  TForm2* form2() const { return form2_; }
+  // The overview window; made here if the program entry has not made it.
+  TForm2* form2();
 
   // Controls by their designed name; nullptr if there is none of that kind.
   QWidget* control(const std::string& name) const;
@@ -75,6 +78,14 @@ class TForm1 : public QMainWindow {
   // Draws the card of network k on canvas c; shows Image k of this window
   // and hides the other images, whatever canvas is drawn on.
   void karte_zeigen(int k, Canvas& c, bool normiert, int dx, int dy);
+  // Shows Image k of this window and hides the other four.
+  void nur_bild_zeigen(int k);
+  // Ratios of all networks and the ratio button panel.
+  void verhaeltnisse_berechnen();
+  // Shows the overview window and draws every network on it.
+  void alle_netzwerke_zeichnen();
+  // Sets a label's text; labels grow with their text.
+  void beschriften(const char* label, const std::string& text);
 
   // Event handlers, named after control and event.
   void B_beendenClick();
@@ -99,6 +110,11 @@ class TForm1 : public QMainWindow {
   void SignalverhaeltnisseClick();
   void Toleranzauswirkungen1Click();
   void Trafo_NW();
+  void rg_fClick() { toleranz_gruppe_click(0); }
+  void rg_raClick() { toleranz_gruppe_click(1); }
+  void rg_xaClick() { toleranz_gruppe_click(2); }
+  void rg_x1Click() { toleranz_gruppe_click(3); }
+  void rg_x2Click() { toleranz_gruppe_click(4); }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -114,12 +130,14 @@ class TForm1 : public QMainWindow {
   void zeigen(const char* name, int top);
   void verbergen(std::initializer_list<const char*> namen);
   void bilder_verbergen();
+  std::vector<const char*> toleranz_sperrliste() const;
 
 
   Zustand z_;
   Messages& meldungen_;
   CanvasWidget* flaeche_ = nullptr;
   TForm2* form2_ = nullptr;
+  std::unique_ptr<TForm2> eigenes_form2_;
   std::map<std::string, QWidget*> controls_;
   std::map<std::string, QAction*> menu_;
   struct Zurueckgeschrieben {

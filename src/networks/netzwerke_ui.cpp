@@ -46,8 +46,12 @@ void TForm1::B_rechnenClick() {
   z_.nw_computed = true;
 }
 
-void TForm1::karte_zeigen(int k, Canvas& c, bool normiert, int dx, int dy) {
+void TForm1::nur_bild_zeigen(int k) {
   for (int i = 1; i <= 5; ++i) control("Image" + std::to_string(i))->setVisible(i == k);
+}
+
+void TForm1::karte_zeigen(int k, Canvas& c, bool normiert, int dx, int dy) {
+  nur_bild_zeigen(k);
   karte_zeichnen(z_, c, k, normiert, dx, dy);
 }
 

@@ -71,6 +71,14 @@ class Canvas {
   virtual void SetClipRect(int x1, int y1, int x2, int y2) = 0;
   virtual void RemoveClip() = 0;
 
+  // Small markers centred on the given pixels, in farbe (pen width 1 and
+  // solid brush): a diamond of half-width 2 for the z aus colour, a 5 x 5
+  // square for clLime, a one-pixel circle otherwise; the brush is clear
+  // afterwards. The same picture as one Polygon, Rectangle or Ellipse per
+  // marker, which is what this default does; a canvas may do it faster.
+  // Every centre must lie at least 3 pixels inside the int range.
+  virtual void KleineMarken(Farbe farbe, std::span<const Punkt> mitten);
+
   Punkt PenPos() const { return pos_; }
 
  protected:

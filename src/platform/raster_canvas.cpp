@@ -288,6 +288,46 @@ void RasterCanvas::TextOut(int x, int y, const std::string& text_utf8) {
   geaendert(box.adjusted(-2, -2, 2, 2));
 }
 
+void RasterCanvas::KleineMarken(Farbe farbe, std::span<const Punkt> mitten) {
+  pen.color = farbe;
+  pen.width = 1;
+  pen.style = PenStyle::Solid;
+  brush = {farbe, BrushStyle::Solid};
+  auto it = marken_masken_.find(farbe);
+  if (it == marken_masken_.end()) {
+    // Draw one marker with the single-shape path onto a scratch image and
+    // keep the pixels it set.
+    constexpr int kMitte = 16;
+    QImage probe(2 * kMitte, 2 * kMitte, QImage::Format_RGB32);
+    const QColor leer = farbe == clBlack ? Qt::white : Qt::black;
+    probe.fill(leer);
+    RasterCanvas c(&probe);
+    c.pen = pen;
+    c.brush = brush;
+    const Punkt eine[1] = {{kMitte, kMitte}};
+    c.Canvas::KleineMarken(farbe, eine);
+    std::vector<QPoint> maske;
+    for (int y = 0; y < probe.height(); ++y)
+      for (int x = 0; x < probe.width(); ++x)
+        if (probe.pixelColor(x, y) != leer) maske.emplace_back(x - kMitte, y - kMitte);
+    it = marken_masken_.emplace(farbe, std::move(maske)).first;
+  }
+  const QRect grenze = clip_ ? clip_->intersected(flaeche()) : flaeche();
+  const QRgb wert = qfarbe(farbe).rgb();
+  QRect geaendert_bereich;
+  for (const Punkt& m : mitten) {
+    if (m.x < grenze.left() - 8 || m.x > grenze.right() + 8 || m.y < grenze.top() - 8 || m.y > grenze.bottom() + 8)
+      continue;
+    for (const QPoint& d : it->second) {
+      const int x = m.x + d.x(), y = m.y + d.y();
+      if (grenze.contains(x, y)) reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = wert;
+    }
+    geaendert_bereich |= QRect(m.x - 4, m.y - 4, 9, 9);
+  }
+  brush.style = BrushStyle::Clear;
+  if (!geaendert_bereich.isEmpty()) geaendert(geaendert_bereich);
+}
+
 void RasterCanvas::SetClipRect(int x1, int y1, int x2, int y2) {
   clip_ = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
                 QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QRect>
 #include <functional>
+#include <map>
+#include <vector>
 #include <optional>
 
 #include "platform/canvas.h"
@@ -30,6 +32,7 @@ class RasterCanvas : public Canvas {
   void TextOut(int x, int y, const std::string& text_utf8) override;
   void SetClipRect(int x1, int y1, int x2, int y2) override;
   void RemoveClip() override;
+  void KleineMarken(Farbe farbe, std::span<const Punkt> mitten) override;
 
   QImage* image() const { return image_; }
 
@@ -43,6 +46,9 @@ class RasterCanvas : public Canvas {
   QImage* image_;
   std::function<void(const QRect&)> on_change_;
   std::optional<QRect> clip_;
+  // Pixels of one small marker relative to its centre, per colour, as
+  // QPainter draws it; stamped instead of drawing each marker.
+  std::map<Farbe, std::vector<QPoint>> marken_masken_;
 };
 
 }  // namespace zirkulon

@@ -15,6 +15,7 @@ const char* op_name(Op op) {
     case Op::TextOut: return "TextOut";
     case Op::SetClip: return "SetClip";
     case Op::RemoveClip: return "RemoveClip";
+    case Op::KleineMarken: return "KleineMarken";
   }
   return "?";
 }
@@ -66,6 +67,19 @@ void RecordingCanvas::SetClipRect(int x1, int y1, int x2, int y2) {
   log(Op::SetClip, {x1, y1, x2, y2});
 }
 void RecordingCanvas::RemoveClip() { log(Op::RemoveClip, {}); }
+void RecordingCanvas::KleineMarken(Farbe farbe, std::span<const Punkt> mitten) {
+  pen.color = farbe;
+  pen.width = 1;
+  brush = {farbe, BrushStyle::Solid};
+  std::vector<int> a;
+  a.reserve(mitten.size() * 2);
+  for (const Punkt& p : mitten) {
+    a.push_back(p.x);
+    a.push_back(p.y);
+  }
+  log(Op::KleineMarken, std::move(a));
+  brush.style = BrushStyle::Clear;
+}
 
 std::vector<Operation> RecordingCanvas::ops_of(Op op) const {
   std::vector<Operation> r;

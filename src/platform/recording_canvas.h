@@ -7,13 +7,13 @@
 
 namespace zirkulon {
 
-enum class Op { Rectangle, Ellipse, Polygon, Arc, MoveTo, LineTo, TextOut, SetClip, RemoveClip };
+enum class Op { Rectangle, Ellipse, Polygon, Arc, MoveTo, LineTo, TextOut, SetClip, RemoveClip, KleineMarken };
 
 const char* op_name(Op op);
 
 // One drawing operation with its arguments and the pen, brush and font in
 // force when it ran. LineTo records from and to: {x0, y0, x1, y1}; Polygon
-// its points flattened.
+// and KleineMarken their points flattened.
 struct Operation {
   Op op;
   std::vector<int> args;
@@ -37,6 +37,7 @@ class RecordingCanvas : public Canvas {
   void TextOut(int x, int y, const std::string& text_utf8) override;
   void SetClipRect(int x1, int y1, int x2, int y2) override;
   void RemoveClip() override;
+  void KleineMarken(Farbe farbe, std::span<const Punkt> mitten) override;
 
   const std::vector<Operation>& ops() const { return ops_; }
   std::vector<Operation> ops_of(Op op) const;

@@ -1,0 +1,44 @@
+#include "analysis/verhaeltnisse.h"
+
+#include <cmath>
+
+namespace zirkulon {
+
+namespace {
+
+struct Komplex {
+  Extended re = 0, im = 0;
+};
+Komplex operator+(Komplex a, Komplex b) { return {a.re + b.re, a.im + b.im}; }
+Komplex operator*(Komplex a, Komplex b) { return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
+// j*c*(a + jb) = -c*b + j*c*a
+Komplex j_mal(Extended c, Komplex a) { return {-c * a.im, c * a.re}; }
+Extended betrag(Komplex a) { return std::sqrt(a.re * a.re + a.im * a.im); }
+
+}  // namespace
+
+void verhaeltnisse_rechnen(Zustand& z) {
+  for (int k = 1; k <= 4; ++k) {
+    const Komplex zz{z.nw_r_aus, z.nw_x_aus};
+    const Leiterwerte& l = z.nw_elements[k];
+    const Komplex I_aus{1, 0};
+    const Komplex U_aus = zz * I_aus;
+    const Komplex I_q1 = j_mal(l.b1, U_aus);
+    const Komplex I_m = I_aus + I_q1;
+    const Komplex U_l = j_mal(l.x2, I_m);
+    const Komplex U_ein = U_aus + U_l;
+    const Komplex I_q2 = j_mal(l.b3, U_ein);
+    const Komplex I_ein = I_m + I_q2;
+    z.ratio_u_aus[k] = betrag(U_aus) / betrag(U_ein);
+    z.ratio_i_aus[k] = betrag(I_aus) / betrag(I_ein);
+    if (k <= 2) {
+      z.ratio_u_x1[k] = betrag(U_l) / betrag(U_ein);
+      z.ratio_i_x2[k] = betrag(I_q2) / betrag(I_ein);
+    } else {
+      z.ratio_u_x2[k] = betrag(U_l) / betrag(U_ein);
+      z.ratio_i_x1[k] = betrag(I_q1) / betrag(I_ein);
+    }
+  }
+}
+
+}  // namespace zirkulon

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/zustand.h"
+
+namespace zirkulon {
+
+// Current and voltage ratios of all four networks from the solver's
+// snapshot of z aus and the ladder values, walking the ladder with complex
+// numbers in extended precision. Fills ratio_u_aus and ratio_i_aus for every
+// network, ratio_u_x1 and ratio_i_x2 for NW 1 and NW 2, ratio_u_x2 and
+// ratio_i_x1 for NW 3 and NW 4.
+void verhaeltnisse_rechnen(Zustand& z);
+
+}  // namespace zirkulon
