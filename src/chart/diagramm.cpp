@@ -80,10 +80,10 @@ int pixel(std::int64_t v) {
 }  // namespace
 
 int pixel_abbilden(int ursprung, Extended produkt, bool abziehen) {
-  const Extended t = std::trunc(produkt);
-  // Beyond +-2^62 (or NaN) the result can never fit; the test also rejects NaN.
-  if (!(t > -4.0e18L && t < 4.0e18L)) throw PixelBereichsfehler();
-  const auto ti = static_cast<std::int64_t>(t);
+  // Beyond +-2^62 (or NaN) the result can never fit; the test also rejects
+  // NaN. Within it, the conversion truncates toward zero.
+  if (!(produkt > -4.0e18L && produkt < 4.0e18L)) throw PixelBereichsfehler();
+  const auto ti = static_cast<std::int64_t>(produkt);
   return pixel(abziehen ? ursprung - ti : ursprung + ti);
 }
 

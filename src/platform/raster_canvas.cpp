@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -306,24 +307,41 @@ void RasterCanvas::KleineMarken(Farbe farbe, std::span<const Punkt> mitten) {
     c.brush = brush;
     const Punkt eine[1] = {{kMitte, kMitte}};
     c.Canvas::KleineMarken(farbe, eine);
-    std::vector<QPoint> maske;
-    for (int y = 0; y < probe.height(); ++y)
-      for (int x = 0; x < probe.width(); ++x)
-        if (probe.pixelColor(x, y) != leer) maske.emplace_back(x - kMitte, y - kMitte);
+    std::vector<Spanne> maske;
+    for (int y = 0; y < probe.height(); ++y) {
+      for (int x = 0; x < probe.width(); ++x) {
+        if (probe.pixelColor(x, y) == leer) continue;
+        if (!maske.empty() && maske.back().dy == y - kMitte && maske.back().dx1 == x - kMitte - 1)
+          maske.back().dx1 = x - kMitte;
+        else
+          maske.push_back({y - kMitte, x - kMitte, x - kMitte});
+      }
+    }
     it = marken_masken_.emplace(farbe, std::move(maske)).first;
   }
   const QRect grenze = clip_ ? clip_->intersected(flaeche()) : flaeche();
   const QRgb wert = qfarbe(farbe).rgb();
-  QRect geaendert_bereich;
+  const std::vector<Spanne>& maske = it->second;
+  const int gl = grenze.left(), gr = grenze.right(), go = grenze.top(), gu = grenze.bottom();
+  uchar* const bits = image_->bits();
+  const qsizetype zeile = image_->bytesPerLine();
+  int links = INT_MAX, oben = INT_MAX, rechts = INT_MIN, unten = INT_MIN;
   for (const Punkt& m : mitten) {
-    if (m.x < grenze.left() - 8 || m.x > grenze.right() + 8 || m.y < grenze.top() - 8 || m.y > grenze.bottom() + 8)
-      continue;
-    for (const QPoint& d : it->second) {
-      const int x = m.x + d.x(), y = m.y + d.y();
-      if (grenze.contains(x, y)) reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = wert;
+    if (m.x < gl - 8 || m.x > gr + 8 || m.y < go - 8 || m.y > gu + 8) continue;
+    for (const Spanne& sp : maske) {
+      const int y = m.y + sp.dy;
+      if (y < go || y > gu) continue;
+      const int x0 = std::max(m.x + sp.dx0, gl), x1 = std::min(m.x + sp.dx1, gr);
+      if (x0 > x1) continue;
+      std::fill(reinterpret_cast<QRgb*>(bits + y * zeile) + x0, reinterpret_cast<QRgb*>(bits + y * zeile) + x1 + 1, wert);
     }
-    geaendert_bereich |= QRect(m.x - 4, m.y - 4, 9, 9);
+    links = std::min(links, m.x);
+    oben = std::min(oben, m.y);
+    rechts = std::max(rechts, m.x);
+    unten = std::max(unten, m.y);
   }
+  const QRect geaendert_bereich =
+      links <= rechts ? QRect(QPoint(links - 4, oben - 4), QPoint(rechts + 4, unten + 4)) : QRect();
   brush.style = BrushStyle::Clear;
   if (!geaendert_bereich.isEmpty()) geaendert(geaendert_bereich);
 }

@@ -48,7 +48,10 @@ class RasterCanvas : public Canvas {
   std::optional<QRect> clip_;
   // Pixels of one small marker relative to its centre, per colour, as
   // QPainter draws it; stamped instead of drawing each marker.
-  std::map<Farbe, std::vector<QPoint>> marken_masken_;
+  struct Spanne {
+    int dy, dx0, dx1;  // one row of the marker, dx0..dx1 inclusive
+  };
+  std::map<Farbe, std::vector<Spanne>> marken_masken_;
 };
 
 }  // namespace zirkulon

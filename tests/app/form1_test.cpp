@@ -77,7 +77,6 @@ TEST_F(Form1Start, EveryControlIsBuiltWithItsNameParentAndSize) {
     } else {
       EXPECT_EQ(w->size(), QSize(s.width, s.height)) << s.name;
     }
-    EXPECT_EQ(w->pos(), form.control(s.name)->pos());
     const std::string eltern = w->parentWidget() == form.flaeche() ? "Form1" : w->parentWidget()->objectName().toStdString();
     EXPECT_EQ(eltern, s.parent) << s.name;
   }

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+
+#include "analysis/toleranz.h"
+#include "form1_fixture.h"
+#include "overview/form2.h"
+#include "networks/solver.h"
+#include "support/einzelmarken_canvas.h"
+
+namespace zirkulon {
+namespace {
+
+using AnalyseFlow = Form1Flow;
+
+void menue(TForm1& form, const char* name) { form.menu_item(name)->trigger(); }
+
+std::vector<bool> aktiv(TForm1& form, const char* art) {
+  std::vector<bool> r;
+  for (int k = 1; k <= 4; ++k) r.push_back(form.button(art + std::to_string(k))->isEnabled());
+  return r;
+}
+
+TEST_F(AnalyseFlow, MenuItemsBeforeComputingOnlyAsk) {
+  struct M {
+    const char* name;
+    const char* anfang;
+  };
+  const M kMenue[] = {{"Signalverhaeltnisse", "Die Strom- und Spannungsverhältnisse können\r"},
+                      {"Toleranzauswirkungen", "Die Toleranz-Auswirkungen können erst\r"},
+                      {"est1", "Alle Transformations-Netzwerke können erst\r"}};
+  for (const M& m : kMenue) {
+    meldungen.entries.clear();
+    menue(form, m.name);
+    ASSERT_EQ(meldungen.entries.size(), 1u) << m.name;
+    EXPECT_EQ(meldungen.entries[0].kind, MessageKind::Confirmation);
+    EXPECT_EQ(meldungen.entries[0].text.rfind(m.anfang, 0), 0u) << m.name;
+    EXPECT_EQ(meldungen.entries[0].text.substr(meldungen.entries[0].text.size() - 2), "\r\r");
+  }
+  EXPECT_TRUE(form.control("P_verh_anzeigen")->isHidden());
+  EXPECT_TRUE(form.control("P_toleranz")->isHidden());
+  EXPECT_TRUE(form.form2()->isHidden());
+}
+
+TEST_F(AnalyseFlow, RatioButtonsOnlyForNetworksWithASolution) {
+  waehlen("RG_z_be", 0);
+  eingeben("E_rezan", "2");
+  eingeben("E_imzan", "0");
+  eingeben("E_imzen", "0");
+  klicken("B_nw_rechnen");
+  menue(form, "Signalverhaeltnisse");
+  EXPECT_FALSE(form.control("P_verh_anzeigen")->isHidden());
+  EXPECT_EQ(aktiv(form, "B_verh"), (std::vector<bool>{false, false, true, true}));
+  klicken("B_verh3");
+  EXPECT_FALSE(form.control("p_verh")->isHidden());
+  EXPECT_EQ(form.label("L_verh1")->text().toStdString(), "Beim ausgewählten NW 3 gilt für ");
+  EXPECT_EQ(form.label("L_verh2")->text().toStdString(), "die Signalverhältnisse der Struktur 2");
+  EXPECT_EQ(form.label("L_verh3")->text().toStdString(), "[ z aus, x1 (quer), x2(längs), z ein ]");
+  EXPECT_EQ(form.label("L3")->text().toStdString().rfind("| U( x 2 ) | / | U(z ein) | = ", 0), 0u);
+  klicken("B_verh_ende");
+  EXPECT_TRUE(form.control("p_verh")->isHidden());
+  EXPECT_TRUE(form.control("P_verh_anzeigen")->isHidden());
+}
+
+TEST_F(AnalyseFlow, RatiosBelongToTheDrawnNetwork) {
+  waehlen("RG_z_be", 0);
+  klicken("B_nw_rechnen");
+  menue(form, "Signalverhaeltnisse");
+  klicken("B_verh1");
+  EXPECT_EQ(form.label("L1")->text().toStdString(), "| U(z aus) | / | U(z ein) | = 0.919627");
+  EXPECT_EQ(form.label("L3")->text().toStdString(), "| U( x 1 ) | / | U(z ein) | = 0.128802");
+  // New input, no new ratio computation: the button shows the new network.
+  eingeben("E_rezan", "0,5");
+  klicken("B_verh1");
+  Zustand z;
+  z.r_aus = 0.5L;
+  z.x_aus = 0.5L;
+  z.r_ein = 1;
+  z.x_ein = 0.5L;
+  netzwerke_loesen(z);
+  const Extended u_aus = form.zustand().ratio_u_aus[1];
+  EXPECT_NEAR(u_aus, std::hypot(0.5L, 0.5L) / std::hypot(1.0L, 0.5L) * std::sqrt(2.0L), 1e-12L);
+  EXPECT_NE(form.label("L1")->text().toStdString(), "| U(z aus) | / | U(z ein) | = 0.919627");
+}
+
+TEST_F(AnalyseFlow, ToleranceModeLocksAndReleasesTheInput) {
+  for (const bool normiert : {true, false}) {
+    waehlen("RG_z_be", 1);
+    waehlen("RG_z_be", 0);
+    waehlen("RG_imped", normiert ? 1 : 0);
+    waehlen("RG_imped", normiert ? 0 : 1);
+    if (!normiert) klicken("B_norm");
+    eingeben(normiert ? "E_rezan" : "E_rezat", normiert ? "2" : "200");
+    eingeben(normiert ? "E_imzan" : "E_imzat", "0");
+    eingeben(normiert ? "E_imzen" : "E_imzet", "0");
+    if (!normiert) klicken("B_norm");
+    klicken("B_nw_rechnen");  // structure 2 only
+    menue(form, "Toleranzauswirkungen");
+    EXPECT_FALSE(form.control("P_toleranz")->isHidden());
+    EXPECT_FALSE(form.menu_item("Signalverhaeltnisse")->isEnabled());
+    const std::vector<const char*> gesperrt =
+        normiert ? std::vector<const char*>{"RG_z_be", "RG_imped", "P_norm", "E_rezan", "E_imzan", "E_rezen",
+                                            "E_imzen", "P_norm_anzeigen", "B_norm_nw3", "B_ein", "B_nw_rechnen"}
+                 : std::vector<const char*>{"RG_z_be", "RG_imped", "P_techn", "E_rezat", "E_imzat", "E_rezet",
+                                            "E_imzet", "E_rb", "P_norm_anzeigen", "B_norm_nw3", "B_ein", "B_norm"};
+    for (const char* n : gesperrt) EXPECT_FALSE(form.control(n)->isEnabled()) << n << " normiert " << normiert;
+    if (!normiert) {
+      EXPECT_TRUE(form.control("B_nw_rechnen")->isEnabled());
+      EXPECT_TRUE(form.control("P_techn_anzeigen")->isEnabled());
+    }
+    EXPECT_EQ(aktiv(form, "B_tol_nw"), (std::vector<bool>{false, false, false, false}));
+    waehlen("rg_ra", 4);
+    EXPECT_EQ(aktiv(form, "B_tol_nw"), (std::vector<bool>{false, false, true, true}));
+    klicken("B_tol_nw3");
+    waehlen("rg_ra", 0);
+    EXPECT_EQ(aktiv(form, "B_tol_nw"), (std::vector<bool>{false, false, false, false}));
+    klicken("B_ende_tol");
+    EXPECT_TRUE(form.control("P_toleranz")->isHidden());
+    EXPECT_TRUE(form.menu_item("Signalverhaeltnisse")->isEnabled());
+    for (const char* n : gesperrt) {
+      EXPECT_TRUE(form.control(n)->isEnabled()) << n;
+    }
+    // The network buttons come back only for the networks that exist.
+    EXPECT_EQ(aktiv(form, "B_norm_nw"), (std::vector<bool>{false, false, true, true}));
+  }
+  EXPECT_TRUE(meldungen.entries.empty());
+}
+
+TEST_F(AnalyseFlow, OverviewWindowOpensAndCloses) {
+  waehlen("RG_z_be", 0);
+  klicken("B_nw_rechnen");
+  menue(form, "est1");
+  TForm2* f2 = form.form2();
+  EXPECT_TRUE(f2->isVisible());
+  EXPECT_FALSE(form.control("P_verh_anzeigen")->isHidden());
+  EXPECT_FALSE(form.control("Image4")->isHidden());  // the last card drawn
+  // Something was drawn in each quarter.
+  const QImage& bild = f2->flaeche()->bild();
+  for (const QPoint p : {QPoint(100, 40), QPoint(561, 40), QPoint(100, 365), QPoint(561, 365)})
+    EXPECT_EQ(bild.pixelColor(p), Qt::black) << p.x() << "," << p.y();
+  QTest::mouseClick(f2->B_ende2(), Qt::LeftButton);
+  EXPECT_TRUE(f2->isHidden());
+  EXPECT_TRUE(form.control("P_verh_anzeigen")->isHidden());
+  EXPECT_TRUE(form.control("Image4")->isHidden());
+}
+
+// The stamped markers give exactly the picture of one QPainter call per
+// marker.
+TEST(Toleranzbild, StampedMarkersMatchSingleDrawing) {
+  Zustand z;
+  z.r_aus = 0.7L;
+  z.x_aus = 0.5L;
+  z.r_ein = 1;
+  z.x_ein = 0.5L;
+  netzwerke_loesen(z);
+  z.tol_f = z.tol_ra = z.tol_xa = z.tol_x1 = z.tol_x2 = 0.10L;
+  for (int n = 1; n <= 4; ++n) {
+    QImage a(1024, 768, QImage::Format_RGB32), b(1024, 768, QImage::Format_RGB32);
+    a.fill(Qt::white);
+    b.fill(Qt::white);
+    RasterCanvas programm(&a);
+    EinzelmarkenCanvas referenz(&b);
+    toleranz_zeichnen(z, programm, n);
+    toleranz_zeichnen(z, referenz, n);
+    EXPECT_TRUE(a == b) << "NW " << n;
+    // The cloud is really there.
+    int lime = 0;
+    for (int y = 0; y < 768; ++y)
+      for (int x = 0; x < 700; ++x) lime += a.pixelColor(x, y) == QColor(0, 255, 0);
+    EXPECT_GT(lime, 500) << "NW " << n;
+  }
+}
+
+}  // namespace
+}  // namespace zirkulon
