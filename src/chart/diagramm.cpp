@@ -222,7 +222,7 @@ void diagramm_zeichnen(Zustand& z, Canvas& c) {
   struct Masse {
     int D, R;
   };
-  const auto masse = [s](Extended v) {
+  const auto masse = [&](Extended v) {
     const Extended d = 1 / v;
     return Masse{trunc_int(s * d), trunc_int(s * d / 2)};
   };

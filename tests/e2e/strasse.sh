@@ -1,0 +1,189 @@
+#!/usr/bin/env bash
+# Drives the real program under Xvfb with real input events along the
+# typical road: mode, entry, markers, networks, NW 1, ratios, tolerances,
+# overview. Checks chosen pixels and cleans up in every case.
+#   strasse.sh <zirkulon binary> <folder for screenshots>
+set -u
+BIN=$1
+OUT=${2:-.}
+mkdir -p "$OUT"
+export QT_QPA_PLATFORM=xcb
+for t in Xvfb xdotool import convert; do
+  command -v "$t" >/dev/null || { echo "e2e: $t is missing (scripts/setup-debian.sh installs it)"; exit 1; }
+done
+
+XVFB_PID=""
+APP_PID=""
+aufraeumen() {
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null
+}
+trap aufraeumen EXIT
+
+SCHRITT="start"
+fehler() {
+  echo "e2e: step '$SCHRITT' failed: $*"
+  import -window root "$OUT/fehler.png" 2>/dev/null && echo "e2e: screen saved as $OUT/fehler.png"
+  exit 1
+}
+
+# A display of our own: Xvfb picks a free number and writes it to fd 6.
+Xvfb -displayfd 6 -screen 0 1280x1024x24 -nolisten tcp 6>"$OUT/display" 2>/dev/null &
+XVFB_PID=$!
+for _ in $(seq 1 100); do
+  [ -s "$OUT/display" ] && break
+  sleep 0.1
+done
+export DISPLAY=":$(head -1 "$OUT/display")"
+xdpyinfo >/dev/null 2>&1 || fehler "no X server"
+
+warte_fenster() {  # name pattern -> window id
+  for _ in $(seq 1 150); do
+    local id
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+warte_weg() {
+  for _ in $(seq 1 100); do
+    [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+SHOT="$OUT/bild.png"
+foto() { import -window root "$SHOT" || fehler "no screenshot"; }
+pixel() {  # x y -> #RRGGBB
+  convert "$SHOT" -crop "1x1+$1+$2" +repage -depth 8 txt:- | tail -1 | grep -o '#[0-9A-F]\{6\}'
+}
+erwarte() {  # x y #RRGGBB what
+  local p
+  p=$(pixel "$1" "$2")
+  [ "$p" = "$3" ] || fehler "pixel ($1,$2) ($4) is $p, expected $3"
+}
+# Client coordinates of the main window to screen coordinates.
+klick() { xdotool mousemove $((OX + $1)) $((OY + $2)) click 1; sleep 0.3; }
+taste() { xdotool key "$@"; sleep 0.2; }
+zaehle() {  # x y w h #RRGGBB -> number of such pixels in the client rectangle
+  convert "$SHOT" -crop "$3x$4+$((OX + $1))+$((OY + $2))" +repage -depth 8 txt:- | grep -c "$5"
+}
+
+SCHRITT="program start and information message"
+"$BIN" >"$OUT/zirkulon.log" 2>&1 &
+APP_PID=$!
+MELDUNG=$(warte_fenster '^Informationen$') || fehler "no information message"
+HAUPT=$(warte_fenster 'PROGRAMM    ZIRKULON') || fehler "no main window"
+eval "$(xdotool getwindowgeometry --shell "$HAUPT")"
+WX=$X
+WY=$Y
+foto
+erwarte $((WX + 80)) $((WY + 330)) "#FFFFFF" "chart still white while the message is open"
+
+SCHRITT="confirm the information message"
+xdotool windowfocus --sync "$MELDUNG" 2>/dev/null
+taste Return
+warte_weg '^Informationen$' || fehler "the message stays open"
+sleep 0.5
+foto
+# The menu bar's height: below the menu, the real axis (client y 341) is the
+# first black pixel in column 300.
+ACHSE=$(convert "$SHOT" -crop "1x500+$((WX + 300))+$((WY + 100))" +repage -depth 8 txt:- | grep '#000000' | head -1 | cut -d, -f2 | cut -d: -f1)
+[ -n "$ACHSE" ] || fehler "no real axis in column 300"
+OX=$WX
+OY=$((WY + 100 + ACHSE - 341))
+erwarte $((OX + 300)) $((OY + 342)) "#000000" "real axis"
+erwarte $((OX + 80)) $((OY + 300)) "#000000" "vertical axis"
+erwarte $((OX + 401)) $((OY + 654)) "#FF733B" "legend diamond"
+erwarte $((OX + 541)) $((OY + 654)) "#00FF00" "legend square"
+
+SCHRITT="1: Impedanzen"
+klick $((648 + 14)) 24
+foto
+erwarte $((OX + 648 + 5)) $((OY + 70 + 60)) "#C0DCC0" "P_norm at Top 70"
+
+SCHRITT="2: 0,7 into E_rezan with Enter"
+klick $((708 + 40)) 83
+taste ctrl+a
+xdotool type --delay 30 "0,7"
+taste Return
+sleep 0.3
+
+SCHRITT="3: Normierte Impedanzen eintragen"
+klick $((648 + 177)) $((70 + 62))
+foto
+erwarte $((OX + 269)) $((OY + 207)) "#FF733B" "z aus diamond"
+erwarte $((OX + 350)) $((OY + 207)) "#00FF00" "z ein square"
+
+SCHRITT="4: Transformations-Netzwerke berechnen"
+klick $((648 + 177)) $((70 + 82))
+foto
+erwarte $((OX + 648 + 5)) $((OY + 165 + 12)) "#C0DCC0" "P_norm_anzeigen at Top 165"
+
+SCHRITT="5: NW 1"
+klick $((648 + 187)) $((165 + 12))
+sleep 0.3
+foto
+erwarte $((OX + 269)) $((OY + 190)) "#00FF00" "lime series segment of NW 1"
+erwarte $((OX + 265)) $((OY + 177)) "#000000" "black intermediate point"
+[ "$(zaehle 280 170 60 40 '#FF00FF')" -gt 10 ] || fehler "no fuchsia arc between z' and z ein"
+erwarte $((OX + 648 + 50)) $((OY + 475 + 120)) "#FF733B" "z aus box of the card"
+erwarte $((OX + 648 + 130)) $((OY + 475 + 70)) "#00FF00" "series box of the card"
+erwarte $((OX + 648 + 190)) $((OY + 475 + 120)) "#FF00FF" "shunt box of the card"
+import -window root -crop "1023x750+$WX+$WY" +repage "$OUT/zirkulon.png"
+
+SCHRITT="6a: Strom- und Spannungsverhältnisse"
+xdotool mousemove $((OX + 150)) $((WY + (OY - WY) / 2)) click 1
+sleep 0.4
+foto
+erwarte $((OX + 648 + 5)) $((OY + 382 + 5)) "#B6FFFF" "P_verh_anzeigen"
+klick $((648 + 52)) $((382 + 57))
+foto
+erwarte $((OX + 648 + 5)) $((OY + 492 + 5)) "#B6FFFF" "p_verh with the ratios of NW 1"
+erwarte $((OX + 269)) $((OY + 190)) "#00FF00" "path of NW 1 drawn again"
+
+SCHRITT="6b: Toleranz-Auswirkungen"
+xdotool mousemove $((OX + 490)) $((WY + (OY - WY) / 2)) click 1
+sleep 0.4
+foto
+erwarte $((OX + 648 + 34 + 58)) $((OY + 317 + 24 + 22)) "#FFFF00" "rg_f in the tolerance panel"
+klick $((648 + 34 + 240)) $((317 + 24 + 22))   # f 10 %
+klick $((648 + 34 + 240)) $((317 + 71 + 22))   # R aus 10 %
+klick $((648 + 52)) $((317 + 304))             # NW 1
+sleep 0.5
+foto
+[ "$(zaehle 300 120 160 160 '#00FF00')" -gt 400 ] || fehler "no z ein cloud around z ein"
+[ "$(zaehle 230 170 80 80 '#FF733B')" -gt 50 ] || fehler "no z aus cloud around z aus"
+import -window root -crop "1023x750+$WX+$WY" +repage "$OUT/toleranz.png"
+klick $((648 + 175)) $((317 + 334))            # end the tolerance mode
+foto
+erwarte $((OX + 300)) $((OY + 342)) "#000000" "chart after the tolerance mode"
+
+SCHRITT="6c: Alle Transformations-Netzwerke darstellen"
+xdotool mousemove $((OX + 750)) $((WY + (OY - WY) / 2)) click 1
+UEBERSICHT=$(warte_fenster 'ANZEIGE ALLER TRANSFORMATIONS-NETZWERKE') || fehler "no overview window"
+sleep 0.4
+eval "$(xdotool getwindowgeometry --shell "$UEBERSICHT")"
+foto
+for ecke in "100 40" "561 40" "100 365" "561 365"; do
+  set -- $ecke
+  erwarte $((X + $1)) $((Y + $2)) "#000000" "card corner at ($1,$2) of the overview"
+done
+import -window root -crop "1023x740+$X+$Y" +repage "$OUT/uebersicht.png"
+xdotool mousemove $((X + 671 + 160)) $((Y + 670 + 10)) click 1
+warte_weg 'ANZEIGE ALLER TRANSFORMATIONS-NETZWERKE' || fehler "the overview window stays open"
+
+SCHRITT="end: Programm beenden"
+klick $((671 + 160)) $((670 + 10))
+for _ in $(seq 1 50); do
+  kill -0 "$APP_PID" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$APP_PID" 2>/dev/null && fehler "the program does not end"
+wait "$APP_PID"
+RC=$?
+APP_PID=""
+[ "$RC" -eq 0 ] || fehler "the program ended with $RC"
+echo "e2e: the typical road passed; screenshots in $OUT"
