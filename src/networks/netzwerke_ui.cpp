@@ -26,7 +26,7 @@ void TForm1::netzwerke_berechnen() {
     meldungen_.show(MessageKind::Error,
                     "Die Transformations-Netzwerke können nicht berechnet werden:\r"
                     "die Realteile von  z aus  und  z ein  müssen positiv sein\r"
-                    "(und alle Werte endlich).");
+                    "und alle Werte im darstellbaren Zahlenbereich liegen.");
 }
 
 void TForm1::B_rechnenClick() {

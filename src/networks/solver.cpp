@@ -24,8 +24,9 @@ Loesung netzwerke_loesen(Zustand& z, const WegHook& weg, const GueltigHook& guel
   z.phi_aus = winkel(ra, xa);
 
   // Real parts of 0 or below (only element values give them) and values
-  // beyond the extended range have no network.
-  const bool endlich = std::isfinite(ra) && std::isfinite(xa) && std::isfinite(re) && std::isfinite(xe);
+  // whose squares leave the extended range have no network.
+  const Extended abs2_aus = ra * ra + xa * xa, abs2_ein = re * re + xe * xe;
+  const bool endlich = std::isfinite(abs2_aus) && std::isfinite(abs2_ein) && ga > 0 && ge > 0;
   if (!endlich || !(ra > 0) || !(re > 0)) {
     details.status = LoeseStatus::UngueltigeEingabe;
     return details;
@@ -34,6 +35,13 @@ Loesung netzwerke_loesen(Zustand& z, const WegHook& weg, const GueltigHook& guel
   const auto zeichnen = [&](int k, Extended r_mid, Extended x_mid) {
     z.phi_mid = winkel(r_mid, x_mid);
     if (z.draw_paths && z.nw_sel == k && weg) weg(k, r_mid, x_mid);
+  };
+  // A network counts only with finite values: extreme inputs can overflow
+  // or underflow on the way although the inputs themselves are finite.
+  const auto endlich_netz = [&](int k, Extended r_mid, Extended x_mid) {
+    const Leiterwerte& e = z.nw_elements[k];
+    return std::isfinite(e.b1) && std::isfinite(e.x2) && std::isfinite(e.b3) && std::isfinite(r_mid) &&
+           std::isfinite(x_mid);
   };
   const auto gilt = [&](int k) {
     z.nw_valid[k] = true;
@@ -75,8 +83,10 @@ Loesung netzwerke_loesen(Zustand& z, const WegHook& weg, const GueltigHook& guel
       const Extended x_mid = xa + xs;
       const Extended b_mid = -x_mid / (r_mid * r_mid + x_mid * x_mid);
       z.nw_elements[k] = {0, xs, be - b_mid};
-      zeichnen(k, r_mid, x_mid);
-      gilt(k);
+      if (endlich_netz(k, r_mid, x_mid)) {
+        zeichnen(k, r_mid, x_mid);
+        gilt(k);
+      }
       if (k == 1 && disc1 == 0) break;
     }
   }
@@ -99,8 +109,10 @@ Loesung netzwerke_loesen(Zustand& z, const WegHook& weg, const GueltigHook& guel
       const Extended r_mid = (ra * X * X) / d;
       const Extended x_mid = ((ra * ra * X + xa * xa * X) + xa * X * X) / d;
       z.nw_elements[k] = {-1 / X, xe - x_mid, 0};
-      zeichnen(k, r_mid, x_mid);
-      gilt(k);
+      if (endlich_netz(k, r_mid, x_mid)) {
+        zeichnen(k, r_mid, x_mid);
+        gilt(k);
+      }
       if (k == 3 && disc2 == 0) break;
     }
   }

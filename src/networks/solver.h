@@ -25,8 +25,9 @@ struct Loesung {
 // The L-network solver on the normalised z aus and z ein of the state: takes
 // the snapshot, decides the cases, and fills the solution record
 // (nw_elements, nw_valid, angles, conductances). Both real parts must be
-// positive and every input finite; otherwise every network stays invalid
-// and the status says UngueltigeEingabe. A hook that throws ends the run
+// positive and r^2 + x^2 of both within the extended range; otherwise every
+// network stays invalid and the status says UngueltigeEingabe. A network
+// whose values overflow on the way does not count either. A hook that throws ends the run
 // there.
 Loesung netzwerke_loesen(Zustand& z, const WegHook& weg = {}, const GueltigHook& gueltig = {});
 
