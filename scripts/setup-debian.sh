@@ -4,11 +4,12 @@
 set -euo pipefail
 
 pakete=(
-  build-essential cmake ninja-build
+  build-essential cmake
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   fonts-liberation
-  xvfb xauth xdotool imagemagick x11-utils
+  xvfb xauth xdotool imagemagick
 )
 
 fehlend=()
