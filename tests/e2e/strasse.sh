@@ -36,7 +36,7 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 export DISPLAY=":$(head -1 "$OUT/display")"
-xdpyinfo >/dev/null 2>&1 || fehler "no X server"
+xdotool getdisplaygeometry >/dev/null 2>&1 || fehler "no X server on $DISPLAY"
 
 warte_fenster() {  # name pattern -> window id
   for _ in $(seq 1 150); do
