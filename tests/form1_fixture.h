@@ -45,8 +45,8 @@ class Form1Flow : public ::testing::Test {
   // Visible panels of the right-hand column with their Tops.
   std::vector<std::pair<std::string, int>> spalte() {
     std::vector<std::pair<std::string, int>> r;
-    for (const char* n : {"RG_z_be", "RG_imped", "p_elemente", "P_freq", "P_techn", "P_norm", "P_norm_anzeigen",
-                          "P_techn_anzeigen"}) {
+    for (const char* n :
+         {"RG_z_be", "RG_imped", "p_elemente", "P_freq", "P_techn", "P_norm", "P_norm_anzeigen", "P_techn_anzeigen"}) {
       QWidget* w = form.control(n);
       if (!w->isHidden()) r.emplace_back(n, w->y());
     }

@@ -114,8 +114,7 @@ void wolke_zeichnen(const Zustand& z, Canvas& c, Farbe farbe, const std::vector<
     for (const ZPunkt& p : punkte) {
       const Punkt q = diagramm_punkt(z, p.r, p.x);
       // Room for the marker's corners within the integer range.
-      if (q.x < INT_MIN + 3 || q.x > INT_MAX - 3 || q.y < INT_MIN + 3 || q.y > INT_MAX - 3)
-        throw PixelBereichsfehler();
+      if (q.x < INT_MIN + 3 || q.x > INT_MAX - 3 || q.y < INT_MIN + 3 || q.y > INT_MAX - 3) throw PixelBereichsfehler();
       pixel.push_back(q);
     }
   } catch (const PixelBereichsfehler&) {

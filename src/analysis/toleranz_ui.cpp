@@ -13,10 +13,10 @@ namespace zirkulon {
 // The input controls the mode locks, by the input kind.
 std::vector<const char*> TForm1::toleranz_sperrliste() const {
   if (z_.norm_input)
-    return {"RG_z_be", "RG_imped", "P_norm", "E_rezan", "E_imzan", "E_rezen", "E_imzen", "P_norm_anzeigen",
-            "B_norm_nw1", "B_norm_nw2", "B_norm_nw3", "B_norm_nw4", "B_ein", "B_nw_rechnen"};
-  return {"RG_z_be", "RG_imped", "P_techn", "E_rezat", "E_imzat", "E_rezet", "E_imzet", "E_rb", "P_norm_anzeigen",
-          "B_norm_nw1", "B_norm_nw2", "B_norm_nw3", "B_norm_nw4", "B_ein", "B_norm"};
+    return {"RG_z_be",         "RG_imped",   "P_norm",     "E_rezan",    "E_imzan",    "E_rezen", "E_imzen",
+            "P_norm_anzeigen", "B_norm_nw1", "B_norm_nw2", "B_norm_nw3", "B_norm_nw4", "B_ein",   "B_nw_rechnen"};
+  return {"RG_z_be",         "RG_imped",   "P_techn",    "E_rezat",    "E_imzat",    "E_rezet", "E_imzet", "E_rb",
+          "P_norm_anzeigen", "B_norm_nw1", "B_norm_nw2", "B_norm_nw3", "B_norm_nw4", "B_ein",   "B_norm"};
 }
 
 void TForm1::Toleranzauswirkungen1Click() {

@@ -31,7 +31,6 @@ namespace {
 QString qs(const char* utf8) { return QString::fromUtf8(utf8); }
 QString qs(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-
 }  // namespace
 
 void schriften_einrichten() {
@@ -89,21 +88,15 @@ void TForm1::steuerelemente_bauen() {
         w = bild;
         break;
       }
-      case Art::Button:
-        w = new QPushButton(qs(s.caption), eltern);
-        break;
-      case Art::Edit:
-        w = new QLineEdit(qs(s.caption), eltern);
-        break;
+      case Art::Button: w = new QPushButton(qs(s.caption), eltern); break;
+      case Art::Edit: w = new QLineEdit(qs(s.caption), eltern); break;
       case Art::Label: {
         auto* l = new QLabel(qs(s.caption), eltern);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         w = l;
         break;
       }
-      case Art::Panel:
-        w = new Panel(eltern);
-        break;
+      case Art::Panel: w = new Panel(eltern); break;
       case Art::RadioGroup: {
         auto* g = new RadioGroup(qs(s.caption), qs(s.items).split(QChar('\n')), s.columns, eltern);
         g->setItemIndex(s.item_index);
@@ -115,8 +108,10 @@ void TForm1::steuerelemente_bauen() {
     }
     w->setObjectName(qs(s.name));
     w->setGeometry(s.left, s.top, s.width, s.height);
-    if (s.colour != kKeineFarbe) hintergrund_setzen(w, s.colour);
-    else if (s.art == Art::Panel || s.art == Art::RadioGroup) hintergrund_setzen(w, clBtnFace);
+    if (s.colour != kKeineFarbe)
+      hintergrund_setzen(w, s.colour);
+    else if (s.art == Art::Panel || s.art == Art::RadioGroup)
+      hintergrund_setzen(w, clBtnFace);
     controls_[s.name] = w;
   }
 
@@ -151,20 +146,15 @@ void TForm1::tabfolge_setzen() {
     for (const Steuerelement* s : kinder(eltern)) {
       QWidget* w = controls_.at(s->name);
       switch (s->art) {
-        case Art::Panel:
-          selbst(selbst, s->name);
-          break;
+        case Art::Panel: selbst(selbst, s->name); break;
         case Art::RadioGroup: {
           auto* g = static_cast<RadioGroup*>(w);
           for (int i = 0; i < g->count(); ++i) folge.push_back(g->button(i));
           break;
         }
         case Art::Button:
-        case Art::Edit:
-          folge.push_back(w);
-          break;
-        default:
-          break;
+        case Art::Edit: folge.push_back(w); break;
+        default: break;
       }
     }
   };
@@ -198,7 +188,8 @@ void TForm1::ereignisse_verbinden() {
             [this, k] { ausfuehren([this, k] { nw_button_click(k, false); }); });
     connect(button("B_verh" + n), &QPushButton::clicked, this,
             [this, k] { ausfuehren([this, k] { verh_button_click(k); }); });
-    connect(button("B_tol_nw" + n), &QPushButton::clicked, this, [this, k] { ausfuehren([this, k] { B_tolClick(k); }); });
+    connect(button("B_tol_nw" + n), &QPushButton::clicked, this,
+            [this, k] { ausfuehren([this, k] { B_tolClick(k); }); });
   }
   gruppe("RG_z_be", [this] { RG_z_beClick(); });
   gruppe("RG_imped", [this] { RG_impedClick(); });
@@ -238,8 +229,7 @@ bool TForm1::eventFilter(QObject* obj, QEvent* e) {
       if (feld->hasFocus() && feld->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint()))
         ausfuehren([this, feld] { E_clickfocus(feld); });
       break;
-    default:
-      break;
+    default: break;
   }
   return QMainWindow::eventFilter(obj, e);
 }
@@ -262,9 +252,9 @@ void TForm1::startaufbau() {
   // 3: caption.
   setWindowTitle(qs(form1_titel()));
   // 4: the panel column at x = 648.
-  const std::pair<const char*, int> spalte[] = {{"P_norm", 170},  {"P_techn", 35}, {"p_verh", 492},
-                                               {"P_toleranz", 317}, {"p_elemente", 35}, {"P_freq", 178},
-                                               {"P_verh_anzeigen", 382}};
+  const std::pair<const char*, int> spalte[] = {{"P_norm", 170},         {"P_techn", 35},    {"p_verh", 492},
+                                                {"P_toleranz", 317},     {"p_elemente", 35}, {"P_freq", 178},
+                                                {"P_verh_anzeigen", 382}};
   for (const auto& [name, top] : spalte) control(name)->move(648, top);
   // 5: colours of the z aus and z ein controls.
   for (const char* n : {"P_zan", "P_zat", "P_ra", "P_laca", "rg_ra", "rg_xa", "RG_za_sp"})
@@ -283,9 +273,10 @@ void TForm1::startaufbau() {
   control("RG_z_be")->move(648, 0);
   radio_group("RG_z_be")->setItemIndex(-1);
   control("RG_z_be")->show();
-  for (const char* n : {"RG_imped", "P_norm", "P_techn", "p_elemente", "P_freq", "P_toleranz", "P_verh_anzeigen",
-                        "p_verh", "P_norm_anzeigen", "P_techn_anzeigen", "RG_za_sp", "RG_ze_sp", "P_ra", "P_laca",
-                        "P_re", "P_lece", "Image1", "Image2", "Image3", "Image4", "Image5"})
+  for (const char* n :
+       {"RG_imped", "P_norm",          "P_techn",          "p_elemente", "P_freq",   "P_toleranz", "P_verh_anzeigen",
+        "p_verh",   "P_norm_anzeigen", "P_techn_anzeigen", "RG_za_sp",   "RG_ze_sp", "P_ra",       "P_laca",
+        "P_re",     "P_lece",          "Image1",           "Image2",     "Image3",   "Image4",     "Image5"})
     control(n)->hide();
   for (int k = 1; k <= 4; ++k) {
     const std::string n = std::to_string(k);
@@ -311,9 +302,9 @@ void TForm1::starten() {
 }
 
 void TForm1::werte_anzeigen() {
-  for (const Feld f : {Feld::E_rezat, Feld::E_imzat, Feld::E_rezet, Feld::E_imzet, Feld::E_rezan, Feld::E_imzan,
-                       Feld::E_rezen, Feld::E_imzen, Feld::E_rb, Feld::E_freq, Feld::E_omeg, Feld::E_ra,
-                       Feld::E_laca, Feld::E_re, Feld::E_lece})
+  for (const Feld f :
+       {Feld::E_rezat, Feld::E_imzat, Feld::E_rezet, Feld::E_imzet, Feld::E_rezan, Feld::E_imzan, Feld::E_rezen,
+        Feld::E_imzen, Feld::E_rb, Feld::E_freq, Feld::E_omeg, Feld::E_ra, Feld::E_laca, Feld::E_re, Feld::E_lece})
     feld_schreiben(f);
 }
 
@@ -362,6 +353,5 @@ void TForm1::closeEvent(QCloseEvent* e) {
   e->accept();
   QCoreApplication::quit();
 }
-
 
 }  // namespace zirkulon

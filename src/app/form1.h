@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "app/zustand.h"
 #include "entry/eingabe.h"
@@ -100,13 +100,13 @@ class TForm1 : public QMainWindow {
   void B_rechne_t_impedanzClick();
   void RG_za_spClick();
   void RG_ze_spClick();
-  void element_art_click(bool aus);  // RG_za_sp, RG_ze_sp
+  void element_art_click(bool aus);            // RG_za_sp, RG_ze_sp
   void nw_button_click(int k, bool normiert);  // B_norm_nw1..4, B_tech_nw1..4
   void verh_button_click(int k);               // B_verh1..4
   void B_verh_endeClick();
-  void B_tolClick(int k);                      // B_tol_nw1..4
+  void B_tolClick(int k);  // B_tol_nw1..4
   void B_ende_tolClick();
-  void toleranz_gruppe_click(int gruppe);      // rg_f, rg_ra, rg_xa, rg_x1, rg_x2
+  void toleranz_gruppe_click(int gruppe);  // rg_f, rg_ra, rg_xa, rg_x1, rg_x2
   void SignalverhaeltnisseClick();
   void Toleranzauswirkungen1Click();
   void Trafo_NW();
@@ -131,7 +131,6 @@ class TForm1 : public QMainWindow {
   void verbergen(std::initializer_list<const char*> namen);
   void bilder_verbergen();
   std::vector<const char*> toleranz_sperrliste() const;
-
 
   Zustand z_;
   Messages& meldungen_;

@@ -34,10 +34,9 @@ struct Kreis {
 // Grid circles in drawing order; the same list gives the conductance and the
 // susceptance circles. Literals are extended so 1/v is exact where it should be.
 constexpr std::array<Kreis, 27> kKreise{{
-    {0.1L, 1}, {0.2L, 1}, {0.3L, 1}, {0.4L, 1}, {0.5L, 2}, {0.6L, 1}, {0.7L, 1},
-    {0.8L, 1}, {0.9L, 1}, {1.0L, 2}, {1.1L, 1}, {1.2L, 1}, {1.3L, 1}, {1.4L, 1},
-    {1.5L, 2}, {1.6L, 1}, {1.7L, 1}, {1.8L, 1}, {1.9L, 1}, {2.0L, 2}, {2.5L, 1},
-    {3.0L, 2}, {3.5L, 1}, {4.0L, 2}, {4.5L, 1}, {5.0L, 2}, {5.5L, 1},
+    {0.1L, 1}, {0.2L, 1}, {0.3L, 1}, {0.4L, 1}, {0.5L, 2}, {0.6L, 1}, {0.7L, 1}, {0.8L, 1}, {0.9L, 1},
+    {1.0L, 2}, {1.1L, 1}, {1.2L, 1}, {1.3L, 1}, {1.4L, 1}, {1.5L, 2}, {1.6L, 1}, {1.7L, 1}, {1.8L, 1},
+    {1.9L, 1}, {2.0L, 2}, {2.5L, 1}, {3.0L, 2}, {3.5L, 1}, {4.0L, 2}, {4.5L, 1}, {5.0L, 2}, {5.5L, 1},
 }};
 constexpr Kreis kDeckscheibe{5.0L, 2};
 
@@ -47,10 +46,20 @@ struct Beschriftung {
 };
 
 constexpr std::array<Beschriftung, 14> kSuszeptanzTexte{{
-    {590, 263, "-j0.1"}, {590, 420, "+j0.1"}, {550, 185, "-j0.2"}, {551, 500, "+j0.2"},
-    {491, 132, "-j0.3"}, {491, 550, "+j0.3"}, {376, 57, "-j0.5"},  {376, 627, "+j0.5"},
-    {166, 609, "+j1.0"}, {166, 75, "-j1.0"},  {106, 534, "+j1.5"}, {106, 148, "-j1.5"},
-    {106, 489, "+j2.0"}, {106, 194, "-j2.0"},
+    {590, 263, "-j0.1"},
+    {590, 420, "+j0.1"},
+    {550, 185, "-j0.2"},
+    {551, 500, "+j0.2"},
+    {491, 132, "-j0.3"},
+    {491, 550, "+j0.3"},
+    {376, 57, "-j0.5"},
+    {376, 627, "+j0.5"},
+    {166, 609, "+j1.0"},
+    {166, 75, "-j1.0"},
+    {106, 534, "+j1.5"},
+    {106, 148, "-j1.5"},
+    {106, 489, "+j2.0"},
+    {106, 194, "-j2.0"},
 }};
 
 struct Leitwerttext {
@@ -59,9 +68,16 @@ struct Leitwerttext {
 };
 
 constexpr std::array<Leitwerttext, 10> kLeitwertTexte{{
-    {0.95L, -0.35L, "1.0"}, {0.95L, 0.35L, "1.0"}, {1.4L, 0.97L, "0.5"}, {1.4L, -0.97L, "0.5"},
-    {1.3L, 0.76L, "0.6"},   {1.3L, -0.76L, "0.6"}, {1.2L, 0.6L, "0.7"},  {1.2L, -0.6L, "0.7"},
-    {1.1L, 0.5L, "0.8"},    {1.1L, -0.5L, "0.8"},
+    {0.95L, -0.35L, "1.0"},
+    {0.95L, 0.35L, "1.0"},
+    {1.4L, 0.97L, "0.5"},
+    {1.4L, -0.97L, "0.5"},
+    {1.3L, 0.76L, "0.6"},
+    {1.3L, -0.76L, "0.6"},
+    {1.2L, 0.6L, "0.7"},
+    {1.2L, -0.6L, "0.7"},
+    {1.1L, 0.5L, "0.8"},
+    {1.1L, -0.5L, "0.8"},
 }};
 
 int trunc_int(Extended v) { return static_cast<int>(std::trunc(v)); }
@@ -113,10 +129,8 @@ void punkt_markieren(const Zustand& z, Canvas& c, Farbe farbe, bool klein, Exten
   const std::int64_t Y = p.y;
   const Farbe stift = klein ? farbe : clBlack;
   if (farbe == kFarbeZaus) {
-    const std::array<Punkt, 4> raute{{{pixel(X - d), pixel(Y)},
-                                      {pixel(X), pixel(Y - d)},
-                                      {pixel(X + d), pixel(Y)},
-                                      {pixel(X), pixel(Y + d)}}};
+    const std::array<Punkt, 4> raute{
+        {{pixel(X - d), pixel(Y)}, {pixel(X), pixel(Y - d)}, {pixel(X + d), pixel(Y)}, {pixel(X), pixel(Y + d)}}};
     c.pen.color = stift;
     c.pen.width = 1;
     c.brush = {farbe, BrushStyle::Solid};
@@ -173,8 +187,7 @@ void diagramm_zeichnen(Zustand& z, Canvas& c) {
   c.TextOut(x0 - 55, y_titel - 5, " Rb");
 
   // 6. Reactance numbers.
-  for (int k = 1; k <= 2; ++k)
-    c.TextOut(x0 - 52, trunc_int(y0 - 0.5L * k * s) - 8, "j " + format_f(k * 0.5L, 1));
+  for (int k = 1; k <= 2; ++k) c.TextOut(x0 - 52, trunc_int(y0 - 0.5L * k * s) - 8, "j " + format_f(k * 0.5L, 1));
   for (int k = -2; k <= -1; ++k)
     c.TextOut(x0 - 60, trunc_int(y0 - 0.5L * k * s) - 8, "-j " + format_f(std::fabs(k * 0.5L), 1));
   c.TextOut(x0 - 40, y0 - 8, format_f(0, 1));

@@ -34,10 +34,21 @@ struct Gelesen {
 // ---- The 15 entry fields --------------------------------------------------
 
 enum class Feld {
-  E_rezan, E_imzan, E_rezen, E_imzen,
-  E_rezat, E_imzat, E_rezet, E_imzet, E_rb,
-  E_freq, E_omeg,
-  E_ra, E_laca, E_re, E_lece,
+  E_rezan,
+  E_imzan,
+  E_rezen,
+  E_imzen,
+  E_rezat,
+  E_imzat,
+  E_rezet,
+  E_imzet,
+  E_rb,
+  E_freq,
+  E_omeg,
+  E_ra,
+  E_laca,
+  E_re,
+  E_lece,
 };
 inline constexpr int kAnzahlFelder = 15;
 

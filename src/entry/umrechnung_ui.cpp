@@ -13,8 +13,10 @@ void TForm1::B_normClick() {
   for (const char* n : {"E_rezan", "E_imzan", "E_rezen", "E_imzen"}) edit(n)->setEnabled(false);
   normieren();
   const int item = radio_group("RG_z_be")->itemIndex();
-  if (item == 0) zeigen("P_norm", 175);
-  else if (item == 1 || item == 2) zeigen("P_norm", 329);
+  if (item == 0)
+    zeigen("P_norm", 175);
+  else if (item == 1 || item == 2)
+    zeigen("P_norm", 329);
 }
 
 void TForm1::B_rechne_t_impedanzClick() {

@@ -43,8 +43,7 @@ void rahmen_und_kopf(const Zustand& z, Karte& k, int nw, bool normiert) {
   } else {
     k.text(3, 6, "NW " + n + ": TRAFO VON  Z aus = R aus+j X aus  NACH  Z ein = R ein+j X ein");
     k.text(5, 27, "Z aus :   R aus = " + format_f(z.R_aus, 5) + " Ohm  ,   X aus = " + format_f(z.X_aus, 5) + " Ohm");
-    k.text(5, 44, "Z ein  :   R ein = " + format_f(z.R_ein, 5) + " Ohm  ,    X ein = " + format_f(z.X_ein, 5) +
-                      " Ohm");
+    k.text(5, 44, "Z ein  :   R ein = " + format_f(z.R_ein, 5) + " Ohm  ,    X ein = " + format_f(z.X_ein, 5) + " Ohm");
   }
   c.pen.color = k.farbe(kFarbeZaus);
   c.pen.width = 2;
@@ -155,8 +154,10 @@ void struktur2_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int d
 }
 
 void karte_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy) {
-  if (k <= 2) struktur1_zeichnen(z, c, k, normiert, dx, dy);
-  else struktur2_zeichnen(z, c, k, normiert, dx, dy);
+  if (k <= 2)
+    struktur1_zeichnen(z, c, k, normiert, dx, dy);
+  else
+    struktur2_zeichnen(z, c, k, normiert, dx, dy);
 }
 
 }  // namespace zirkulon

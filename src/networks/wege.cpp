@@ -20,9 +20,12 @@ void weg_gerade_zeichnen(const Zustand& z, Canvas& c, std::uint8_t width, Farbe 
 void weg_bogen_zeichnen(const Zustand& z, Canvas& c, std::uint8_t mode, Extended phi_a, Extended phi_b, Extended r1,
                         Extended x1, Extended r2, Extended x2) {
   Extended g = 0;
-  if (mode == 1) g = z.nw_g_ein;
-  else if (mode == 2) g = z.nw_g_aus;
-  else return;
+  if (mode == 1)
+    g = z.nw_g_ein;
+  else if (mode == 2)
+    g = z.nw_g_aus;
+  else
+    return;
   const Extended D = 1 / g;
   const int X1 = z.chart_x0;
   const int Y1 = pixel_abbilden(z.chart_y0, z.chart_scale * D / 2, false);

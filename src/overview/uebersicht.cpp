@@ -20,9 +20,9 @@ namespace {
 
 struct Viertel {
   const char* ueberschrift;
-  int ux, uy;    // heading
-  int dx, dy;    // card offset
-  int tx, ty;    // first text line
+  int ux, uy;  // heading
+  int dx, dy;  // card offset
+  int tx, ty;  // first text line
 };
 
 constexpr Viertel kViertel[5] = {
@@ -72,8 +72,9 @@ void uebersicht_zeichnen(const Zustand& z, Canvas& c, bool normiert, const std::
     }
   }
   if (!z.norm_input)
-    c.TextOut(11, 693, "Normierung: Bezugswiderstand  Rb = " + format_e(z.Rb, 5) + " Ohm ;  Frequenz  f = " +
-                           format_e(z.freq, 5) + " Hz;   Kreisfrequenz  w = " + format_e(z.omega, 5) + " / sec");
+    c.TextOut(11, 693,
+              "Normierung: Bezugswiderstand  Rb = " + format_e(z.Rb, 5) + " Ohm ;  Frequenz  f = " +
+                  format_e(z.freq, 5) + " Hz;   Kreisfrequenz  w = " + format_e(z.omega, 5) + " / sec");
 }
 
 }  // namespace zirkulon

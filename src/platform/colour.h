@@ -22,9 +22,9 @@ inline constexpr Farbe clSkyBlue = 0xF0CAA6;
 inline constexpr Farbe clBtnFace = 0xF0F0F0;
 
 // z aus everywhere: red 255, green 115, blue 59.
-inline constexpr Farbe kFarbeZaus = 3896319;  // $003B73FF
+inline constexpr Farbe kFarbeZaus = 3896319;    // $003B73FF
 inline constexpr Farbe kFarbeRgZbe = 11710463;  // $00B2AFFF
-inline constexpr Farbe kFarbeVerh = 16777142;  // $00FFFFB6
+inline constexpr Farbe kFarbeVerh = 16777142;   // $00FFFFB6
 
 constexpr int rot_anteil(Farbe f) { return static_cast<int>(f & 0xFF); }
 constexpr int gruen_anteil(Farbe f) { return static_cast<int>((f >> 8) & 0xFF); }

@@ -60,9 +60,7 @@ void runden(Dezimal& d, int n) {
   }
 }
 
-bool alles_null(const std::string& s) {
-  return s.find_first_not_of('0') == std::string::npos;
-}
+bool alles_null(const std::string& s) { return s.find_first_not_of('0') == std::string::npos; }
 
 std::string nicht_endlich(Extended v) {
   if (std::isnan(v)) return "NAN";

@@ -170,8 +170,8 @@ void RasterCanvas::beginnen(QPainter& p, bool mit_pinsel) const {
 
 void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   // Edges beyond the image (with a margin for the pen) change no pixel.
-  const QRect f = flaeche().adjusted(-static_cast<int>(kRand), -static_cast<int>(kRand),
-                                     static_cast<int>(kRand), static_cast<int>(kRand));
+  const QRect f = flaeche().adjusted(-static_cast<int>(kRand), -static_cast<int>(kRand), static_cast<int>(kRand),
+                                     static_cast<int>(kRand));
   const auto kx = [&](int v) { return std::clamp(v, f.left(), f.right()); };
   const auto ky = [&](int v) { return std::clamp(v, f.top(), f.bottom()); };
   const QRectF k = kasten(kx(x1), ky(y1), kx(x2), ky(y2));
@@ -269,8 +269,10 @@ void RasterCanvas::LineTo(int x, int y) {
   QPainter p(image_);
   beginnen(p, false);
   p.drawLine(QPointF(ax, ay), QPointF(bx, by));
-  geaendert(QRectF(QPointF(ax, ay), QPointF(bx, by)).normalized().toAlignedRect().adjusted(
-      -pen.width - 1, -pen.width - 1, pen.width + 1, pen.width + 1));
+  geaendert(QRectF(QPointF(ax, ay), QPointF(bx, by))
+                .normalized()
+                .toAlignedRect()
+                .adjusted(-pen.width - 1, -pen.width - 1, pen.width + 1, pen.width + 1));
 }
 
 void RasterCanvas::TextOut(int x, int y, const std::string& text_utf8) {
@@ -333,7 +335,8 @@ void RasterCanvas::KleineMarken(Farbe farbe, std::span<const Punkt> mitten) {
       if (y < go || y > gu) continue;
       const int x0 = std::max(m.x + sp.dx0, gl), x1 = std::min(m.x + sp.dx1, gr);
       if (x0 > x1) continue;
-      std::fill(reinterpret_cast<QRgb*>(bits + y * zeile) + x0, reinterpret_cast<QRgb*>(bits + y * zeile) + x1 + 1, wert);
+      std::fill(reinterpret_cast<QRgb*>(bits + y * zeile) + x0, reinterpret_cast<QRgb*>(bits + y * zeile) + x1 + 1,
+                wert);
     }
     links = std::min(links, m.x);
     oben = std::min(oben, m.y);
@@ -347,8 +350,7 @@ void RasterCanvas::KleineMarken(Farbe farbe, std::span<const Punkt> mitten) {
 }
 
 void RasterCanvas::SetClipRect(int x1, int y1, int x2, int y2) {
-  clip_ = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+  clip_ = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
 }
 
 void RasterCanvas::RemoveClip() { clip_.reset(); }

@@ -5,8 +5,8 @@
 #include <QRect>
 #include <functional>
 #include <map>
-#include <vector>
 #include <optional>
+#include <vector>
 
 #include "platform/canvas.h"
 

@@ -25,9 +25,8 @@ std::string beschreiben(const Operation& o) {
   s << op_name(o.op) << '(';
   for (std::size_t i = 0; i < o.args.size(); ++i) s << (i ? ", " : "") << o.args[i];
   if (!o.text.empty()) s << (o.args.empty() ? "\"" : ", \"") << o.text << '"';
-  s << ") pen " << std::hex << o.pen.color << std::dec << '/' << o.pen.width
-    << " brush " << std::hex << o.brush.color << std::dec
-    << (o.brush.style == BrushStyle::Clear ? "/clear" : "/solid");
+  s << ") pen " << std::hex << o.pen.color << std::dec << '/' << o.pen.width << " brush " << std::hex << o.brush.color
+    << std::dec << (o.brush.style == BrushStyle::Clear ? "/clear" : "/solid");
   return s.str();
 }
 
@@ -35,12 +34,8 @@ void RecordingCanvas::log(Op op, std::vector<int> args, std::string text) {
   ops_.push_back(Operation{op, std::move(args), std::move(text), pen, brush, font});
 }
 
-void RecordingCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-  log(Op::Rectangle, {x1, y1, x2, y2});
-}
-void RecordingCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-  log(Op::Ellipse, {x1, y1, x2, y2});
-}
+void RecordingCanvas::Rectangle(int x1, int y1, int x2, int y2) { log(Op::Rectangle, {x1, y1, x2, y2}); }
+void RecordingCanvas::Ellipse(int x1, int y1, int x2, int y2) { log(Op::Ellipse, {x1, y1, x2, y2}); }
 void RecordingCanvas::Polygon(std::span<const Punkt> punkte) {
   std::vector<int> a;
   for (const Punkt& p : punkte) {
@@ -60,12 +55,8 @@ void RecordingCanvas::LineTo(int x, int y) {
   log(Op::LineTo, {pos_.x, pos_.y, x, y});
   pos_ = {x, y};
 }
-void RecordingCanvas::TextOut(int x, int y, const std::string& text_utf8) {
-  log(Op::TextOut, {x, y}, text_utf8);
-}
-void RecordingCanvas::SetClipRect(int x1, int y1, int x2, int y2) {
-  log(Op::SetClip, {x1, y1, x2, y2});
-}
+void RecordingCanvas::TextOut(int x, int y, const std::string& text_utf8) { log(Op::TextOut, {x, y}, text_utf8); }
+void RecordingCanvas::SetClipRect(int x1, int y1, int x2, int y2) { log(Op::SetClip, {x1, y1, x2, y2}); }
 void RecordingCanvas::RemoveClip() { log(Op::RemoveClip, {}); }
 void RecordingCanvas::KleineMarken(Farbe farbe, std::span<const Punkt> mitten) {
   pen.color = farbe;

@@ -4,8 +4,8 @@
 
 #include "analysis/toleranz.h"
 #include "form1_fixture.h"
-#include "overview/form2.h"
 #include "networks/solver.h"
+#include "overview/form2.h"
 #include "support/einzelmarken_canvas.h"
 
 namespace zirkulon {
@@ -99,10 +99,11 @@ TEST_F(AnalyseFlow, ToleranceModeLocksAndReleasesTheInput) {
     EXPECT_FALSE(form.control("P_toleranz")->isHidden());
     EXPECT_FALSE(form.menu_item("Signalverhaeltnisse")->isEnabled());
     const std::vector<const char*> gesperrt =
-        normiert ? std::vector<const char*>{"RG_z_be", "RG_imped", "P_norm", "E_rezan", "E_imzan", "E_rezen",
-                                            "E_imzen", "P_norm_anzeigen", "B_norm_nw3", "B_ein", "B_nw_rechnen"}
-                 : std::vector<const char*>{"RG_z_be", "RG_imped", "P_techn", "E_rezat", "E_imzat", "E_rezet",
-                                            "E_imzet", "E_rb", "P_norm_anzeigen", "B_norm_nw3", "B_ein", "B_norm"};
+        normiert
+            ? std::vector<const char*>{"RG_z_be", "RG_imped",        "P_norm",     "E_rezan", "E_imzan",     "E_rezen",
+                                       "E_imzen", "P_norm_anzeigen", "B_norm_nw3", "B_ein",   "B_nw_rechnen"}
+            : std::vector<const char*>{"RG_z_be", "RG_imped", "P_techn",         "E_rezat",    "E_imzat", "E_rezet",
+                                       "E_imzet", "E_rb",     "P_norm_anzeigen", "B_norm_nw3", "B_ein",   "B_norm"};
     for (const char* n : gesperrt) EXPECT_FALSE(form.control(n)->isEnabled()) << n << " normiert " << normiert;
     if (!normiert) {
       EXPECT_TRUE(form.control("B_nw_rechnen")->isEnabled());

@@ -58,10 +58,10 @@ TEST_F(Form1Start, InformationBoxComesBeforeTheChart) {
 
 TEST_F(Form1Start, FieldTextsAfterStart) {
   const std::pair<const char*, const char*> kTexte[] = {
-      {"E_rezat", "7.000E+001"}, {"E_imzat", "5.000E+001"}, {"E_rezet", "1.000E+002"}, {"E_imzet", "5.000E+001"},
+      {"E_rezat", "7.000E+001"},  {"E_imzat", "5.000E+001"},  {"E_rezet", "1.000E+002"},  {"E_imzet", "5.000E+001"},
       {"E_rezan", " 7.000E-001"}, {"E_imzan", " 5.000E-001"}, {"E_rezen", " 1.000E+000"}, {"E_imzen", " 5.000E-001"},
-      {"E_rb", "1.000E+002"},    {"E_freq", "1.000E+002"},  {"E_omeg", "6.283E+002"},  {"E_ra", "5.000E+001"},
-      {"E_laca", "1.000E-001"},  {"E_re", "1.000E+002"},    {"E_lece", "2.500E-001"},
+      {"E_rb", "1.000E+002"},     {"E_freq", "1.000E+002"},   {"E_omeg", "6.283E+002"},   {"E_ra", "5.000E+001"},
+      {"E_laca", "1.000E-001"},   {"E_re", "1.000E+002"},     {"E_lece", "2.500E-001"},
   };
   for (const auto& [feld, text] : kTexte) EXPECT_EQ(form.edit(feld)->text().toStdString(), text) << feld;
 }
@@ -77,7 +77,8 @@ TEST_F(Form1Start, EveryControlIsBuiltWithItsNameParentAndSize) {
     } else {
       EXPECT_EQ(w->size(), QSize(s.width, s.height)) << s.name;
     }
-    const std::string eltern = w->parentWidget() == form.flaeche() ? "Form1" : w->parentWidget()->objectName().toStdString();
+    const std::string eltern =
+        w->parentWidget() == form.flaeche() ? "Form1" : w->parentWidget()->objectName().toStdString();
     EXPECT_EQ(eltern, s.parent) << s.name;
   }
   EXPECT_EQ(form.control("E_imzat")->pos(), QPoint(255, -2));
@@ -161,8 +162,8 @@ TEST_F(Form1Start, StartLayout) {
 
 TEST_F(Form1Start, TabOrderFollowsTheTableWithinEachParent) {
   // Walk the focus chain and keep the controls of the two impedance panels.
-  const std::vector<std::string> erwartet = {"B_ein", "B_nw_rechnen", "E_rezan", "E_imzan", "E_rezen", "E_imzen",
-                                             "B_norm", "E_rb", "E_rezat", "E_imzat", "E_rezet", "E_imzet"};
+  const std::vector<std::string> erwartet = {"B_ein",  "B_nw_rechnen", "E_rezan", "E_imzan", "E_rezen", "E_imzen",
+                                             "B_norm", "E_rb",         "E_rezat", "E_imzat", "E_rezet", "E_imzet"};
   std::vector<std::string> gesehen;
   QWidget* w = form.button("B_beenden");
   for (int i = 0; i < 400 && gesehen.size() < erwartet.size(); ++i, w = w->nextInFocusChain()) {

@@ -56,8 +56,7 @@ TEST(Startup, StartValuesOfTheCalculationState) {
 
 TEST(Startup, InformationMessageEndsWithTheVersionLine) {
   const std::string t = start_information();
-  const std::string version =
-      "            Aktuelle Version  02.01       Datum der letzten Änderung   06.09.15";
+  const std::string version = "            Aktuelle Version  02.01       Datum der letzten Änderung   06.09.15";
   ASSERT_GE(t.size(), version.size());
   EXPECT_EQ(t.substr(t.size() - version.size()), version);
   EXPECT_EQ(t[t.size() - version.size() - 1], '\r');

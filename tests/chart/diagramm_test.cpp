@@ -153,7 +153,8 @@ TEST_F(Diagramm, ClipsTheCirclesToTheChart) {
   // Pen widths follow the table: thick at 0.5, 1.0, 1.5, 2.0, 3.0, 4.0, 5.0.
   std::vector<int> breiten;
   for (int i = 0; i < 27; ++i) breiten.push_back(ellipsen[static_cast<std::size_t>(i)].pen.width);
-  EXPECT_EQ(breiten, (std::vector<int>{1, 1, 1, 1, 2, 1, 1, 1, 1, 2, 1, 1, 1, 1, 2, 1, 1, 1, 1, 2, 1, 2, 1, 2, 1, 2, 1}));
+  EXPECT_EQ(breiten,
+            (std::vector<int>{1, 1, 1, 1, 2, 1, 1, 1, 1, 2, 1, 1, 1, 1, 2, 1, 1, 1, 1, 2, 1, 2, 1, 2, 1, 2, 1}));
 }
 
 TEST_F(Diagramm, LabelBoxes) {
@@ -256,7 +257,8 @@ TEST_F(Abbildung, CoordinatesBeyond32BitsAreRejected) {
       {7.96e6L, 0}, {-7.96e6L, 0}, {0, 7.96e6L}, {0, -7.96e6L}, {1e4000L, 0}, {0, -1e4000L}, {kNan, 0}, {0, kInf},
   };
   for (const auto& [r, x] : kCases) {
-    EXPECT_THROW(diagramm_punkt(z, r, x), PixelBereichsfehler) << static_cast<double>(r) << ", " << static_cast<double>(x);
+    EXPECT_THROW(diagramm_punkt(z, r, x), PixelBereichsfehler)
+        << static_cast<double>(r) << ", " << static_cast<double>(x);
   }
 }
 

@@ -29,14 +29,31 @@ fehler() {
 }
 
 # A display of our own: Xvfb picks a free number and writes it to fd 6.
-Xvfb -displayfd 6 -screen 0 1280x1024x24 -nolisten tcp 6>"$OUT/display" 2>/dev/null &
-XVFB_PID=$!
-for _ in $(seq 1 100); do
-  [ -s "$OUT/display" ] && break
-  sleep 0.1
+# Wait until the server answers; start it again if it does not.
+for versuch in 1 2 3; do
+  : >"$OUT/display"
+  Xvfb -displayfd 6 -screen 0 1280x1024x24 -nolisten tcp 6>"$OUT/display" 2>"$OUT/xvfb.log" &
+  XVFB_PID=$!
+  for _ in $(seq 1 100); do
+    [ -s "$OUT/display" ] && break
+    sleep 0.1
+  done
+  export DISPLAY=":$(head -1 "$OUT/display")"
+  bereit=0
+  for _ in $(seq 1 50); do
+    if xdotool getdisplaygeometry >/dev/null 2>&1; then
+      bereit=1
+      break
+    fi
+    sleep 0.1
+  done
+  [ "$bereit" -eq 1 ] && break
+  echo "e2e: X server on $DISPLAY did not answer (attempt $versuch)"
+  kill "$XVFB_PID" 2>/dev/null
+  wait "$XVFB_PID" 2>/dev/null
+  XVFB_PID=""
 done
-export DISPLAY=":$(head -1 "$OUT/display")"
-xdotool getdisplaygeometry >/dev/null 2>&1 || fehler "no X server on $DISPLAY"
+[ -n "$XVFB_PID" ] || fehler "no X server"
 
 warte_fenster() {  # name pattern -> window id
   for _ in $(seq 1 150); do
@@ -74,7 +91,7 @@ zaehle() {  # x y w h #RRGGBB -> number of such pixels in the client rectangle
 SCHRITT="program start and information message"
 "$BIN" >"$OUT/zirkulon.log" 2>&1 &
 APP_PID=$!
-MELDUNG=$(warte_fenster '^Informationen$') || fehler "no information message"
+MELDUNG=$(warte_fenster '^Informationen$') || fehler "no information message; the program said: $(tail -3 "$OUT/zirkulon.log")"
 HAUPT=$(warte_fenster 'PROGRAMM    ZIRKULON') || fehler "no main window"
 eval "$(xdotool getwindowgeometry --shell "$HAUPT")"
 WX=$X

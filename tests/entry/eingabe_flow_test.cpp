@@ -7,8 +7,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "form1_fixture.h"
 #include "app/widgets.h"
+#include "form1_fixture.h"
 #include "platform/number_text.h"
 
 namespace zirkulon {
@@ -68,8 +68,10 @@ TEST_F(EingabeFlow, ModeSwitchesMoveThePanelColumn) {
   EXPECT_TRUE(form.button("B_rechne_t_impedanz")->isEnabled());
   klicken("B_rechne_t_impedanz");
   klicken("B_norm");
-  EXPECT_EQ(spalte(), (Spalte{{"RG_z_be", 0}, {"RG_imped", 35}, {"p_elemente", 35}, {"P_freq", 153},
-                              {"P_techn", 224}, {"P_norm", 329}}));
+  EXPECT_EQ(
+      spalte(),
+      (Spalte{
+          {"RG_z_be", 0}, {"RG_imped", 35}, {"p_elemente", 35}, {"P_freq", 153}, {"P_techn", 224}, {"P_norm", 329}}));
 
   // Series after parallel clears both kinds; the value panels stay.
   waehlen("RG_z_be", 1);

@@ -155,8 +155,10 @@ TEST(Eingabe, ReaderSurvivesArbitraryText) {
     const int art = lauf % 4;
     const int laenge = static_cast<int>(zufall() % 40);
     for (int i = 0; i < laenge; ++i) {
-      if (art == 3) t.push_back(static_cast<char>(zufall() % 256));
-      else t.push_back(alphabet[zufall() % alphabet.size()]);
+      if (art == 3)
+        t.push_back(static_cast<char>(zufall() % 256));
+      else
+        t.push_back(alphabet[zufall() % alphabet.size()]);
     }
     if (art == 1) t = std::string(zufall() % 6000, static_cast<char>('0' + zufall() % 10)) + t;
     if (art == 2) t = "1e" + std::to_string(static_cast<long long>(zufall()) * (zufall() % 2 ? 1 : -1)) + t;

@@ -53,9 +53,9 @@ TEST_F(NetzwerkFlow, TypicalRoadMarkersNetworksAndNw1) {
   EXPECT_FALSE(form.control("Image1")->isHidden());
   for (const char* n : {"Image2", "Image3", "Image4", "Image5"}) EXPECT_TRUE(form.control(n)->isHidden()) << n;
   const QImage& karte = form.image("Image1")->bild();
-  EXPECT_EQ(farbe(karte, 50, 120), kFarbeZaus);   // z aus box
-  EXPECT_EQ(farbe(karte, 130, 70), clLime);       // series box
-  EXPECT_EQ(farbe(karte, 190, 120), clFuchsia);   // shunt box
+  EXPECT_EQ(farbe(karte, 50, 120), kFarbeZaus);  // z aus box
+  EXPECT_EQ(farbe(karte, 130, 70), clLime);      // series box
+  EXPECT_EQ(farbe(karte, 190, 120), clFuchsia);  // shunt box
   EXPECT_TRUE(meldungen.entries.empty());
 }
 

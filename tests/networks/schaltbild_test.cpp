@@ -134,10 +134,9 @@ TEST(Schaltbild, AtAnOffsetEverythingIsBlackAndShifted) {
 
 TEST(Schaltbild, UnitRule) {
   const std::pair<Extended, const char*> kCases[] = {
-      {0, "0.000 Ohm"},          {12.0484L, "12.048 Ohm"},      {999.999L, "999.999 Ohm"},
-      {999.9996L, "1.000 kOhm"}, {1000, "1.000 kOhm"},          {1500, "1.500 kOhm"},
-      {999999, "999.999 kOhm"},  {999999.9L, "1.000 MOhm"},     {-2500000, "-2.500 MOhm"},
-      {999999000, "999.999 MOhm"}, {1e12L, "1000000.000 MOhm"}, {-0.0004L, "0.000 Ohm"},
+      {0, "0.000 Ohm"},          {12.0484L, "12.048 Ohm"},    {999.999L, "999.999 Ohm"},   {999.9996L, "1.000 kOhm"},
+      {1000, "1.000 kOhm"},      {1500, "1.500 kOhm"},        {999999, "999.999 kOhm"},    {999999.9L, "1.000 MOhm"},
+      {-2500000, "-2.500 MOhm"}, {999999000, "999.999 MOhm"}, {1e12L, "1000000.000 MOhm"}, {-0.0004L, "0.000 Ohm"},
   };
   for (const auto& [v, t] : kCases) EXPECT_EQ(ohm_text(v), t) << static_cast<double>(v);
 }

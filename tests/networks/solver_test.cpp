@@ -121,8 +121,8 @@ TEST(Solver, HooksRunForTheSelectedNetworkAndTheValidOnes) {
 TEST(Solver, RealPartsOfZeroOrBelowAndNonFiniteValuesGiveNoNetwork) {
   const Extended kInf = std::numeric_limits<Extended>::infinity();
   const Extended kNan = std::numeric_limits<Extended>::quiet_NaN();
-  const Extended kEingaben[][4] = {
-      {0, 0.5L, 1, 0}, {0.5L, 0, -1, 0.5L}, {0, 0, 0, 0}, {kInf, 0, 1, 0}, {0.5L, kNan, 1, 0}, {0.5L, 0, 1, -kInf}};
+  const Extended kEingaben[][4] = {{0, 0.5L, 1, 0}, {0.5L, 0, -1, 0.5L}, {0, 0, 0, 0},
+                                   {kInf, 0, 1, 0}, {0.5L, kNan, 1, 0},  {0.5L, 0, 1, -kInf}};
   for (const auto& e : kEingaben) {
     Zustand z = mit(e[0], e[1], e[2], e[3]);
     z.nw_valid[2] = true;
@@ -156,8 +156,8 @@ TEST(Solver, EveryNetworkTransformsZausIntoZein) {
       const std::complex<Extended> zein = leiter(z.r_aus, z.x_aus, z.nw_elements[k]);
       const Extended fehler = std::abs(zein - std::complex<Extended>(z.r_ein, z.x_ein));
       ASSERT_LT(fehler, kTol) << "NW " << k << " z aus " << static_cast<double>(z.r_aus) << " + j"
-                              << static_cast<double>(z.x_aus) << ", z ein " << static_cast<double>(z.r_ein)
-                              << " + j" << static_cast<double>(z.x_ein);
+                              << static_cast<double>(z.x_aus) << ", z ein " << static_cast<double>(z.r_ein) << " + j"
+                              << static_cast<double>(z.x_ein);
     }
   }
   EXPECT_GT(netze, 40000);

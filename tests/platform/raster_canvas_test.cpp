@@ -89,7 +89,7 @@ TEST_F(Raster, HugeEllipsesAreClipped) {
   g.SetClipRect(80, 11, 640, 675);
   g.Ellipse(80, 60 + 1350, 2780, 60 - 1350);
   EXPECT_TRUE(schwarz(80, 60));
-  EXPECT_TRUE(gross.pixelColor(79, 60) == Qt::white);  // left of the clip
+  EXPECT_TRUE(gross.pixelColor(79, 60) == Qt::white);   // left of the clip
   EXPECT_TRUE(gross.pixelColor(300, 60) == Qt::white);  // inside, not filled
   g.RemoveClip();
 

@@ -36,9 +36,9 @@ long rss_kb() {
   return rss * 4;
 }
 
-const char* const kTexte[] = {"0.5", "1", "-1", "0", "2", "2,5", "1e-3", "abc", "", " ", "1,5", "1e5000",
-                              "1e6000", "-0,2", "100", "1e99", "1e-4000", "7.5e6", "0.7", "-.e5", "1e4000",
-                              "0,000001", "1.2.3", "+", "50", "1e-99"};
+const char* const kTexte[] = {"0.5", "1",    "-1",     "0",        "2",     "2,5", "1e-3", "abc",     "",
+                              " ",   "1,5",  "1e5000", "1e6000",   "-0,2",  "100", "1e99", "1e-4000", "7.5e6",
+                              "0.7", "-.e5", "1e4000", "0,000001", "1.2.3", "+",   "50",   "1e-99"};
 
 class Dauerlauf : public ::testing::Test {
  protected:
@@ -80,8 +80,9 @@ class Dauerlauf : public ::testing::Test {
       if (e.empty()) return "no field";
       QLineEdit* f = e[zufall() % e.size()];
       QTest::mouseClick(f, Qt::LeftButton);
-      const std::string text = zufall() % 5 == 0 ? std::to_string(zufall() % 100000) + "e-" + std::to_string(zufall() % 9)
-                                                 : kTexte[zufall() % std::size(kTexte)];
+      const std::string text = zufall() % 5 == 0
+                                   ? std::to_string(zufall() % 100000) + "e-" + std::to_string(zufall() % 9)
+                                   : kTexte[zufall() % std::size(kTexte)];
       if (f->hasFocus()) {
         f->selectAll();
         QTest::keyClicks(f, QString::fromStdString(text));

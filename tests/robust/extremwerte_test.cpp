@@ -21,9 +21,19 @@ namespace {
 
 constexpr Extended kInf = std::numeric_limits<Extended>::infinity();
 constexpr Extended kNan = std::numeric_limits<Extended>::quiet_NaN();
-constexpr Extended kExtrem[] = {0, -0.0L, 1, -1, 1e-4000L, -1e-4000L, 1e4000L, -1e4000L,
-                                std::numeric_limits<Extended>::denorm_min(), std::numeric_limits<Extended>::max(),
-                                kInf, -kInf, kNan};
+constexpr Extended kExtrem[] = {0,
+                                -0.0L,
+                                1,
+                                -1,
+                                1e-4000L,
+                                -1e-4000L,
+                                1e4000L,
+                                -1e4000L,
+                                std::numeric_limits<Extended>::denorm_min(),
+                                std::numeric_limits<Extended>::max(),
+                                kInf,
+                                -kInf,
+                                kNan};
 
 TEST(Extremwerte, NumberText) {
   for (const Extended v : kExtrem) {
@@ -130,9 +140,21 @@ TEST(Extremwerte, ToleranceCloudsStopCleanly) {
 }
 
 TEST(Extremwerte, Reader) {
-  const char* kTexte[] = {"1e4931", "1e4932", "1e4933", "-1e4933", "1e-4950", "1e-4951", "1e-4952",
-                          "1e-5119", "1e-5120", "1e5119", "1e5120", "1e99999999999999999999",
-                          "1e-99999999999999999999", "0e99999", "0.00000000000000000000000000001e29"};
+  const char* kTexte[] = {"1e4931",
+                          "1e4932",
+                          "1e4933",
+                          "-1e4933",
+                          "1e-4950",
+                          "1e-4951",
+                          "1e-4952",
+                          "1e-5119",
+                          "1e-5120",
+                          "1e5119",
+                          "1e5120",
+                          "1e99999999999999999999",
+                          "1e-99999999999999999999",
+                          "0e99999",
+                          "0.00000000000000000000000000001e29"};
   for (const char* t : kTexte) {
     const Gelesen g = zahl_lesen(t);
     EXPECT_NE(g.status, LeseStatus::UnzulaessigeZeichen) << t;
