@@ -4,7 +4,6 @@
 
 #include "analysis/verhaeltnisse.h"
 #include "app/form1.h"
-#include "chart/markieren.h"
 #include "platform/number_text.h"
 
 namespace zirkulon {
@@ -30,12 +29,7 @@ void TForm1::verhaeltnisse_berechnen() {
 void TForm1::SignalverhaeltnisseClick() { verhaeltnisse_berechnen(); }
 
 void TForm1::verh_button_click(int k) {
-  z_.nw_sel = static_cast<std::uint8_t>(k);
-  z_.draw_paths = true;
-  diagramm_neu();
-  z_aus_markieren(z_, leinwand(), false);
-  z_ein_markieren(z_, leinwand(), false);
-  netzwerke_berechnen();
+  netz_zeichnen(k);
   // The ratios shown are those of the run just made; a network that has no
   // solution there has none to show.
   verhaeltnisse_rechnen(z_);

@@ -75,6 +75,9 @@ class TForm1 : public QMainWindow {
   // Runs the solver on the current input: record, buttons, and the path of
   // the selected network.
   void netzwerke_berechnen();
+  // Selects network k, redraws and marks the chart and runs the solver,
+  // whose path hook draws the path of k.
+  void netz_zeichnen(int k);
   // Draws the card of network k on canvas c; shows Image k of this window
   // and hides the other images, whatever canvas is drawn on.
   void karte_zeigen(int k, Canvas& c, bool normiert, int dx, int dy);

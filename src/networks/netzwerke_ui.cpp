@@ -55,13 +55,17 @@ void TForm1::karte_zeigen(int k, Canvas& c, bool normiert, int dx, int dy) {
   karte_zeichnen(z_, c, k, normiert, dx, dy);
 }
 
-void TForm1::nw_button_click(int k, bool normiert) {
+void TForm1::netz_zeichnen(int k) {
   z_.nw_sel = static_cast<std::uint8_t>(k);
   z_.draw_paths = true;
   diagramm_neu();
   z_aus_markieren(z_, leinwand(), false);
   z_ein_markieren(z_, leinwand(), false);
   netzwerke_berechnen();
+}
+
+void TForm1::nw_button_click(int k, bool normiert) {
+  netz_zeichnen(k);
   karte_zeigen(k, image("Image" + std::to_string(k))->leinwand(), normiert, 0, 0);
 }
 
