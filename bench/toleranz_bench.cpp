@@ -1,10 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 
 #include "analysis/toleranz.h"
-#include "networks/solver.h"
+#include "support/beispiel.h"
 #include "support/einzelmarken_canvas.h"
 
 namespace {
@@ -13,12 +12,7 @@ using namespace zirkulon;
 
 // The start example with every tolerance at 10 %: 441 + 194,481 markers.
 Zustand beispiel() {
-  Zustand z;
-  z.r_aus = 0.7L;
-  z.x_aus = 0.5L;
-  z.r_ein = 1;
-  z.x_ein = 0.5L;
-  netzwerke_loesen(z);
+  Zustand z = geloest();
   z.tol_f = z.tol_ra = z.tol_xa = z.tol_x1 = z.tol_x2 = 0.10L;
   return z;
 }
@@ -50,12 +44,3 @@ void BM_ToleranzPunkte(benchmark::State& state) {
 BENCHMARK(BM_ToleranzPunkte)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

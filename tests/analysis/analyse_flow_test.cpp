@@ -6,6 +6,7 @@
 #include "form1_fixture.h"
 #include "networks/solver.h"
 #include "overview/form2.h"
+#include "support/beispiel.h"
 #include "support/einzelmarken_canvas.h"
 
 namespace zirkulon {
@@ -72,12 +73,6 @@ TEST_F(AnalyseFlow, RatiosBelongToTheDrawnNetwork) {
   // New input, no new ratio computation: the button shows the new network.
   eingeben("E_rezan", "0,5");
   klicken("B_verh1");
-  Zustand z;
-  z.r_aus = 0.5L;
-  z.x_aus = 0.5L;
-  z.r_ein = 1;
-  z.x_ein = 0.5L;
-  netzwerke_loesen(z);
   const Extended u_aus = form.zustand().ratio_u_aus[1];
   EXPECT_NEAR(u_aus, std::hypot(0.5L, 0.5L) / std::hypot(1.0L, 0.5L) * std::sqrt(2.0L), 1e-12L);
   EXPECT_NE(form.label("L1")->text().toStdString(), "| U(z aus) | / | U(z ein) | = 0.919627");
@@ -148,12 +143,7 @@ TEST_F(AnalyseFlow, OverviewWindowOpensAndCloses) {
 // The stamped markers give exactly the picture of one QPainter call per
 // marker.
 TEST(Toleranzbild, StampedMarkersMatchSingleDrawing) {
-  Zustand z;
-  z.r_aus = 0.7L;
-  z.x_aus = 0.5L;
-  z.r_ein = 1;
-  z.x_ein = 0.5L;
-  netzwerke_loesen(z);
+  Zustand z = geloest();
   z.tol_f = z.tol_ra = z.tol_xa = z.tol_x1 = z.tol_x2 = 0.10L;
   for (int n = 1; n <= 4; ++n) {
     QImage a(1024, 768, QImage::Format_RGB32), b(1024, 768, QImage::Format_RGB32);

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "networks/solver.h"
 #include "platform/recording_canvas.h"
+#include "support/beispiel.h"
 
 namespace zirkulon {
 namespace {
@@ -30,16 +30,6 @@ TEST(Toleranz, FrequencyScalingFollowsTheSign) {
   EXPECT_EQ(frequenz_skaliert(-0.5L, -10, 0.05L), -0.5L / schrittfaktor(-10, 0.05L));
   EXPECT_EQ(frequenz_skaliert(-0.5L, 10, 0.05L), -0.5L / schrittfaktor(10, 0.05L));
   EXPECT_EQ(frequenz_skaliert(0, 10, 0.05L), 0);
-}
-
-Zustand geloest(Extended ra, Extended xa, Extended re, Extended xe) {
-  Zustand z;
-  z.r_aus = ra;
-  z.x_aus = xa;
-  z.r_ein = re;
-  z.x_ein = xe;
-  netzwerke_loesen(z);
-  return z;
 }
 
 TEST(Toleranz, RealPartToleranceGivesAHorizontalLine) {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <random>
 
-#include "networks/solver.h"
+#include "support/beispiel.h"
 
 namespace zirkulon {
 namespace {
@@ -44,12 +44,7 @@ TEST(Verhaeltnisse, LadderExamples) {
 }
 
 TEST(Verhaeltnisse, StartValuesOfAllFourNetworks) {
-  Zustand z;
-  z.r_aus = 0.7L;
-  z.x_aus = 0.5L;
-  z.r_ein = 1;
-  z.x_ein = 0.5L;
-  netzwerke_loesen(z);
+  Zustand z = geloest();
   verhaeltnisse_rechnen(z);
   const Extended element[5][2] = {
       {}, {0.128802L, 0.345611L}, {1.197847L, 1.240039L}, {0.661023L, 0.927208L}, {0.233405L, 0.462217L}};
@@ -70,12 +65,8 @@ TEST(Verhaeltnisse, LosslessIdentities) {
   std::mt19937_64 zufall(99);
   std::uniform_real_distribution<long double> r(0.05L, 2.0L), x(-1.0L, 1.0L);
   for (int lauf = 0; lauf < 3000; ++lauf) {
-    Zustand z;
-    z.r_aus = r(zufall);
-    z.x_aus = x(zufall);
-    z.r_ein = r(zufall);
-    z.x_ein = x(zufall);
-    netzwerke_loesen(z);
+    const Extended ra = r(zufall), xa = x(zufall), re = r(zufall), xe = x(zufall);
+    Zustand z = geloest(ra, xa, re, xe);
     verhaeltnisse_rechnen(z);
     const Extended wurzel = std::sqrt(z.r_ein / z.r_aus);
     const Extended betrag_aus = std::hypot(z.r_aus, z.x_aus), betrag_ein = std::hypot(z.r_ein, z.x_ein);
