@@ -219,9 +219,8 @@ void RasterCanvas::Polygon(std::span<const Punkt> punkte) {
     alle_sicher = alle_sicher && sicher(q.x) && sicher(q.y);
   }
   const QRectF f = QRectF(flaeche()).adjusted(-kRand, -kRand, kRand, kRand);
-  if (!poly.boundingRect().intersects(f) && !poly.boundingRect().contains(f.center())) {
-    if (alle_sicher) return;
-  }
+  // A polygon whose box misses the surface paints nothing.
+  if (!poly.boundingRect().intersects(f)) return;
   if (!alle_sicher) poly = polygon_kappen(poly, f);
   if (poly.isEmpty()) return;
   QPainter p(image_);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "networks/solver.h"
+#include "support/beispiel.h"
 #include "platform/recording_canvas.h"
 
 namespace zirkulon {
@@ -10,18 +10,14 @@ namespace {
 
 using Args = std::vector<int>;
 
-Zustand geloest(Extended ra, Extended xa, Extended re, Extended xe) {
-  Zustand z;
-  z.r_aus = ra;
-  z.x_aus = xa;
-  z.r_ein = re;
-  z.x_ein = xe;
+// Solved, with the technical values of Rb = 100 Ohm.
+Zustand geloest_technisch(Extended ra, Extended xa, Extended re, Extended xe) {
+  Zustand z = geloest(ra, xa, re, xe);
   z.Rb = 100;
   z.R_aus = 100 * ra;
   z.X_aus = 100 * xa;
   z.R_ein = 100 * re;
   z.X_ein = 100 * xe;
-  netzwerke_loesen(z);
   return z;
 }
 
@@ -62,7 +58,7 @@ TEST(Schaltbild, ElementLabelsAndBoxes) {
   };
   // clang-format on
   for (const KartenCase& c : kCases) {
-    const Zustand z = geloest(c.ra, c.xa, c.re, c.xe);
+    const Zustand z = geloest_technisch(c.ra, c.xa, c.re, c.xe);
     RecordingCanvas rec;
     karte_zeichnen(z, rec, c.k, c.normiert, 0, 0);
     const bool s1 = c.k <= 2;
@@ -93,7 +89,7 @@ TEST(Schaltbild, ElementLabelsAndBoxes) {
 }
 
 TEST(Schaltbild, FrameHeaderAndColoursAtOffsetZero) {
-  const Zustand z = geloest(0.7L, 0.5L, 1, 0.5L);
+  const Zustand z = geloest_technisch(0.7L, 0.5L, 1, 0.5L);
   RecordingCanvas rec;
   struktur1_zeichnen(z, rec, 2, true, 0, 0);
   const auto& ops = rec.ops();
@@ -121,7 +117,7 @@ TEST(Schaltbild, FrameHeaderAndColoursAtOffsetZero) {
 }
 
 TEST(Schaltbild, AtAnOffsetEverythingIsBlackAndShifted) {
-  const Zustand z = geloest(0.7L, 0.5L, 1, 0.5L);
+  const Zustand z = geloest_technisch(0.7L, 0.5L, 1, 0.5L);
   RecordingCanvas rec;
   struktur2_zeichnen(z, rec, 4, true, 561, 365);
   EXPECT_EQ(rec.ops()[0].args, (Args{561, 365, 928, 555}));
