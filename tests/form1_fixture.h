@@ -14,6 +14,9 @@
 
 namespace zirkulon {
 
+// A control's designed name, for failure messages.
+inline const char* name(Id id) { return form1_steuerelemente()[static_cast<std::size_t>(id)].name; }
+
 // The real main window, started and active, driven with mouse and keys.
 class Form1Flow : public ::testing::Test {
  protected:
@@ -26,29 +29,29 @@ class Form1Flow : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   }
 
-  void waehlen(const char* gruppe, int item) {
-    QRadioButton* b = form.radio_group(gruppe)->button(item);
+  void waehlen(Ref<Art::RadioGroup> gruppe, int item) {
+    QRadioButton* b = form.control(gruppe)->button(item);
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
   }
-  void klicken(const char* knopf) { QTest::mouseClick(form.button(knopf), Qt::LeftButton); }
+  void klicken(Ref<Art::Button> knopf) { QTest::mouseClick(form.control(knopf), Qt::LeftButton); }
   // Clicks into the field (which leaves and re-enters it with the text
   // selected), types the text over it and ends with the given key.
-  void eingeben(const char* feld, const QString& text, Qt::Key ende = Qt::Key_Return) {
-    QLineEdit* e = form.edit(feld);
+  void eingeben(Ref<Art::Edit> feld, const QString& text, Qt::Key ende = Qt::Key_Return) {
+    QLineEdit* e = form.control(feld);
     QTest::mouseClick(e, Qt::LeftButton);
     e->selectAll();
     QTest::keyClicks(e, text);
     QTest::keyClick(QApplication::focusWidget(), ende);
   }
-  std::string text(const char* feld) { return form.edit(feld)->text().toStdString(); }
+  std::string text(Ref<Art::Edit> feld) { return form.control(feld)->text().toStdString(); }
 
   // Visible panels of the right-hand column with their Tops.
   std::vector<std::pair<std::string, int>> spalte() {
     std::vector<std::pair<std::string, int>> r;
-    for (const char* n :
-         {"RG_z_be", "RG_imped", "p_elemente", "P_freq", "P_techn", "P_norm", "P_norm_anzeigen", "P_techn_anzeigen"}) {
+    for (const Id n : {Id::RG_z_be, Id::RG_imped, Id::p_elemente, Id::P_freq, Id::P_techn, Id::P_norm,
+                       Id::P_norm_anzeigen, Id::P_techn_anzeigen}) {
       QWidget* w = form.control(n);
-      if (!w->isHidden()) r.emplace_back(n, w->y());
+      if (!w->isHidden()) r.emplace_back(name(n), w->y());
     }
     return r;
   }

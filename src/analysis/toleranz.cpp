@@ -31,7 +31,7 @@ Punktwolken toleranz_punkte(const Zustand& z, int n) {
   Reihe ra, xa;
   ra.fill(z.nw_r_aus);
   xa.fill(z.nw_x_aus);
-  std::array<Reihe, 5> b1{}, x2{}, b3{};
+  OneBased<Reihe, 4> b1, x2, b3;
   for (int m = 1; m <= 4; ++m) {
     b1[m].fill(z.nw_elements[m].b1);
     x2[m].fill(z.nw_elements[m].x2);
@@ -58,14 +58,14 @@ Punktwolken toleranz_punkte(const Zustand& z, int n) {
   // 5. Elements: X1 and X2 act on the stored ladder values.
   if (z.tol_x1 != 0) {
     for (int i = 0; i < kSchritte; ++i) {
-      for (int m = 1; m <= 2; ++m) x2[m][i] = x2[m][i] * schrittfaktor(schritt(i), z.tol_x1);
-      for (int m = 3; m <= 4; ++m) b1[m][i] = b1[m][i] * schrittfaktor(schritt(i), z.tol_x1);
+      for (const int m : netze_der_struktur(1)) x2[m][i] = x2[m][i] * schrittfaktor(schritt(i), z.tol_x1);
+      for (const int m : netze_der_struktur(2)) b1[m][i] = b1[m][i] * schrittfaktor(schritt(i), z.tol_x1);
     }
   }
   if (z.tol_x2 != 0) {
     for (int i = 0; i < kSchritte; ++i) {
-      for (int m = 1; m <= 2; ++m) b3[m][i] = b3[m][i] * schrittfaktor(schritt(i), z.tol_x2);
-      for (int m = 3; m <= 4; ++m) x2[m][i] = x2[m][i] * schrittfaktor(schritt(i), z.tol_x2);
+      for (const int m : netze_der_struktur(1)) b3[m][i] = b3[m][i] * schrittfaktor(schritt(i), z.tol_x2);
+      for (const int m : netze_der_struktur(2)) x2[m][i] = x2[m][i] * schrittfaktor(schritt(i), z.tol_x2);
     }
   }
 
@@ -83,7 +83,7 @@ Punktwolken toleranz_punkte(const Zustand& z, int n) {
   };
   for (int s1 = 0; s1 < kSchritte; ++s1) {
     for (int s2 = 0; s2 < kSchritte; ++s2) {
-      if (n <= 2) {
+      if (struktur(n) == 1) {
         for (int s3 = 0; s3 < kSchritte; ++s3) {
           const ZPunkt y = kehrwert(ra[s1], xa[s2] + x2[n][s3]);  // g + jb of z_m
           for (int s4 = 0; s4 < kSchritte; ++s4) {

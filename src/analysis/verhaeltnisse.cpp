@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "analysis/texte.h"
+#include "platform/number_text.h"
+
 namespace zirkulon {
 
 namespace {
@@ -31,7 +34,7 @@ void verhaeltnisse_rechnen(Zustand& z) {
     const Komplex I_ein = I_m + I_q2;
     z.ratio_u_aus[k] = betrag(U_aus) / betrag(U_ein);
     z.ratio_i_aus[k] = betrag(I_aus) / betrag(I_ein);
-    if (k <= 2) {
+    if (struktur(k) == 1) {
       z.ratio_u_x1[k] = betrag(U_l) / betrag(U_ein);
       z.ratio_i_x2[k] = betrag(I_q2) / betrag(I_ein);
     } else {
@@ -39,6 +42,22 @@ void verhaeltnisse_rechnen(Zustand& z) {
       z.ratio_i_x1[k] = betrag(I_q1) / betrag(I_ein);
     }
   }
+}
+
+std::array<std::string, 4> verhaeltnis_zeilen(const Zustand& z, int k, bool normiert) {
+  const std::string Z = normiert ? "z" : "Z";
+  const std::string x = normiert ? "x" : "X";
+  const auto f6 = [](Extended v) { return format_f(v, 6); };
+  std::array<std::string, 4> zeilen{texte::verhaeltnis_aus('U', Z) + f6(z.ratio_u_aus[k]),
+                                    texte::verhaeltnis_aus('I', Z) + f6(z.ratio_i_aus[k])};
+  if (struktur(k) == 1) {
+    zeilen[2] = texte::verhaeltnis_element('U', x, 1, Z) + f6(z.ratio_u_x1[k]);
+    zeilen[3] = texte::verhaeltnis_element('I', x, 2, Z) + f6(z.ratio_i_x2[k]);
+  } else {
+    zeilen[2] = texte::verhaeltnis_element('U', x, 2, Z) + f6(z.ratio_u_x2[k]);
+    zeilen[3] = texte::verhaeltnis_element('I', x, 1, Z) + f6(z.ratio_i_x1[k]);
+  }
+  return zeilen;
 }
 
 }  // namespace zirkulon

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "app/zustand.h"
 
 namespace zirkulon {
@@ -10,5 +13,11 @@ namespace zirkulon {
 // network, ratio_u_x1 and ratio_i_x2 for NW 1 and NW 2, ratio_u_x2 and
 // ratio_i_x1 for NW 3 and NW 4.
 void verhaeltnisse_rechnen(Zustand& z);
+
+// The four ratio lines of network k as the program shows them, from the
+// arrays of the last computation: voltage and current at z aus, then the
+// series and shunt element of k's structure. normiert chooses "z aus" or
+// "Z aus" in the texts.
+std::array<std::string, 4> verhaeltnis_zeilen(const Zustand& z, int k, bool normiert);
 
 }  // namespace zirkulon

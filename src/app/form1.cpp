@@ -19,6 +19,7 @@
 
 #include "app/startup.h"
 #include "app/steuerelemente.h"
+#include "app/texte.h"
 #include "app/widgets.h"
 #include "chart/diagramm.h"
 #include "overview/form2.h"
@@ -32,14 +33,6 @@ QString qs(const char* utf8) { return QString::fromUtf8(utf8); }
 QString qs(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 }  // namespace
-
-void schriften_einrichten() {
-  static bool fertig = false;
-  if (fertig) return;
-  fertig = true;
-  QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-  QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
-}
 
 TForm1::TForm1(Messages& meldungen, QWidget* parent) : QMainWindow(parent), meldungen_(meldungen) {
   schriften_einrichten();
@@ -56,20 +49,24 @@ TForm1::TForm1(Messages& meldungen, QWidget* parent) : QMainWindow(parent), meld
   setCentralWidget(flaeche_);
 
   auto* menue = menuBar();
-  const auto eintrag = [&](const char* name, const char* text) {
+  const auto eintrag = [&](Menue m, const char* name, const char* text) {
     QAction* a = menue->addAction(qs(text));
     a->setObjectName(qs(name));
-    menu_[name] = a;
-    return a;
+    menu_[static_cast<std::size_t>(m)] = a;
   };
-  eintrag("Signalverhaeltnisse", "   Strom- und Spannungsverhältnisse  berechnen ");
-  eintrag("Toleranzauswirkungen", "   Toleranz-Auswirkungen   ");
-  eintrag("est1", "  Alle Transformations-Netzwerke darstellen");
+  eintrag(Menue::Signalverhaeltnisse, "Signalverhaeltnisse", texte::kMenueVerhaeltnisse);
+  eintrag(Menue::Toleranzauswirkungen, "Toleranzauswirkungen", texte::kMenueToleranz);
+  eintrag(Menue::est1, "est1", texte::kMenueUebersicht);
 
   steuerelemente_bauen();
   tabfolge_setzen();
   ereignisse_verbinden();
   startaufbau();
+
+  // The overview window lives as long as this window; when it is closed
+  // with its button, this window tidies up after it.
+  form2_ = std::make_unique<TForm2>();
+  connect(form2_.get(), &TForm2::geschlossen, this, [this] { ausfuehren([this] { uebersicht_geschlossen(); }); });
 }
 
 TForm1::~TForm1() = default;
@@ -78,7 +75,7 @@ Canvas& TForm1::leinwand() { return flaeche_->leinwand(); }
 
 void TForm1::steuerelemente_bauen() {
   for (const Steuerelement& s : form1_steuerelemente()) {
-    QWidget* eltern = std::string(s.parent) == "Form1" ? flaeche_ : controls_.at(s.parent);
+    QWidget* eltern = s.parent_id == Id::Form1 ? flaeche_ : control(s.parent_id);
     QWidget* w = nullptr;
     switch (s.art) {
       case Art::Image: {
@@ -112,41 +109,41 @@ void TForm1::steuerelemente_bauen() {
       hintergrund_setzen(w, s.colour);
     else if (s.art == Art::Panel || s.art == Art::RadioGroup)
       hintergrund_setzen(w, clBtnFace);
-    controls_[s.name] = w;
+    controls_[static_cast<std::size_t>(s.id)] = w;
   }
 
   // Font notes of the design.
-  for (const char* p : {"P_zen", "P_zet", "P_re", "P_lece"}) {
-    schriftfarbe_setzen(controls_.at(p), clWhite);
-    for (QWidget* kind : controls_.at(p)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+  for (const Id p : {Id::P_zen, Id::P_zet, Id::P_re, Id::P_lece}) {
+    schriftfarbe_setzen(control(p), clWhite);
+    for (QWidget* kind : control(p)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       schriftfarbe_setzen(kind, clBlack);
   }
   QFont fett = font();
   fett.setBold(true);
   fett.setPixelSize(14);
-  controls_.at("Label10")->setFont(fett);
+  control(form1::Label10)->setFont(fett);
   // Labels size themselves to their text.
   for (const Steuerelement& s : form1_steuerelemente())
-    if (s.art == Art::Label) controls_.at(s.name)->adjustSize();
-  schriftfarbe_setzen(controls_.at("RG_ze_sp"), clBlue);
+    if (s.art == Art::Label) control(s.id)->adjustSize();
+  schriftfarbe_setzen(control(form1::RG_ze_sp), clBlue);
 }
 
 // Tab order within each parent follows the table's Tab column; a container
 // is entered where it stands in its parent's order.
 void TForm1::tabfolge_setzen() {
   std::vector<QWidget*> folge;
-  const auto kinder = [](const std::string& eltern) {
+  const auto kinder = [](Id eltern) {
     std::vector<const Steuerelement*> k;
     for (const Steuerelement& s : form1_steuerelemente())
-      if (eltern == s.parent && s.tab >= 0) k.push_back(&s);
+      if (eltern == s.parent_id && s.tab >= 0) k.push_back(&s);
     std::stable_sort(k.begin(), k.end(), [](auto* a, auto* b) { return a->tab < b->tab; });
     return k;
   };
-  const auto besuchen = [&](const auto& selbst, const std::string& eltern) -> void {
+  const auto besuchen = [&](const auto& selbst, Id eltern) -> void {
     for (const Steuerelement* s : kinder(eltern)) {
-      QWidget* w = controls_.at(s->name);
+      QWidget* w = control(s->id);
       switch (s->art) {
-        case Art::Panel: selbst(selbst, s->name); break;
+        case Art::Panel: selbst(selbst, s->id); break;
         case Art::RadioGroup: {
           auto* g = static_cast<RadioGroup*>(w);
           for (int i = 0; i < g->count(); ++i) folge.push_back(g->button(i));
@@ -158,49 +155,64 @@ void TForm1::tabfolge_setzen() {
       }
     }
   };
-  besuchen(besuchen, "Form1");
+  besuchen(besuchen, Id::Form1);
   for (std::size_t i = 0; i + 1 < folge.size(); ++i) QWidget::setTabOrder(folge[i], folge[i + 1]);
 }
 
 void TForm1::ereignisse_verbinden() {
-  const auto klick = [this](const char* name, void (TForm1::*h)()) {
-    connect(button(name), &QPushButton::clicked, this, [this, h] { ausfuehren([this, h] { (this->*h)(); }); });
+  using namespace form1;
+  const auto klick = [this](Ref<Art::Button> b, std::function<void()> h) {
+    connect(control(b), &QPushButton::clicked, this, [this, h] { ausfuehren(h); });
   };
-  const auto gruppe = [this](const char* name, std::function<void()> h) {
-    connect(radio_group(name), &RadioGroup::clicked, this, [this, h] { ausfuehren(h); });
+  const auto gruppe = [this](Ref<Art::RadioGroup> g, std::function<void()> h) {
+    connect(control(g), &RadioGroup::clicked, this, [this, h] { ausfuehren(h); });
   };
-  const auto menue = [this](const char* name, void (TForm1::*h)()) {
-    connect(menu_item(name), &QAction::triggered, this, [this, h] { ausfuehren([this, h] { (this->*h)(); }); });
+  const auto menue = [this](Menue m, void (TForm1::*h)()) {
+    connect(menu_item(m), &QAction::triggered, this, [this, h] { ausfuehren([this, h] { (this->*h)(); }); });
   };
 
-  klick("B_beenden", &TForm1::B_beendenClick);
-  klick("B_ein", &TForm1::za_ze_zeichnen);
-  klick("B_nw_rechnen", &TForm1::B_rechnenClick);
-  klick("B_norm", &TForm1::B_normClick);
-  klick("B_rechne_t_impedanz", &TForm1::B_rechne_t_impedanzClick);
-  klick("B_verh_ende", &TForm1::B_verh_endeClick);
-  klick("B_ende_tol", &TForm1::B_ende_tolClick);
+  klick(B_beenden, [this] { B_beendenClick(); });
+  klick(B_ein, [this] { za_ze_zeichnen(); });
+  klick(B_nw_rechnen, [this] { B_rechnenClick(); });
+  klick(B_norm, [this] { B_normClick(); });
+  klick(B_rechne_t_impedanz, [this] { B_rechne_t_impedanzClick(); });
+  klick(B_verh_ende, [this] { B_verh_endeClick(); });
+  klick(B_ende_tol, [this] { B_ende_tolClick(); });
   for (int k = 1; k <= 4; ++k) {
-    const std::string n = std::to_string(k);
-    connect(button("B_norm_nw" + n), &QPushButton::clicked, this,
-            [this, k] { ausfuehren([this, k] { nw_button_click(k, true); }); });
-    connect(button("B_tech_nw" + n), &QPushButton::clicked, this,
-            [this, k] { ausfuehren([this, k] { nw_button_click(k, false); }); });
-    connect(button("B_verh" + n), &QPushButton::clicked, this,
-            [this, k] { ausfuehren([this, k] { verh_button_click(k); }); });
-    connect(button("B_tol_nw" + n), &QPushButton::clicked, this,
-            [this, k] { ausfuehren([this, k] { B_tolClick(k); }); });
+    klick(B_norm_nw[k], [this, k] { nw_button_click(k, true); });
+    klick(B_tech_nw[k], [this, k] { nw_button_click(k, false); });
+    klick(B_verh[k], [this, k] { verh_button_click(k); });
+    klick(B_tol_nw[k], [this, k] { B_tolClick(k); });
   }
-  gruppe("RG_z_be", [this] { RG_z_beClick(); });
-  gruppe("RG_imped", [this] { RG_impedClick(); });
-  gruppe("RG_za_sp", [this] { RG_za_spClick(); });
-  gruppe("RG_ze_sp", [this] { RG_ze_spClick(); });
-  const char* const toleranzgruppen[] = {"rg_f", "rg_ra", "rg_xa", "rg_x1", "rg_x2"};
+  gruppe(RG_z_be, [this] { RG_z_beClick(); });
+  gruppe(RG_imped, [this] { RG_impedClick(); });
+  gruppe(RG_za_sp, [this] { RG_za_spClick(); });
+  gruppe(RG_ze_sp, [this] { RG_ze_spClick(); });
+  const Ref<Art::RadioGroup> toleranzgruppen[] = {rg_f, rg_ra, rg_xa, rg_x1, rg_x2};
   for (int g = 0; g < 5; ++g) gruppe(toleranzgruppen[g], [this, g] { toleranz_gruppe_click(g); });
-  menue("Signalverhaeltnisse", &TForm1::SignalverhaeltnisseClick);
-  menue("Toleranzauswirkungen", &TForm1::Toleranzauswirkungen1Click);
-  menue("est1", &TForm1::Trafo_NW);
-  for (int i = 0; i < kAnzahlFelder; ++i) edit(feld_name(static_cast<Feld>(i)))->installEventFilter(this);
+  menue(Menue::Signalverhaeltnisse, &TForm1::SignalverhaeltnisseClick);
+  menue(Menue::Toleranzauswirkungen, &TForm1::Toleranzauswirkungen1Click);
+  menue(Menue::est1, &TForm1::Trafo_NW);
+  for (int i = 0; i < kAnzahlFelder; ++i) control(static_cast<Feld>(i))->installEventFilter(this);
+}
+
+namespace {
+
+// The edit control of each entry field, in the order of Feld.
+constexpr std::array<Ref<Art::Edit>, kAnzahlFelder> kFeldControls{
+    form1::E_rezan, form1::E_imzan, form1::E_rezen, form1::E_imzen, form1::E_rezat,
+    form1::E_imzat, form1::E_rezet, form1::E_imzet, form1::E_rb,    form1::E_freq,
+    form1::E_omeg,  form1::E_ra,    form1::E_laca,  form1::E_re,    form1::E_lece,
+};
+
+}  // namespace
+
+QLineEdit* TForm1::control(Feld f) const { return control(kFeldControls[static_cast<std::size_t>(f)]); }
+
+std::optional<Feld> TForm1::feld_von(const QObject* obj) const {
+  for (int i = 0; i < kAnzahlFelder; ++i)
+    if (obj == control(static_cast<Feld>(i))) return static_cast<Feld>(i);
+  return std::nullopt;
 }
 
 // The three events of the entry fields: leaving (not because a message box
@@ -252,38 +264,37 @@ void TForm1::startaufbau() {
   // 3: caption.
   setWindowTitle(qs(form1_titel()));
   // 4: the panel column at x = 648.
-  const std::pair<const char*, int> spalte[] = {{"P_norm", 170},         {"P_techn", 35},    {"p_verh", 492},
-                                                {"P_toleranz", 317},     {"p_elemente", 35}, {"P_freq", 178},
-                                                {"P_verh_anzeigen", 382}};
-  for (const auto& [name, top] : spalte) control(name)->move(648, top);
+  const std::pair<Id, int> spalte[] = {{Id::P_norm, 170},         {Id::P_techn, 35},    {Id::p_verh, 492},
+                                       {Id::P_toleranz, 317},     {Id::p_elemente, 35}, {Id::P_freq, 178},
+                                       {Id::P_verh_anzeigen, 382}};
+  for (const auto& [id, top] : spalte) control(id)->move(648, top);
   // 5: colours of the z aus and z ein controls.
-  for (const char* n : {"P_zan", "P_zat", "P_ra", "P_laca", "rg_ra", "rg_xa", "RG_za_sp"})
+  for (const Id n : {Id::P_zan, Id::P_zat, Id::P_ra, Id::P_laca, Id::rg_ra, Id::rg_xa, Id::RG_za_sp})
     hintergrund_setzen(control(n), kFarbeZaus);
-  for (const char* n : {"P_zen", "P_zet", "P_re", "P_lece", "RG_ze_sp"}) hintergrund_setzen(control(n), clLime);
-  hintergrund_setzen(control("RG_z_be"), kFarbeRgZbe);
-  hintergrund_setzen(control("P_verh_anzeigen"), kFarbeVerh);
-  hintergrund_setzen(control("p_verh"), kFarbeVerh);
-  schriftfarbe_setzen(control("RG_ze_sp"), clWhite);
+  for (const Id n : {Id::P_zen, Id::P_zet, Id::P_re, Id::P_lece, Id::RG_ze_sp}) hintergrund_setzen(control(n), clLime);
+  hintergrund_setzen(control(Id::RG_z_be), kFarbeRgZbe);
+  hintergrund_setzen(control(Id::P_verh_anzeigen), kFarbeVerh);
+  hintergrund_setzen(control(Id::p_verh), kFarbeVerh);
+  schriftfarbe_setzen(control(Id::RG_ze_sp), clWhite);
   // 6: number text always uses '.', whatever the locale (see number_text.h).
   // 7-11: start values.
   startwerte_setzen(z_);
   // 12: entry fields.
   werte_anzeigen();
   // 13: start layout.
-  control("RG_z_be")->move(648, 0);
-  radio_group("RG_z_be")->setItemIndex(-1);
-  control("RG_z_be")->show();
-  for (const char* n :
-       {"RG_imped", "P_norm",          "P_techn",          "p_elemente", "P_freq",   "P_toleranz", "P_verh_anzeigen",
-        "p_verh",   "P_norm_anzeigen", "P_techn_anzeigen", "RG_za_sp",   "RG_ze_sp", "P_ra",       "P_laca",
-        "P_re",     "P_lece",          "Image1",           "Image2",     "Image3",   "Image4",     "Image5"})
-    control(n)->hide();
+  control(form1::RG_z_be)->move(648, 0);
+  control(form1::RG_z_be)->setItemIndex(-1);
+  control(form1::RG_z_be)->show();
+  verbergen({Id::RG_imped,   Id::P_norm,          Id::P_techn, Id::p_elemente,      Id::P_freq,
+             Id::P_toleranz, Id::P_verh_anzeigen, Id::p_verh,  Id::P_norm_anzeigen, Id::P_techn_anzeigen,
+             Id::RG_za_sp,   Id::RG_ze_sp,        Id::P_ra,    Id::P_laca,          Id::P_re,
+             Id::P_lece,     Id::Image1,          Id::Image2,  Id::Image3,          Id::Image4,
+             Id::Image5});
   for (int k = 1; k <= 4; ++k) {
-    const std::string n = std::to_string(k);
-    button("B_norm_nw" + n)->setEnabled(false);
-    button("B_tech_nw" + n)->setEnabled(false);
-    button("B_verh" + n)->setEnabled(false);
-    button("B_verh" + n)->hide();
+    control(form1::B_norm_nw[k])->setEnabled(false);
+    control(form1::B_tech_nw[k])->setEnabled(false);
+    control(form1::B_verh[k])->setEnabled(false);
+    control(form1::B_verh[k])->hide();
   }
 }
 
@@ -311,39 +322,21 @@ void TForm1::werte_anzeigen() {
 void TForm1::feld_schreiben(Feld f) {
   const std::string text = feldtext(f, z_);
   zurueck_[static_cast<std::size_t>(f)] = {text, feldwert(f, z_)};
-  edit(feld_name(f))->setText(qs(text));
+  control(f)->setText(qs(text));
 }
 
 void TForm1::diagramm_neu() { diagramm_zeichnen(z_, leinwand()); }
 
-QWidget* TForm1::control(const std::string& name) const {
-  const auto it = controls_.find(name);
-  if (it == controls_.end()) {
-    std::fprintf(stderr, "zirkulon: no control named %s\n", name.c_str());
-    std::abort();
-  }
-  return it->second;
-}
-QLineEdit* TForm1::edit(const std::string& name) const { return qobject_cast<QLineEdit*>(control(name)); }
-QPushButton* TForm1::button(const std::string& name) const { return qobject_cast<QPushButton*>(control(name)); }
-QLabel* TForm1::label(const std::string& name) const { return qobject_cast<QLabel*>(control(name)); }
-Panel* TForm1::panel(const std::string& name) const { return qobject_cast<Panel*>(control(name)); }
-RadioGroup* TForm1::radio_group(const std::string& name) const { return qobject_cast<RadioGroup*>(control(name)); }
-CanvasWidget* TForm1::image(const std::string& name) const { return qobject_cast<CanvasWidget*>(control(name)); }
-QAction* TForm1::menu_item(const std::string& name) const { return menu_.at(name); }
-
 void TForm1::B_beendenClick() { close(); }
 
-TForm2* TForm1::form2() {
-  if (!form2_) {
-    eigenes_form2_ = std::make_unique<TForm2>(*this);
-    form2_ = eigenes_form2_.get();
-  }
-  return form2_;
+void TForm1::uebersicht_geschlossen() {
+  verbergen({Id::P_verh_anzeigen, Id::p_verh});
+  bilder_verbergen();
+  diagramm_neu();
 }
 
-void TForm1::beschriften(const char* name, const std::string& text) {
-  QLabel* l = label(name);
+void TForm1::beschriften(Ref<Art::Label> label, const std::string& text) {
+  QLabel* l = control(label);
   l->setText(qs(text));
   l->adjustSize();
 }

@@ -1,30 +1,57 @@
 #pragma once
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
 #include <array>
 #include <functional>
 #include <initializer_list>
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/steuerelemente.h"
+#include "app/widgets.h"
 #include "app/zustand.h"
 #include "entry/eingabe.h"
 #include "platform/messages.h"
 
-class QLineEdit;
-class QPushButton;
-class QLabel;
 class QAction;
 
 namespace zirkulon {
 
 class Canvas;
-class CanvasWidget;
-class Panel;
-class RadioGroup;
 class TForm2;
+
+// The widget class behind each kind of control.
+template <Art A>
+struct WidgetTyp;
+template <>
+struct WidgetTyp<Art::Image> {
+  using type = CanvasWidget;
+};
+template <>
+struct WidgetTyp<Art::Button> {
+  using type = QPushButton;
+};
+template <>
+struct WidgetTyp<Art::Edit> {
+  using type = QLineEdit;
+};
+template <>
+struct WidgetTyp<Art::Label> {
+  using type = QLabel;
+};
+template <>
+struct WidgetTyp<Art::Panel> {
+  using type = Panel;
+};
+template <>
+struct WidgetTyp<Art::RadioGroup> {
+  using type = RadioGroup;
+};
 
 // The main window: chart on the left, the panel column at x = 648 on the
 // right. The constructor builds the controls from their table and runs the
@@ -42,19 +69,18 @@ class TForm1 : public QMainWindow {
   Messages& meldungen() { return meldungen_; }
   Canvas& leinwand();
   CanvasWidget* flaeche() const { return flaeche_; }
-  void set_form2(TForm2* f) { form2_ = f; }
-  // The overview window; made here if the program entry has not made it.
-  TForm2* form2();
+  // The overview window, created hidden with this window.
+  TForm2* form2() const { return form2_.get(); }
 
-  // Controls by their designed name; nullptr if there is none of that kind.
-  QWidget* control(const std::string& name) const;
-  QLineEdit* edit(const std::string& name) const;
-  QPushButton* button(const std::string& name) const;
-  QLabel* label(const std::string& name) const;
-  Panel* panel(const std::string& name) const;
-  RadioGroup* radio_group(const std::string& name) const;
-  CanvasWidget* image(const std::string& name) const;
-  QAction* menu_item(const std::string& name) const;
+  // Controls by their designed names (form1::B_ein), typed by their kind.
+  QWidget* control(Id id) const { return controls_[static_cast<std::size_t>(id)]; }
+  template <Art A>
+  typename WidgetTyp<A>::type* control(Ref<A> r) const {
+    return static_cast<typename WidgetTyp<A>::type*>(control(r.id));
+  }
+  // The edit control of an entry field.
+  QLineEdit* control(Feld f) const;
+  QAction* menu_item(Menue m) const { return menu_[static_cast<std::size_t>(m)]; }
 
   // Runs a handler body; a point too far outside the chart ends it with an
   // error message instead of drawing.
@@ -87,8 +113,16 @@ class TForm1 : public QMainWindow {
   void verhaeltnisse_berechnen();
   // Shows the overview window and draws every network on it.
   void alle_netzwerke_zeichnen();
+  // After the overview window was closed with its button: ratio panels and
+  // cards hidden, chart redrawn.
+  void uebersicht_geschlossen();
+  // True if the networks have been computed; otherwise shows the
+  // confirmation box with the text.
+  bool erst_nach_berechnung(const char* text);
+  // "Ser-Elemente" or "Par-Elemente" is chosen in RG_z_be.
+  bool elementeingabe() const;
   // Sets a label's text; labels grow with their text.
-  void beschriften(const char* label, const std::string& text);
+  void beschriften(Ref<Art::Label> label, const std::string& text);
 
   // Event handlers, named after control and event.
   void B_beendenClick();
@@ -130,18 +164,19 @@ class TForm1 : public QMainWindow {
   void startaufbau();
   void fokus_zurueck(QLineEdit* feld);
   void elementpanels_wechseln();
-  void zeigen(const char* name, int top);
-  void verbergen(std::initializer_list<const char*> namen);
+  void zeigen(Id id, int top);
+  void verbergen(std::initializer_list<Id> ids);
   void bilder_verbergen();
-  std::vector<const char*> toleranz_sperrliste() const;
+  std::vector<Id> toleranz_sperrliste() const;
+  // The entry field behind an edit control, if it is one.
+  std::optional<Feld> feld_von(const QObject* obj) const;
 
   Zustand z_;
   Messages& meldungen_;
   CanvasWidget* flaeche_ = nullptr;
-  TForm2* form2_ = nullptr;
-  std::unique_ptr<TForm2> eigenes_form2_;
-  std::map<std::string, QWidget*> controls_;
-  std::map<std::string, QAction*> menu_;
+  std::unique_ptr<TForm2> form2_;
+  std::array<QWidget*, kAnzahlSteuerelemente> controls_{};
+  std::array<QAction*, 3> menu_{};
   struct Zurueckgeschrieben {
     std::string text;
     Extended wert = 0;
@@ -151,9 +186,5 @@ class TForm1 : public QMainWindow {
   // this causes elsewhere is not a leave.
   bool fokus_wird_zurueckgesetzt_ = false;
 };
-
-// Font faces of the design, mapped to metric-compatible free faces where the
-// originals are missing.
-void schriften_einrichten();
 
 }  // namespace zirkulon

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "app/form1.h"
-#include "overview/form2.h"
 #include "platform/qt_messages.h"
 
 namespace {
@@ -45,7 +44,5 @@ int main(int argc, char** argv) {
   zirkulon::TForm1 form1(meldungen);
   meldungen.set_parent(&form1);
   form1.starten();
-  zirkulon::TForm2 form2(form1);
-  form1.set_form2(&form2);
   return app.exec();
 }

@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "app/texte.h"
+
 namespace zirkulon {
 
 void startwerte_setzen(Zustand& z) {
@@ -25,26 +27,8 @@ Position fenster_zentrieren(int bildschirm_breite, int bildschirm_hoehe, int bre
   return Position{(bildschirm_breite - breite) / 2, (bildschirm_hoehe - 28 - hoehe) / 2};
 }
 
-std::string form1_titel() { return "    PROGRAMM    ZIRKULON    Version 02.01    Stand 06.09.15"; }
+std::string form1_titel() { return texte::kForm1Titel; }
 
-std::string start_information() {
-  return "                                      Z I R K U L O N\r"
-         "\r"
-         "            Dieses Programm wurde für Studierende geschrieben,\r"
-         "               zum Einsatz in Vorlesungen und Übungen.\r"
-         "\r"
-         "      Bitte melden Sie Fehlfunktionen oder Fehler zusammen mit einer\r"
-         "     aussagekräftigen Beschreibung und dem betroffenen Datensatz.\r"
-         "\r"
-         "              =============================================\r"
-         "        Für Schäden, die aus der Nutzung des Programms entstehen,\r"
-         "                      wird keine Haftung übernommen.\r"
-         "          Das Programm kann jederzeit geändert werden.\r"
-         "              =============================================\r"
-         "\r"
-         "                                      Z I R K U L O N\r"
-         "\r"
-         "            Aktuelle Version  02.01       Datum der letzten Änderung   06.09.15";
-}
+std::string start_information() { return texte::kStartInformation; }
 
 }  // namespace zirkulon

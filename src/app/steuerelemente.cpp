@@ -5,106 +5,26 @@
 namespace zirkulon {
 
 namespace {
-// clang-format off
+
 constexpr std::array kForm1 = std::to_array<Steuerelement>({
-    {"Image1", Art::Image, "Form1", 648, 475, 367, 190, kKeineFarbe, "", "", 0, -1, -1},
-    {"Image2", Art::Image, "Form1", 648, 475, 367, 190, kKeineFarbe, "", "", 0, -1, -1},
-    {"Image3", Art::Image, "Form1", 648, 475, 367, 190, kKeineFarbe, "", "", 0, -1, -1},
-    {"Image4", Art::Image, "Form1", 648, 475, 367, 190, kKeineFarbe, "", "", 0, -1, -1},
-    {"Image5", Art::Image, "Form1", 648, 475, 367, 190, kKeineFarbe, "", "", 0, -1, -1},
-    {"B_beenden", Art::Button, "Form1", 671, 670, 327, 21, kKeineFarbe, "Programm beenden", "", 0, -1, 0},
-    {"RG_imped", Art::RadioGroup, "Form1", 648, -4, 367, 35, clMoneyGreen, " Eingabe der Impedanzen ", "normiert\ntechnisch / Ohm", 2, 0, 1},
-    {"P_norm", Art::Panel, "Form1", 648, 170, 367, 95, clMoneyGreen, "", "", 0, -1, 2},
-    {"B_ein", Art::Button, "P_norm", 27, 53, 300, 18, kKeineFarbe, "Normierte Impedanzen eintragen", "", 0, -1, 0},
-    {"B_nw_rechnen", Art::Button, "P_norm", 27, 73, 300, 18, kKeineFarbe, "Transformations-Netzwerke berechnen", "", 0, -1, 1},
-    {"P_zan", Art::Panel, "P_norm", 0, 0, 373, 25, clAqua, "", "", 0, -1, 2},
-    {"Label2", Art::Label, "P_zan", 8, 5, 224, 16, kKeineFarbe, "r aus                  x aus", "", 0, -1, -1},
-    {"E_rezan", Art::Edit, "P_zan", 60, 1, 105, 24, kKeineFarbe, "0.5", "", 0, -1, 0},
-    {"E_imzan", Art::Edit, "P_zan", 255, 1, 105, 24, kKeineFarbe, "0.5", "", 0, -1, 1},
-    {"P_zen", Art::Panel, "P_norm", 0, 25, 373, 25, clRed, "", "", 0, -1, 3},
-    {"Label3", Art::Label, "P_zen", 8, 6, 224, 16, kKeineFarbe, "r ein                  x ein", "", 0, -1, -1},
-    {"E_rezen", Art::Edit, "P_zen", 60, 1, 105, 24, kKeineFarbe, "0.5", "", 0, -1, 0},
-    {"E_imzen", Art::Edit, "P_zen", 255, 1, 105, 24, kKeineFarbe, "0.5", "", 0, -1, 1},
-    {"P_techn", Art::Panel, "Form1", 648, 35, 367, 105, clSkyBlue, "", "", 0, -1, 3},
-    {"Label13", Art::Label, "P_techn", 8, 56, 224, 16, kKeineFarbe, "Normierung mit Bezugswid. Rb", "", 0, -1, -1},
-    {"B_norm", Art::Button, "P_techn", 27, 83, 300, 18, kKeineFarbe, "Impedanzen normieren", "", 0, -1, 0},
-    {"E_rb", Art::Edit, "P_techn", 255, 54, 105, 24, kKeineFarbe, "100", "", 0, -1, 1},
-    {"P_zat", Art::Panel, "P_techn", 0, 0, 373, 25, clAqua, "", "", 0, -1, 2},
-    {"Label4", Art::Label, "P_zat", 17, 6, 232, 16, kKeineFarbe, "R aus                   X aus", "", 0, -1, -1},
-    {"E_rezat", Art::Edit, "P_zat", 60, 0, 105, 24, kKeineFarbe, "50", "", 0, -1, 0},
-    {"E_imzat", Art::Edit, "P_zat", 255, -2, 105, 24, kKeineFarbe, "50", "", 0, -1, 1},
-    {"P_zet", Art::Panel, "P_techn", 0, 25, 373, 25, clRed, "", "", 0, -1, 3},
-    {"Label5", Art::Label, "P_zet", 17, 3, 232, 16, kKeineFarbe, "R ein                   X ein", "", 0, -1, -1},
-    {"E_rezet", Art::Edit, "P_zet", 60, 0, 105, 24, kKeineFarbe, "100", "", 0, -1, 0},
-    {"E_imzet", Art::Edit, "P_zet", 255, 0, 105, 24, kKeineFarbe, "0", "", 0, -1, 1},
-    {"P_norm_anzeigen", Art::Panel, "Form1", 648, 285, 367, 23, clMoneyGreen, "", "", 0, -1, 4},
-    {"Label1", Art::Label, "P_norm_anzeigen", 25, 4, 136, 16, kKeineFarbe, "Wege + NW (norm.)", "", 0, -1, -1},
-    {"B_norm_nw1", Art::Button, "P_norm_anzeigen", 167, 3, 40, 18, kKeineFarbe, "NW 1", "", 0, -1, 0},
-    {"B_norm_nw2", Art::Button, "P_norm_anzeigen", 213, 3, 40, 18, kKeineFarbe, "NW 2", "", 0, -1, 1},
-    {"B_norm_nw3", Art::Button, "P_norm_anzeigen", 259, 3, 40, 18, kKeineFarbe, "NW 3", "", 0, -1, 2},
-    {"B_norm_nw4", Art::Button, "P_norm_anzeigen", 305, 3, 40, 18, kKeineFarbe, "NW 4", "", 0, -1, 3},
-    {"P_techn_anzeigen", Art::Panel, "Form1", 648, 370, 367, 23, clSkyBlue, "", "", 0, -1, 5},
-    {"Label8", Art::Label, "P_techn_anzeigen", 20, 4, 144, 16, kKeineFarbe, "Wege + NW (techn.)", "", 0, -1, -1},
-    {"B_tech_nw1", Art::Button, "P_techn_anzeigen", 167, 3, 40, 18, kKeineFarbe, "NW 1", "", 0, -1, 0},
-    {"B_tech_nw2", Art::Button, "P_techn_anzeigen", 213, 3, 40, 18, kKeineFarbe, "NW 2", "", 0, -1, 1},
-    {"B_tech_nw3", Art::Button, "P_techn_anzeigen", 259, 3, 40, 18, kKeineFarbe, "NW 3", "", 0, -1, 2},
-    {"B_tech_nw4", Art::Button, "P_techn_anzeigen", 305, 3, 40, 18, kKeineFarbe, "NW 4", "", 0, -1, 3},
-    {"P_toleranz", Art::Panel, "Form1", 8, 8, 367, 350, kKeineFarbe, "", "", 0, -1, 6},
-    {"Label10", Art::Label, "P_toleranz", 50, 2, 272, 16, kKeineFarbe, "Untersuchungen mit +/- Toleranzen ", "", 0, -1, -1},
-    {"Label11", Art::Label, "P_toleranz", 20, 240, 304, 16, kKeineFarbe, "Im Zirkulon werden die Bewegungen", "", 0, -1, -1},
-    {"Label14", Art::Label, "P_toleranz", 30, 255, 280, 16, kKeineFarbe, "von   z aus  und  z ein   als Folge", "", 0, -1, -1},
-    {"Label19", Art::Label, "P_toleranz", 20, 269, 320, 16, kKeineFarbe, "der eingestellten Toleranzen eingetragen", "", 0, -1, -1},
-    {"rg_ra", Art::RadioGroup, "P_toleranz", 34, 71, 290, 31, clSkyBlue, " Realteil { Z aus } ", "0%   \n1%   \n2%    \n5%    \n10%    ", 5, 0, 0},
-    {"rg_xa", Art::RadioGroup, "P_toleranz", 34, 112, 290, 31, clSkyBlue, " Imaginärteil { Z aus } ", "0%   \n1%   \n2%    \n5%    \n10%    ", 5, 0, 1},
-    {"rg_x1", Art::RadioGroup, "P_toleranz", 34, 160, 290, 31, clAqua, " Blindelement X1 ", "0%   \n1%   \n2%    \n5%    \n10%    ", 5, 0, 2},
-    {"rg_x2", Art::RadioGroup, "P_toleranz", 34, 201, 290, 31, clAqua, " Blindelement X2 ", "0%   \n1%   \n2%    \n5%    \n10%    ", 5, 0, 3},
-    {"rg_f", Art::RadioGroup, "P_toleranz", 34, 24, 290, 31, clYellow, " Betriebsfrequenz f  ", "0%  \n1% \n2%   \n5%  \n10%    ", 5, 0, 4},
-    {"B_ende_tol", Art::Button, "P_toleranz", 25, 325, 300, 18, kKeineFarbe, "Toleranz-Untersuchungen beenden", "", 0, -1, 5},
-    {"B_tol_nw1", Art::Button, "P_toleranz", 27, 295, 50, 18, kKeineFarbe, "NW 1", "", 0, -1, 6},
-    {"B_tol_nw2", Art::Button, "P_toleranz", 110, 295, 50, 18, kKeineFarbe, "NW 2", "", 0, -1, 7},
-    {"B_tol_nw3", Art::Button, "P_toleranz", 193, 295, 50, 18, kKeineFarbe, "NW 3", "", 0, -1, 8},
-    {"B_tol_nw4", Art::Button, "P_toleranz", 275, 295, 50, 18, kKeineFarbe, "NW 4", "", 0, -1, 9},
-    {"P_verh_anzeigen", Art::Panel, "Form1", 8, 386, 367, 110, clLime, "", "", 0, -1, 7},
-    {"Label20", Art::Label, "P_verh_anzeigen", 46, 6, 264, 16, kKeineFarbe, "Strom- und Spannungsverhältnisse ", "", 0, -1, -1},
-    {"Label21", Art::Label, "P_verh_anzeigen", 83, 22, 176, 16, kKeineFarbe, "der Netzwerke anzeigen", "", 0, -1, -1},
-    {"B_verh1", Art::Button, "P_verh_anzeigen", 27, 48, 50, 18, kKeineFarbe, "NW 1", "", 0, -1, 0},
-    {"B_verh2", Art::Button, "P_verh_anzeigen", 110, 48, 50, 18, kKeineFarbe, "NW 2", "", 0, -1, 1},
-    {"B_verh3", Art::Button, "P_verh_anzeigen", 193, 48, 50, 18, kKeineFarbe, "NW 3", "", 0, -1, 2},
-    {"B_verh4", Art::Button, "P_verh_anzeigen", 275, 48, 50, 18, kKeineFarbe, "NW 4", "", 0, -1, 3},
-    {"B_verh_ende", Art::Button, "P_verh_anzeigen", 77, 80, 195, 18, kKeineFarbe, "Anzeige beenden", "", 0, -1, 4},
-    {"p_verh", Art::Panel, "Form1", 8, 492, 367, 173, clLime, "", "", 0, -1, 8},
-    {"L_verh1", Art::Label, "p_verh", 35, 10, 256, 16, kKeineFarbe, "Beim ausgewählten NW 1 gilt für ", "", 0, -1, -1},
-    {"L1", Art::Label, "p_verh", 20, 77, 16, 16, kKeineFarbe, "L1", "", 0, -1, -1},
-    {"L2", Art::Label, "p_verh", 20, 99, 16, 16, kKeineFarbe, "L2", "", 0, -1, -1},
-    {"L_verh3", Art::Label, "p_verh", 25, 42, 264, 16, kKeineFarbe, "z aus, x1 (quer), x2(längs) z ein", "", 0, -1, -1},
-    {"L3", Art::Label, "p_verh", 20, 121, 16, 16, kKeineFarbe, "L3", "", 0, -1, -1},
-    {"L_verh2", Art::Label, "p_verh", 25, 26, 280, 16, kKeineFarbe, "die Signalverhältnisse (Struktur 1)", "", 0, -1, -1},
-    {"L4", Art::Label, "p_verh", 20, 143, 16, 16, kKeineFarbe, "L4", "", 0, -1, -1},
-    {"RG_z_be", Art::RadioGroup, "Form1", 296, 32, 367, 35, clFuchsia, "  Eingabe der Kennwerte als ", "Impedanzen\nSer-Elemente\nPar-Elemente", 3, -1, 9},
-    {"p_elemente", Art::Panel, "Form1", 296, 68, 367, 189, clSkyBlue, "", "", 0, -1, 10},
-    {"B_rechne_t_impedanz", Art::Button, "p_elemente", 27, 167, 300, 18, kKeineFarbe, "Umrechnen in technische Impedanzen", "", 0, -1, 0},
-    {"P_ra", Art::Panel, "p_elemente", 0, 34, 183, 25, clAqua, "", "", 0, -1, 1},
-    {"L_ra", Art::Label, "P_ra", 8, 3, 80, 16, kKeineFarbe, "R aus/Ohm ", "", 0, -1, -1},
-    {"E_ra", Art::Edit, "P_ra", 85, -3, 88, 24, kKeineFarbe, "", "", 0, -1, 0},
-    {"P_laca", Art::Panel, "p_elemente", 183, 34, 183, 25, clAqua, "", "", 0, -1, 2},
-    {"L_laca", Art::Label, "P_laca", 18, 3, 56, 16, kKeineFarbe, "L aus/H", "", 0, -1, -1},
-    {"E_laca", Art::Edit, "P_laca", 85, 1, 88, 24, kKeineFarbe, "", "", 0, -1, 0},
-    {"P_re", Art::Panel, "p_elemente", 0, 92, 183, 25, clRed, "", "", 0, -1, 3},
-    {"L_re", Art::Label, "P_re", 8, 3, 72, 16, kKeineFarbe, "R ein/Ohm", "", 0, -1, -1},
-    {"E_re", Art::Edit, "P_re", 85, 1, 88, 24, kKeineFarbe, "", "", 0, -1, 0},
-    {"P_lece", Art::Panel, "p_elemente", 184, 92, 183, 25, clRed, "", "", 0, -1, 4},
-    {"L_lece", Art::Label, "P_lece", 18, 3, 56, 16, kKeineFarbe, "L ein/H", "", 0, -1, -1},
-    {"E_lece", Art::Edit, "P_lece", 82, 5, 88, 24, kKeineFarbe, "", "", 0, -1, 0},
-    {"RG_za_sp", Art::RadioGroup, "p_elemente", 0, 2, 367, 30, clAqua, " Z aus besteht aus der Serienschaltung von ", "R aus und L aus\nR aus und C aus", 2, -1, 5},
-    {"RG_ze_sp", Art::RadioGroup, "p_elemente", 0, 61, 367, 30, clYellow, " Z ein besteht aus der Serienschaltung von ", "R ein und L ein\nR ein und C ein", 2, -1, 6},
-    {"P_freq", Art::Panel, "Form1", 296, 184, 367, 45, clYellow, "", "", 0, -1, 11},
-    {"Label23", Art::Label, "P_freq", 40, 2, 288, 16, kKeineFarbe, "Eingabe der Betriebs-(Kreis)frequenz", "", 0, -1, -1},
-    {"Label26", Art::Label, "P_freq", 39, 24, 40, 16, kKeineFarbe, "f/Hz ", "", 0, -1, -1},
-    {"Label27", Art::Label, "P_freq", 217, 24, 40, 16, kKeineFarbe, "w·sec", "", 0, -1, -1},
-    {"E_freq", Art::Edit, "P_freq", 85, 20, 88, 24, kKeineFarbe, "", "", 0, -1, 0},
-    {"E_omeg", Art::Edit, "P_freq", 272, 20, 88, 24, kKeineFarbe, "", "", 0, -1, 1},
+#define ZIRKULON_ZEILE(name, art, parent, left, top, width, height, colour, caption, items, columns, item_index, tab) \
+  {#name,  Id::name, Art::art, #parent, Id::parent, left,       top, width,                                           \
+   height, colour,   caption,  items,   columns,    item_index, tab},
+    ZIRKULON_FORM1_STEUERELEMENTE(ZIRKULON_ZEILE)
+#undef ZIRKULON_ZEILE
 });
-// clang-format on
+static_assert(kForm1.size() == kAnzahlSteuerelemente);
+
+// Entry i is the control with Id i, and every parent comes before its children.
+constexpr bool tabelle_geordnet() {
+  for (std::size_t i = 0; i < kForm1.size(); ++i) {
+    if (static_cast<std::size_t>(kForm1[i].id) != i) return false;
+    if (kForm1[i].parent_id != Id::Form1 && static_cast<std::size_t>(kForm1[i].parent_id) >= i) return false;
+  }
+  return true;
+}
+static_assert(tabelle_geordnet());
+
 }  // namespace
 
 std::span<const Steuerelement> form1_steuerelemente() { return kForm1; }

@@ -1,6 +1,7 @@
 #include "app/widgets.h"
 
 #include <QButtonGroup>
+#include <QFont>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -8,6 +9,14 @@
 #include <QStyleOptionFrame>
 
 namespace zirkulon {
+
+void schriften_einrichten() {
+  static bool fertig = false;
+  if (fertig) return;
+  fertig = true;
+  QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+  QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
+}
 
 void hintergrund_setzen(QWidget* w, Farbe f) {
   QPalette p = w->palette();
@@ -41,7 +50,6 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
   group_->setExclusive(true);
   for (int i = 0; i < items.size(); ++i) {
     auto* b = new QRadioButton(items[i], this);
-    b->setObjectName(QStringLiteral("%1_item%2").arg(objectName()).arg(i));
     group_->addButton(b, i);
     buttons_.push_back(b);
     // clicked comes from the user (mouse or keyboard) only.

@@ -15,6 +15,10 @@ class QButtonGroup;
 
 namespace zirkulon {
 
+// Font faces of the design, mapped to metric-compatible free faces where the
+// originals are missing.
+void schriften_einrichten();
+
 void hintergrund_setzen(QWidget* w, Farbe f);
 void schriftfarbe_setzen(QWidget* w, Farbe f);
 Farbe hintergrund(const QWidget* w);

@@ -12,19 +12,31 @@ namespace zirkulon {
 template <typename T, int N>
 class OneBased {
  public:
-  T& operator[](int k) {
+  constexpr OneBased() = default;
+  constexpr OneBased(const std::array<T, N>& a) : a_(a) {}
+  constexpr T& operator[](int k) {
     assert(k >= 1 && k <= N);
     return a_[static_cast<std::size_t>(k - 1)];
   }
-  const T& operator[](int k) const {
+  constexpr const T& operator[](int k) const {
     assert(k >= 1 && k <= N);
     return a_[static_cast<std::size_t>(k - 1)];
   }
   void fill(const T& v) { a_.fill(v); }
+  static constexpr int size() { return N; }
 
  private:
   std::array<T, N> a_{};
 };
+
+// NW 1 and NW 2 are structure 1 (series element at z aus, shunt element
+// toward z ein), NW 3 and NW 4 structure 2 (shunt element at z aus, series
+// element toward z ein); the first of each pair takes the + root.
+constexpr int struktur(int k) { return k <= 2 ? 1 : 2; }
+// The two networks of structure s.
+constexpr std::array<int, 2> netze_der_struktur(int s) {
+  return s == 1 ? std::array<int, 2>{1, 2} : std::array<int, 2>{3, 4};
+}
 
 // Ladder values of one network seen from z aus: shunt susceptance at z aus,
 // series reactance, shunt susceptance at z ein.

@@ -6,15 +6,14 @@
 #include <cstdint>
 #include <string>
 
+#include "chart/texte.h"
 #include "platform/number_text.h"
 
 namespace zirkulon {
 
 PixelBereichsfehler::PixelBereichsfehler() : std::runtime_error(pixel_bereich_meldung()) {}
 
-const char* pixel_bereich_meldung() {
-  return "Der Punkt liegt zu weit außerhalb des Diagramms\rund kann nicht gezeichnet werden.";
-}
+const char* pixel_bereich_meldung() { return texte::kPixelBereich; }
 
 namespace {
 
@@ -182,9 +181,9 @@ void diagramm_zeichnen(Zustand& z, Canvas& c) {
 
   // 5. Title of the vertical axis: jIM{Z} over Rb.
   c.pen.width = 1;
-  c.TextOut(x0 - 60, y_titel - 25, "jIM{Z}");
+  c.TextOut(x0 - 60, y_titel - 25, texte::kAchseImaginaer);
   linie(c, x0 - 60, y_titel - 7, x0 - 15, y_titel - 7);
-  c.TextOut(x0 - 55, y_titel - 5, " Rb");
+  c.TextOut(x0 - 55, y_titel - 5, texte::kAchseNenner);
 
   // 6. Reactance numbers.
   for (int k = 1; k <= 2; ++k) c.TextOut(x0 - 52, trunc_int(y0 - 0.5L * k * s) - 8, "j " + format_f(k * 0.5L, 1));
@@ -303,10 +302,10 @@ void diagramm_zeichnen(Zustand& z, Canvas& c) {
   // 16. Title of the real axis: RE{Z} over Rb, on white without a frame.
   c.pen.color = kFensterfarbe;
   c.Rectangle(xe - 25, y0 + 10, xe + 24, y0 + 35);
-  c.TextOut(xe - 20, y0 + 10, "RE{Z}");
+  c.TextOut(xe - 20, y0 + 10, texte::kAchseReell);
   c.pen.color = clBlack;
   linie(c, xe - 24, y0 + 25, xe + 20, y0 + 25);
-  c.TextOut(xe - 20, y0 + 26, " Rb");
+  c.TextOut(xe - 20, y0 + 26, texte::kAchseNenner);
 
   // 17. Conductance labels.
   c.pen = {clSilver, 1, PenStyle::Solid};
@@ -323,7 +322,7 @@ void diagramm_zeichnen(Zustand& z, Canvas& c) {
   c.font.color = clBlack;
   c.brush = {clSilver, BrushStyle::Solid};
   c.Rectangle(153, 638, 567, 667);
-  c.TextOut(160, 647, "Zeichenerklärung: z aus -->         z ein -->");
+  c.TextOut(160, 647, texte::kLegende);
   punkt_markieren(z, c, kFarbeZaus, false, 1.19L, -1.156L);
   punkt_markieren(z, c, clLime, false, 1.71L, -1.156L);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "chart/diagramm.h"
+#include "chart/texte.h"
 
 namespace zirkulon {
 
@@ -19,21 +20,13 @@ std::vector<Hinweis> markier_hinweise(const Zustand& z) {
   const auto seite = [&h](Extended r, Extended x, const char* name) {
     const Extended abs2_tmp = r * r + x * x;
     if (abs2_tmp == 0) {
-      h.push_back({MessageKind::Error, std::string("Die Impedanz  ") + name +
-                                           "  ist 0 (Real- und Imaginärteil sind 0);\r"
-                                           "sie kann im Diagramm nicht eingetragen werden."});
+      h.push_back({MessageKind::Error, texte::impedanz_null(name)});
       return false;
     }
     const Extended g = r / abs2_tmp;
     const Extended b = -x / abs2_tmp;
-    if (g < 0.5L)
-      h.push_back({MessageKind::Information,
-                   std::string("Bei den aktuellen Werten von  ") + name +
-                       "  verlaufen die\rTransformationswege unter Umständen teilweise außerhalb des Bildes.\r"
-                       "ABHILFE: Umnormierung mit einem größeren Wert von   R b."});
-    if (std::fabs(b) > 2)
-      h.push_back({MessageKind::Information, std::string("Bei dem aktuellen Wert von  IM{") + name +
-                                                 "}  ist nur ein ungenaues Ablesen\rim Diagramm möglich."});
+    if (g < 0.5L) h.push_back({MessageKind::Information, texte::wege_ausserhalb(name)});
+    if (std::fabs(b) > 2) h.push_back({MessageKind::Information, texte::ungenaues_ablesen(name)});
     return true;
   };
   if (seite(z.r_aus, z.x_aus, "z aus")) seite(z.r_ein, z.x_ein, "z ein");

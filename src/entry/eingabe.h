@@ -52,9 +52,6 @@ enum class Feld {
 };
 inline constexpr int kAnzahlFelder = 15;
 
-const char* feld_name(Feld f);
-std::optional<Feld> feld_aus_name(std::string_view name);
-
 // What follows an accepted entry besides write-back and chart.
 enum class Folge { Keine, Normieren, Elementpanels };
 

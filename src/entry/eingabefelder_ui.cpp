@@ -1,13 +1,13 @@
 // The three events of the 15 entry fields and the check behind them.
-#include <QLineEdit>
-
 #include "app/form1.h"
 #include "entry/eingabe.h"
 
 namespace zirkulon {
 
+using namespace form1;
+
 bool TForm1::eingabe_pruefen(QLineEdit* e) {
-  const std::optional<Feld> f = feld_aus_name(e->objectName().toStdString());
+  const std::optional<Feld> f = feld_von(e);
   if (!f) return true;
   const std::string text = e->text().toStdString();
   const Zurueckgeschrieben& zuletzt = zurueck_[static_cast<std::size_t>(*f)];
@@ -41,8 +41,8 @@ void TForm1::normieren() {
 }
 
 void TForm1::elementpanels_wechseln() {
-  verbergen({"P_techn_anzeigen", "P_norm_anzeigen", "P_norm", "P_techn"});
-  control("p_elemente")->show();
+  verbergen({P_techn_anzeigen, P_norm_anzeigen, P_norm, P_techn});
+  control(p_elemente)->show();
 }
 
 void TForm1::E_exit(QLineEdit* feld) { eingabe_pruefen(feld); }
@@ -59,9 +59,9 @@ void TForm1::E_clickfocus(QLineEdit* feld) {
   // field, it is entered already.
   focusNextPrevChild(true);
   if (!feld->hasFocus()) focusNextPrevChild(false);
-  verbergen({"P_norm_anzeigen", "P_techn_anzeigen"});
+  verbergen({P_norm_anzeigen, P_techn_anzeigen});
   bilder_verbergen();
-  if (!z_.norm_input) verbergen({"P_norm"});
+  if (!z_.norm_input) verbergen({P_norm});
   z_.nw_computed = false;
   z_.draw_paths = false;
   z_.nw_sel = 0;

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "entry/eingabe.h"
+#include "entry/texte.h"
 #include "platform/number_text.h"
 
 namespace zirkulon {
@@ -16,47 +17,38 @@ struct EigenePruefung {
 
 struct Felddaten {
   Feld feld;
-  const char* name;
   EigenePruefung pruefung;
 };
 
-constexpr const char* kM1 = "Für den Realteil der Impedanz am Ausgang\rsind nur >>>positive Werte<<<  zulässig !";
-constexpr const char* kM2 = "Für den Realteil der Impedanz am Eingang\rsind nur >>>positive Werte<<<  zulässig !";
-constexpr const char* kM3 = "Für den Bezugswiderstand R b\rsind nur >>>positive Werte<<<  zulässig !";
-constexpr const char* kM4 =
-    "Für den Realteil RE{z aus} der normierten Impedanz am Ausgang sind nur \rWerte im Bereich  0 < RE{z aus} <= "
-    "2.0  zulässig, da sonst Teile der\rTransformationswege außerhalb des Bildes liegen können!";
-constexpr const char* kM5 =
-    "Für den Imaginärteil  IM{z aus}   der normierten Impedanz am Ausgang sind nur \rWerte im Bereich  -1.0 <= "
-    "IM{z aus} <= 1.0  zulässig, da sonst Teile der\rTransformationswege außerhalb des Bildes liegen können!";
-constexpr const char* kM6 =
-    "Für den Realteil RE{z ein} der normierten Impedanz am Eingang sind nur \rWerte im Bereich  0 < RE{z ein} <= "
-    "2.0  zulässig, da sonst Teile der\rTransformationswege außerhalb des Bildes liegen können!";
-constexpr const char* kM7 =
-    "Für den Imaginärteil   IM{z ein}   der normierten Impedanz am Eingang sind nur \rWerte im Bereich  -1.0 <= "
-    "IM{z ein} <= 1.0  zulässig, da sonst Teile der\rTransformationswege außerhalb des Bildes liegen können!";
-constexpr const char* kM8 = "Für die Frequenz  f  sind nur\r>>>positive Werte<<<  zulässig !";
-constexpr const char* kM9 = "Für die Kreisfrequenz  w  sind nur\r>>>positive Werte<<<  zulässig !";
+using texte::kM1;
+using texte::kM2;
+using texte::kM3;
+using texte::kM4;
+using texte::kM5;
+using texte::kM6;
+using texte::kM7;
+using texte::kM8;
+using texte::kM9;
 
 constexpr EigenePruefung kKeine{EigenePruefung::Keine, MessageKind::Error, ""};
 
 // clang-format off
 constexpr std::array<Felddaten, kAnzahlFelder> kFelder{{
-  {Feld::E_rezan, "E_rezan", {EigenePruefung::NullBisZwei, MessageKind::Warning, kM4}},
-  {Feld::E_imzan, "E_imzan", {EigenePruefung::PlusMinusEins, MessageKind::Warning, kM5}},
-  {Feld::E_rezen, "E_rezen", {EigenePruefung::NullBisZwei, MessageKind::Warning, kM6}},
-  {Feld::E_imzen, "E_imzen", {EigenePruefung::PlusMinusEins, MessageKind::Warning, kM7}},
-  {Feld::E_rezat, "E_rezat", {EigenePruefung::Positiv, MessageKind::Error, kM1}},
-  {Feld::E_imzat, "E_imzat", kKeine},
-  {Feld::E_rezet, "E_rezet", {EigenePruefung::Positiv, MessageKind::Error, kM2}},
-  {Feld::E_imzet, "E_imzet", kKeine},
-  {Feld::E_rb, "E_rb", {EigenePruefung::Positiv, MessageKind::Error, kM3}},
-  {Feld::E_freq, "E_freq", {EigenePruefung::Positiv, MessageKind::Error, kM8}},
-  {Feld::E_omeg, "E_omeg", {EigenePruefung::Positiv, MessageKind::Error, kM9}},
-  {Feld::E_ra, "E_ra", kKeine},
-  {Feld::E_laca, "E_laca", kKeine},
-  {Feld::E_re, "E_re", kKeine},
-  {Feld::E_lece, "E_lece", kKeine},
+  {Feld::E_rezan, {EigenePruefung::NullBisZwei, MessageKind::Warning, kM4}},
+  {Feld::E_imzan, {EigenePruefung::PlusMinusEins, MessageKind::Warning, kM5}},
+  {Feld::E_rezen, {EigenePruefung::NullBisZwei, MessageKind::Warning, kM6}},
+  {Feld::E_imzen, {EigenePruefung::PlusMinusEins, MessageKind::Warning, kM7}},
+  {Feld::E_rezat, {EigenePruefung::Positiv, MessageKind::Error, kM1}},
+  {Feld::E_imzat, kKeine},
+  {Feld::E_rezet, {EigenePruefung::Positiv, MessageKind::Error, kM2}},
+  {Feld::E_imzet, kKeine},
+  {Feld::E_rb, {EigenePruefung::Positiv, MessageKind::Error, kM3}},
+  {Feld::E_freq, {EigenePruefung::Positiv, MessageKind::Error, kM8}},
+  {Feld::E_omeg, {EigenePruefung::Positiv, MessageKind::Error, kM9}},
+  {Feld::E_ra, kKeine},
+  {Feld::E_laca, kKeine},
+  {Feld::E_re, kKeine},
+  {Feld::E_lece, kKeine},
 }};
 // clang-format on
 
@@ -76,14 +68,6 @@ Pruefung abgelehnt(MessageKind art, std::string meldung) { return Pruefung{false
 
 }  // namespace
 
-const char* feld_name(Feld f) { return daten(f).name; }
-
-std::optional<Feld> feld_aus_name(std::string_view name) {
-  for (const Felddaten& d : kFelder)
-    if (name == d.name) return d.feld;
-  return std::nullopt;
-}
-
 Pruefung eingabe_pruefen(Feld f, const std::string& text, std::optional<Extended> bekannt, int format_stellen,
                          Extended lower, Extended upper) {
   std::string kopie = text;
@@ -93,17 +77,14 @@ Pruefung eingabe_pruefen(Feld f, const std::string& text, std::optional<Extended
     v = *bekannt;
   } else {
     const Gelesen g = zahl_lesen(kopie);
-    if (g.status == LeseStatus::KeineZahl)
-      return abgelehnt(MessageKind::Error, "Ihre Eingabe   " + kopie + "\rist keine zulässige Zahl!");
+    if (g.status == LeseStatus::KeineZahl) return abgelehnt(MessageKind::Error, texte::keine_zulaessige_zahl(kopie));
     if (g.status == LeseStatus::UnzulaessigeZeichen)
-      return abgelehnt(MessageKind::Error, "Ihre Eingabe   " + kopie + "\renthält unzulässige Zeichen!");
+      return abgelehnt(MessageKind::Error, texte::unzulaessige_zeichen(kopie));
     v = g.wert;
   }
   if (!(lower <= v && v <= upper))
-    return abgelehnt(MessageKind::Error, "Ihre Eingabe   " + kopie +
-                                             "   liegt ausserhalb des zulässigen Wertebereiches!\r" +
-                                             std::string(23, ' ') + format_e(lower, format_stellen) +
-                                             " <= Zahl <= " + format_e(upper, format_stellen));
+    return abgelehnt(MessageKind::Error, texte::ausserhalb_des_bereichs(kopie, format_e(lower, format_stellen),
+                                                                        format_e(upper, format_stellen)));
   const EigenePruefung& p = daten(f).pruefung;
   if (!besteht(p.art, v)) return abgelehnt(p.meldungsart, p.meldung);
   return Pruefung{true, v, MessageKind::Information, {}};

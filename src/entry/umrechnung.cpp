@@ -1,4 +1,5 @@
 #include "entry/eingabe.h"
+#include "entry/texte.h"
 
 namespace zirkulon {
 
@@ -21,10 +22,7 @@ Paar umrechnen(bool reihe, bool mit_L, Extended R, Extended L, Extended C, Exten
       const Extended nenner = w * C;
       if (nenner == 0) {
         p.ok = false;
-        p.fehler = "Die Kapazität  C " + seite +
-                   "  ergibt in der Serienschaltung keine Impedanz\r(Division durch 0).\r"
-                   "Bitte geben Sie für  C " +
-                   seite + "  einen Wert ungleich 0 ein.";
+        p.fehler = texte::kapazitaet_null(seite);
         return p;
       }
       p.X = -1 / nenner;
@@ -36,10 +34,7 @@ Paar umrechnen(bool reihe, bool mit_L, Extended R, Extended L, Extended C, Exten
     const Extended nenner = wL * wL + R * R;
     if (nenner == 0) {
       p.ok = false;
-      p.fehler = "Der Widerstand  R " + seite + "  und die Induktivität  L " + seite +
-                 "  ergeben in der Parallelschaltung\rkeine Impedanz (beide sind 0).\r"
-                 "Bitte geben Sie für  R " +
-                 seite + "  oder  L " + seite + "  einen Wert ungleich 0 ein.";
+      p.fehler = texte::widerstand_und_induktivitaet_null(seite);
       return p;
     }
     p.R = wL * wL * R / nenner;

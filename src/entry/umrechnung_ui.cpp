@@ -1,22 +1,20 @@
 // Normalisation and the conversion of element pairs into impedances.
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
 #include "app/form1.h"
-#include "app/widgets.h"
 #include "entry/eingabe.h"
+#include "entry/texte.h"
 
 namespace zirkulon {
 
+using namespace form1;
+
 void TForm1::B_normClick() {
-  for (const char* n : {"E_rezan", "E_imzan", "E_rezen", "E_imzen"}) edit(n)->setEnabled(false);
+  for (const Ref<Art::Edit> e : {E_rezan, E_imzan, E_rezen, E_imzen}) control(e)->setEnabled(false);
   normieren();
-  const int item = radio_group("RG_z_be")->itemIndex();
+  const int item = control(RG_z_be)->itemIndex();
   if (item == 0)
-    zeigen("P_norm", 175);
+    zeigen(P_norm, 175);
   else if (item == 1 || item == 2)
-    zeigen("P_norm", 329);
+    zeigen(P_norm, 329);
 }
 
 void TForm1::B_rechne_t_impedanzClick() {
@@ -29,7 +27,7 @@ void TForm1::B_rechne_t_impedanzClick() {
   z_.X_aus = u.X_aus;
   z_.R_ein = u.R_ein;
   z_.X_ein = u.X_ein;
-  zeigen("P_techn", 224);
+  zeigen(P_techn, 224);
   for (const Feld f : {Feld::E_rezat, Feld::E_imzat, Feld::E_rezet, Feld::E_imzet}) feld_schreiben(f);
 }
 
@@ -37,28 +35,28 @@ void TForm1::RG_za_spClick() { element_art_click(true); }
 void TForm1::RG_ze_spClick() { element_art_click(false); }
 
 void TForm1::element_art_click(bool aus) {
-  verbergen({"P_techn_anzeigen", "P_norm_anzeigen", "P_norm", "P_techn"});
-  control("p_elemente")->show();
-  verbergen({"P_freq"});
-  const bool mit_L = radio_group(aus ? "RG_za_sp" : "RG_ze_sp")->itemIndex() == 0;
+  verbergen({P_techn_anzeigen, P_norm_anzeigen, P_norm, P_techn});
+  control(p_elemente)->show();
+  verbergen({P_freq});
+  const bool mit_L = control(aus ? RG_za_sp : RG_ze_sp)->itemIndex() == 0;
   if (aus) {
-    label("L_laca")->setText(mit_L ? QStringLiteral("L aus/H") : QStringLiteral("C aus/F"));
+    control(L_laca)->setText(QString::fromStdString(texte::element_einheit("aus", mit_L)));
     z_.za_with_L = mit_L;
-    control("P_ra")->show();
-    control("P_laca")->show();
+    control(P_ra)->show();
+    control(P_laca)->show();
     feld_schreiben(Feld::E_ra);
     feld_schreiben(Feld::E_laca);
   } else {
-    label("L_lece")->setText(mit_L ? QStringLiteral("L ein/H") : QStringLiteral("C ein/F"));
+    control(L_lece)->setText(QString::fromStdString(texte::element_einheit("ein", mit_L)));
     z_.ze_with_L = mit_L;
-    control("P_re")->show();
-    control("P_lece")->show();
+    control(P_re)->show();
+    control(P_lece)->show();
     feld_schreiben(Feld::E_re);
     feld_schreiben(Feld::E_lece);
   }
-  if (radio_group("RG_za_sp")->itemIndex() >= 0 && radio_group("RG_ze_sp")->itemIndex() >= 0) {
-    zeigen("P_freq", 153);
-    button("B_rechne_t_impedanz")->setEnabled(true);
+  if (control(RG_za_sp)->itemIndex() >= 0 && control(RG_ze_sp)->itemIndex() >= 0) {
+    zeigen(P_freq, 153);
+    control(B_rechne_t_impedanz)->setEnabled(true);
   }
 }
 

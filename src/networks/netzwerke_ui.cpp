@@ -1,53 +1,49 @@
 // The network computation and the eight network buttons.
-#include <QPushButton>
-
 #include "app/form1.h"
-#include "app/widgets.h"
 #include "chart/markieren.h"
 #include "networks/schaltbild.h"
 #include "networks/solver.h"
+#include "networks/texte.h"
 #include "networks/wege.h"
 
 namespace zirkulon {
 
+using namespace form1;
+
 void TForm1::netzwerke_berechnen() {
-  control("P_norm_anzeigen")->show();
-  for (int k = 1; k <= 4; ++k) button("B_norm_nw" + std::to_string(k))->setEnabled(false);
-  if (!z_.norm_input) control("P_techn_anzeigen")->show();
-  for (int k = 1; k <= 4; ++k) button("B_tech_nw" + std::to_string(k))->setEnabled(false);
+  control(P_norm_anzeigen)->show();
+  for (int k = 1; k <= 4; ++k) control(B_norm_nw[k])->setEnabled(false);
+  if (!z_.norm_input) control(P_techn_anzeigen)->show();
+  for (int k = 1; k <= 4; ++k) control(B_tech_nw[k])->setEnabled(false);
 
   const Loesung l = netzwerke_loesen(
       z_, [this](int k, Extended r_mid, Extended x_mid) { weg_zeichnen(z_, leinwand(), k, r_mid, x_mid); },
       [this](int k) {
-        button("B_norm_nw" + std::to_string(k))->setEnabled(true);
-        button("B_tech_nw" + std::to_string(k))->setEnabled(true);
+        control(B_norm_nw[k])->setEnabled(true);
+        control(B_tech_nw[k])->setEnabled(true);
       });
-  if (l.status == LoeseStatus::UngueltigeEingabe)
-    meldungen_.show(MessageKind::Error,
-                    "Die Transformations-Netzwerke können nicht berechnet werden:\r"
-                    "die Realteile von  z aus  und  z ein  müssen positiv sein\r"
-                    "und alle Werte im darstellbaren Zahlenbereich liegen.");
+  if (l.status == LoeseStatus::UngueltigeEingabe) meldungen_.show(MessageKind::Error, texte::kNichtBerechenbar);
 }
 
 void TForm1::B_rechnenClick() {
-  if (radio_group("RG_z_be")->itemIndex() == 0) {
-    control("P_norm_anzeigen")->show();
+  if (control(RG_z_be)->itemIndex() == 0) {
+    control(P_norm_anzeigen)->show();
     if (z_.norm_input) {
-      zeigen("P_norm_anzeigen", 165);
+      zeigen(P_norm_anzeigen, 165);
     } else {
-      zeigen("P_norm_anzeigen", 270);
-      zeigen("P_techn_anzeigen", 293);
+      zeigen(P_norm_anzeigen, 270);
+      zeigen(P_techn_anzeigen, 293);
     }
   } else {
-    zeigen("P_norm_anzeigen", 424);
-    zeigen("P_techn_anzeigen", 447);
+    zeigen(P_norm_anzeigen, 424);
+    zeigen(P_techn_anzeigen, 447);
   }
   netzwerke_berechnen();
   z_.nw_computed = true;
 }
 
 void TForm1::nur_bild_zeigen(int k) {
-  for (int i = 1; i <= 5; ++i) control("Image" + std::to_string(i))->setVisible(i == k);
+  for (int i = 1; i <= 5; ++i) control(Image[i])->setVisible(i == k);
 }
 
 void TForm1::karte_zeigen(int k, Canvas& c, bool normiert, int dx, int dy) {
@@ -66,7 +62,7 @@ void TForm1::netz_zeichnen(int k) {
 
 void TForm1::nw_button_click(int k, bool normiert) {
   netz_zeichnen(k);
-  karte_zeigen(k, image("Image" + std::to_string(k))->leinwand(), normiert, 0, 0);
+  karte_zeigen(k, control(Image[k])->leinwand(), normiert, 0, 0);
 }
 
 }  // namespace zirkulon

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "networks/texte.h"
 #include "platform/number_text.h"
 
 namespace zirkulon {
@@ -35,15 +36,13 @@ void rahmen_und_kopf(const Zustand& z, Karte& k, int nw, bool normiert) {
   k.linie(354, 0, 354, 180);
   k.linie(0, 180, 355, 180);
 
-  const std::string n = std::to_string(nw);
+  k.text(3, 6, texte::karte_titel(nw, normiert));
   if (normiert) {
-    k.text(3, 6, "NW " + n + ": TRAFO VON  z aus = r aus + j x aus  NACH  z ein = r ein + j x ein");
-    k.text(5, 27, "z aus :   r aus = " + format_f(z.nw_r_aus, 5) + ",   x aus = " + format_f(z.nw_x_aus, 5));
-    k.text(5, 44, "z ein  :   r ein = " + format_f(z.nw_r_ein, 5) + ",    x ein = " + format_f(z.nw_x_ein, 5));
+    k.text(5, 27, texte::karte_z_aus(true, format_f(z.nw_r_aus, 5), format_f(z.nw_x_aus, 5)));
+    k.text(5, 44, texte::karte_z_ein(true, format_f(z.nw_r_ein, 5), format_f(z.nw_x_ein, 5)));
   } else {
-    k.text(3, 6, "NW " + n + ": TRAFO VON  Z aus = R aus+j X aus  NACH  Z ein = R ein+j X ein");
-    k.text(5, 27, "Z aus :   R aus = " + format_f(z.R_aus, 5) + " Ohm  ,   X aus = " + format_f(z.X_aus, 5) + " Ohm");
-    k.text(5, 44, "Z ein  :   R ein = " + format_f(z.R_ein, 5) + " Ohm  ,    X ein = " + format_f(z.X_ein, 5) + " Ohm");
+    k.text(5, 27, texte::karte_z_aus(false, format_f(z.R_aus, 5), format_f(z.X_aus, 5)));
+    k.text(5, 44, texte::karte_z_ein(false, format_f(z.R_ein, 5), format_f(z.X_ein, 5)));
   }
   c.pen.color = k.farbe(kFarbeZaus);
   c.pen.width = 2;
@@ -85,20 +84,20 @@ void beschriften(const Zustand& z, Karte& k, bool normiert, const Beschriftung& 
   const bool quer_da = vorhanden(b.quer_eintrag);
   const Extended quer_wert = quer_da ? -1 / b.quer_eintrag : 0;
   const auto label = [&](bool laengs) -> std::pair<bool, std::string> {
-    const std::string name = (normiert ? "x " : "X ") + std::string(laengs == b.x1_ist_laengs ? "1" : "2") + " = ";
+    const std::string name = texte::karte_element(laengs == b.x1_ist_laengs ? 1 : 2, normiert);
     if (normiert) {
       const bool da = laengs ? b.laengs_da : quer_da;
       return {da, name + format_f(laengs ? b.laengs_wert : quer_wert, 6)};
     }
-    if (!laengs && !quer_da) return {true, name + "ENTFÄLLT"};
+    if (!laengs && !quer_da) return {true, name + texte::kKarteEntfaellt};
     return {true, name + ohm_text((laengs ? b.laengs_wert : quer_wert) * z.Rb)};
   };
-  k.text(40, 165, normiert ? "z aus" : "Z aus");
+  k.text(40, 165, texte::karte_z_aus_name(normiert));
   const auto [x1_da, x1_text] = label(b.x1_ist_laengs);
   const auto [x2_da, x2_text] = label(!b.x1_ist_laengs);
   if (x1_da) k.text(b.x1_x, b.x1_y, x1_text);
   if (x2_da) k.text(b.x2_x, b.x2_y, x2_text);
-  k.text(280, 110, normiert ? "<== z ein" : "<== Z ein");
+  k.text(280, 110, texte::karte_z_ein_pfeil(normiert));
 }
 
 }  // namespace
@@ -154,7 +153,7 @@ void struktur2_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int d
 }
 
 void karte_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy) {
-  if (k <= 2)
+  if (struktur(k) == 1)
     struktur1_zeichnen(z, c, k, normiert, dx, dy);
   else
     struktur2_zeichnen(z, c, k, normiert, dx, dy);

@@ -72,12 +72,9 @@ Loesung netzwerke_loesen(Zustand& z, const WegHook& weg, const GueltigHook& guel
     // value here is rounding at the boundary, i.e. one solution.
     if (disc1 < 0) disc1 = 0;
     details.disc1 = disc1;
-    Extended xs1 = 0, xs2 = 0;
-    if (disc1 >= 0) {
-      xs1 = std::sqrt(disc1) + p * (-0.5L);
-      xs2 = p * (-0.5L) - std::sqrt(disc1);
-    }
-    for (int k = 1; k <= 2; ++k) {
+    const Extended xs1 = std::sqrt(disc1) + p * (-0.5L);
+    const Extended xs2 = p * (-0.5L) - std::sqrt(disc1);
+    for (const int k : netze_der_struktur(1)) {
       const Extended xs = k == 1 ? xs1 : xs2;
       const Extended r_mid = ra;
       const Extended x_mid = xa + xs;
@@ -98,12 +95,9 @@ Loesung netzwerke_loesen(Zustand& z, const WegHook& weg, const GueltigHook& guel
     Extended disc2 = p * p * 0.25L - q;
     if (disc2 < 0) disc2 = 0;
     details.disc2 = disc2;
-    Extended X3 = 0, X4 = 0;
-    if (disc2 >= 0) {
-      X3 = std::sqrt(disc2) + p * (-0.5L);
-      X4 = p * (-0.5L) - std::sqrt(disc2);
-    }
-    for (int k = 3; k <= 4; ++k) {
+    const Extended X3 = std::sqrt(disc2) + p * (-0.5L);
+    const Extended X4 = p * (-0.5L) - std::sqrt(disc2);
+    for (const int k : netze_der_struktur(2)) {
       const Extended X = k == 3 ? X3 : X4;
       const Extended d = (xa + X) * (xa + X) + ra * ra;
       const Extended r_mid = (ra * X * X) / d;

@@ -41,7 +41,7 @@ void weg_bogen_zeichnen(const Zustand& z, Canvas& c, std::uint8_t mode, Extended
 
 void weg_zeichnen(const Zustand& z, Canvas& c, int k, Extended r_mid, Extended x_mid) {
   punkt_markieren(z, c, clBlack, false, r_mid, x_mid);
-  if (k <= 2) {
+  if (struktur(k) == 1) {
     weg_gerade_zeichnen(z, c, 2, clLime, z.nw_r_aus, z.nw_x_aus, r_mid, x_mid);
     c.pen.color = clFuchsia;
     c.pen.width = 2;

@@ -5,14 +5,13 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/form1.h"
 #include "app/startup.h"
 #include "app/widgets.h"
-#include "chart/diagramm.h"
+#include "overview/texte.h"
 
 namespace zirkulon {
 
-TForm2::TForm2(TForm1& form1) : QWidget(nullptr), form1_(form1) {
+TForm2::TForm2() : QWidget(nullptr) {
   setObjectName(QStringLiteral("Form2"));
   flaeche_ = new CanvasWidget(QSize(1024, 768), this);
   flaeche_->setObjectName(QStringLiteral("Form2_flaeche"));
@@ -20,7 +19,7 @@ TForm2::TForm2(TForm1& form1) : QWidget(nullptr), form1_(form1) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(flaeche_);
-  b_ende2_ = new QPushButton(QString::fromUtf8("Anzeige schließen"), flaeche_);
+  b_ende2_ = new QPushButton(QString::fromUtf8(texte::kAnzeigeSchliessen), flaeche_);
   b_ende2_->setObjectName(QStringLiteral("B_ende2"));
   b_ende2_->setGeometry(671, 670, 327, 21);
   connect(b_ende2_, &QPushButton::clicked, this, &TForm2::B_ende2Click);
@@ -33,7 +32,7 @@ void TForm2::FormCreate() {
     const Position p = fenster_zentrieren(s->geometry().width(), s->geometry().height(), kForm2Breite, kForm2Hoehe);
     move(p.left, p.top);
   }
-  setWindowTitle(QString::fromUtf8("PROGRAMM  ZIRKULON   ANZEIGE ALLER TRANSFORMATIONS-NETZWERKE"));
+  setWindowTitle(QString::fromUtf8(texte::kForm2Titel));
   hintergrund_setzen(this, clWhite);
   schriften_einrichten();
   QFont f(QStringLiteral("Tahoma"));
@@ -47,9 +46,7 @@ Canvas& TForm2::leinwand() { return flaeche_->leinwand(); }
 
 void TForm2::B_ende2Click() {
   hide();
-  for (const char* n : {"P_verh_anzeigen", "p_verh", "Image1", "Image2", "Image3", "Image4", "Image5"})
-    form1_.control(n)->hide();
-  form1_.diagramm_neu();
+  emit geschlossen();
 }
 
 }  // namespace zirkulon

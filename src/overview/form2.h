@@ -8,16 +8,16 @@ namespace zirkulon {
 
 class Canvas;
 class CanvasWidget;
-class TForm1;
 
 inline constexpr int kForm2Breite = 1023;
 inline constexpr int kForm2Hoehe = 740;
 
-// The overview window: created hidden at start, shown by the main menu.
+// The overview window: created hidden, shown by the main menu. It knows
+// nothing of the main window; closing it with its button emits geschlossen.
 class TForm2 : public QWidget {
   Q_OBJECT
  public:
-  explicit TForm2(TForm1& form1);
+  TForm2();
 
   Canvas& leinwand();
   CanvasWidget* flaeche() const { return flaeche_; }
@@ -25,10 +25,13 @@ class TForm2 : public QWidget {
 
   void B_ende2Click();
 
+ signals:
+  // The user closed the window with "Anzeige schließen".
+  void geschlossen();
+
  private:
   void FormCreate();
 
-  TForm1& form1_;
   CanvasWidget* flaeche_;
   QPushButton* b_ende2_;
 };

@@ -14,130 +14,133 @@ namespace {
 
 using AnalyseFlow = Form1Flow;
 
-void menue(TForm1& form, const char* name) { form.menu_item(name)->trigger(); }
+void menue(TForm1& form, Menue m) { form.menu_item(m)->trigger(); }
 
-std::vector<bool> aktiv(TForm1& form, const char* art) {
+std::vector<bool> aktiv(TForm1& form, const OneBased<Ref<Art::Button>, 4>& knoepfe) {
   std::vector<bool> r;
-  for (int k = 1; k <= 4; ++k) r.push_back(form.button(art + std::to_string(k))->isEnabled());
+  for (int k = 1; k <= 4; ++k) r.push_back(form.control(knoepfe[k])->isEnabled());
   return r;
 }
 
 TEST_F(AnalyseFlow, MenuItemsBeforeComputingOnlyAsk) {
   struct M {
+    Menue menue;
     const char* name;
     const char* anfang;
   };
-  const M kMenue[] = {{"Signalverhaeltnisse", "Die Strom- und Spannungsverhältnisse können\r"},
-                      {"Toleranzauswirkungen", "Die Toleranz-Auswirkungen können erst\r"},
-                      {"est1", "Alle Transformations-Netzwerke können erst\r"}};
+  const M kMenue[] = {
+      {Menue::Signalverhaeltnisse, "Signalverhaeltnisse", "Die Strom- und Spannungsverhältnisse können\r"},
+      {Menue::Toleranzauswirkungen, "Toleranzauswirkungen", "Die Toleranz-Auswirkungen können erst\r"},
+      {Menue::est1, "est1", "Alle Transformations-Netzwerke können erst\r"}};
   for (const M& m : kMenue) {
     meldungen.entries.clear();
-    menue(form, m.name);
+    menue(form, m.menue);
     ASSERT_EQ(meldungen.entries.size(), 1u) << m.name;
     EXPECT_EQ(meldungen.entries[0].kind, MessageKind::Confirmation);
     EXPECT_EQ(meldungen.entries[0].text.rfind(m.anfang, 0), 0u) << m.name;
     EXPECT_EQ(meldungen.entries[0].text.substr(meldungen.entries[0].text.size() - 2), "\r\r");
   }
-  EXPECT_TRUE(form.control("P_verh_anzeigen")->isHidden());
-  EXPECT_TRUE(form.control("P_toleranz")->isHidden());
+  EXPECT_TRUE(form.control(Id::P_verh_anzeigen)->isHidden());
+  EXPECT_TRUE(form.control(Id::P_toleranz)->isHidden());
   EXPECT_TRUE(form.form2()->isHidden());
 }
 
 TEST_F(AnalyseFlow, RatioButtonsOnlyForNetworksWithASolution) {
-  waehlen("RG_z_be", 0);
-  eingeben("E_rezan", "2");
-  eingeben("E_imzan", "0");
-  eingeben("E_imzen", "0");
-  klicken("B_nw_rechnen");
-  menue(form, "Signalverhaeltnisse");
-  EXPECT_FALSE(form.control("P_verh_anzeigen")->isHidden());
-  EXPECT_EQ(aktiv(form, "B_verh"), (std::vector<bool>{false, false, true, true}));
-  klicken("B_verh3");
-  EXPECT_FALSE(form.control("p_verh")->isHidden());
-  EXPECT_EQ(form.label("L_verh1")->text().toStdString(), "Beim ausgewählten NW 3 gilt für ");
-  EXPECT_EQ(form.label("L_verh2")->text().toStdString(), "die Signalverhältnisse der Struktur 2");
-  EXPECT_EQ(form.label("L_verh3")->text().toStdString(), "[ z aus, x1 (quer), x2(längs), z ein ]");
-  EXPECT_EQ(form.label("L3")->text().toStdString().rfind("| U( x 2 ) | / | U(z ein) | = ", 0), 0u);
-  klicken("B_verh_ende");
-  EXPECT_TRUE(form.control("p_verh")->isHidden());
-  EXPECT_TRUE(form.control("P_verh_anzeigen")->isHidden());
+  waehlen(form1::RG_z_be, 0);
+  eingeben(form1::E_rezan, "2");
+  eingeben(form1::E_imzan, "0");
+  eingeben(form1::E_imzen, "0");
+  klicken(form1::B_nw_rechnen);
+  menue(form, Menue::Signalverhaeltnisse);
+  EXPECT_FALSE(form.control(Id::P_verh_anzeigen)->isHidden());
+  EXPECT_EQ(aktiv(form, form1::B_verh), (std::vector<bool>{false, false, true, true}));
+  klicken(form1::B_verh3);
+  EXPECT_FALSE(form.control(Id::p_verh)->isHidden());
+  EXPECT_EQ(form.control(form1::L_verh1)->text().toStdString(), "Beim ausgewählten NW 3 gilt für ");
+  EXPECT_EQ(form.control(form1::L_verh2)->text().toStdString(), "die Signalverhältnisse der Struktur 2");
+  EXPECT_EQ(form.control(form1::L_verh3)->text().toStdString(), "[ z aus, x1 (quer), x2(längs), z ein ]");
+  EXPECT_EQ(form.control(form1::L3)->text().toStdString().rfind("| U( x 2 ) | / | U(z ein) | = ", 0), 0u);
+  klicken(form1::B_verh_ende);
+  EXPECT_TRUE(form.control(Id::p_verh)->isHidden());
+  EXPECT_TRUE(form.control(Id::P_verh_anzeigen)->isHidden());
 }
 
 TEST_F(AnalyseFlow, RatiosBelongToTheDrawnNetwork) {
-  waehlen("RG_z_be", 0);
-  klicken("B_nw_rechnen");
-  menue(form, "Signalverhaeltnisse");
-  klicken("B_verh1");
-  EXPECT_EQ(form.label("L1")->text().toStdString(), "| U(z aus) | / | U(z ein) | = 0.919627");
-  EXPECT_EQ(form.label("L3")->text().toStdString(), "| U( x 1 ) | / | U(z ein) | = 0.128802");
+  waehlen(form1::RG_z_be, 0);
+  klicken(form1::B_nw_rechnen);
+  menue(form, Menue::Signalverhaeltnisse);
+  klicken(form1::B_verh1);
+  EXPECT_EQ(form.control(form1::L1)->text().toStdString(), "| U(z aus) | / | U(z ein) | = 0.919627");
+  EXPECT_EQ(form.control(form1::L3)->text().toStdString(), "| U( x 1 ) | / | U(z ein) | = 0.128802");
   // New input, no new ratio computation: the button shows the new network.
-  eingeben("E_rezan", "0,5");
-  klicken("B_verh1");
+  eingeben(form1::E_rezan, "0,5");
+  klicken(form1::B_verh1);
   const Extended u_aus = form.zustand().ratio_u_aus[1];
   EXPECT_NEAR(u_aus, std::hypot(0.5L, 0.5L) / std::hypot(1.0L, 0.5L) * std::sqrt(2.0L), 1e-12L);
-  EXPECT_NE(form.label("L1")->text().toStdString(), "| U(z aus) | / | U(z ein) | = 0.919627");
+  EXPECT_NE(form.control(form1::L1)->text().toStdString(), "| U(z aus) | / | U(z ein) | = 0.919627");
 }
 
 TEST_F(AnalyseFlow, ToleranceModeLocksAndReleasesTheInput) {
   for (const bool normiert : {true, false}) {
-    waehlen("RG_z_be", 1);
-    waehlen("RG_z_be", 0);
-    waehlen("RG_imped", normiert ? 1 : 0);
-    waehlen("RG_imped", normiert ? 0 : 1);
-    if (!normiert) klicken("B_norm");
-    eingeben(normiert ? "E_rezan" : "E_rezat", normiert ? "2" : "200");
-    eingeben(normiert ? "E_imzan" : "E_imzat", "0");
-    eingeben(normiert ? "E_imzen" : "E_imzet", "0");
-    if (!normiert) klicken("B_norm");
-    klicken("B_nw_rechnen");  // structure 2 only
-    menue(form, "Toleranzauswirkungen");
-    EXPECT_FALSE(form.control("P_toleranz")->isHidden());
-    EXPECT_FALSE(form.menu_item("Signalverhaeltnisse")->isEnabled());
-    const std::vector<const char*> gesperrt =
+    waehlen(form1::RG_z_be, 1);
+    waehlen(form1::RG_z_be, 0);
+    waehlen(form1::RG_imped, normiert ? 1 : 0);
+    waehlen(form1::RG_imped, normiert ? 0 : 1);
+    if (!normiert) klicken(form1::B_norm);
+    eingeben(normiert ? form1::E_rezan : form1::E_rezat, normiert ? "2" : "200");
+    eingeben(normiert ? form1::E_imzan : form1::E_imzat, "0");
+    eingeben(normiert ? form1::E_imzen : form1::E_imzet, "0");
+    if (!normiert) klicken(form1::B_norm);
+    klicken(form1::B_nw_rechnen);  // structure 2 only
+    menue(form, Menue::Toleranzauswirkungen);
+    EXPECT_FALSE(form.control(Id::P_toleranz)->isHidden());
+    EXPECT_FALSE(form.menu_item(Menue::Signalverhaeltnisse)->isEnabled());
+    const std::vector<Id> gesperrt =
         normiert
-            ? std::vector<const char*>{"RG_z_be", "RG_imped",        "P_norm",     "E_rezan", "E_imzan",     "E_rezen",
-                                       "E_imzen", "P_norm_anzeigen", "B_norm_nw3", "B_ein",   "B_nw_rechnen"}
-            : std::vector<const char*>{"RG_z_be", "RG_imped", "P_techn",         "E_rezat",    "E_imzat", "E_rezet",
-                                       "E_imzet", "E_rb",     "P_norm_anzeigen", "B_norm_nw3", "B_ein",   "B_norm"};
-    for (const char* n : gesperrt) EXPECT_FALSE(form.control(n)->isEnabled()) << n << " normiert " << normiert;
+            ? std::vector<Id>{Id::RG_z_be,    Id::RG_imped, Id::P_norm,      Id::E_rezan,
+                              Id::E_imzan,    Id::E_rezen,  Id::E_imzen,     Id::P_norm_anzeigen,
+                              Id::B_norm_nw3, Id::B_ein,    Id::B_nw_rechnen}
+            : std::vector<Id>{Id::RG_z_be, Id::RG_imped, Id::P_techn,         Id::E_rezat,    Id::E_imzat, Id::E_rezet,
+                              Id::E_imzet, Id::E_rb,     Id::P_norm_anzeigen, Id::B_norm_nw3, Id::B_ein,   Id::B_norm};
+    for (const Id n : gesperrt) EXPECT_FALSE(form.control(n)->isEnabled()) << name(n) << " normiert " << normiert;
     if (!normiert) {
-      EXPECT_TRUE(form.control("B_nw_rechnen")->isEnabled());
-      EXPECT_TRUE(form.control("P_techn_anzeigen")->isEnabled());
+      EXPECT_TRUE(form.control(Id::B_nw_rechnen)->isEnabled());
+      EXPECT_TRUE(form.control(Id::P_techn_anzeigen)->isEnabled());
     }
-    EXPECT_EQ(aktiv(form, "B_tol_nw"), (std::vector<bool>{false, false, false, false}));
-    waehlen("rg_ra", 4);
-    EXPECT_EQ(aktiv(form, "B_tol_nw"), (std::vector<bool>{false, false, true, true}));
-    klicken("B_tol_nw3");
-    waehlen("rg_ra", 0);
-    EXPECT_EQ(aktiv(form, "B_tol_nw"), (std::vector<bool>{false, false, false, false}));
-    klicken("B_ende_tol");
-    EXPECT_TRUE(form.control("P_toleranz")->isHidden());
-    EXPECT_TRUE(form.menu_item("Signalverhaeltnisse")->isEnabled());
-    for (const char* n : gesperrt) {
-      EXPECT_TRUE(form.control(n)->isEnabled()) << n;
+    EXPECT_EQ(aktiv(form, form1::B_tol_nw), (std::vector<bool>{false, false, false, false}));
+    waehlen(form1::rg_ra, 4);
+    EXPECT_EQ(aktiv(form, form1::B_tol_nw), (std::vector<bool>{false, false, true, true}));
+    klicken(form1::B_tol_nw3);
+    waehlen(form1::rg_ra, 0);
+    EXPECT_EQ(aktiv(form, form1::B_tol_nw), (std::vector<bool>{false, false, false, false}));
+    klicken(form1::B_ende_tol);
+    EXPECT_TRUE(form.control(Id::P_toleranz)->isHidden());
+    EXPECT_TRUE(form.menu_item(Menue::Signalverhaeltnisse)->isEnabled());
+    for (const Id n : gesperrt) {
+      EXPECT_TRUE(form.control(n)->isEnabled()) << name(n);
     }
     // The network buttons come back only for the networks that exist.
-    EXPECT_EQ(aktiv(form, "B_norm_nw"), (std::vector<bool>{false, false, true, true}));
+    EXPECT_EQ(aktiv(form, form1::B_norm_nw), (std::vector<bool>{false, false, true, true}));
   }
   EXPECT_TRUE(meldungen.entries.empty());
 }
 
 TEST_F(AnalyseFlow, OverviewWindowOpensAndCloses) {
-  waehlen("RG_z_be", 0);
-  klicken("B_nw_rechnen");
-  menue(form, "est1");
+  waehlen(form1::RG_z_be, 0);
+  klicken(form1::B_nw_rechnen);
+  menue(form, Menue::est1);
   TForm2* f2 = form.form2();
   EXPECT_TRUE(f2->isVisible());
-  EXPECT_FALSE(form.control("P_verh_anzeigen")->isHidden());
-  EXPECT_FALSE(form.control("Image4")->isHidden());  // the last card drawn
+  EXPECT_FALSE(form.control(Id::P_verh_anzeigen)->isHidden());
+  EXPECT_FALSE(form.control(Id::Image4)->isHidden());  // the last card drawn
   // Something was drawn in each quarter.
   const QImage& bild = f2->flaeche()->bild();
   for (const QPoint p : {QPoint(100, 40), QPoint(561, 40), QPoint(100, 365), QPoint(561, 365)})
     EXPECT_EQ(bild.pixelColor(p), Qt::black) << p.x() << "," << p.y();
   QTest::mouseClick(f2->B_ende2(), Qt::LeftButton);
   EXPECT_TRUE(f2->isHidden());
-  EXPECT_TRUE(form.control("P_verh_anzeigen")->isHidden());
-  EXPECT_TRUE(form.control("Image4")->isHidden());
+  EXPECT_TRUE(form.control(Id::P_verh_anzeigen)->isHidden());
+  EXPECT_TRUE(form.control(Id::Image4)->isHidden());
 }
 
 // The stamped markers give exactly the picture of one QPainter call per

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "platform/recording_canvas.h"
 #include "support/beispiel.h"
+#include "support/recording_canvas.h"
 
 namespace zirkulon {
 namespace {

@@ -28,6 +28,8 @@ class ProbeMessages : public MessageRecorder {
   std::function<void()> probe;
 };
 
+const char* name(Id id) { return form1_steuerelemente()[static_cast<std::size_t>(id)].name; }
+
 Farbe pixel(const CanvasWidget* w, int x, int y) {
   const QColor q = w->bild().pixelColor(x, y);
   return farbe_aus_rgb(q.red(), q.green(), q.blue());
@@ -57,20 +59,21 @@ TEST_F(Form1Start, InformationBoxComesBeforeTheChart) {
 }
 
 TEST_F(Form1Start, FieldTextsAfterStart) {
-  const std::pair<const char*, const char*> kTexte[] = {
-      {"E_rezat", "7.000E+001"},  {"E_imzat", "5.000E+001"},  {"E_rezet", "1.000E+002"},  {"E_imzet", "5.000E+001"},
-      {"E_rezan", " 7.000E-001"}, {"E_imzan", " 5.000E-001"}, {"E_rezen", " 1.000E+000"}, {"E_imzen", " 5.000E-001"},
-      {"E_rb", "1.000E+002"},     {"E_freq", "1.000E+002"},   {"E_omeg", "6.283E+002"},   {"E_ra", "5.000E+001"},
-      {"E_laca", "1.000E-001"},   {"E_re", "1.000E+002"},     {"E_lece", "2.500E-001"},
+  const std::pair<Ref<Art::Edit>, const char*> kTexte[] = {
+      {form1::E_rezat, "7.000E+001"},  {form1::E_imzat, "5.000E+001"},  {form1::E_rezet, "1.000E+002"},
+      {form1::E_imzet, "5.000E+001"},  {form1::E_rezan, " 7.000E-001"}, {form1::E_imzan, " 5.000E-001"},
+      {form1::E_rezen, " 1.000E+000"}, {form1::E_imzen, " 5.000E-001"}, {form1::E_rb, "1.000E+002"},
+      {form1::E_freq, "1.000E+002"},   {form1::E_omeg, "6.283E+002"},   {form1::E_ra, "5.000E+001"},
+      {form1::E_laca, "1.000E-001"},   {form1::E_re, "1.000E+002"},     {form1::E_lece, "2.500E-001"},
   };
-  for (const auto& [feld, text] : kTexte) EXPECT_EQ(form.edit(feld)->text().toStdString(), text) << feld;
+  for (const auto& [feld, text] : kTexte) EXPECT_EQ(form.control(feld)->text().toStdString(), text) << name(feld);
 }
 
 TEST_F(Form1Start, EveryControlIsBuiltWithItsNameParentAndSize) {
   for (const Steuerelement& s : form1_steuerelemente()) {
     QWidget* w = form.findChild<QWidget*>(QString::fromUtf8(s.name));
     ASSERT_NE(w, nullptr) << s.name;
-    EXPECT_EQ(w, form.control(s.name));
+    EXPECT_EQ(w, form.control(s.id));
     if (s.art == Art::Label) {
       // Labels size themselves to their text.
       EXPECT_GE(w->width(), w->fontMetrics().horizontalAdvance(static_cast<QLabel*>(w)->text())) << s.name;
@@ -81,76 +84,75 @@ TEST_F(Form1Start, EveryControlIsBuiltWithItsNameParentAndSize) {
         w->parentWidget() == form.flaeche() ? "Form1" : w->parentWidget()->objectName().toStdString();
     EXPECT_EQ(eltern, s.parent) << s.name;
   }
-  EXPECT_EQ(form.control("E_imzat")->pos(), QPoint(255, -2));
-  EXPECT_EQ(form.button("B_beenden")->geometry(), QRect(671, 670, 327, 21));
-  EXPECT_EQ(form.label("Label27")->text().toStdString(), "w·sec");
-  EXPECT_EQ(form.radio_group("RG_z_be")->button(2)->text().toStdString(), "Par-Elemente");
-  EXPECT_EQ(form.radio_group("rg_f")->caption().toStdString(), " Betriebsfrequenz f  ");
-  EXPECT_EQ(form.menu_item("Signalverhaeltnisse")->text().toStdString(),
+  EXPECT_EQ(form.control(Id::E_imzat)->pos(), QPoint(255, -2));
+  EXPECT_EQ(form.control(form1::B_beenden)->geometry(), QRect(671, 670, 327, 21));
+  EXPECT_EQ(form.control(form1::Label27)->text().toStdString(), "w·sec");
+  EXPECT_EQ(form.control(form1::RG_z_be)->button(2)->text().toStdString(), "Par-Elemente");
+  EXPECT_EQ(form.control(form1::rg_f)->caption().toStdString(), " Betriebsfrequenz f  ");
+  EXPECT_EQ(form.menu_item(Menue::Signalverhaeltnisse)->text().toStdString(),
             "   Strom- und Spannungsverhältnisse  berechnen ");
-  EXPECT_EQ(form.menu_item("Toleranzauswirkungen")->text().toStdString(), "   Toleranz-Auswirkungen   ");
-  EXPECT_EQ(form.menu_item("est1")->text().toStdString(), "  Alle Transformations-Netzwerke darstellen");
+  EXPECT_EQ(form.menu_item(Menue::Toleranzauswirkungen)->text().toStdString(), "   Toleranz-Auswirkungen   ");
+  EXPECT_EQ(form.menu_item(Menue::est1)->text().toStdString(), "  Alle Transformations-Netzwerke darstellen");
 }
 
 TEST_F(Form1Start, StartLayout) {
   form.starten();
   struct Zeile {
-    const char* name;
+    Id id;
     int left, top;
     bool sichtbar;
     Farbe farbe;  // kKeineFarbe: not checked
   };
   // clang-format off
   const Zeile kLayout[] = {
-    {"RG_z_be", 648, 0, true, kFarbeRgZbe},
-    {"RG_imped", 648, -4, false, clMoneyGreen},
-    {"P_norm", 648, 170, false, clMoneyGreen},
-    {"P_techn", 648, 35, false, clSkyBlue},
-    {"p_elemente", 648, 35, false, clSkyBlue},
-    {"P_freq", 648, 178, false, clYellow},
-    {"P_toleranz", 648, 317, false, kKeineFarbe},
-    {"P_verh_anzeigen", 648, 382, false, kFarbeVerh},
-    {"p_verh", 648, 492, false, kFarbeVerh},
-    {"P_norm_anzeigen", 648, 285, false, clMoneyGreen},
-    {"P_techn_anzeigen", 648, 370, false, clSkyBlue},
-    {"RG_za_sp", 0, 2, false, kFarbeZaus},
-    {"RG_ze_sp", 0, 61, false, clLime},
-    {"P_zan", 0, 0, true, kFarbeZaus},
-    {"P_zat", 0, 0, true, kFarbeZaus},
-    {"P_ra", 0, 34, false, kFarbeZaus},
-    {"P_laca", 183, 34, false, kFarbeZaus},
-    {"rg_ra", 34, 71, true, kFarbeZaus},
-    {"rg_xa", 34, 112, true, kFarbeZaus},
-    {"rg_x1", 34, 160, true, clAqua},
-    {"P_zen", 0, 25, true, clLime},
-    {"P_zet", 0, 25, true, clLime},
-    {"P_re", 0, 92, false, clLime},
-    {"P_lece", 184, 92, false, clLime},
-    {"Image1", 648, 475, false, kKeineFarbe},
-    {"Image5", 648, 475, false, kKeineFarbe},
-    {"B_beenden", 671, 670, true, kKeineFarbe},
+    {Id::RG_z_be, 648, 0, true, kFarbeRgZbe},
+    {Id::RG_imped, 648, -4, false, clMoneyGreen},
+    {Id::P_norm, 648, 170, false, clMoneyGreen},
+    {Id::P_techn, 648, 35, false, clSkyBlue},
+    {Id::p_elemente, 648, 35, false, clSkyBlue},
+    {Id::P_freq, 648, 178, false, clYellow},
+    {Id::P_toleranz, 648, 317, false, kKeineFarbe},
+    {Id::P_verh_anzeigen, 648, 382, false, kFarbeVerh},
+    {Id::p_verh, 648, 492, false, kFarbeVerh},
+    {Id::P_norm_anzeigen, 648, 285, false, clMoneyGreen},
+    {Id::P_techn_anzeigen, 648, 370, false, clSkyBlue},
+    {Id::RG_za_sp, 0, 2, false, kFarbeZaus},
+    {Id::RG_ze_sp, 0, 61, false, clLime},
+    {Id::P_zan, 0, 0, true, kFarbeZaus},
+    {Id::P_zat, 0, 0, true, kFarbeZaus},
+    {Id::P_ra, 0, 34, false, kFarbeZaus},
+    {Id::P_laca, 183, 34, false, kFarbeZaus},
+    {Id::rg_ra, 34, 71, true, kFarbeZaus},
+    {Id::rg_xa, 34, 112, true, kFarbeZaus},
+    {Id::rg_x1, 34, 160, true, clAqua},
+    {Id::P_zen, 0, 25, true, clLime},
+    {Id::P_zet, 0, 25, true, clLime},
+    {Id::P_re, 0, 92, false, clLime},
+    {Id::P_lece, 184, 92, false, clLime},
+    {Id::Image1, 648, 475, false, kKeineFarbe},
+    {Id::Image5, 648, 475, false, kKeineFarbe},
+    {Id::B_beenden, 671, 670, true, kKeineFarbe},
   };
   // clang-format on
   for (const Zeile& z : kLayout) {
-    QWidget* w = form.control(z.name);
-    EXPECT_EQ(w->pos(), QPoint(z.left, z.top)) << z.name;
-    EXPECT_EQ(!w->isHidden(), z.sichtbar) << z.name;
+    QWidget* w = form.control(z.id);
+    EXPECT_EQ(w->pos(), QPoint(z.left, z.top)) << name(z.id);
+    EXPECT_EQ(!w->isHidden(), z.sichtbar) << name(z.id);
     if (z.farbe != kKeineFarbe) {
-      EXPECT_EQ(hintergrund(w), z.farbe) << z.name;
+      EXPECT_EQ(hintergrund(w), z.farbe) << name(z.id);
     }
   }
-  EXPECT_EQ(form.radio_group("RG_z_be")->itemIndex(), -1);
-  EXPECT_EQ(form.radio_group("RG_imped")->itemIndex(), 0);
-  EXPECT_EQ(form.radio_group("RG_za_sp")->itemIndex(), -1);
-  EXPECT_EQ(form.radio_group("rg_x2")->itemIndex(), 0);
-  EXPECT_EQ(form.control("RG_ze_sp")->palette().color(QPalette::WindowText), Qt::white);
+  EXPECT_EQ(form.control(form1::RG_z_be)->itemIndex(), -1);
+  EXPECT_EQ(form.control(form1::RG_imped)->itemIndex(), 0);
+  EXPECT_EQ(form.control(form1::RG_za_sp)->itemIndex(), -1);
+  EXPECT_EQ(form.control(form1::rg_x2)->itemIndex(), 0);
+  EXPECT_EQ(form.control(Id::RG_ze_sp)->palette().color(QPalette::WindowText), Qt::white);
   for (int k = 1; k <= 4; ++k) {
-    const std::string n = std::to_string(k);
-    EXPECT_FALSE(form.button("B_norm_nw" + n)->isEnabled());
-    EXPECT_FALSE(form.button("B_tech_nw" + n)->isEnabled());
-    EXPECT_FALSE(form.button("B_norm_nw" + n)->isHidden());
-    EXPECT_FALSE(form.button("B_verh" + n)->isEnabled());
-    EXPECT_TRUE(form.button("B_verh" + n)->isHidden());
+    EXPECT_FALSE(form.control(form1::B_norm_nw[k])->isEnabled());
+    EXPECT_FALSE(form.control(form1::B_tech_nw[k])->isEnabled());
+    EXPECT_FALSE(form.control(form1::B_norm_nw[k])->isHidden());
+    EXPECT_FALSE(form.control(form1::B_verh[k])->isEnabled());
+    EXPECT_TRUE(form.control(form1::B_verh[k])->isHidden());
   }
   // Only the chart, RG_z_be, B_beenden and the menu are visible.
   std::vector<std::string> sichtbar;
@@ -165,7 +167,7 @@ TEST_F(Form1Start, TabOrderFollowsTheTableWithinEachParent) {
   const std::vector<std::string> erwartet = {"B_ein",  "B_nw_rechnen", "E_rezan", "E_imzan", "E_rezen", "E_imzen",
                                              "B_norm", "E_rb",         "E_rezat", "E_imzat", "E_rezet", "E_imzet"};
   std::vector<std::string> gesehen;
-  QWidget* w = form.button("B_beenden");
+  QWidget* w = form.control(form1::B_beenden);
   for (int i = 0; i < 400 && gesehen.size() < erwartet.size(); ++i, w = w->nextInFocusChain()) {
     const std::string n = w->objectName().toStdString();
     if (std::find(erwartet.begin(), erwartet.end(), n) != erwartet.end()) gesehen.push_back(n);
@@ -197,9 +199,7 @@ TEST_F(Form1Start, APointTooFarOutsideEndsTheHandlerWithAMessage) {
 }
 
 TEST(Form2, CreatedHiddenWithItsDesign) {
-  MessageRecorder meldungen;
-  TForm1 form1(meldungen);
-  TForm2 form2(form1);
+  TForm2 form2;
   EXPECT_TRUE(form2.isHidden());
   EXPECT_EQ(form2.size(), QSize(1023, 740));
   EXPECT_EQ(form2.windowTitle().toStdString(), "PROGRAMM  ZIRKULON   ANZEIGE ALLER TRANSFORMATIONS-NETZWERKE");

@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "platform/recording_canvas.h"
+#include "support/recording_canvas.h"
 
 namespace zirkulon {
 namespace {

@@ -29,10 +29,12 @@ fehler() {
 }
 
 # A display of our own: Xvfb picks a free number and writes it to fd 6.
-# Wait until the server answers; start it again if it does not.
+# Wait until the server answers; start it again if it does not. -noreset
+# keeps the server from resetting when the probe disconnects, during which
+# the program could not connect.
 for versuch in 1 2 3; do
   : >"$OUT/display"
-  Xvfb -displayfd 6 -screen 0 1280x1024x24 -nolisten tcp 6>"$OUT/display" 2>"$OUT/xvfb.log" &
+  Xvfb -displayfd 6 -screen 0 1280x1024x24 -nolisten tcp -noreset 6>"$OUT/display" 2>"$OUT/xvfb.log" &
   XVFB_PID=$!
   for _ in $(seq 1 100); do
     [ -s "$OUT/display" ] && break

@@ -19,88 +19,88 @@ using EingabeFlow = Form1Flow;
 using Spalte = std::vector<std::pair<std::string, int>>;
 
 TEST_F(EingabeFlow, TypicalRoadUpToTheFirstEntry) {
-  waehlen("RG_z_be", 0);
+  waehlen(form1::RG_z_be, 0);
   EXPECT_EQ(spalte(), (Spalte{{"RG_z_be", 0}, {"RG_imped", 35}, {"P_norm", 70}}));
-  eingeben("E_rezan", "0,3");
+  eingeben(form1::E_rezan, "0,3");
   EXPECT_TRUE(meldungen.entries.empty());
   EXPECT_EQ(form.zustand().r_aus, 0.3L);
-  EXPECT_EQ(text("E_rezan"), " 3.000E-001");
+  EXPECT_EQ(text(form1::E_rezan), " 3.000E-001");
   // Technical values are untouched by a normalised entry.
   EXPECT_EQ(form.zustand().R_aus, 70);
   // Enter moved on as Tab would.
-  EXPECT_EQ(QApplication::focusWidget(), form.edit("E_imzan"));
+  EXPECT_EQ(QApplication::focusWidget(), form.control(form1::E_imzan));
 }
 
 TEST_F(EingabeFlow, ModeSwitchesMoveThePanelColumn) {
-  waehlen("RG_z_be", 0);
-  waehlen("RG_imped", 1);
+  waehlen(form1::RG_z_be, 0);
+  waehlen(form1::RG_imped, 1);
   EXPECT_EQ(spalte(), (Spalte{{"RG_z_be", 0}, {"RG_imped", 35}, {"P_techn", 70}}));
   EXPECT_FALSE(form.zustand().norm_input);
-  EXPECT_EQ(hintergrund(form.control("RG_imped")), clSkyBlue);
-  klicken("B_norm");
+  EXPECT_EQ(hintergrund(form.control(Id::RG_imped)), clSkyBlue);
+  klicken(form1::B_norm);
   EXPECT_EQ(spalte(), (Spalte{{"RG_z_be", 0}, {"RG_imped", 35}, {"P_techn", 70}, {"P_norm", 175}}));
-  EXPECT_FALSE(form.edit("E_rezan")->isEnabled());
+  EXPECT_FALSE(form.control(form1::E_rezan)->isEnabled());
 
   // "Impedanzen" again shows only the normalised panel; norm_input stays.
-  waehlen("RG_z_be", 1);
-  waehlen("RG_z_be", 0);
+  waehlen(form1::RG_z_be, 1);
+  waehlen(form1::RG_z_be, 0);
   EXPECT_EQ(spalte(), (Spalte{{"RG_z_be", 0}, {"RG_imped", 35}, {"P_norm", 70}}));
   EXPECT_FALSE(form.zustand().norm_input);
-  EXPECT_FALSE(form.edit("E_rezan")->isEnabled());
-  waehlen("RG_imped", 0);
-  EXPECT_TRUE(form.edit("E_rezan")->isEnabled());
+  EXPECT_FALSE(form.control(form1::E_rezan)->isEnabled());
+  waehlen(form1::RG_imped, 0);
+  EXPECT_TRUE(form.control(form1::E_rezan)->isEnabled());
   EXPECT_TRUE(form.zustand().norm_input);
-  EXPECT_EQ(hintergrund(form.control("RG_imped")), clMoneyGreen);
+  EXPECT_EQ(hintergrund(form.control(Id::RG_imped)), clMoneyGreen);
 
   // Element mode: p_elemente over RG_imped, P_freq only once both kinds
   // are chosen.
-  waehlen("RG_z_be", 2);
+  waehlen(form1::RG_z_be, 2);
   EXPECT_EQ(spalte(), (Spalte{{"RG_z_be", 0}, {"RG_imped", 35}, {"p_elemente", 35}}));
   EXPECT_FALSE(form.zustand().series_elements);
-  EXPECT_EQ(form.radio_group("RG_za_sp")->caption().toStdString(), "Z aus besteht aus der Parallelschaltung von");
-  EXPECT_FALSE(form.button("B_rechne_t_impedanz")->isEnabled());
-  waehlen("RG_za_sp", 1);
-  EXPECT_EQ(form.label("L_laca")->text().toStdString(), "C aus/F");
-  EXPECT_FALSE(form.control("P_laca")->isHidden());
-  EXPECT_TRUE(form.control("P_freq")->isHidden());
-  waehlen("RG_ze_sp", 0);
+  EXPECT_EQ(form.control(form1::RG_za_sp)->caption().toStdString(), "Z aus besteht aus der Parallelschaltung von");
+  EXPECT_FALSE(form.control(form1::B_rechne_t_impedanz)->isEnabled());
+  waehlen(form1::RG_za_sp, 1);
+  EXPECT_EQ(form.control(form1::L_laca)->text().toStdString(), "C aus/F");
+  EXPECT_FALSE(form.control(Id::P_laca)->isHidden());
+  EXPECT_TRUE(form.control(Id::P_freq)->isHidden());
+  waehlen(form1::RG_ze_sp, 0);
   EXPECT_EQ(spalte(), (Spalte{{"RG_z_be", 0}, {"RG_imped", 35}, {"p_elemente", 35}, {"P_freq", 153}}));
-  EXPECT_TRUE(form.button("B_rechne_t_impedanz")->isEnabled());
-  klicken("B_rechne_t_impedanz");
-  klicken("B_norm");
+  EXPECT_TRUE(form.control(form1::B_rechne_t_impedanz)->isEnabled());
+  klicken(form1::B_rechne_t_impedanz);
+  klicken(form1::B_norm);
   EXPECT_EQ(
       spalte(),
       (Spalte{
           {"RG_z_be", 0}, {"RG_imped", 35}, {"p_elemente", 35}, {"P_freq", 153}, {"P_techn", 224}, {"P_norm", 329}}));
 
   // Series after parallel clears both kinds; the value panels stay.
-  waehlen("RG_z_be", 1);
-  EXPECT_EQ(form.radio_group("RG_za_sp")->itemIndex(), -1);
-  EXPECT_EQ(form.radio_group("RG_ze_sp")->itemIndex(), -1);
-  EXPECT_FALSE(form.button("B_rechne_t_impedanz")->isEnabled());
-  EXPECT_FALSE(form.control("P_ra")->isHidden());
-  EXPECT_EQ(form.radio_group("RG_ze_sp")->caption().toStdString(), "Z ein besteht aus der Serienschaltung von");
+  waehlen(form1::RG_z_be, 1);
+  EXPECT_EQ(form.control(form1::RG_za_sp)->itemIndex(), -1);
+  EXPECT_EQ(form.control(form1::RG_ze_sp)->itemIndex(), -1);
+  EXPECT_FALSE(form.control(form1::B_rechne_t_impedanz)->isEnabled());
+  EXPECT_FALSE(form.control(Id::P_ra)->isHidden());
+  EXPECT_EQ(form.control(form1::RG_ze_sp)->caption().toStdString(), "Z ein besteht aus der Serienschaltung von");
   EXPECT_TRUE(meldungen.entries.empty());
 }
 
 TEST_F(EingabeFlow, RadioHandlersRunOnlyWhenTheSelectionChanges) {
-  waehlen("RG_z_be", 0);
-  waehlen("RG_imped", 1);
-  form.control("P_techn")->hide();
-  waehlen("RG_imped", 1);  // already selected: nothing runs
-  EXPECT_TRUE(form.control("P_techn")->isHidden());
+  waehlen(form1::RG_z_be, 0);
+  waehlen(form1::RG_imped, 1);
+  form.control(Id::P_techn)->hide();
+  waehlen(form1::RG_imped, 1);  // already selected: nothing runs
+  EXPECT_TRUE(form.control(Id::P_techn)->isHidden());
 }
 
 TEST_F(EingabeFlow, FrequencyAndOmega) {
-  waehlen("RG_z_be", 1);
-  waehlen("RG_za_sp", 0);
-  waehlen("RG_ze_sp", 0);
-  eingeben("E_omeg", "50");
+  waehlen(form1::RG_z_be, 1);
+  waehlen(form1::RG_za_sp, 0);
+  waehlen(form1::RG_ze_sp, 0);
+  eingeben(form1::E_omeg, "50");
   EXPECT_EQ(form.zustand().freq, 50 / kZweiPi);
-  EXPECT_EQ(text("E_freq"), "7.958E+000");
-  eingeben("E_freq", "100", Qt::Key_Tab);
+  EXPECT_EQ(text(form1::E_freq), "7.958E+000");
+  eingeben(form1::E_freq, "100", Qt::Key_Tab);
   EXPECT_EQ(form.zustand().omega, kZweiPi * 100);
-  EXPECT_EQ(text("E_omeg"), "6.283E+002");
+  EXPECT_EQ(text(form1::E_omeg), "6.283E+002");
   EXPECT_TRUE(meldungen.entries.empty());
 }
 
@@ -122,97 +122,97 @@ TEST_F(EingabeFlow, ElementConversionWritesTheTechnicalFields) {
   };
   // clang-format on
   for (const UmrechnungZeile& z : kZeilen) {
-    waehlen("RG_z_be", z.modus == 1 ? 2 : 1);  // make the next selection a change
-    waehlen("RG_z_be", z.modus);
-    waehlen("RG_za_sp", z.za);
-    waehlen("RG_ze_sp", z.ze);
-    klicken("B_rechne_t_impedanz");
-    EXPECT_EQ(text("E_rezat"), z.R_aus);
-    EXPECT_EQ(text("E_imzat"), z.X_aus);
-    EXPECT_EQ(text("E_rezet"), z.R_ein);
-    EXPECT_EQ(text("E_imzet"), z.X_ein);
-    EXPECT_EQ(form.control("P_techn")->y(), 224);
+    waehlen(form1::RG_z_be, z.modus == 1 ? 2 : 1);  // make the next selection a change
+    waehlen(form1::RG_z_be, z.modus);
+    waehlen(form1::RG_za_sp, z.za);
+    waehlen(form1::RG_ze_sp, z.ze);
+    klicken(form1::B_rechne_t_impedanz);
+    EXPECT_EQ(text(form1::E_rezat), z.R_aus);
+    EXPECT_EQ(text(form1::E_imzat), z.X_aus);
+    EXPECT_EQ(text(form1::E_rezet), z.R_ein);
+    EXPECT_EQ(text(form1::E_imzet), z.X_ein);
+    EXPECT_EQ(form.control(Id::P_techn)->y(), 224);
   }
   // The normalised values follow only with B_norm.
   EXPECT_EQ(form.zustand().r_aus, 0.7L);
-  klicken("B_norm");
-  EXPECT_EQ(text("E_rezan"), " 4.551E-001");
+  klicken(form1::B_norm);
+  EXPECT_EQ(text(form1::E_rezan), " 4.551E-001");
   EXPECT_TRUE(meldungen.entries.empty());
 }
 
 TEST_F(EingabeFlow, LeavingAFieldAgainKeepsFullPrecision) {
-  waehlen("RG_z_be", 0);
-  waehlen("RG_imped", 1);
-  eingeben("E_imzat", "123.456", Qt::Key_Tab);
+  waehlen(form1::RG_z_be, 0);
+  waehlen(form1::RG_imped, 1);
+  eingeben(form1::E_imzat, "123.456", Qt::Key_Tab);
   EXPECT_EQ(form.zustand().X_aus, 123.456L);
-  EXPECT_EQ(text("E_imzat"), "1.235E+002");
+  EXPECT_EQ(text(form1::E_imzat), "1.235E+002");
   EXPECT_EQ(form.zustand().x_aus, 123.456L / 100);
   // Clicking into the field leaves it again: the value stays exact.
-  QTest::mouseClick(form.edit("E_imzat"), Qt::LeftButton);
+  QTest::mouseClick(form.control(form1::E_imzat), Qt::LeftButton);
   EXPECT_EQ(form.zustand().X_aus, 123.456L);
   // Enter reads the field twice; still exact.
-  eingeben("E_imzat", "123.456");
+  eingeben(form1::E_imzat, "123.456");
   EXPECT_EQ(form.zustand().X_aus, 123.456L);
   // A newly typed text is read as typed.
-  eingeben("E_imzat", "123.5");
+  eingeben(form1::E_imzat, "123.5");
   EXPECT_EQ(form.zustand().X_aus, 123.5L);
   EXPECT_TRUE(meldungen.entries.empty());
 }
 
 TEST_F(EingabeFlow, ARejectedEntryGivesOneMessageAndKeepsEverything) {
-  waehlen("RG_z_be", 0);
+  waehlen(form1::RG_z_be, 0);
   for (const Qt::Key ende : {Qt::Key_Return, Qt::Key_Tab}) {
     // Start from the written-back text (the click into a field holding a
     // rejected text would check that text once more).
-    form.edit("E_rezan")->setText(" 7.000E-001");
+    form.control(form1::E_rezan)->setText(" 7.000E-001");
     meldungen.entries.clear();
     const Extended vorher = form.zustand().r_aus;
-    eingeben("E_rezan", "2,5", ende);
+    eingeben(form1::E_rezan, "2,5", ende);
     ASSERT_EQ(meldungen.entries.size(), 1u) << "key " << ende;
     EXPECT_EQ(meldungen.entries[0].kind, MessageKind::Warning);
-    EXPECT_EQ(QApplication::focusWidget(), form.edit("E_rezan"));
-    EXPECT_EQ(text("E_rezan"), "2,5");
+    EXPECT_EQ(QApplication::focusWidget(), form.control(form1::E_rezan));
+    EXPECT_EQ(text(form1::E_rezan), "2,5");
     EXPECT_EQ(form.zustand().r_aus, vorher);
   }
   // The rejected text stays until an accepted entry elsewhere rewrites it.
   meldungen.entries.clear();
-  form.edit("E_rezan")->setText(" 7.000E-001");
-  eingeben("E_imzan", "abc");
+  form.control(form1::E_rezan)->setText(" 7.000E-001");
+  eingeben(form1::E_imzan, "abc");
   ASSERT_EQ(meldungen.entries.size(), 1u);
   EXPECT_EQ(meldungen.entries[0].text, "Ihre Eingabe   abc\renthält unzulässige Zeichen!");
   EXPECT_EQ(meldungen.entries[0].kind, MessageKind::Error);
 }
 
 TEST_F(EingabeFlow, AClickIntoAFieldResetsTheNetworkSelection) {
-  waehlen("RG_z_be", 0);
+  waehlen(form1::RG_z_be, 0);
   form.zustand().nw_computed = true;
   form.zustand().draw_paths = true;
   form.zustand().nw_sel = 2;
-  form.control("P_norm_anzeigen")->show();
-  QTest::mouseClick(form.edit("E_rezen"), Qt::LeftButton);
+  form.control(Id::P_norm_anzeigen)->show();
+  QTest::mouseClick(form.control(form1::E_rezen), Qt::LeftButton);
   EXPECT_FALSE(form.zustand().nw_computed);
   EXPECT_FALSE(form.zustand().draw_paths);
   EXPECT_EQ(form.zustand().nw_sel, 0);
-  EXPECT_TRUE(form.control("P_norm_anzeigen")->isHidden());
-  EXPECT_EQ(QApplication::focusWidget(), form.edit("E_rezen"));
-  EXPECT_EQ(form.edit("E_rezen")->selectedText(), form.edit("E_rezen")->text());
+  EXPECT_TRUE(form.control(Id::P_norm_anzeigen)->isHidden());
+  EXPECT_EQ(QApplication::focusWidget(), form.control(form1::E_rezen));
+  EXPECT_EQ(form.control(form1::E_rezen)->selectedText(), form.control(form1::E_rezen)->text());
 }
 
 TEST_F(EingabeFlow, ElementsThatGiveNoImpedanceAreReportedAndChangeNothing) {
-  waehlen("RG_z_be", 1);
-  waehlen("RG_za_sp", 1);
-  waehlen("RG_ze_sp", 0);
-  eingeben("E_laca", "0");
+  waehlen(form1::RG_z_be, 1);
+  waehlen(form1::RG_za_sp, 1);
+  waehlen(form1::RG_ze_sp, 0);
+  eingeben(form1::E_laca, "0");
   ASSERT_TRUE(meldungen.entries.empty());
   EXPECT_EQ(form.zustand().Ca_el, 0);
-  klicken("B_rechne_t_impedanz");
+  klicken(form1::B_rechne_t_impedanz);
   ASSERT_EQ(meldungen.entries.size(), 1u);
   EXPECT_EQ(meldungen.entries[0].kind, MessageKind::Error);
   EXPECT_NE(meldungen.entries[0].text.find("C aus"), std::string::npos);
   EXPECT_EQ(form.zustand().R_aus, 70);
   EXPECT_EQ(form.zustand().X_aus, 50);
-  EXPECT_TRUE(form.control("P_techn")->isHidden());
-  EXPECT_EQ(text("E_rezat"), "7.000E+001");
+  EXPECT_TRUE(form.control(Id::P_techn)->isHidden());
+  EXPECT_EQ(text(form1::E_rezat), "7.000E+001");
 }
 
 }  // namespace

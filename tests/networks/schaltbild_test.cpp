@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/beispiel.h"
-#include "platform/recording_canvas.h"
+#include "support/recording_canvas.h"
 
 namespace zirkulon {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "chart/diagramm.h"
 #include "networks/solver.h"
-#include "platform/recording_canvas.h"
+#include "support/recording_canvas.h"
 
 namespace zirkulon {
 namespace {

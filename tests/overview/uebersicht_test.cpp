@@ -5,7 +5,7 @@
 #include "analysis/verhaeltnisse.h"
 #include "app/startup.h"
 #include "networks/solver.h"
-#include "platform/recording_canvas.h"
+#include "support/recording_canvas.h"
 
 namespace zirkulon {
 namespace {

@@ -92,7 +92,7 @@ class Dauerlauf : public ::testing::Test {
       return "field " + f->objectName().toStdString() + " '" + text + "'";
     }
     if (art < 97) {
-      const char* menue[] = {"Signalverhaeltnisse", "Toleranzauswirkungen", "est1"};
+      const Menue menue[] = {Menue::Signalverhaeltnisse, Menue::Toleranzauswirkungen, Menue::est1};
       QAction* a = form.menu_item(menue[zufall() % 3]);
       if (a->isEnabled()) a->trigger();
       return "menu " + a->objectName().toStdString();

@@ -14,7 +14,7 @@
 #include "networks/schaltbild.h"
 #include "networks/solver.h"
 #include "platform/number_text.h"
-#include "platform/recording_canvas.h"
+#include "support/recording_canvas.h"
 
 namespace zirkulon {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/recording_canvas.h"
+#include "support/recording_canvas.h"
 
 #include <sstream>
 

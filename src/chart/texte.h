@@ -1,0 +1,32 @@
+#pragma once
+
+// The user texts of the chart: its captions and the messages of marking.
+#include <string>
+
+namespace zirkulon::texte {
+
+// Captions drawn on the chart.
+inline constexpr const char* kAchseImaginaer = "jIM{Z}";
+inline constexpr const char* kAchseReell = "RE{Z}";
+inline constexpr const char* kAchseNenner = " Rb";
+inline constexpr const char* kLegende = "Zeichenerklärung: z aus -->         z ein -->";
+
+inline constexpr const char* kPixelBereich =
+    "Der Punkt liegt zu weit außerhalb des Diagramms\rund kann nicht gezeichnet werden.";
+
+// Hints before marking; name is "z aus" or "z ein".
+inline std::string impedanz_null(const std::string& name) {
+  return "Die Impedanz  " + name +
+         "  ist 0 (Real- und Imaginärteil sind 0);\r"
+         "sie kann im Diagramm nicht eingetragen werden.";
+}
+inline std::string wege_ausserhalb(const std::string& name) {
+  return "Bei den aktuellen Werten von  " + name +
+         "  verlaufen die\rTransformationswege unter Umständen teilweise außerhalb des Bildes.\r"
+         "ABHILFE: Umnormierung mit einem größeren Wert von   R b.";
+}
+inline std::string ungenaues_ablesen(const std::string& name) {
+  return "Bei dem aktuellen Wert von  IM{" + name + "}  ist nur ein ungenaues Ablesen\rim Diagramm möglich.";
+}
+
+}  // namespace zirkulon::texte
