@@ -125,7 +125,7 @@ void TForm1::steuerelemente_bauen() {
   // Labels size themselves to their text.
   for (const Steuerelement& s : form1_steuerelemente())
     if (s.art == Art::Label) control(s.id)->adjustSize();
-  schriftfarbe_setzen(control(form1::RG_ze_sp), clBlue);
+  schriftfarbe_setzen(control(form1::RG_ze_sp), clBlue, false);
 }
 
 // Tab order within each parent follows the table's Tab column; a container
@@ -275,7 +275,8 @@ void TForm1::startaufbau() {
   hintergrund_setzen(control(Id::RG_z_be), kFarbeRgZbe);
   hintergrund_setzen(control(Id::P_verh_anzeigen), kFarbeVerh);
   hintergrund_setzen(control(Id::p_verh), kFarbeVerh);
-  schriftfarbe_setzen(control(Id::RG_ze_sp), clWhite);
+  // Caption and item texts white; the radio indicators as in every group.
+  schriftfarbe_setzen(control(Id::RG_ze_sp), clWhite, false);
   // 6: number text always uses '.', whatever the locale (see number_text.h).
   // 7-11: start values.
   startwerte_setzen(z_);

@@ -16,6 +16,7 @@
 #include "app/widgets.h"
 #include "app/zustand.h"
 #include "entry/eingabe.h"
+#include "networks/solver.h"
 #include "platform/messages.h"
 
 class QAction;
@@ -100,7 +101,7 @@ class TForm1 : public QMainWindow {
   void normieren();
   // Runs the solver on the current input: record, buttons, and the path of
   // the selected network.
-  void netzwerke_berechnen();
+  Loesung netzwerke_berechnen();
   // Selects network k, redraws and marks the chart and runs the solver,
   // whose path hook draws the path of k.
   void netz_zeichnen(int k);

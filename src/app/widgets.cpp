@@ -32,11 +32,15 @@ Farbe hintergrund(const QWidget* w) {
   return farbe_aus_rgb(c.red(), c.green(), c.blue());
 }
 
-void schriftfarbe_setzen(QWidget* w, Farbe f) {
+void schriftfarbe_setzen(QWidget* w, Farbe f, bool eingabetext) {
+  // Only for the enabled states: a disabled control keeps the style's grey,
+  // so it looks as disabled as it is.
   QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, qfarbe(f));
-  p.setColor(QPalette::ButtonText, qfarbe(f));
-  p.setColor(QPalette::Text, qfarbe(f));
+  for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(g, QPalette::WindowText, qfarbe(f));
+    p.setColor(g, QPalette::ButtonText, qfarbe(f));
+    if (eingabetext) p.setColor(g, QPalette::Text, qfarbe(f));
+  }
   w->setPalette(p);
 }
 

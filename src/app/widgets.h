@@ -20,7 +20,9 @@ namespace zirkulon {
 void schriften_einrichten();
 
 void hintergrund_setzen(QWidget* w, Farbe f);
-void schriftfarbe_setzen(QWidget* w, Farbe f);
+// Font colour of a control and its children; eingabetext also for the text
+// of edit fields (the Text role, which radio buttons use for their dot).
+void schriftfarbe_setzen(QWidget* w, Farbe f, bool eingabetext = true);
 Farbe hintergrund(const QWidget* w);
 
 // A raised panel without caption.

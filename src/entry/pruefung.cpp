@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "entry/eingabe.h"
 #include "entry/texte.h"
@@ -64,9 +65,24 @@ bool besteht(EigenePruefung::Art art, Extended v) {
   return false;
 }
 
+// Byte offsets of the UTF-8 characters of s.
+std::vector<std::size_t> zeichenanfaenge(const std::string& s) {
+  std::vector<std::size_t> a;
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) a.push_back(i);
+  return a;
+}
+
 Pruefung abgelehnt(MessageKind art, std::string meldung) { return Pruefung{false, 0, art, std::move(meldung)}; }
 
 }  // namespace
+
+std::string texte::eingabe_zitieren(const std::string& eingabe) {
+  constexpr std::size_t kHoechstens = 60, kRand = 28;
+  const std::vector<std::size_t> a = zeichenanfaenge(eingabe);
+  if (a.size() <= kHoechstens) return eingabe;
+  return eingabe.substr(0, a[kRand]) + "…" + eingabe.substr(a[a.size() - kRand]);
+}
 
 Pruefung eingabe_pruefen(Feld f, const std::string& text, std::optional<Extended> bekannt, int format_stellen,
                          Extended lower, Extended upper) {

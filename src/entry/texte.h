@@ -27,17 +27,21 @@ inline constexpr const char* kM7 =
 inline constexpr const char* kM8 = "Für die Frequenz  f  sind nur\r>>>positive Werte<<<  zulässig !";
 inline constexpr const char* kM9 = "Für die Kreisfrequenz  w  sind nur\r>>>positive Werte<<<  zulässig !";
 
+// An entry quoted in a message: a very long one keeps its start and end
+// around "…", so the message box stays on the screen.
+std::string eingabe_zitieren(const std::string& eingabe);
+
 // Entries that are no number or outside the general range; eingabe is the
 // text as read (comma already replaced).
 inline std::string keine_zulaessige_zahl(const std::string& eingabe) {
-  return "Ihre Eingabe   " + eingabe + "\rist keine zulässige Zahl!";
+  return "Ihre Eingabe   " + eingabe_zitieren(eingabe) + "\rist keine zulässige Zahl!";
 }
 inline std::string unzulaessige_zeichen(const std::string& eingabe) {
-  return "Ihre Eingabe   " + eingabe + "\renthält unzulässige Zeichen!";
+  return "Ihre Eingabe   " + eingabe_zitieren(eingabe) + "\renthält unzulässige Zeichen!";
 }
 inline std::string ausserhalb_des_bereichs(const std::string& eingabe, const std::string& unten,
                                            const std::string& oben) {
-  return "Ihre Eingabe   " + eingabe + "   liegt ausserhalb des zulässigen Wertebereiches!\r" + std::string(23, ' ') +
+  return "Ihre Eingabe   " + eingabe_zitieren(eingabe) + "   liegt ausserhalb des zulässigen Wertebereiches!\r" + std::string(23, ' ') +
          unten + " <= Zahl <= " + oben;
 }
 
@@ -53,6 +57,15 @@ inline std::string widerstand_und_induktivitaet_null(const std::string& seite) {
          "  ergeben in der Parallelschaltung\rkeine Impedanz (beide sind 0).\r"
          "Bitte geben Sie für  R " +
          seite + "  oder  L " + seite + "  einen Wert ungleich 0 ein.";
+}
+
+// An element pair whose impedance leaves the number range.
+inline std::string element_ueberlauf(const std::string& seite, bool reihe, bool mit_L) {
+  const std::string element = mit_L ? "die Induktivität  L " + seite : "die Kapazität  C " + seite;
+  return "Der Widerstand  R " + seite + "  und " + element + "  ergeben in der " +
+         (reihe ? "Serienschaltung" : "Parallelschaltung") +
+         "\rbei dieser Frequenz keine darstellbare Impedanz (Zahlenüberlauf).\r"
+         "Bitte ändern Sie die Werte oder die Frequenz.";
 }
 
 // Caption of the second element field of a side: "L aus/H" or "C aus/F".

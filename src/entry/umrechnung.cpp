@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "entry/eingabe.h"
 #include "entry/texte.h"
 
@@ -48,11 +50,23 @@ Paar umrechnen(bool reihe, bool mit_L, Extended R, Extended L, Extended C, Exten
   return p;
 }
 
+// An impedance that overflows on the way is no impedance either.
+Paar endlich(Paar p, bool reihe, bool mit_L, const std::string& seite) {
+  if (p.ok && !(std::isfinite(p.R) && std::isfinite(p.X))) {
+    p.ok = false;
+    p.fehler = texte::element_ueberlauf(seite, reihe, mit_L);
+  }
+  return p;
+}
+
 }  // namespace
 
 Umrechnung elemente_umrechnen(const Zustand& z) {
-  const Paar aus = umrechnen(z.series_elements, z.za_with_L, z.Ra_el, z.La_el, z.Ca_el, z.omega, "aus");
-  const Paar ein = umrechnen(z.series_elements, z.ze_with_L, z.Re_el, z.Le_el, z.Ce_el, z.omega, "ein");
+  const bool reihe = z.series_elements;
+  const Paar aus =
+      endlich(umrechnen(reihe, z.za_with_L, z.Ra_el, z.La_el, z.Ca_el, z.omega, "aus"), reihe, z.za_with_L, "aus");
+  const Paar ein =
+      endlich(umrechnen(reihe, z.ze_with_L, z.Re_el, z.Le_el, z.Ce_el, z.omega, "ein"), reihe, z.ze_with_L, "ein");
   Umrechnung u;
   if (!aus.ok || !ein.ok) {
     u.fehler = !aus.ok ? aus.fehler : ein.fehler;

@@ -1,5 +1,6 @@
 // The network computation and the eight network buttons.
 #include "app/form1.h"
+#include "chart/diagramm.h"
 #include "chart/markieren.h"
 #include "networks/schaltbild.h"
 #include "networks/solver.h"
@@ -10,19 +11,31 @@ namespace zirkulon {
 
 using namespace form1;
 
-void TForm1::netzwerke_berechnen() {
+Loesung TForm1::netzwerke_berechnen() {
   control(P_norm_anzeigen)->show();
   for (int k = 1; k <= 4; ++k) control(B_norm_nw[k])->setEnabled(false);
   if (!z_.norm_input) control(P_techn_anzeigen)->show();
   for (int k = 1; k <= 4; ++k) control(B_tech_nw[k])->setEnabled(false);
 
+  // A path that cannot be drawn must not stop the solver: every network is
+  // still computed and recorded, and the drawing error is reported after.
+  bool weg_fehler = false;
   const Loesung l = netzwerke_loesen(
-      z_, [this](int k, Extended r_mid, Extended x_mid) { weg_zeichnen(z_, leinwand(), k, r_mid, x_mid); },
+      z_,
+      [this, &weg_fehler](int k, Extended r_mid, Extended x_mid) {
+        try {
+          weg_zeichnen(z_, leinwand(), k, r_mid, x_mid);
+        } catch (const PixelBereichsfehler&) {
+          weg_fehler = true;
+        }
+      },
       [this](int k) {
         control(B_norm_nw[k])->setEnabled(true);
         control(B_tech_nw[k])->setEnabled(true);
       });
   if (l.status == LoeseStatus::UngueltigeEingabe) meldungen_.show(MessageKind::Error, texte::kNichtBerechenbar);
+  if (weg_fehler) meldungen_.show(MessageKind::Error, pixel_bereich_meldung());
+  return l;
 }
 
 void TForm1::B_rechnenClick() {
@@ -38,8 +51,10 @@ void TForm1::B_rechnenClick() {
     zeigen(P_norm_anzeigen, 424);
     zeigen(P_techn_anzeigen, 447);
   }
-  netzwerke_berechnen();
-  z_.nw_computed = true;
+  const Loesung l = netzwerke_berechnen();
+  // A refused run leaves the program as if nothing had been computed.
+  z_.nw_computed = l.status == LoeseStatus::Ok;
+  if (l.z_equal) meldungen_.show(MessageKind::Information, texte::kGleicheImpedanzen);
 }
 
 void TForm1::nur_bild_zeigen(int k) {

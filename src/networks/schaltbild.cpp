@@ -22,7 +22,7 @@ struct Karte {
   Farbe farbe(Farbe f) const { return dx == 0 ? f : clBlack; }
 };
 
-bool vorhanden(Extended wert) { return std::fabs(wert) > kElementSchwelle; }
+bool vorhanden(Extended wert) { return element_vorhanden(wert); }
 
 void rahmen_und_kopf(const Zustand& z, Karte& k, int nw, bool normiert) {
   Canvas& c = k.c;

@@ -21,5 +21,7 @@ std::string ohm_text(Extended v);
 
 // An element is drawn only when its record entry exceeds this in size.
 inline constexpr Extended kElementSchwelle = 1e-6L;
+// The one rule for an element being present, for cards, overview and texts.
+inline bool element_vorhanden(Extended eintrag) { return eintrag > kElementSchwelle || eintrag < -kElementSchwelle; }
 
 }  // namespace zirkulon

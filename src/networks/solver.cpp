@@ -53,7 +53,13 @@ Loesung netzwerke_loesen(Zustand& z, const WegHook& weg, const GueltigHook& guel
     details.z_equal = true;
     return details;
   } else if (std::fabs(ra - re) < 1e-10L) {
-    details.s2_none = true;
+    // Equal real parts: structure 2's quadratic becomes linear (its other
+    // root has gone to infinity, i.e. no shunt at all). Without a reactance
+    // at z aus there is no root either.
+    if (xa == 0)
+      details.s2_none = true;
+    else
+      details.s2_linear = true;
   } else if (ra > 1 / ge) {
     details.s1_none = true;
   } else if (re > 1 / ga) {
@@ -90,13 +96,18 @@ Loesung netzwerke_loesen(Zustand& z, const WegHook& weg, const GueltigHook& guel
 
   // 7. Structure 2: shunt X at z aus to the real part re, then series.
   if (!details.s2_none) {
-    const Extended p = (re * 2 * xa) / (re - ra);
-    const Extended q = ((ra * ra + xa * xa) * re) / (re - ra);
-    Extended disc2 = p * p * 0.25L - q;
-    if (disc2 < 0) disc2 = 0;
-    details.disc2 = disc2;
-    const Extended X3 = std::sqrt(disc2) + p * (-0.5L);
-    const Extended X4 = p * (-0.5L) - std::sqrt(disc2);
+    Extended X3 = 0, X4 = 0, disc2 = 0;
+    if (details.s2_linear) {
+      X3 = -(ra * ra + xa * xa) / (2 * xa);
+    } else {
+      const Extended p = (re * 2 * xa) / (re - ra);
+      const Extended q = ((ra * ra + xa * xa) * re) / (re - ra);
+      disc2 = p * p * 0.25L - q;
+      if (disc2 < 0) disc2 = 0;
+      details.disc2 = disc2;
+      X3 = std::sqrt(disc2) + p * (-0.5L);
+      X4 = p * (-0.5L) - std::sqrt(disc2);
+    }
     for (const int k : netze_der_struktur(2)) {
       const Extended X = k == 3 ? X3 : X4;
       const Extended d = (xa + X) * (xa + X) + ra * ra;
@@ -107,7 +118,7 @@ Loesung netzwerke_loesen(Zustand& z, const WegHook& weg, const GueltigHook& guel
         zeichnen(k, r_mid, x_mid);
         gilt(k);
       }
-      if (k == 3 && disc2 == 0) break;
+      if (k == 3 && (disc2 == 0 || details.s2_linear)) break;
     }
   }
   return details;

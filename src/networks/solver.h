@@ -19,6 +19,8 @@ enum class LoeseStatus { Ok, UngueltigeEingabe };
 struct Loesung {
   LoeseStatus status = LoeseStatus::Ok;
   bool z_equal = false, s1_none = false, s2_none = false;
+  // Equal real parts: structure 2 has the single network NW 3.
+  bool s2_linear = false;
   Extended disc1 = 0, disc2 = 0;
 };
 

@@ -11,6 +11,9 @@ inline constexpr const char* kNichtBerechenbar =
     "die Realteile von  z aus  und  z ein  müssen positiv sein\r"
     "und alle Werte im darstellbaren Zahlenbereich liegen.";
 
+inline constexpr const char* kGleicheImpedanzen =
+    "z aus und z ein sind gleich:\res ist kein Transformations-Netzwerk nötig.";
+
 // Card header: the title line of network nw, normalised or technical.
 inline std::string karte_titel(int nw, bool normiert) {
   return "NW " + std::to_string(nw) +

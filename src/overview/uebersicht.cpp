@@ -45,13 +45,14 @@ void uebersicht_zeichnen(const Zustand& z, Canvas& c, bool normiert, const std::
 
     const Leiterwerte& e = z.nw_elements[k];
     const bool s1 = struktur(k) == 1;
-    // Element 1 and 2 as reactances, absent when their record entry is 0.
+    // Element 1 and 2 as reactances; absent by the same rule as on the card.
     const Extended quer = s1 ? e.b3 : e.b1;
-    const Extended x_quer = quer == 0 ? 0 : -1 / quer;
+    const bool quer_da = element_vorhanden(quer), laengs_da = element_vorhanden(e.x2);
+    const Extended x_quer = quer_da ? -1 / quer : 0;
     const Extended el1 = s1 ? e.x2 : x_quer;
     const Extended el2 = s1 ? x_quer : e.x2;
-    const bool ab1 = s1 ? e.x2 == 0 : e.b1 == 0;
-    const bool ab2 = s1 ? e.b3 == 0 : e.x2 == 0;
+    const bool ab1 = s1 ? !laengs_da : !quer_da;
+    const bool ab2 = s1 ? !quer_da : !laengs_da;
     c.TextOut(v.tx, v.ty, element_zeile(1, el1, ab1, normiert, z.Rb, z.omega));
     c.TextOut(v.tx, v.ty + 15, element_zeile(2, el2, ab2, normiert, z.Rb, z.omega));
 

@@ -69,11 +69,14 @@ TEST_F(NetzwerkFlow, ButtonsOnlyForNetworksThatExist) {
   EXPECT_EQ(aktiv(form, form1::B_tech_nw), (std::vector<bool>{false, false, true, true}));
   klicken(form1::B_norm_nw4);
   EXPECT_FALSE(form.control(Id::Image4)->isHidden());
-  // z aus = z ein: no network at all.
+  EXPECT_TRUE(meldungen.entries.empty());
+  // z aus = z ein: no network at all, and one box says why.
   eingeben(form1::E_rezen, "2");
   klicken(form1::B_nw_rechnen);
   EXPECT_EQ(aktiv(form, form1::B_norm_nw), (std::vector<bool>{false, false, false, false}));
-  EXPECT_TRUE(meldungen.entries.empty());
+  ASSERT_EQ(meldungen.entries.size(), 1u);
+  EXPECT_EQ(meldungen.entries[0].kind, MessageKind::Information);
+  EXPECT_EQ(meldungen.entries[0].text, "z aus und z ein sind gleich:\res ist kein Transformations-Netzwerk nötig.");
 }
 
 TEST_F(NetzwerkFlow, TechnicalModeShowsBothPanels) {

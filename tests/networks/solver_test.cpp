@@ -41,8 +41,14 @@ const SolverCase kCases[] = {
     {true, 0.901800L, 0.739046L, 0}, {true, 0.449551L, 0.260954L, 0}}},
   {"equal impedances", 0.5L, 0.5L, 0.5L, 0.5L, true, false, false,
    {{false, 0, 0, 0}, {false, 0, 0, 0}, {false, 0, 0, 0}, {false, 0, 0, 0}}},
-  {"equal real parts: no structure 2", 0.5L, 0.25L, 0.5L, 0.75L, false, false, true,
-   {{true, 0, 0.5L, 0}, {true, 0, -1, -1.846154L}, {false, 0, 0, 0}, {false, 0, 0, 0}}},
+  // Equal real parts: structure 2 has the one network of the linear root
+  // X = -(ra^2 + xa^2) / (2 xa); none without a reactance at z aus.
+  {"equal real parts: NW 3 only", 0.5L, 0.25L, 0.5L, 0.75L, false, false, false,
+   {{true, 0, 0.5L, 0}, {true, 0, -1, -1.846154L}, {true, 1.6L, 1, 0}, {false, 0, 0, 0}}},
+  {"equal real parts, shunt -1.25 then series 0.5", 1, 0.5L, 1, 0, false, false, false,
+   {{true, 0, -0.5L, 0}, {false, 0, 0, 0}, {true, 0.8L, 0.5L, 0}, {false, 0, 0, 0}}},
+  {"equal real parts, x aus 0: no structure 2", 1, 0, 1, 0.5L, false, false, true,
+   {{true, 0, 0.5L, 0}, {true, 0, -0.5L, -0.8L}, {false, 0, 0, 0}, {false, 0, 0, 0}}},
   {"r aus beyond 1/g ein: no structure 1", 2, 0, 1, 0, false, true, false,
    {{false, 0, 0, 0}, {false, 0, 0, 0}, {true, -0.5L, -1, 0}, {true, 0.5L, 1, 0}}},
   {"disc1 exactly 0: NW 2 left out", 2, 0.5L, 1, 1, false, false, false,
@@ -161,6 +167,22 @@ TEST(Solver, EveryNetworkTransformsZausIntoZein) {
     }
   }
   EXPECT_GT(netze, 40000);
+}
+
+TEST(Solver, WithEqualRealPartsNw3TransformsZausIntoZein) {
+  std::mt19937_64 zufall(815);
+  std::uniform_real_distribution<long double> r(0.01L, 2.0L), x(-1.0L, 1.0L);
+  for (int lauf = 0; lauf < 5000; ++lauf) {
+    const Extended ra = r(zufall), xa = x(zufall), xe = x(zufall);
+    if (xa == 0 || std::fabs(xa - xe) < 1e-10L) continue;
+    Zustand z = mit(ra, xa, ra, xe);
+    netzwerke_loesen(z);
+    ASSERT_TRUE(z.nw_valid[3]);
+    EXPECT_FALSE(z.nw_valid[4]);
+    const Extended fehler = std::abs(leiter(ra, xa, z.nw_elements[3]) - std::complex<Extended>(ra, xe));
+    ASSERT_LT(fehler, 1e-9L) << static_cast<double>(ra) << " + j" << static_cast<double>(xa) << " to j"
+                             << static_cast<double>(xe);
+  }
 }
 
 // On the boundary r aus = 1/g ein the discriminant can come out slightly

@@ -89,14 +89,42 @@ TEST(Wege, ArcModeChoosesTheCircle) {
   EXPECT_EQ(boegen[1].args, (Args{80, 477, 350, 207, 350, 342, 215, 207}));
 }
 
-TEST(Wege, ACircleTooLargeForPixelsStopsBeforeDrawing) {
-  Zustand z;
-  RecordingCanvas leer;
-  diagramm_zeichnen(z, leer);
-  z.nw_g_ein = 1e-9L;
+// A shunt step whose arc would start and end at the same pixel is shorter
+// than a pixel: no arc (the canvas would draw a full turn).
+TEST(Wege, AnArcWithinOnePixelIsNotDrawn) {
+  struct Fall {
+    const char* name;
+    Extended ra, xa, re, xe;
+    int k;
+  };
+  const Fall kFaelle[] = {
+      {"series only, shunt -0.000000000", 1.24L, 0.629L, 1.24L, 0.201L, 1},
+      {"tiny shunt b = 0.0019", 1.109L, 0.465L, 1.111L, 0.592L, 4},
+  };
+  for (const Fall& f : kFaelle) {
+    const RecordingCanvas rec = weg(f.ra, f.xa, f.re, f.xe, f.k);
+    EXPECT_TRUE(rec.ops_of(Op::Arc).empty()) << f.name;
+    EXPECT_EQ(rec.ops_of(Op::LineTo).size(), 1u) << f.name;  // the series segment only
+  }
+}
+
+// The circle g = 1e-9 has a box far beyond 32 bits; the part near the chart
+// is drawn as a polyline along the vertical axis, ending in z ein.
+TEST(Wege, ACircleTooLargeForAPixelBoxIsDrawnWhereItCanBeSeen) {
   RecordingCanvas rec;
-  EXPECT_THROW(weg_bogen_zeichnen(z, rec, 1, 45, 0, 2, 0, 1, 1), PixelBereichsfehler);
-  EXPECT_TRUE(rec.ops().empty());
+  ASSERT_NO_THROW(rec = weg(0.5L, 0.5L, 1e-9L, 1, 1));
+  EXPECT_TRUE(rec.ops_of(Op::Arc).empty());
+  const auto linien = rec.ops_of(Op::LineTo);
+  ASSERT_GT(linien.size(), 2u);
+  const auto bogen = std::vector(linien.begin() + 1, linien.end());  // after the lime segment
+  for (const auto& l : bogen) {
+    EXPECT_EQ(l.pen, (Pen{clFuchsia, 2, PenStyle::Solid}));
+    EXPECT_EQ(l.args[0], 80);
+    EXPECT_EQ(l.args[2], 80);
+    EXPECT_LT(l.args[1], l.args[3]);  // downwards on screen
+  }
+  EXPECT_LE(bogen.front().args[1], 0);                   // comes from above the chart
+  EXPECT_EQ(bogen.back().args[3], 72);                   // ends in z ein = 0 + j1
 }
 
 }  // namespace

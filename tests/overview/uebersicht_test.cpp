@@ -82,15 +82,15 @@ TEST(Uebersicht, OnlyNetworksWithASolutionAndAbsentElements) {
   z.r_aus = 0.5L;
   z.x_aus = 0.25L;
   z.r_ein = 0.5L;
-  z.x_ein = 0.75L;  // structure 1 only; NW 1 has no shunt element
+  z.x_ein = 0.75L;  // NW 1 has no shunt element; structure 2 has NW 3 only
   netzwerke_loesen(z);
   verhaeltnisse_rechnen(z);
   RecordingCanvas rec;
   std::vector<int> karten;
   uebersicht_zeichnen(z, rec, true, [&](int k) { karten.push_back(k); });
-  EXPECT_EQ(karten, (std::vector<int>{1, 2}));
+  EXPECT_EQ(karten, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(text_bei(rec, 150, 240)->text, "x2 entfällt in diesem Beispiel");
-  EXPECT_EQ(text_bei(rec, 610, 225), nullptr);
+  EXPECT_EQ(text_bei(rec, 610, 550), nullptr);
   EXPECT_EQ(element_zeile(1, 0, true, false, 100, 628), "X1 entfällt in diesem Beispiel");
 }
 
