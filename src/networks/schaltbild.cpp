@@ -36,6 +36,10 @@ void rahmen_und_kopf(const Zustand& z, Karte& k, int nw, bool normiert) {
   k.linie(354, 0, 354, 180);
   k.linie(0, 180, 355, 180);
 
+  // The header rows in the narrow face of the same height, so the title
+  // stays inside the frame.
+  const Font schrift = c.font;
+  c.font.name = kKartenkopfSchrift;
   k.text(3, 6, texte::karte_titel(nw, normiert));
   if (normiert) {
     k.text(5, 27, texte::karte_z_aus(true, format_f(z.nw_r_aus, 5), format_f(z.nw_x_aus, 5)));
@@ -44,6 +48,7 @@ void rahmen_und_kopf(const Zustand& z, Karte& k, int nw, bool normiert) {
     k.text(5, 27, texte::karte_z_aus(false, format_f(z.R_aus, 5), format_f(z.X_aus, 5)));
     k.text(5, 44, texte::karte_z_ein(false, format_f(z.R_ein, 5), format_f(z.X_ein, 5)));
   }
+  c.font = schrift;
   c.pen.color = k.farbe(kFarbeZaus);
   c.pen.width = 2;
   k.rechteck(50, 100, 70, 140);

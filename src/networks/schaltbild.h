@@ -19,6 +19,9 @@ void karte_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, i
 // the number stays below 1000 (MOhm beyond that).
 std::string ohm_text(Extended v);
 
+// Face of the card's header rows.
+inline constexpr const char* kKartenkopfSchrift = "Liberation Sans Narrow";
+
 // An element is drawn only when its record entry exceeds this in size.
 inline constexpr Extended kElementSchwelle = 1e-6L;
 // The one rule for an element being present, for cards, overview and texts.

@@ -143,6 +143,48 @@ TEST_F(AnalyseFlow, OverviewWindowOpensAndCloses) {
   EXPECT_TRUE(form.control(Id::Image4)->isHidden());
 }
 
+// Reopened after a computation with structure 1 only, the overview shows no
+// trace of the earlier NW 3 and NW 4: every drawing starts from white.
+TEST_F(AnalyseFlow, TheOverviewShowsOnlyTheNetworksOfTheLastComputation) {
+  waehlen(form1::RG_z_be, 0);
+  klicken(form1::B_nw_rechnen);  // start example: all four networks
+  menue(form, Menue::est1);
+  TForm2* f2 = form.form2();
+  QTest::mouseClick(f2->B_ende2(), Qt::LeftButton);
+  eingeben(form1::E_rezan, "0,5");
+  eingeben(form1::E_imzan, "0");
+  eingeben(form1::E_imzen, "0,5");
+  klicken(form1::B_nw_rechnen);  // 0.5 + j0 to 1 + j0.5: structure 1 only
+  ASSERT_FALSE(form.zustand().nw_valid[3]);
+  ASSERT_FALSE(form.zustand().nw_valid[4]);
+  menue(form, Menue::est1);
+  const QImage& bild = f2->flaeche()->bild();
+  int farbig = 0;
+  for (int y = 0; y < 740; ++y)
+    for (int x = 520; x < 1023; ++x) farbig += bild.pixelColor(x, y) != Qt::white;
+  EXPECT_EQ(farbig, 0);
+  EXPECT_EQ(bild.pixelColor(100, 40), Qt::black);  // NW 1 is there
+}
+
+// Disabled fields look disabled, whatever colour their panel gives them; the
+// radio dots of RG_ze_sp look as in every other group.
+TEST_F(AnalyseFlow, ControlsShowTheirState) {
+  waehlen(form1::RG_z_be, 0);
+  waehlen(form1::RG_imped, 1);
+  klicken(form1::B_norm);
+  const QColor grau = form.control(form1::E_rezan)->palette().color(QPalette::Disabled, QPalette::Text);
+  for (const Ref<Art::Edit> e : {form1::E_imzan, form1::E_rezen, form1::E_imzen}) {
+    ASSERT_FALSE(form.control(e)->isEnabled()) << name(e);
+    EXPECT_EQ(form.control(e)->palette().color(QPalette::Disabled, QPalette::Text), grau) << name(e);
+    EXPECT_NE(grau, Qt::black);
+  }
+  EXPECT_EQ(form.control(form1::E_rezen)->palette().color(QPalette::Active, QPalette::Text), Qt::black);
+  const QPalette ze = form.control(form1::RG_ze_sp)->button(0)->palette();
+  const QPalette za = form.control(form1::RG_za_sp)->button(0)->palette();
+  EXPECT_EQ(ze.color(QPalette::Active, QPalette::WindowText), Qt::white);
+  EXPECT_EQ(ze.color(QPalette::Active, QPalette::Text), za.color(QPalette::Active, QPalette::Text));
+}
+
 // The stamped markers give exactly the picture of one QPainter call per
 // marker.
 TEST(Toleranzbild, StampedMarkersMatchSingleDrawing) {

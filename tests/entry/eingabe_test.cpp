@@ -120,6 +120,22 @@ TEST(Eingabe, RejectedEntriesGiveOneMessageOfTheirKind) {
   }
 }
 
+// A very long entry is quoted with its start and end around "…", whole
+// characters only, so the message box stays on the screen.
+TEST(Eingabe, AVeryLongEntryIsShortenedInTheMessage) {
+  const std::string lang = "1" + std::string(2998, '2') + "x";
+  EXPECT_EQ(eingabe_pruefen(Feld::E_ra, lang).meldung,
+            "Ihre Eingabe   1" + std::string(27, '2') + "…" + std::string(27, '2') + "x\r" + kZeichen);
+  std::string umlaute;
+  for (int i = 0; i < 100; ++i) umlaute += "ä";
+  std::string erwartet;
+  for (int i = 0; i < 28; ++i) erwartet += "ä";
+  EXPECT_EQ(eingabe_pruefen(Feld::E_ra, umlaute).meldung,
+            "Ihre Eingabe   " + erwartet + "…" + erwartet + "\r" + kZeichen);
+  const std::string genau60 = std::string(59, '9') + "x";
+  EXPECT_NE(eingabe_pruefen(Feld::E_ra, genau60).meldung.find(genau60), std::string::npos);
+}
+
 TEST(Eingabe, AKnownValueIsCheckedInsteadOfTheText) {
   const Pruefung p = eingabe_pruefen(Feld::E_imzat, "1.235E+002", 123.456L);
   ASSERT_TRUE(p.ok);
@@ -246,6 +262,17 @@ TEST(Umrechnung, ElementsThatGiveNoImpedanceAreNamed) {
   z.La_el = 0;
   z.ze_with_L = true;
   EXPECT_TRUE(elemente_umrechnen(z).ok);
+
+  // A reactance that overflows the number range is refused the same way,
+  // naming the element, instead of becoming "INF".
+  z = Zustand{};
+  startwerte_setzen(z);
+  z.omega = kZweiPi * 1e-4940L;
+  z.za_with_L = false;
+  z.Ca_el = 1e-11L;
+  u = elemente_umrechnen(z);
+  EXPECT_FALSE(u.ok);
+  EXPECT_NE(u.fehler.find("C aus"), std::string::npos) << u.fehler;
 }
 
 }  // namespace

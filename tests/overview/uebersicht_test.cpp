@@ -4,7 +4,9 @@
 
 #include "analysis/verhaeltnisse.h"
 #include "app/startup.h"
+#include "networks/schaltbild.h"
 #include "networks/solver.h"
+#include "support/beispiel.h"
 #include "support/recording_canvas.h"
 
 namespace zirkulon {
@@ -92,6 +94,22 @@ TEST(Uebersicht, OnlyNetworksWithASolutionAndAbsentElements) {
   EXPECT_EQ(text_bei(rec, 150, 240)->text, "x2 entfällt in diesem Beispiel");
   EXPECT_EQ(text_bei(rec, 610, 550), nullptr);
   EXPECT_EQ(element_zeile(1, 0, true, false, 100, 628), "X1 entfällt in diesem Beispiel");
+}
+
+// Card and overview follow one rule: a record entry of at most 1e-6 in size
+// is an absent element (the card's "ENTFÄLLT", the overview's "entfällt").
+TEST(Uebersicht, AnElementAbsentOnTheCardIsAbsentInTheOverview) {
+  Zustand z = geloest();
+  z.nw_elements[1].b3 = 5e-7L;
+  z.nw_elements[3].b1 = -1e-9L;
+  z.norm_input = false;
+  RecordingCanvas rec;
+  uebersicht_zeichnen(z, rec, false, {});
+  EXPECT_EQ(text_bei(rec, 150, 240)->text, "X2 entfällt in diesem Beispiel");
+  EXPECT_EQ(text_bei(rec, 610, 225)->text, "X1 entfällt in diesem Beispiel");
+  RecordingCanvas karte;
+  karte_zeichnen(z, karte, 1, false, 0, 0);
+  EXPECT_EQ(text_bei(karte, 160, 165)->text, "X 2 = ENTFÄLLT");
 }
 
 }  // namespace

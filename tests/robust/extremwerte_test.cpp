@@ -58,8 +58,12 @@ TEST(Extremwerte, ElementConversionAndNormalisation) {
           z.Ra_el = z.Re_el = a;
           z.La_el = z.Ca_el = z.Le_el = z.Ce_el = b;
           const Umrechnung u = elemente_umrechnen(z);
-          // Either values or a message naming the element.
+          // Either finite values or a message naming the element.
           EXPECT_EQ(u.ok, u.fehler.empty());
+          if (u.ok) {
+            EXPECT_TRUE(std::isfinite(u.R_aus) && std::isfinite(u.X_aus) && std::isfinite(u.R_ein) &&
+                        std::isfinite(u.X_ein));
+          }
           z.R_aus = u.R_aus;
           z.X_aus = u.X_aus;
           z.Rb = std::fabs(b) > 0 && !std::isnan(b) ? std::fabs(b) : 1;

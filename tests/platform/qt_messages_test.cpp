@@ -1,0 +1,38 @@
+#include "platform/qt_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+namespace zirkulon {
+namespace {
+
+// The box shows the program's lines as written: no rewrapping of a line that
+// is wider than Qt's usual 500 pixels, one OK button, the kind's title.
+TEST(Meldungsfenster, KeepsTheLinesOfTheText) {
+  const std::string text =
+      "Bei den aktuellen Werten von  z aus  verlaufen die\r"
+      "Transformationswege unter Umständen teilweise außerhalb des Bildes.\r"
+      "ABHILFE: Umnormierung mit einem größeren Wert von   R b.";
+  QtMessages meldungen;
+  const std::unique_ptr<QDialog> box = meldungen.box(MessageKind::Information, text);
+  box->adjustSize();
+  EXPECT_EQ(box->windowTitle().toStdString(), "Informationen");
+  auto* zeilen = box->findChild<QLabel*>(QStringLiteral("Meldungstext"));
+  ASSERT_NE(zeilen, nullptr);
+  EXPECT_FALSE(zeilen->wordWrap());
+  EXPECT_EQ(zeilen->text().split(QChar('\n')).size(), 3);
+  const int breiteste = zeilen->fontMetrics().horizontalAdvance(
+      QString::fromUtf8("Transformationswege unter Umständen teilweise außerhalb des Bildes."));
+  EXPECT_GT(breiteste, 300);
+  EXPECT_GE(zeilen->width(), breiteste);
+  EXPECT_LT(zeilen->height(), 4 * zeilen->fontMetrics().lineSpacing());
+  const auto knoepfe = box->findChildren<QPushButton*>();
+  ASSERT_EQ(knoepfe.size(), 1);
+  EXPECT_EQ(knoepfe[0]->text().toStdString(), "OK");
+}
+
+}  // namespace
+}  // namespace zirkulon
