@@ -2,6 +2,18 @@
 # Installs what is missing, builds Zirkulon and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# Without a display the program cannot start; say so before building.
+case "${QT_QPA_PLATFORM:-}" in
+  "" | xcb* | wayland*)
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+      echo "zirkulon: no display found (DISPLAY is not set); start it on a desktop or under Xvfb:" >&2
+      echo "  Xvfb :99 -screen 0 1280x1024x24 & DISPLAY=:99 scripts/start.sh" >&2
+      exit 1
+    fi
+    ;;
+esac
+
 scripts/setup-debian.sh
 cmake --preset default >/dev/null
 cmake --build --preset default --target zirkulon
