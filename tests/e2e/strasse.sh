@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real program under Xvfb with real input events along the
 # typical road: mode, entry, markers, networks, NW 1, ratios, tolerances,
-# overview. Checks chosen pixels and cleans up in every case.
+# overview; then a series-only network and one with equal real parts.
+# Checks chosen pixels and cleans up in every case.
 #   strasse.sh <zirkulon binary> <folder for screenshots>
 set -u
 BIN=$1
@@ -193,6 +194,39 @@ done
 import -window root -crop "1023x740+$X+$Y" +repage "$OUT/uebersicht.png"
 xdotool mousemove $((X + 671 + 160)) $((Y + 670 + 10)) click 1
 warte_weg 'ANZEIGE ALLER TRANSFORMATIONS-NETZWERKE' || fehler "the overview window stays open"
+
+# Normalised entry of z aus and z ein (fields of P_norm at Top 70), then
+# "Transformations-Netzwerke berechnen".
+feld() {  # client x y text
+  klick "$1" "$2"
+  taste ctrl+a
+  xdotool type --delay 30 "$3"
+  taste Return
+}
+berechnen() {  # r aus, x aus, r ein, x ein
+  feld 760 83 "$1"
+  feld 955 83 "$2"
+  feld 760 108 "$3"
+  feld 955 108 "$4"
+  klick $((648 + 177)) $((70 + 82))
+}
+
+SCHRITT="7: a series-only network draws no fuchsia circle"
+berechnen "1,24" "0,629" "1,24" "0,201"
+klick $((648 + 187)) $((165 + 12))   # NW 1
+sleep 0.3
+foto
+[ "$(zaehle 0 0 640 700 '#FF00FF')" -eq 0 ] || fehler "fuchsia in the chart although the shunt step is empty"
+erwarte $((OX + 648 + 130)) $((OY + 475 + 70)) "#00FF00" "series box of the card"
+
+SCHRITT="8: equal real parts have NW 3"
+berechnen "1" "0,5" "1" "0"
+klick $((648 + 279)) $((165 + 12))   # NW 3
+sleep 0.3
+foto
+[ "$(zaehle 0 0 640 700 '#FF00FF')" -gt 10 ] || fehler "no shunt arc of NW 3"
+erwarte $((OX + 648 + 120)) $((OY + 475 + 120)) "#FF00FF" "shunt box of the NW 3 card"
+import -window root -crop "1023x750+$WX+$WY" +repage "$OUT/gleiche_realteile.png"
 
 SCHRITT="end: Programm beenden"
 klick $((671 + 160)) $((670 + 10))
