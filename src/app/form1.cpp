@@ -13,8 +13,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "app/startup.h"
