@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -55,6 +56,7 @@ TForm1::TForm1(Messages& meldungen, QWidget* parent) : QMainWindow(parent), meld
   eintrag(Menue::Signalverhaeltnisse, "Signalverhaeltnisse", texte::kMenueVerhaeltnisse);
   eintrag(Menue::Toleranzauswirkungen, "Toleranzauswirkungen", texte::kMenueToleranz);
   eintrag(Menue::est1, "est1", texte::kMenueUebersicht);
+  extras_bauen();
 
   steuerelemente_bauen();
   tabfolge_setzen();
@@ -324,7 +326,26 @@ void TForm1::feld_schreiben(Feld f) {
   control(f)->setText(qs(text));
 }
 
-void TForm1::diagramm_neu() { diagramm_zeichnen(z_, leinwand()); }
+void TForm1::diagramm_neu() {
+  diagramm_zeichnen(z_, leinwand());
+  markiert_ = false;
+}
+
+// The menu of everything beyond the original window, at the right end.
+void TForm1::extras_bauen() {
+  QMenu* extras = menuBar()->addMenu(qs(texte::kMenueExtras));
+  extras->setObjectName(QStringLiteral("Extras"));
+  const auto eintrag = [&](const char* text, const QKeySequence& taste, void (TForm1::*h)()) {
+    QAction* a = extras->addAction(qs(text));
+    a->setShortcut(taste);
+    connect(a, &QAction::triggered, this, [this, h] { ausfuehren([this, h] { (this->*h)(); }); });
+  };
+  eintrag(texte::kMenueOeffnen, QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::OeffnenClick);
+  eintrag(texte::kMenueSpeichern, QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::SpeichernClick);
+  eintrag(texte::kMenueSpeichernUnter, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TForm1::SpeichernUnterClick);
+  extras->addSeparator();
+  eintrag(texte::kMenueUeber, QKeySequence(), &TForm1::UeberClick);
+}
 
 void TForm1::B_beendenClick() { close(); }
 

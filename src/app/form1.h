@@ -16,6 +16,7 @@
 #include "app/widgets.h"
 #include "app/zustand.h"
 #include "entry/eingabe.h"
+#include "files/entwurf.h"
 #include "networks/solver.h"
 #include "platform/messages.h"
 
@@ -125,6 +126,13 @@ class TForm1 : public QMainWindow {
   // Sets a label's text; labels grow with their text.
   void beschriften(Ref<Art::Label> label, const std::string& text);
 
+  // The design on screen, and a design shown as if typed and pressed.
+  Entwurf entwurf() const;
+  void entwurf_laden(const Entwurf& e);
+  // Open and save a design file; false (with a message) if it fails.
+  bool datei_oeffnen(const QString& pfad);
+  bool datei_speichern(const QString& pfad);
+
   // Event handlers, named after control and event.
   void B_beendenClick();
   void RG_z_beClick();
@@ -148,6 +156,10 @@ class TForm1 : public QMainWindow {
   void SignalverhaeltnisseClick();
   void Toleranzauswirkungen1Click();
   void Trafo_NW();
+  void OeffnenClick();
+  void SpeichernClick();
+  void SpeichernUnterClick();
+  void UeberClick();
   void rg_fClick() { toleranz_gruppe_click(0); }
   void rg_raClick() { toleranz_gruppe_click(1); }
   void rg_xaClick() { toleranz_gruppe_click(2); }
@@ -160,6 +172,7 @@ class TForm1 : public QMainWindow {
 
  private:
   void steuerelemente_bauen();
+  void extras_bauen();
   void tabfolge_setzen();
   void ereignisse_verbinden();
   void startaufbau();
@@ -183,6 +196,12 @@ class TForm1 : public QMainWindow {
     Extended wert = 0;
   };
   std::array<Zurueckgeschrieben, kAnzahlFelder> zurueck_{};
+  // The design file in use, for "Speichern".
+  QString datei_;
+  // z aus and z ein are marked on the chart as it is; the card shown last
+  // is the normalised one.
+  bool markiert_ = false;
+  bool karte_normiert_ = true;
   // Set while the focus is put back into a rejected field: the focus-out
   // this causes elsewhere is not a leave.
   bool fokus_wird_zurueckgesetzt_ = false;

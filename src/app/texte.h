@@ -32,6 +32,13 @@ inline constexpr const char* kMenueVerhaeltnisse = "   Strom- und Spannungsverh�
 inline constexpr const char* kMenueToleranz = "   Toleranz-Auswirkungen   ";
 inline constexpr const char* kMenueUebersicht = "  Alle Transformations-Netzwerke darstellen";
 
+// The menu beyond the original window.
+inline constexpr const char* kMenueExtras = "Extras";
+inline constexpr const char* kMenueOeffnen = "Öffnen…";
+inline constexpr const char* kMenueSpeichern = "Speichern";
+inline constexpr const char* kMenueSpeichernUnter = "Speichern unter…";
+inline constexpr const char* kMenueUeber = "Über Zirkulon…";
+
 // Caption of the element groups: seite "Z aus" or "Z ein".
 inline std::string elementgruppe(const char* seite, bool reihe) {
   return std::string(seite) + " besteht aus der " + (reihe ? "Serienschaltung" : "Parallelschaltung") + " von";

@@ -72,10 +72,12 @@ void TForm1::netz_zeichnen(int k) {
   diagramm_neu();
   z_aus_markieren(z_, leinwand(), false);
   z_ein_markieren(z_, leinwand(), false);
+  markiert_ = true;
   netzwerke_berechnen();
 }
 
 void TForm1::nw_button_click(int k, bool normiert) {
+  karte_normiert_ = normiert;
   netz_zeichnen(k);
   karte_zeigen(k, control(Image[k])->leinwand(), normiert, 0, 0);
 }

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <cstring>
+
+#include "files/entwurfsdatei.h"
+#include "form1_fixture.h"
+
+namespace zirkulon {
+namespace {
+
+class DateienFlow : public Form1Flow {
+ protected:
+  QString pfad(const char* name) const { return ordner.filePath(QString::fromUtf8(name)); }
+  QTemporaryDir ordner;
+};
+
+// What a window shows and holds: the chart, the visible card, the field
+// texts and every value behind them, bit for bit.
+struct Bild {
+  QImage chart;
+  QImage karte;
+  std::vector<std::string> felder;
+  std::vector<std::string> werte;
+  bool operator==(const Bild&) const = default;
+};
+
+Bild bild(TForm1& f) {
+  Bild b{f.flaeche()->bild(), {}, {}, {}};
+  for (int k = 1; k <= 5; ++k)
+    if (!f.control(form1::Image[k])->isHidden()) b.karte = f.control(form1::Image[k])->bild();
+  for (int i = 0; i < kAnzahlFelder; ++i) b.felder.push_back(f.control(static_cast<Feld>(i))->text().toStdString());
+  const Zustand& z = f.zustand();
+  for (const Extended Zustand::*w : {&Zustand::r_aus, &Zustand::x_aus, &Zustand::r_ein, &Zustand::x_ein,
+                                     &Zustand::R_aus, &Zustand::X_aus, &Zustand::R_ein, &Zustand::X_ein, &Zustand::Rb,
+                                     &Zustand::freq, &Zustand::omega})
+    b.werte.emplace_back(reinterpret_cast<const char*>(&(z.*w)), 10);
+  return b;
+}
+
+// Saves the design of the fixture's window, opens it in a fresh window and
+// compares values, fields and pictures.
+void rundreise(DateienFlow& t, TForm1& form, const QString& datei) {
+  ASSERT_TRUE(form.datei_speichern(datei));
+  MessageRecorder m;
+  TForm1 neu(m);
+  neu.starten();
+  ASSERT_TRUE(neu.datei_oeffnen(datei)) << (m.entries.empty() ? "" : m.entries.back().text);
+  EXPECT_TRUE(bild(neu) == bild(form));
+  EXPECT_EQ(neu.entwurf().art, form.entwurf().art);
+  EXPECT_EQ(neu.entwurf().toleranzen, form.entwurf().toleranzen);
+  (void)t;
+}
+
+// For each input mode: set up by typing and pressing, save, open in a fresh
+// window: the same values, fields and pictures.
+TEST_F(DateienFlow, RoundTripNormalised) {
+  waehlen(form1::RG_z_be, 0);
+  eingeben(form1::E_rezan, "0,3");
+  klicken(form1::B_ein);
+  klicken(form1::B_nw_rechnen);
+  klicken(form1::B_norm_nw2);
+  rundreise(*this, form, pfad("normiert.zirkulon"));
+}
+
+TEST_F(DateienFlow, RoundTripTechnical) {
+  waehlen(form1::RG_z_be, 0);
+  waehlen(form1::RG_imped, 1);
+  eingeben(form1::E_rb, "33");
+  klicken(form1::B_norm);
+  klicken(form1::B_nw_rechnen);
+  klicken(form1::B_tech_nw3);
+  rundreise(*this, form, pfad("technisch.zirkulon"));
+}
+
+TEST_F(DateienFlow, RoundTripSeriesElements) {
+  waehlen(form1::RG_z_be, 1);
+  waehlen(form1::RG_za_sp, 0);
+  waehlen(form1::RG_ze_sp, 1);
+  eingeben(form1::E_freq, "1234.5");
+  klicken(form1::B_rechne_t_impedanz);
+  klicken(form1::B_norm);
+  klicken(form1::B_ein);
+  rundreise(*this, form, pfad("reihe.zirkulon"));
+}
+
+TEST_F(DateienFlow, RoundTripParallelElements) {
+  waehlen(form1::rg_x2, 3);  // a tolerance choice travels too
+  waehlen(form1::RG_z_be, 2);
+  waehlen(form1::RG_za_sp, 1);
+  waehlen(form1::RG_ze_sp, 0);
+  klicken(form1::B_rechne_t_impedanz);
+  klicken(form1::B_norm);
+  klicken(form1::B_nw_rechnen);
+  klicken(form1::B_norm_nw1);
+  ASSERT_EQ(form.entwurf().toleranzen[4], 3);
+  rundreise(*this, form, pfad("parallel.zirkulon"));
+}
+
+// Bad files are refused with a message naming the file and what is wrong;
+// nothing on screen changes.
+TEST_F(DateienFlow, BadFilesAreRefusedAndChangeNothing) {
+  const std::string gut =
+      R"({"format": "zirkulon-entwurf", "version": 1, "eingabe": "normiert", "werte": {"r_aus": "0.5"}})";
+  struct Fall {
+    const char* name;
+    std::string inhalt;
+    const char* grund;
+  };
+  const Fall kFaelle[] = {
+      {"leer", "", "kein gültiges JSON"},
+      {"abgeschnitten", gut.substr(0, gut.size() - 5), "kein gültiges JSON"},
+      {"liste", "[1, 2]", "kein Zirkulon-Entwurf"},
+      {"fremd", R"({"format": "anderes", "version": 1})", "kein Zirkulon-Entwurf"},
+      {"neuer", R"({"format": "zirkulon-entwurf", "version": 2, "eingabe": "normiert"})", "neueren Version"},
+      {"version als text", R"({"format": "zirkulon-entwurf", "version": "1", "eingabe": "normiert"})", "version"},
+      {"eingabe", R"({"format": "zirkulon-entwurf", "version": 1, "eingabe": "quer"})", "eingabe"},
+      {"ausserhalb", R"({"format": "zirkulon-entwurf", "version": 1, "eingabe": "normiert", "werte": {"r_aus": "2.5"}})",
+       "r aus: Für den Realteil RE{z aus}"},
+      {"riesig", R"({"format": "zirkulon-entwurf", "version": 1, "eingabe": "technisch", "werte": {"Rb": "1e400"}})",
+       "Rb: Ihre Eingabe   1e400   liegt ausserhalb"},
+      {"nan", R"({"format": "zirkulon-entwurf", "version": 1, "eingabe": "normiert", "werte": {"x_aus": "nan"}})",
+       "x aus: Ihre Eingabe   nan\renthält unzulässige Zeichen"},
+      {"inf", R"({"format": "zirkulon-entwurf", "version": 1, "eingabe": "normiert", "werte": {"x_ein": "-inf"}})",
+       "x ein: Ihre Eingabe   -inf"},
+      {"typ", R"({"format": "zirkulon-entwurf", "version": 1, "eingabe": "normiert", "werte": {"r_ein": true}})",
+       "werte.r_ein"},
+      {"toleranz", R"({"format": "zirkulon-entwurf", "version": 1, "eingabe": "normiert", "toleranzen": {"f": 3}})",
+       "toleranzen.f"},
+      {"netzwerk", R"({"format": "zirkulon-entwurf", "version": 1, "eingabe": "normiert", "fortschritt": {"netzwerk": 7}})",
+       "fortschritt.netzwerk"},
+      {"tief", std::string(100000, '[') + std::string(100000, ']'), "kein gültiges JSON"},
+  };
+  waehlen(form1::RG_z_be, 0);
+  klicken(form1::B_nw_rechnen);
+  klicken(form1::B_norm_nw1);
+  const Bild vorher = bild(form);
+  for (const Fall& f : kFaelle) {
+    QFile datei(pfad(f.name));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(f.inhalt.data(), static_cast<qint64>(f.inhalt.size()));
+    datei.close();
+    meldungen.entries.clear();
+    EXPECT_FALSE(form.datei_oeffnen(pfad(f.name))) << f.name;
+    ASSERT_EQ(meldungen.entries.size(), 1u) << f.name;
+    EXPECT_EQ(meldungen.entries[0].kind, MessageKind::Error);
+    const std::string& text = meldungen.entries[0].text;
+    EXPECT_NE(text.find(std::string("Die Datei  ") + f.name + "  kann nicht geöffnet werden"), std::string::npos) << text;
+    EXPECT_NE(text.find(f.grund), std::string::npos) << f.name << ": " << text;
+    EXPECT_TRUE(bild(form) == vorher) << f.name;
+  }
+  // 100 MB are refused by their size, without being read.
+  QFile gross(pfad("gross"));
+  ASSERT_TRUE(gross.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(gross.resize(100LL << 20));
+  gross.close();
+  meldungen.entries.clear();
+  EXPECT_FALSE(form.datei_oeffnen(pfad("gross")));
+  ASSERT_EQ(meldungen.entries.size(), 1u);
+  EXPECT_NE(meldungen.entries[0].text.find("größer als 1 MB"), std::string::npos);
+  // A file that is not there.
+  meldungen.entries.clear();
+  EXPECT_FALSE(form.datei_oeffnen(pfad("fehlt")));
+  ASSERT_EQ(meldungen.entries.size(), 1u);
+  EXPECT_TRUE(bild(form) == vorher);
+}
+
+// The shipped examples open without a word and show their network.
+TEST_F(DateienFlow, TheExamplesOpen) {
+  const std::pair<const char*, int> kBeispiele[] = {
+      {"start.zirkulon", 1}, {"elemente.zirkulon", 1}, {"struktur1.zirkulon", 2}, {"gleiche_realteile.zirkulon", 3}};
+  for (const auto& [name, netz] : kBeispiele) {
+    meldungen.entries.clear();
+    ASSERT_TRUE(form.datei_oeffnen(QStringLiteral(ZIRKULON_BEISPIELE "/") + QString::fromUtf8(name))) << name;
+    EXPECT_TRUE(meldungen.entries.empty()) << name << ": " << meldungen.entries.front().text;
+    EXPECT_EQ(form.zustand().nw_sel, netz) << name;
+    EXPECT_FALSE(form.control(form1::Image[netz])->isHidden()) << name;
+  }
+}
+
+// Unknown keys are ignored; missing parts keep the start values.
+TEST_F(DateienFlow, UnknownKeysAreIgnored) {
+  QFile datei(pfad("knapp.zirkulon"));
+  ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+  datei.write(R"({"format": "zirkulon-entwurf", "version": 1, "eingabe": "normiert", "kommentar": "Übung 3",
+                 "werte": {"r_aus": "0.25", "zukunft": [1, 2]}, "fortschritt": {"markiert": true}})");
+  datei.close();
+  ASSERT_TRUE(form.datei_oeffnen(pfad("knapp.zirkulon")));
+  EXPECT_EQ(form.zustand().r_aus, 0.25L);
+  EXPECT_EQ(form.zustand().x_ein, 0.5L);
+  EXPECT_EQ(text(form1::E_rezan), " 2.500E-001");
+  EXPECT_EQ(form.control(Id::P_norm)->y(), 70);
+}
+
+TEST_F(DateienFlow, AFailedSaveSaysSo) {
+  meldungen.entries.clear();
+  EXPECT_FALSE(form.datei_speichern(pfad("kein/ordner.zirkulon")));
+  ASSERT_EQ(meldungen.entries.size(), 1u);
+  EXPECT_EQ(meldungen.entries[0].kind, MessageKind::Error);
+  EXPECT_NE(meldungen.entries[0].text.find("Die Datei  ordner.zirkulon  kann nicht gespeichert werden"),
+            std::string::npos);
+}
+
+// "Extras" sits at the right end of the one row of the menu bar, so the
+// chart keeps its client position.
+TEST_F(DateienFlow, TheExtrasMenuKeepsTheMenuBarOneRow) {
+  QMenuBar* leiste = form.menuBar();
+  const QList<QAction*> eintraege = leiste->actions();
+  ASSERT_EQ(eintraege.size(), 4);
+  EXPECT_EQ(eintraege.back()->text().toStdString(), "Extras");
+  const QRect erstes = leiste->actionGeometry(eintraege.front());
+  const QRect extras = leiste->actionGeometry(eintraege.back());
+  EXPECT_EQ(extras.top(), erstes.top());
+  EXPECT_LE(extras.right(), leiste->width());
+  EXPECT_EQ(form.flaeche()->y(), leiste->height());
+  EXPECT_EQ(leiste->height(), erstes.height() + 2 * erstes.top());
+  const QStringList texte = [&] {
+    QStringList t;
+    for (QAction* a : eintraege.back()->menu()->actions()) t << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return t;
+  }();
+  EXPECT_EQ(texte.join(QChar('|')).toStdString(), "Öffnen…|Speichern|Speichern unter…|-|Über Zirkulon…");
+}
+
+}  // namespace
+}  // namespace zirkulon
