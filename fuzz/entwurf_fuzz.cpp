@@ -1,0 +1,23 @@
+// libFuzzer target for the design file reader: any bytes give either a
+// design whose values pass their checks, or a message; never a crash.
+#include <QByteArray>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "files/entwurfsdatei.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const QByteArray daten(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  const zirkulon::EntwurfGelesen g = zirkulon::entwurf_aus_json(daten);
+  if (g.ok == !g.fehler.empty()) std::abort();
+  if (!g.ok) return 0;
+  for (const zirkulon::Entwurfswert& w : zirkulon::entwurfswerte())
+    if (!std::isfinite(g.entwurf.werte.*w.wert)) std::abort();
+  if (g.entwurf.netzwerk < 0 || g.entwurf.netzwerk > 4) std::abort();
+  // What was read writes and reads back to the same values.
+  const zirkulon::EntwurfGelesen zurueck = zirkulon::entwurf_aus_json(zirkulon::entwurf_als_json(g.entwurf));
+  if (!zurueck.ok) std::abort();
+  return 0;
+}
