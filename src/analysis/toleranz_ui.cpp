@@ -64,6 +64,9 @@ void TForm1::toleranz_gruppe_click(int gruppe) {
   }
 }
 
-void TForm1::B_tolClick(int k) { toleranz_zeichnen(z_, leinwand(), k); }
+void TForm1::B_tolClick(int k) {
+  anzeige_ = {Bildinhalt::Art::Toleranz, k};
+  toleranz_zeichnen(z_, leinwand(), k);
+}
 
 }  // namespace zirkulon

@@ -21,6 +21,7 @@
 #include "app/texte.h"
 #include "app/widgets.h"
 #include "chart/diagramm.h"
+#include "export/texte.h"
 #include "overview/form2.h"
 #include "platform/number_text.h"
 
@@ -328,7 +329,7 @@ void TForm1::feld_schreiben(Feld f) {
 
 void TForm1::diagramm_neu() {
   diagramm_zeichnen(z_, leinwand());
-  markiert_ = false;
+  anzeige_ = {Bildinhalt::Art::Diagramm, 0};
 }
 
 // The menu of everything beyond the original window, at the right end.
@@ -344,7 +345,22 @@ void TForm1::extras_bauen() {
   eintrag(texte::kMenueSpeichern, QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::SpeichernClick);
   eintrag(texte::kMenueSpeichernUnter, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TForm1::SpeichernUnterClick);
   extras->addSeparator();
+  eintrag(texte::kMenueBildSpeichern, QKeySequence(), &TForm1::BildSpeichernClick);
+  eintrag(texte::kMenueBildKopieren, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TForm1::BildKopierenClick);
+  eintrag(texte::kMenueDrucken, QKeySequence(Qt::CTRL | Qt::Key_P), &TForm1::DruckenClick);
+  extras->addSeparator();
   eintrag(texte::kMenueUeber, QKeySequence(), &TForm1::UeberClick);
+
+  // A right click on the chart offers the picture.
+  flaeche_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(flaeche_, &QWidget::customContextMenuRequested, this, [this](const QPoint& wo) {
+    QMenu menue(this);
+    connect(menue.addAction(qs(texte::kMenueBildKopieren)), &QAction::triggered, this,
+            [this] { ausfuehren([this] { BildKopierenClick(); }); });
+    connect(menue.addAction(qs(texte::kMenueBildSpeichern)), &QAction::triggered, this,
+            [this] { ausfuehren([this] { BildSpeichernClick(); }); });
+    menue.exec(flaeche_->mapToGlobal(wo));
+  });
 }
 
 void TForm1::B_beendenClick() { close(); }

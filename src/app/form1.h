@@ -16,6 +16,7 @@
 #include "app/widgets.h"
 #include "app/zustand.h"
 #include "entry/eingabe.h"
+#include "export/bildinhalt.h"
 #include "files/entwurf.h"
 #include "networks/solver.h"
 #include "platform/messages.h"
@@ -132,6 +133,11 @@ class TForm1 : public QMainWindow {
   // Open and save a design file; false (with a message) if it fails.
   bool datei_oeffnen(const QString& pfad);
   bool datei_speichern(const QString& pfad);
+  // What the chart and the card show, and whether values are normalised.
+  Bildinhalt bildinhalt() const;
+  bool ausgabe_normiert() const;
+  // Writes the picture (PNG at the scale, SVG, PDF); false with a message.
+  bool bild_speichern(const QString& pfad, int skala);
 
   // Event handlers, named after control and event.
   void B_beendenClick();
@@ -160,6 +166,9 @@ class TForm1 : public QMainWindow {
   void SpeichernClick();
   void SpeichernUnterClick();
   void UeberClick();
+  void BildSpeichernClick();
+  void BildKopierenClick();
+  void DruckenClick();
   void rg_fClick() { toleranz_gruppe_click(0); }
   void rg_raClick() { toleranz_gruppe_click(1); }
   void rg_xaClick() { toleranz_gruppe_click(2); }
@@ -198,9 +207,13 @@ class TForm1 : public QMainWindow {
   std::array<Zurueckgeschrieben, kAnzahlFelder> zurueck_{};
   // The design file in use, for "Speichern".
   QString datei_;
-  // z aus and z ein are marked on the chart as it is; the card shown last
-  // is the normalised one.
-  bool markiert_ = false;
+  // What the chart shows, to draw it again for a picture; the card shown
+  // last is the normalised one.
+  struct Anzeige {
+    Bildinhalt::Art art = Bildinhalt::Art::Diagramm;
+    int netz = 0;
+  };
+  Anzeige anzeige_;
   bool karte_normiert_ = true;
   // Set while the focus is put back into a rejected field: the focus-out
   // this causes elsewhere is not a leave.

@@ -13,7 +13,7 @@ void TForm1::za_ze_zeichnen() {
   diagramm_neu();
   z_aus_markieren(z_, leinwand(), false);
   z_ein_markieren(z_, leinwand(), false);
-  markiert_ = true;
+  anzeige_ = {Bildinhalt::Art::Markiert, 0};
 }
 
 }  // namespace zirkulon

@@ -36,7 +36,7 @@ Entwurf TForm1::entwurf() const {
   const bool elemente = e.art == Eingabeart::Reihe || e.art == Eingabeart::Parallel;
   e.umgerechnet = elemente && !control(P_techn)->isHidden();
   e.normiert = e.art != Eingabeart::Normiert && !control(P_norm)->isHidden();
-  e.markiert = markiert_;
+  e.markiert = anzeige_.art != Bildinhalt::Art::Diagramm;
   e.berechnet = z_.nw_computed;
   e.netzwerk = z_.nw_computed && z_.draw_paths ? z_.nw_sel : 0;
   e.karte_normiert = karte_normiert_;
@@ -128,8 +128,6 @@ void TForm1::SpeichernUnterClick() {
   datei_speichern(pfad);
 }
 
-void TForm1::UeberClick() {
-  meldungen_.show(MessageKind::Information, texte::ueber(ZIRKULON_VERSION));
-}
+void TForm1::UeberClick() { meldungen_.show(MessageKind::Information, texte::ueber(ZIRKULON_VERSION)); }
 
 }  // namespace zirkulon

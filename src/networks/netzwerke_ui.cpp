@@ -72,7 +72,7 @@ void TForm1::netz_zeichnen(int k) {
   diagramm_neu();
   z_aus_markieren(z_, leinwand(), false);
   z_ein_markieren(z_, leinwand(), false);
-  markiert_ = true;
+  anzeige_ = {Bildinhalt::Art::Netz, k};
   netzwerke_berechnen();
 }
 

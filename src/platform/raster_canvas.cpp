@@ -118,9 +118,33 @@ QRectF kasten(double x1, double y1, double x2, double y2) {
 }  // namespace
 
 RasterCanvas::RasterCanvas(QImage* image, std::function<void(const QRect&)> on_change)
-    : image_(image), on_change_(std::move(on_change)) {}
+    : image_(image), groesse_(image->size()), on_change_(std::move(on_change)) {}
 
-QRect RasterCanvas::flaeche() const { return image_->rect(); }
+RasterCanvas::RasterCanvas(QPainter* maler, QSize flaeche) : maler_(maler), groesse_(flaeche) {}
+
+// A painter for one operation: a new one on the image, or the picture's own
+// painter with its state saved and restored around the operation.
+class RasterCanvas::Maler {
+ public:
+  explicit Maler(const RasterCanvas& c) : fremd_(c.maler_) {
+    if (fremd_)
+      fremd_->save();
+    else
+      eigen_.begin(c.image_);
+  }
+  ~Maler() {
+    if (fremd_) fremd_->restore();
+  }
+  Maler(const Maler&) = delete;
+  Maler& operator=(const Maler&) = delete;
+  QPainter& operator*() { return fremd_ ? *fremd_ : eigen_; }
+
+ private:
+  QPainter* fremd_;
+  QPainter eigen_;
+};
+
+QRect RasterCanvas::flaeche() const { return QRect(QPoint(0, 0), groesse_); }
 
 void RasterCanvas::geaendert(const QRect& r) const {
   if (on_change_) on_change_(r.intersected(flaeche()));
@@ -175,7 +199,8 @@ void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const auto kx = [&](int v) { return std::clamp(v, f.left(), f.right()); };
   const auto ky = [&](int v) { return std::clamp(v, f.top(), f.bottom()); };
   const QRectF k = kasten(kx(x1), ky(y1), kx(x2), ky(y2));
-  QPainter p(image_);
+  Maler m(*this);
+  QPainter& p = *m;
   beginnen(p, true);
   p.drawRect(k);
   geaendert(k.toAlignedRect().adjusted(-pen.width, -pen.width, pen.width + 1, pen.width + 1));
@@ -188,7 +213,8 @@ void RasterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     ellipse_als_polygon(x1, y1, x2, y2);
     return;
   }
-  QPainter p(image_);
+  Maler m(*this);
+  QPainter& p = *m;
   beginnen(p, true);
   p.drawEllipse(k);
   geaendert(k.toAlignedRect().adjusted(-pen.width, -pen.width, pen.width + 1, pen.width + 1));
@@ -204,7 +230,8 @@ void RasterCanvas::ellipse_als_polygon(double x1, double y1, double x2, double y
   const QRectF f = QRectF(flaeche()).adjusted(-kRand, -kRand, kRand, kRand);
   const QPolygonF gekappt = polygon_kappen(poly, f);
   if (gekappt.size() < 2) return;
-  QPainter p(image_);
+  Maler m(*this);
+  QPainter& p = *m;
   beginnen(p, true);
   p.drawPolygon(gekappt);
   geaendert(flaeche());
@@ -223,7 +250,8 @@ void RasterCanvas::Polygon(std::span<const Punkt> punkte) {
   if (!poly.boundingRect().intersects(f)) return;
   if (!alle_sicher) poly = polygon_kappen(poly, f);
   if (poly.isEmpty()) return;
-  QPainter p(image_);
+  Maler m(*this);
+  QPainter& p = *m;
   beginnen(p, true);
   p.drawPolygon(poly);
   geaendert(poly.boundingRect().toAlignedRect().adjusted(-pen.width, -pen.width, pen.width + 1, pen.width + 1));
@@ -242,7 +270,8 @@ void RasterCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, i
   const QRectF f = QRectF(flaeche()).adjusted(-kRand, -kRand, kRand, kRand);
   if (!k.adjusted(-kRand, -kRand, kRand, kRand).intersects(f)) return;
 
-  QPainter p(image_);
+  Maler m(*this);
+  QPainter& p = *m;
   beginnen(p, false);
   if (sicher(x1) && sicher(x2) && sicher(y1) && sicher(y2)) {
     QPainterPath pfad;
@@ -265,7 +294,8 @@ void RasterCanvas::LineTo(int x, int y) {
   pos_ = {x, y};
   const QRectF f = QRectF(flaeche()).adjusted(-kRand, -kRand, kRand, kRand);
   if (!strecke_kappen(ax, ay, bx, by, f)) return;
-  QPainter p(image_);
+  Maler m(*this);
+  QPainter& p = *m;
   beginnen(p, false);
   p.drawLine(QPointF(ax, ay), QPointF(bx, by));
   geaendert(QRectF(QPointF(ax, ay), QPointF(bx, by))
@@ -277,7 +307,8 @@ void RasterCanvas::LineTo(int x, int y) {
 void RasterCanvas::TextOut(int x, int y, const std::string& text_utf8) {
   if (!sicher(x) || !sicher(y)) return;
   const QString text = QString::fromUtf8(text_utf8.data(), static_cast<qsizetype>(text_utf8.size()));
-  QPainter p(image_);
+  Maler maler(*this);
+  QPainter& p = *maler;
   p.setRenderHint(QPainter::TextAntialiasing, true);
   if (clip_) p.setClipRect(*clip_);
   const QFont f = qfont();
@@ -295,6 +326,10 @@ void RasterCanvas::KleineMarken(Farbe farbe, std::span<const Punkt> mitten) {
   pen.width = 1;
   pen.style = PenStyle::Solid;
   brush = {farbe, BrushStyle::Solid};
+  if (maler_) {
+    marken_als_pfad(farbe, mitten);
+    return;
+  }
   auto it = marken_masken_.find(farbe);
   if (it == marken_masken_.end()) {
     // Draw one marker with the single-shape path onto a scratch image and
@@ -346,6 +381,36 @@ void RasterCanvas::KleineMarken(Farbe farbe, std::span<const Punkt> mitten) {
       links <= rechts ? QRect(QPoint(links - 4, oben - 4), QPoint(rechts + 4, unten + 4)) : QRect();
   brush.style = BrushStyle::Clear;
   if (!geaendert_bereich.isEmpty()) geaendert(geaendert_bereich);
+}
+
+// On a picture's painter the markers become one path per call, each place
+// once: a vector file of a cloud of 194,922 markers stays small.
+void RasterCanvas::marken_als_pfad(Farbe farbe, std::span<const Punkt> mitten) {
+  const QRect grenze = flaeche().adjusted(-8, -8, 8, 8);
+  std::vector<std::pair<int, int>> orte;
+  orte.reserve(mitten.size());
+  for (const Punkt& m : mitten)
+    if (grenze.contains(m.x, m.y)) orte.emplace_back(m.y, m.x);
+  std::sort(orte.begin(), orte.end());
+  orte.erase(std::unique(orte.begin(), orte.end()), orte.end());
+  QPainterPath pfad;
+  pfad.setFillRule(Qt::WindingFill);
+  for (const auto& [y, x] : orte) {
+    if (farbe == kFarbeZaus)
+      pfad.addPolygon(
+          QPolygonF({QPointF(x - 2, y), QPointF(x, y - 2), QPointF(x + 2, y), QPointF(x, y + 2), QPointF(x - 2, y)}));
+    else if (farbe == clLime)
+      pfad.addRect(kasten(x - 2, y - 2, x + 3, y + 3));
+    else
+      pfad.addRect(QRectF(x, y, 1, 1));
+  }
+  if (!orte.empty()) {
+    Maler m(*this);
+    QPainter& p = *m;
+    beginnen(p, true);
+    p.drawPath(pfad);
+  }
+  brush.style = BrushStyle::Clear;
 }
 
 void RasterCanvas::SetClipRect(int x1, int y1, int x2, int y2) {

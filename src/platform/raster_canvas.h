@@ -23,6 +23,9 @@ class RasterCanvas : public Canvas {
  public:
   // on_change is told which part of the image changed (for repainting).
   explicit RasterCanvas(QImage* image, std::function<void(const QRect&)> on_change = {});
+  // Draws with one painter on any device (a scaled image, SVG, PDF, a
+  // printer); flaeche is the surface in the painter's coordinates.
+  RasterCanvas(QPainter* maler, QSize flaeche);
 
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void Ellipse(int x1, int y1, int x2, int y2) override;
@@ -43,7 +46,12 @@ class RasterCanvas : public Canvas {
   QRect flaeche() const;
   void ellipse_als_polygon(double x1, double y1, double x2, double y2);
 
-  QImage* image_;
+  class Maler;
+  void marken_als_pfad(Farbe farbe, std::span<const Punkt> mitten);
+
+  QImage* image_ = nullptr;
+  QPainter* maler_ = nullptr;
+  QSize groesse_;
   std::function<void(const QRect&)> on_change_;
   std::optional<QRect> clip_;
   // Pixels of one small marker relative to its centre, per colour, as

@@ -1,0 +1,25 @@
+#pragma once
+
+// Pictures of the chart with its card and a caption, drawn anew by the same
+// routines as the window: at any scale, as PNG, SVG or PDF, or on a printer.
+#include <QImage>
+#include <QString>
+
+#include "export/bildinhalt.h"
+
+class QPainter;
+
+namespace zirkulon {
+
+// Paints the picture with p, in the picture's coordinates (kBildBreite x
+// kBildHoehe): white ground, chart, card, caption.
+void bild_malen(QPainter& p, const Zustand& z, const Bildinhalt& b, bool normiert);
+
+// The picture as an image, rendered at the scale (not enlarged).
+QImage bild_rendern(const Zustand& z, const Bildinhalt& b, bool normiert, int skala);
+
+// Writes the picture; the type follows the suffix (.png at the scale, .svg
+// and .pdf as vectors). False if it could not be written.
+bool bild_schreiben(const QString& pfad, const Zustand& z, const Bildinhalt& b, bool normiert, int skala);
+
+}  // namespace zirkulon

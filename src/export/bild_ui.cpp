@@ -1,0 +1,77 @@
+// Pictures from the menu "Extras" and the chart's context menu.
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSettings>
+
+#include "app/form1.h"
+#include "export/bild.h"
+#include "export/texte.h"
+
+namespace zirkulon {
+
+using namespace form1;
+
+Bildinhalt TForm1::bildinhalt() const {
+  Bildinhalt b{anzeige_.art, anzeige_.netz, 0, karte_normiert_};
+  for (int k = 1; k <= 4; ++k)
+    if (!control(Image[k])->isHidden()) b.karte = k;
+  return b;
+}
+
+bool TForm1::ausgabe_normiert() const { return z_.norm_input && !elementeingabe(); }
+
+bool TForm1::bild_speichern(const QString& pfad, int skala) {
+  if (bild_schreiben(pfad, z_, bildinhalt(), ausgabe_normiert(), skala)) return true;
+  meldungen_.show(MessageKind::Error, texte::bild_nicht_gespeichert(QFileInfo(pfad).fileName().toStdString()));
+  return false;
+}
+
+void TForm1::BildSpeichernClick() {
+  QSettings einstellungen;
+  QString filter;
+  QString pfad = QFileDialog::getSaveFileName(
+      this, QString::fromUtf8(texte::kBildSpeichernTitel),
+      einstellungen.value(QStringLiteral("dateien/letzter_ordner")).toString(), QString::fromUtf8(texte::kBildFilter),
+      &filter);
+  if (pfad.isEmpty()) return;
+  if (QFileInfo(pfad).suffix().isEmpty())
+    pfad += filter.contains(QStringLiteral("svg")) ? QStringLiteral(".svg")
+            : filter.contains(QStringLiteral("pdf")) ? QStringLiteral(".pdf")
+                                                     : QStringLiteral(".png");
+  einstellungen.setValue(QStringLiteral("dateien/letzter_ordner"), QFileInfo(pfad).absolutePath());
+  int skala = 1;
+  if (QFileInfo(pfad).suffix().toLower() == QStringLiteral("png")) {
+    bool ok = false;
+    const QString wahl = QInputDialog::getItem(this, QString::fromUtf8(texte::kSkalaTitel),
+                                               QString::fromUtf8(texte::kSkalaFrage),
+                                               {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, 0,
+                                               false, &ok);
+    if (!ok) return;
+    skala = wahl.toInt();
+  }
+  bild_speichern(pfad, skala);
+}
+
+void TForm1::BildKopierenClick() {
+  QGuiApplication::clipboard()->setImage(bild_rendern(z_, bildinhalt(), ausgabe_normiert(), 1));
+}
+
+// On one page, scaled to fit.
+void TForm1::DruckenClick() {
+  QPrinter drucker(QPrinter::HighResolution);
+  QPrintDialog dialog(&drucker, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  QPainter p(&drucker);
+  const QRectF seite = drucker.pageRect(QPrinter::DevicePixel);
+  const qreal s = std::min(seite.width() / kBildBreite, seite.height() / kBildHoehe);
+  p.scale(s, s);
+  bild_malen(p, z_, bildinhalt(), ausgabe_normiert());
+}
+
+}  // namespace zirkulon

@@ -1,0 +1,45 @@
+#include "export/bildinhalt.h"
+
+#include "analysis/toleranz.h"
+#include "chart/diagramm.h"
+#include "chart/markieren.h"
+#include "export/texte.h"
+#include "networks/solver.h"
+#include "networks/wege.h"
+#include "platform/number_text.h"
+
+namespace zirkulon {
+
+void diagramm_inhalt_zeichnen(Zustand z, Canvas& c, const Bildinhalt& b) {
+  try {
+    if (b.art == Bildinhalt::Art::Toleranz) {
+      toleranz_zeichnen(z, c, b.netz);
+      return;
+    }
+    diagramm_zeichnen(z, c);
+    if (b.art == Bildinhalt::Art::Diagramm) return;
+    z_aus_markieren(z, c, false);
+    z_ein_markieren(z, c, false);
+    if (b.art != Bildinhalt::Art::Netz) return;
+    z.draw_paths = true;
+    z.nw_sel = static_cast<std::uint8_t>(b.netz);
+    netzwerke_loesen(z, [&](int k, Extended r, Extended x) {
+      try {
+        weg_zeichnen(z, c, k, r, x);
+      } catch (const PixelBereichsfehler&) {
+      }
+    });
+  } catch (const PixelBereichsfehler&) {
+    // The window showed the same message and stopped at the same place.
+  }
+}
+
+std::string bild_unterschrift(const Zustand& z, bool normiert) {
+  if (normiert)
+    return texte::unterschrift_normiert(format_f(z.r_aus, 5), format_f(z.x_aus, 5), format_f(z.r_ein, 5),
+                                        format_f(z.x_ein, 5));
+  return texte::unterschrift_technisch(format_f(z.R_aus, 5), format_f(z.X_aus, 5), format_f(z.R_ein, 5),
+                                       format_f(z.X_ein, 5), format_e(z.Rb, 5));
+}
+
+}  // namespace zirkulon

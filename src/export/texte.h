@@ -1,0 +1,28 @@
+#pragma once
+
+// The user texts of pictures.
+#include <string>
+
+namespace zirkulon::texte {
+
+inline std::string unterschrift_normiert(const std::string& ra, const std::string& xa, const std::string& re,
+                                         const std::string& xe) {
+  return "z aus = " + ra + " + j (" + xa + ")\rz ein = " + re + " + j (" + xe + ")";
+}
+inline std::string unterschrift_technisch(const std::string& Ra, const std::string& Xa, const std::string& Re,
+                                          const std::string& Xe, const std::string& Rb) {
+  return "Z aus = " + Ra + " + j (" + Xa + ") Ohm\rZ ein = " + Re + " + j (" + Xe + ") Ohm,  Rb = " + Rb + " Ohm";
+}
+
+inline constexpr const char* kMenueBildSpeichern = "Bild speichern…";
+inline constexpr const char* kMenueBildKopieren = "Bild kopieren";
+inline constexpr const char* kMenueDrucken = "Drucken…";
+inline constexpr const char* kBildSpeichernTitel = "Bild speichern";
+inline constexpr const char* kBildFilter = "PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)";
+inline constexpr const char* kSkalaTitel = "Bild speichern";
+inline constexpr const char* kSkalaFrage = "Maßstab des PNG-Bildes:";
+inline std::string bild_nicht_gespeichert(const std::string& datei) {
+  return "Das Bild  " + datei + "  kann nicht gespeichert werden.\rBitte prüfen Sie Ordner und Dateityp (.png, .svg, .pdf).";
+}
+
+}  // namespace zirkulon::texte

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "export/bild.h"
+#include "form1_fixture.h"
+
+namespace zirkulon {
+namespace {
+
+class BildFlow : public Form1Flow {
+ protected:
+  void start_nw1() {
+    waehlen(form1::RG_z_be, 0);
+    klicken(form1::B_nw_rechnen);
+    klicken(form1::B_norm_nw1);
+  }
+  QImage bild(int skala) {
+    return bild_rendern(form.zustand(), form.bildinhalt(), form.ausgabe_normiert(), skala);
+  }
+  QTemporaryDir ordner;
+};
+
+// At scale 1 the picture is the screen: chart and card, pixel for pixel.
+TEST_F(BildFlow, ThePictureEqualsTheScreen) {
+  start_nw1();
+  const QImage b = bild(1);
+  ASSERT_EQ(b.size(), QSize(kBildBreite, kBildHoehe));
+  const QImage& chart = form.flaeche()->bild();
+  int anders = 0;
+  for (int y = 0; y < 705; ++y)
+    for (int x = 0; x < 645; ++x) anders += b.pixel(x, y) != chart.pixel(x, y);
+  EXPECT_EQ(anders, 0);
+  const QImage& karte = form.control(form1::Image1)->bild();
+  anders = 0;
+  for (int y = 0; y < karte.height(); ++y)
+    for (int x = 0; x < karte.width(); ++x) anders += b.pixel(kKarteLinks + x, kKarteOben + y) != karte.pixel(x, y);
+  EXPECT_EQ(anders, 0);
+}
+
+// At scale 2 the picture is drawn at that scale, not enlarged: a grid line
+// of one pixel is two pixels wide, and the text is finer than a blown-up copy.
+TEST_F(BildFlow, ScaledPicturesAreRenderedAtTheirScale) {
+  start_nw1();
+  const QImage eins = bild(1), zwei = bild(2);
+  ASSERT_EQ(zwei.size(), QSize(2 * kBildBreite, 2 * kBildHoehe));
+  EXPECT_NE(zwei, eins.scaled(zwei.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+  // The thin vertical grid line at x = 80 + 27 = 107 (r = 0.1), where
+  // nothing crosses it.
+  const QRgb weiss = qRgb(255, 255, 255);
+  int y = 20;
+  while (y < 670 && !(eins.pixel(107, y) != weiss && eins.pixel(106, y) == weiss && eins.pixel(108, y) == weiss &&
+                      eins.pixel(107, y + 1) == eins.pixel(107, y)))
+    ++y;
+  ASSERT_LT(y, 670);
+  const QRgb grau = eins.pixel(107, y);
+  EXPECT_EQ(zwei.pixel(213, 2 * y), grau);
+  EXPECT_EQ(zwei.pixel(214, 2 * y), grau);
+  EXPECT_EQ(zwei.pixel(212, 2 * y), weiss);
+  EXPECT_EQ(zwei.pixel(215, 2 * y), weiss);
+}
+
+// Vector files are written; a tolerance cloud of 194,922 markers goes in as
+// one path per colour, so the file stays small.
+TEST_F(BildFlow, VectorFilesStaySmall) {
+  waehlen(form1::RG_z_be, 0);
+  klicken(form1::B_nw_rechnen);
+  form.menu_item(Menue::Toleranzauswirkungen)->trigger();
+  waehlen(form1::rg_f, 4);
+  waehlen(form1::rg_ra, 4);
+  klicken(form1::B_tol_nw1);
+  ASSERT_EQ(form.bildinhalt().art, Bildinhalt::Art::Toleranz);
+  for (const char* name : {"wolke.svg", "wolke.pdf", "wolke.png"}) {
+    const QString pfad = ordner.filePath(QString::fromUtf8(name));
+    ASSERT_TRUE(form.bild_speichern(pfad, 1)) << name;
+    EXPECT_GT(QFile(pfad).size(), 1000) << name;
+    EXPECT_LT(QFile(pfad).size(), 2'000'000) << name;
+  }
+  QFile svg(ordner.filePath(QStringLiteral("wolke.svg")));
+  ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(svg.readAll().contains("<svg"));
+  meldungen.entries.clear();
+  EXPECT_FALSE(form.bild_speichern(ordner.filePath(QStringLiteral("bild.gif")), 1));
+  ASSERT_EQ(meldungen.entries.size(), 1u);
+  EXPECT_NE(meldungen.entries[0].text.find("bild.gif"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zirkulon
