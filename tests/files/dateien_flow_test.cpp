@@ -223,7 +223,7 @@ TEST_F(DateienFlow, TheExtrasMenuKeepsTheMenuBarOneRow) {
     for (QAction* a : eintraege.back()->menu()->actions()) t << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return t;
   }();
-  EXPECT_EQ(texte.join(QChar('|')).toStdString(), "Öffnen…|Speichern|Speichern unter…|-|Über Zirkulon…");
+  EXPECT_EQ(texte.join(QChar('|')).toStdString(), "Öffnen…|Speichern|Speichern unter…|-|Bild speichern…|Bild kopieren|Drucken…|-|Über Zirkulon…");
 }
 
 }  // namespace
