@@ -1,10 +1,14 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "app/form1.h"
+#include "app/kommandozeile.h"
 #include "platform/qt_messages.h"
 
 namespace {
@@ -28,9 +32,35 @@ void meldung_ohne_bildschirm(QtMsgType typ, const QMessageLogContext&, const QSt
   if (typ == QtCriticalMsg) std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 
+void anwendung_einrichten() {
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QCoreApplication::setOrganizationName(QStringLiteral("Zirkulon"));
+  QCoreApplication::setApplicationName(QStringLiteral("zirkulon"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(ZIRKULON_VERSION));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const zirkulon::Auftrag auftrag = zirkulon::auftrag_lesen(argc, argv);
+  if (!auftrag.ausgabe.empty()) {
+    std::fputs(auftrag.ausgabe.c_str(), auftrag.code == 0 ? stdout : stderr);
+    return auftrag.code;
+  }
+
+  if (!auftrag.bild.isEmpty()) {
+    // No window and no display: Qt draws offscreen, and its notes about the
+    // environment stay out of the one line an error gets.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& text) {
+      if (typ == QtCriticalMsg || typ == QtFatalMsg)
+        std::fprintf(stderr, "zirkulon: %s\n", text.toLocal8Bit().constData());
+    });
+    QApplication app(argc, argv);
+    anwendung_einrichten();
+    return zirkulon::bild_ausgeben(auftrag);
+  }
+
   if (!hat_bildschirm()) {
     std::fprintf(stderr, "zirkulon: no display found (DISPLAY is not set); start it on a desktop or under Xvfb.\n");
     return 1;
@@ -38,11 +68,12 @@ int main(int argc, char** argv) {
   const QtMessageHandler vorher = qInstallMessageHandler(meldung_ohne_bildschirm);
   QApplication app(argc, argv);
   qInstallMessageHandler(vorher);
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  anwendung_einrichten();
 
   zirkulon::QtMessages meldungen;
   zirkulon::TForm1 form1(meldungen);
   meldungen.set_parent(&form1);
   form1.starten();
+  if (!auftrag.datei.isEmpty()) form1.ausfuehren([&] { form1.datei_oeffnen(auftrag.datei); });
   return app.exec();
 }

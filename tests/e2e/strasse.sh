@@ -154,6 +154,14 @@ erwarte $((OX + 648 + 130)) $((OY + 475 + 70)) "#00FF00" "series box of the card
 erwarte $((OX + 648 + 190)) $((OY + 475 + 120)) "#FF00FF" "shunt box of the card"
 import -window root -crop "1023x750+$WX+$WY" +repage "$OUT/zirkulon.png"
 
+SCHRITT="5b: the command line draws the start example as the screen shows it"
+BEISPIELE="$(cd "$(dirname "$0")/../../beispiele" && pwd)"
+env -u DISPLAY "$BIN" --bild "$OUT/kommandozeile.png" "$BEISPIELE/start.zirkulon" || fehler "--bild failed"
+convert "$SHOT" -crop "645x705+$OX+$OY" +repage "$OUT/schirm_diagramm.png"
+convert "$OUT/kommandozeile.png" -crop "645x705+0+0" +repage "$OUT/bild_diagramm.png"
+ANDERS=$(compare -metric AE "$OUT/schirm_diagramm.png" "$OUT/bild_diagramm.png" null: 2>&1)
+[ "$ANDERS" = "0" ] || fehler "the picture of --bild differs from the screen in $ANDERS pixels"
+
 SCHRITT="6a: Strom- und Spannungsverhältnisse"
 xdotool mousemove $((OX + 150)) $((WY + (OY - WY) / 2)) click 1
 sleep 0.4

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The command line without any display: every shipped example renders to
+# PNG, SVG and PDF; bad arguments end with 2, bad designs with 1, each with
+# one line on stderr.
+#   kommandozeile.sh <zirkulon binary> <folder of examples> <output folder>
+set -u
+BIN=$1
+BEISPIELE=$2
+OUT=$3
+mkdir -p "$OUT"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+fehler() { echo "kommandozeile: $*"; exit 1; }
+
+erwarte() {  # code, what, command...
+  local code=$1 was=$2
+  shift 2
+  "$@" >"$OUT/stdout" 2>"$OUT/stderr"
+  local rc=$?
+  [ "$rc" -eq "$code" ] || fehler "$was: exit $rc, expected $code; stderr: $(cat "$OUT/stderr")"
+  if [ "$code" -ne 0 ]; then
+    [ "$(wc -l <"$OUT/stderr")" -eq 1 ] || fehler "$was: stderr is not one line: $(cat "$OUT/stderr")"
+  fi
+}
+
+for f in "$BEISPIELE"/*.zirkulon; do
+  n=$(basename "$f" .zirkulon)
+  for art in png svg pdf; do
+    erwarte 0 "$n.$art" "$BIN" --bild "$OUT/$n.$art" "$f"
+    [ -s "$OUT/$n.$art" ] || fehler "$n.$art is empty"
+  done
+done
+erwarte 0 "scale 3" "$BIN" --bild "$OUT/gross.png" --skala 3 --nw 4 "$BEISPIELE/start.zirkulon"
+[ "$(identify -format '%w x %h' "$OUT/gross.png")" = "3060 x 2220" ] || fehler "scale 3 gives $(identify -format '%w x %h' "$OUT/gross.png")"
+
+erwarte 0 "--help" "$BIN" --help
+grep -q -- "--bild AUSGABE" "$OUT/stdout" || fehler "--help does not list --bild"
+erwarte 0 "--version" "$BIN" --version
+grep -q "^zirkulon [0-9]" "$OUT/stdout" || fehler "--version says: $(cat "$OUT/stdout")"
+
+erwarte 2 "unknown option" "$BIN" --gibtsnicht
+erwarte 2 "--nw out of range" "$BIN" --bild "$OUT/x.png" --nw 5 "$BEISPIELE/start.zirkulon"
+erwarte 2 "--skala out of range" "$BIN" --bild "$OUT/x.png" --skala 4 "$BEISPIELE/start.zirkulon"
+erwarte 2 "picture type" "$BIN" --bild "$OUT/x.gif" "$BEISPIELE/start.zirkulon"
+erwarte 2 "--bild without design" "$BIN" --bild "$OUT/x.png"
+erwarte 2 "--nw without --bild" "$BIN" --nw 1 "$BEISPIELE/start.zirkulon"
+printf '{"format": "zirkulon-entwurf", "version": 9}' >"$OUT/neu.zirkulon"
+erwarte 1 "newer design" "$BIN" --bild "$OUT/x.png" "$OUT/neu.zirkulon"
+grep -q "neueren Version" "$OUT/stderr" || fehler "newer design says: $(cat "$OUT/stderr")"
+erwarte 1 "missing design" "$BIN" --bild "$OUT/x.png" "$OUT/fehlt.zirkulon"
+erwarte 1 "network that does not exist" "$BIN" --bild "$OUT/x.png" --nw 3 "$BEISPIELE/struktur1.zirkulon"
+echo "kommandozeile: every example rendered without a display; errors end as they should"
