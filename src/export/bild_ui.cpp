@@ -7,11 +7,11 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSettings>
 
 #include "app/form1.h"
 #include "export/bild.h"
 #include "export/texte.h"
+#include "files/entwurfsdatei.h"
 
 namespace zirkulon {
 
@@ -33,25 +33,21 @@ bool TForm1::bild_speichern(const QString& pfad, int skala) {
 }
 
 void TForm1::BildSpeichernClick() {
-  QSettings einstellungen;
   QString filter;
-  QString pfad = QFileDialog::getSaveFileName(
-      this, QString::fromUtf8(texte::kBildSpeichernTitel),
-      einstellungen.value(QStringLiteral("dateien/letzter_ordner")).toString(), QString::fromUtf8(texte::kBildFilter),
-      &filter);
+  QString pfad = QFileDialog::getSaveFileName(this, QString::fromUtf8(texte::kBildSpeichernTitel), letzter_ordner(),
+                                              QString::fromUtf8(texte::kBildFilter), &filter);
   if (pfad.isEmpty()) return;
   if (QFileInfo(pfad).suffix().isEmpty())
-    pfad += filter.contains(QStringLiteral("svg")) ? QStringLiteral(".svg")
+    pfad += filter.contains(QStringLiteral("svg"))   ? QStringLiteral(".svg")
             : filter.contains(QStringLiteral("pdf")) ? QStringLiteral(".pdf")
                                                      : QStringLiteral(".png");
-  einstellungen.setValue(QStringLiteral("dateien/letzter_ordner"), QFileInfo(pfad).absolutePath());
+  ordner_merken(pfad);
   int skala = 1;
   if (QFileInfo(pfad).suffix().toLower() == QStringLiteral("png")) {
     bool ok = false;
-    const QString wahl = QInputDialog::getItem(this, QString::fromUtf8(texte::kSkalaTitel),
-                                               QString::fromUtf8(texte::kSkalaFrage),
-                                               {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, 0,
-                                               false, &ok);
+    const QString wahl =
+        QInputDialog::getItem(this, QString::fromUtf8(texte::kSkalaTitel), QString::fromUtf8(texte::kSkalaFrage),
+                              {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, 0, false, &ok);
     if (!ok) return;
     skala = wahl.toInt();
   }

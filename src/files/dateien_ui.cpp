@@ -1,7 +1,6 @@
 // The menu "Extras": design files and the about box.
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSettings>
 
 #include "app/form1.h"
 #include "files/entwurfsdatei.h"
@@ -15,11 +14,6 @@ using namespace form1;
 namespace {
 
 const Ref<Art::RadioGroup> kToleranzgruppen[] = {rg_f, rg_ra, rg_xa, rg_x1, rg_x2};
-
-QString letzter_ordner() { return QSettings().value(QStringLiteral("dateien/letzter_ordner")).toString(); }
-void ordner_merken(const QString& pfad) {
-  QSettings().setValue(QStringLiteral("dateien/letzter_ordner"), QFileInfo(pfad).absolutePath());
-}
 
 }  // namespace
 

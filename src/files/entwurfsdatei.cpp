@@ -6,13 +6,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QSettings>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
 
 #include "app/startup.h"
-
 #include "files/texte.h"
 
 namespace zirkulon {
@@ -38,17 +38,18 @@ QByteArray entwurf_als_json(const Entwurf& e) {
   for (std::size_t i = 0; i < kToleranzSchluessel.size(); ++i)
     toleranzen[QString::fromUtf8(kToleranzSchluessel[i])] = kProzente[static_cast<std::size_t>(e.toleranzen[i])];
   QJsonObject fortschritt{
-      {QStringLiteral("umgerechnet"), e.umgerechnet}, {QStringLiteral("normiert"), e.normiert},
-      {QStringLiteral("markiert"), e.markiert},       {QStringLiteral("berechnet"), e.berechnet},
+      {QStringLiteral("umgerechnet"), e.umgerechnet},
+      {QStringLiteral("normiert"), e.normiert},
+      {QStringLiteral("markiert"), e.markiert},
+      {QStringLiteral("berechnet"), e.berechnet},
       {QStringLiteral("netzwerk"), e.netzwerk},
       {QStringLiteral("karte"), e.karte_normiert ? QStringLiteral("normiert") : QStringLiteral("technisch")}};
   QJsonObject o{{QStringLiteral("format"), QString::fromUtf8(kFormatName)},
                 {QStringLiteral("version"), kFormatVersion},
                 {QStringLiteral("eingabe"), QString::fromUtf8(eingabeart_name(e.art))},
                 {QStringLiteral("werte"), werte},
-                {QStringLiteral("elemente"),
-                 QJsonObject{{QStringLiteral("z_aus"), e.werte.za_with_L ? "L" : "C"},
-                             {QStringLiteral("z_ein"), e.werte.ze_with_L ? "L" : "C"}}},
+                {QStringLiteral("elemente"), QJsonObject{{QStringLiteral("z_aus"), e.werte.za_with_L ? "L" : "C"},
+                                                         {QStringLiteral("z_ein"), e.werte.ze_with_L ? "L" : "C"}}},
                 {QStringLiteral("toleranzen"), toleranzen},
                 {QStringLiteral("fortschritt"), fortschritt}};
   return QJsonDocument(o).toJson(QJsonDocument::Indented);
@@ -71,7 +72,8 @@ EntwurfGelesen entwurf_aus_json(const QByteArray& daten) {
   const QJsonValue version = o.value(QStringLiteral("version"));
   const double v = version.toDouble(-1);
   if (!version.isDouble() || v != std::floor(v) || v < 1) return fehler(texte::falscher_eintrag("version"));
-  if (v > kFormatVersion) return fehler(texte::neuere_version(static_cast<long long>(std::min(v, 1e15)), kFormatVersion));
+  if (v > kFormatVersion)
+    return fehler(texte::neuere_version(static_cast<long long>(std::min(v, 1e15)), kFormatVersion));
 
   Entwurf& e = g.entwurf;
   const std::optional<Eingabeart> art = eingabeart_aus_name(text(o.value(QStringLiteral("eingabe")).toString()));
@@ -110,7 +112,8 @@ EntwurfGelesen entwurf_aus_json(const QByteArray& daten) {
     e.werte.*w.wert = pr.wert;
   }
 
-  for (const auto& [schluessel, ziel] : {std::pair{"z_aus", &e.werte.za_with_L}, std::pair{"z_ein", &e.werte.ze_with_L}}) {
+  for (const auto& [schluessel, ziel] :
+       {std::pair{"z_aus", &e.werte.za_with_L}, std::pair{"z_ein", &e.werte.ze_with_L}}) {
     const QJsonValue x = elemente.value(QString::fromUtf8(schluessel));
     if (x.isUndefined()) continue;
     if (x.toString() != QStringLiteral("L") && x.toString() != QStringLiteral("C"))
@@ -122,13 +125,13 @@ EntwurfGelesen entwurf_aus_json(const QByteArray& daten) {
     const QJsonValue x = toleranzen.value(QString::fromUtf8(kToleranzSchluessel[i]));
     if (x.isUndefined()) continue;
     const auto it = std::find(kProzente.begin(), kProzente.end(), x.isDouble() ? x.toDouble() : -1);
-    if (it == kProzente.end()) return fehler(texte::falscher_eintrag(std::string("toleranzen.") + kToleranzSchluessel[i]));
+    if (it == kProzente.end())
+      return fehler(texte::falscher_eintrag(std::string("toleranzen.") + kToleranzSchluessel[i]));
     e.toleranzen[i] = static_cast<int>(it - kProzente.begin());
   }
 
-  for (const auto& [schluessel, ziel] :
-       {std::pair{"umgerechnet", &e.umgerechnet}, std::pair{"normiert", &e.normiert},
-        std::pair{"markiert", &e.markiert}, std::pair{"berechnet", &e.berechnet}}) {
+  for (const auto& [schluessel, ziel] : {std::pair{"umgerechnet", &e.umgerechnet}, std::pair{"normiert", &e.normiert},
+                                         std::pair{"markiert", &e.markiert}, std::pair{"berechnet", &e.berechnet}}) {
     const QJsonValue x = fortschritt.value(QString::fromUtf8(schluessel));
     if (x.isUndefined()) continue;
     if (!x.isBool()) return fehler(texte::falscher_eintrag(std::string("fortschritt.") + schluessel));
@@ -137,7 +140,8 @@ EntwurfGelesen entwurf_aus_json(const QByteArray& daten) {
   const QJsonValue nw = fortschritt.value(QStringLiteral("netzwerk"));
   if (!nw.isUndefined()) {
     const double k = nw.toDouble(-1);
-    if (!nw.isDouble() || k != std::floor(k) || k < 0 || k > 4) return fehler(texte::falscher_eintrag("fortschritt.netzwerk"));
+    if (!nw.isDouble() || k != std::floor(k) || k < 0 || k > 4)
+      return fehler(texte::falscher_eintrag("fortschritt.netzwerk"));
     e.netzwerk = static_cast<int>(k);
   }
   const QJsonValue karte = fortschritt.value(QStringLiteral("karte"));
@@ -148,6 +152,12 @@ EntwurfGelesen entwurf_aus_json(const QByteArray& daten) {
   }
   g.ok = true;
   return g;
+}
+
+QString letzter_ordner() { return QSettings().value(QStringLiteral("dateien/letzter_ordner")).toString(); }
+
+void ordner_merken(const QString& pfad) {
+  QSettings().setValue(QStringLiteral("dateien/letzter_ordner"), QFileInfo(pfad).absolutePath());
 }
 
 EntwurfGelesen entwurf_lesen(const QString& pfad) {

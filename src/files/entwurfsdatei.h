@@ -31,4 +31,8 @@ EntwurfGelesen entwurf_lesen(const QString& pfad);
 // Empty on success, else the message.
 std::string entwurf_schreiben(const Entwurf& e, const QString& pfad);
 
+// The folder of the last file opened or saved, remembered between runs.
+QString letzter_ordner();
+void ordner_merken(const QString& pfad);
+
 }  // namespace zirkulon
