@@ -24,6 +24,8 @@
 #include "export/texte.h"
 #include "overview/form2.h"
 #include "platform/number_text.h"
+#include "practice/texte.h"
+#include "practice/uebungsfenster.h"
 
 namespace zirkulon {
 
@@ -348,6 +350,13 @@ void TForm1::extras_bauen() {
   eintrag(texte::kMenueBildSpeichern, QKeySequence(), &TForm1::BildSpeichernClick);
   eintrag(texte::kMenueBildKopieren, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TForm1::BildKopierenClick);
   eintrag(texte::kMenueDrucken, QKeySequence(Qt::CTRL | Qt::Key_P), &TForm1::DruckenClick);
+  extras->addSeparator();
+  QMenu* uebung = extras->addMenu(qs(texte::kMenueUebung));
+  uebung->setObjectName(QStringLiteral("Uebung"));
+  for (const auto& [text, h] : {std::pair{texte::kMenueNeueAufgabe, &TForm1::NeueAufgabeClick},
+                                std::pair{texte::kMenueUebungsblatt, &TForm1::UebungsblattClick}})
+    connect(uebung->addAction(qs(text)), &QAction::triggered, this,
+            [this, h] { ausfuehren([this, h] { (this->*h)(); }); });
   extras->addSeparator();
   eintrag(texte::kMenueUeber, QKeySequence(), &TForm1::UeberClick);
 

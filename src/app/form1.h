@@ -20,6 +20,7 @@
 #include "files/entwurf.h"
 #include "networks/solver.h"
 #include "platform/messages.h"
+#include "practice/uebung.h"
 
 class QAction;
 
@@ -27,6 +28,7 @@ namespace zirkulon {
 
 class Canvas;
 class TForm2;
+class TUebung;
 
 // The widget class behind each kind of control.
 template <Art A>
@@ -167,6 +169,10 @@ class TForm1 : public QMainWindow {
   void SpeichernUnterClick();
   void UeberClick();
   void BildSpeichernClick();
+  void NeueAufgabeClick();
+  void UebungsblattClick();
+  // The practice window, while it is open.
+  TUebung* uebung() const { return uebung_.get(); }
   void BildKopierenClick();
   void DruckenClick();
   void rg_fClick() { toleranz_gruppe_click(0); }
@@ -198,6 +204,13 @@ class TForm1 : public QMainWindow {
   Messages& meldungen_;
   CanvasWidget* flaeche_ = nullptr;
   std::unique_ptr<TForm2> form2_;
+  std::unique_ptr<TUebung> uebung_;
+  // The design on screen before the practice began.
+  std::optional<Entwurf> vor_der_uebung_;
+  void uebung_aufgabe_zeigen(const Aufgabe& a);
+  void uebung_versuch_zeigen(const Aufgabe& a, const Antwort& w);
+  void uebung_loesung_zeigen(const Aufgabe& a);
+  void uebung_beenden();
   std::array<QWidget*, kAnzahlSteuerelemente> controls_{};
   std::array<QAction*, 3> menu_{};
   struct Zurueckgeschrieben {

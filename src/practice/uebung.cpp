@@ -3,8 +3,10 @@
 #include <cmath>
 #include <complex>
 
+#include "chart/diagramm.h"
 #include "chart/markieren.h"
 #include "networks/solver.h"
+#include "networks/wege.h"
 
 namespace zirkulon {
 
@@ -68,8 +70,8 @@ Weg antwort_weg(const Aufgabe& a, const Antwort& w) {
     ende = mitte + Komplex(0, w.x);
   }
   Weg weg{mitte.real(), mitte.imag(), ende.real(), ende.imag(), false};
-  weg.endlich = std::isfinite(weg.r_mid) && std::isfinite(weg.x_mid) && std::isfinite(weg.r_end) &&
-                std::isfinite(weg.x_end);
+  weg.endlich =
+      std::isfinite(weg.r_mid) && std::isfinite(weg.x_mid) && std::isfinite(weg.r_end) && std::isfinite(weg.x_end);
   return weg;
 }
 
@@ -142,6 +144,33 @@ Pruefergebnis antwort_pruefen(const Aufgabe& a, const Antwort& w) {
     if (nah(w.x, s.x) && nah(w.b, s.b)) p.fehler = Fehler::ImpedanzStattAdmittanz;
   }
   return p;
+}
+
+void versuch_zeichnen(const Zustand& z, Canvas& c, const Aufgabe& a, const Antwort& w) {
+  const Weg weg = antwort_weg(a, w);
+  if (!weg.endlich) return;
+  Zustand t = z;
+  const auto g = [](Extended r, Extended x) { return r / (r * r + x * x); };
+  try {
+    if (w.struktur == 1) {
+      weg_gerade_zeichnen(t, c, 2, kFarbeVersuch, a.r_aus, a.x_aus, weg.r_mid, weg.x_mid);
+      t.nw_g_ein = g(weg.r_mid, weg.x_mid);
+      c.pen = {kFarbeVersuch, 2, PenStyle::Solid};
+      weg_bogen_zeichnen(t, c, 1, winkel(weg.r_end, weg.x_end), winkel(weg.r_mid, weg.x_mid), weg.r_mid, weg.x_mid,
+                         weg.r_end, weg.x_end);
+    } else {
+      t.nw_g_aus = g(a.r_aus, a.x_aus);
+      c.pen = {kFarbeVersuch, 2, PenStyle::Solid};
+      weg_bogen_zeichnen(t, c, 2, winkel(a.r_aus, a.x_aus), winkel(weg.r_mid, weg.x_mid), weg.r_mid, weg.x_mid, a.r_aus,
+                         a.x_aus);
+      weg_gerade_zeichnen(t, c, 2, kFarbeVersuch, weg.r_mid, weg.x_mid, weg.r_end, weg.x_end);
+    }
+    const Punkt p = diagramm_punkt(t, weg.r_end, weg.x_end);
+    c.pen = {kFarbeVersuch, 2, PenStyle::Solid};
+    c.brush.style = BrushStyle::Clear;
+    c.Rectangle(p.x - 6, p.y - 6, p.x + 7, p.y + 7);
+  } catch (const PixelBereichsfehler&) {
+  }
 }
 
 }  // namespace zirkulon

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/zustand.h"
+#include "platform/canvas.h"
 
 namespace zirkulon {
 
@@ -48,19 +49,19 @@ Extended fehlanpassung(const Aufgabe& a, const Weg& w);
 inline constexpr Extended kRichtig = 0.01L;  // |Gamma| at most this is right
 
 enum class Fehler {
-  QuerAlsReaktanz,      // the shunt element entered as a reactance, not a susceptance
-  VorzeichenLaengs,     // the sign of the series element
-  VorzeichenQuer,       // the sign of the shunt element
-  Vertauscht,           // series and shunt values swapped
-  AndereStruktur,       // right values for the other structure
+  QuerAlsReaktanz,         // the shunt element entered as a reactance, not a susceptance
+  VorzeichenLaengs,        // the sign of the series element
+  VorzeichenQuer,          // the sign of the shunt element
+  Vertauscht,              // series and shunt values swapped
+  AndereStruktur,          // right values for the other structure
   ImpedanzStattAdmittanz,  // the shunt step taken in the impedance plane
 };
 
 struct Pruefergebnis {
   Extended gamma = 1;
   bool richtig = false;
-  int netzwerk = 0;                // which NW 1..4 a right answer is
-  std::optional<Fehler> fehler;    // the slip that explains a wrong answer
+  int netzwerk = 0;              // which NW 1..4 a right answer is
+  std::optional<Fehler> fehler;  // the slip that explains a wrong answer
 };
 
 // Right within kRichtig, or the first slip (in the order of Fehler) whose
@@ -73,5 +74,14 @@ Antwort fehler_anwenden(const Aufgabe& a, int netzwerk, Fehler f);
 
 // The correct network k of the task as an answer.
 Antwort loesung(const Zustand& z, int k);
+
+// The student's colour on the chart.
+inline constexpr Farbe kFarbeVersuch = clBlue;
+
+// Draws the student's path on a chart drawn with z's geometry: the series
+// step as a line, the shunt step as an arc of its conductance circle, and a
+// hollow square where the network lands. Parts beyond the pixel range are
+// left out.
+void versuch_zeichnen(const Zustand& z, Canvas& c, const Aufgabe& a, const Antwort& w);
 
 }  // namespace zirkulon

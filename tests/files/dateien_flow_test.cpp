@@ -35,9 +35,9 @@ Bild bild(TForm1& f) {
     if (!f.control(form1::Image[k])->isHidden()) b.karte = f.control(form1::Image[k])->bild();
   for (int i = 0; i < kAnzahlFelder; ++i) b.felder.push_back(f.control(static_cast<Feld>(i))->text().toStdString());
   const Zustand& z = f.zustand();
-  for (const Extended Zustand::*w : {&Zustand::r_aus, &Zustand::x_aus, &Zustand::r_ein, &Zustand::x_ein,
-                                     &Zustand::R_aus, &Zustand::X_aus, &Zustand::R_ein, &Zustand::X_ein, &Zustand::Rb,
-                                     &Zustand::freq, &Zustand::omega})
+  for (const Extended Zustand::*w :
+       {&Zustand::r_aus, &Zustand::x_aus, &Zustand::r_ein, &Zustand::x_ein, &Zustand::R_aus, &Zustand::X_aus,
+        &Zustand::R_ein, &Zustand::X_ein, &Zustand::Rb, &Zustand::freq, &Zustand::omega})
     b.werte.emplace_back(reinterpret_cast<const char*>(&(z.*w)), 10);
   return b;
 }
@@ -119,7 +119,8 @@ TEST_F(DateienFlow, BadFilesAreRefusedAndChangeNothing) {
       {"neuer", R"({"format": "zirkulon-entwurf", "version": 2, "eingabe": "normiert"})", "neueren Version"},
       {"version als text", R"({"format": "zirkulon-entwurf", "version": "1", "eingabe": "normiert"})", "version"},
       {"eingabe", R"({"format": "zirkulon-entwurf", "version": 1, "eingabe": "quer"})", "eingabe"},
-      {"ausserhalb", R"({"format": "zirkulon-entwurf", "version": 1, "eingabe": "normiert", "werte": {"r_aus": "2.5"}})",
+      {"ausserhalb",
+       R"({"format": "zirkulon-entwurf", "version": 1, "eingabe": "normiert", "werte": {"r_aus": "2.5"}})",
        "r aus: Für den Realteil RE{z aus}"},
       {"riesig", R"({"format": "zirkulon-entwurf", "version": 1, "eingabe": "technisch", "werte": {"Rb": "1e400"}})",
        "Rb: Ihre Eingabe   1e400   liegt ausserhalb"},
@@ -131,7 +132,8 @@ TEST_F(DateienFlow, BadFilesAreRefusedAndChangeNothing) {
        "werte.r_ein"},
       {"toleranz", R"({"format": "zirkulon-entwurf", "version": 1, "eingabe": "normiert", "toleranzen": {"f": 3}})",
        "toleranzen.f"},
-      {"netzwerk", R"({"format": "zirkulon-entwurf", "version": 1, "eingabe": "normiert", "fortschritt": {"netzwerk": 7}})",
+      {"netzwerk",
+       R"({"format": "zirkulon-entwurf", "version": 1, "eingabe": "normiert", "fortschritt": {"netzwerk": 7}})",
        "fortschritt.netzwerk"},
       {"tief", std::string(100000, '[') + std::string(100000, ']'), "kein gültiges JSON"},
   };
@@ -149,7 +151,8 @@ TEST_F(DateienFlow, BadFilesAreRefusedAndChangeNothing) {
     ASSERT_EQ(meldungen.entries.size(), 1u) << f.name;
     EXPECT_EQ(meldungen.entries[0].kind, MessageKind::Error);
     const std::string& text = meldungen.entries[0].text;
-    EXPECT_NE(text.find(std::string("Die Datei  ") + f.name + "  kann nicht geöffnet werden"), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string("Die Datei  ") + f.name + "  kann nicht geöffnet werden"), std::string::npos)
+        << text;
     EXPECT_NE(text.find(f.grund), std::string::npos) << f.name << ": " << text;
     EXPECT_TRUE(bild(form) == vorher) << f.name;
   }
@@ -223,7 +226,8 @@ TEST_F(DateienFlow, TheExtrasMenuKeepsTheMenuBarOneRow) {
     for (QAction* a : eintraege.back()->menu()->actions()) t << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return t;
   }();
-  EXPECT_EQ(texte.join(QChar('|')).toStdString(), "Öffnen…|Speichern|Speichern unter…|-|Bild speichern…|Bild kopieren|Drucken…|-|Über Zirkulon…");
+  EXPECT_EQ(texte.join(QChar('|')).toStdString(),
+            "Öffnen…|Speichern|Speichern unter…|-|Bild speichern…|Bild kopieren|Drucken…|-|Übung|-|Über Zirkulon…");
 }
 
 }  // namespace
