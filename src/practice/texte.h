@@ -14,7 +14,8 @@ inline const char* fehler_satz(Fehler f) {
     case Fehler::VorzeichenLaengs: return "Das Vorzeichen des Längselements ist falsch.";
     case Fehler::VorzeichenQuer: return "Das Vorzeichen des Querelements ist falsch.";
     case Fehler::Vertauscht: return "Die Werte von Längs- und Querelement sind vertauscht.";
-    case Fehler::AndereStruktur: return "Die Werte gehören zur anderen Struktur: die Reihenfolge der Elemente ist vertauscht.";
+    case Fehler::AndereStruktur:
+      return "Die Werte gehören zur anderen Struktur: die Reihenfolge der Elemente ist vertauscht.";
     case Fehler::ImpedanzStattAdmittanz:
       return "Der Querschritt ist in der Impedanzebene gerechnet; ein Querelement addiert seinen Leitwert zur "
              "Admittanz.";

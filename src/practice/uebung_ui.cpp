@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QRandomGenerator>
+#include <QScreen>
 
 #include "app/form1.h"
 #include "files/entwurfsdatei.h"
@@ -27,8 +28,13 @@ void TForm1::NeueAufgabeClick() {
   }
   // The design on screen comes back when the practice ends.
   if (!vor_der_uebung_) vor_der_uebung_ = entwurf();
-  // Over the panel column, so the chart stays in view.
-  if (uebung_->isHidden()) uebung_->move(geometry().left() + 648, geometry().top() + 30);
+  // Over the panel column, so the chart stays in view, and on the screen.
+  if (uebung_->isHidden()) {
+    int links = geometry().left() + 648;
+    if (const QScreen* s = screen())
+      links = std::min(links, s->availableGeometry().right() - uebung_->frameGeometry().width());
+    uebung_->move(std::max(0, links), geometry().top() + 30);
+  }
   uebung_->show();
   uebung_->raise();
   uebung_->activateWindow();

@@ -74,7 +74,7 @@ TUebung::TUebung(Messages& meldungen) : QWidget(nullptr), meldungen_(meldungen) 
   layout->addLayout(werte);
   layout->addLayout(knoepfe);
   layout->addWidget(urteil_);
-  resize(560, 300);
+  resize(500, 300);
 
   connect(laden, &QPushButton::clicked, this, [this] { aufgabe_setzen(static_cast<std::uint32_t>(nummer_->value())); });
   connect(neu, &QPushButton::clicked, this,

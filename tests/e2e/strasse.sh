@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real program under Xvfb with real input events along the
 # typical road: mode, entry, markers, networks, NW 1, ratios, tolerances,
-# overview; then a series-only network and one with equal real parts.
+# overview; then a series-only network, one with equal real parts, the
+# command line's picture and the practice mode.
 # Checks chosen pixels and cleans up in every case.
 #   strasse.sh <zirkulon binary> <folder for screenshots>
 set -u
@@ -235,6 +236,43 @@ foto
 [ "$(zaehle 0 0 640 700 '#FF00FF')" -gt 10 ] || fehler "no shunt arc of NW 3"
 erwarte $((OX + 648 + 120)) $((OY + 475 + 120)) "#FF00FF" "shunt box of the NW 3 card"
 import -window root -crop "1023x750+$WX+$WY" +repage "$OUT/gleiche_realteile.png"
+
+SCHRITT="9: practice: a right and a slipped answer"
+xdotool mousemove $((OX + 995)) $((WY + (OY - WY) / 2)) click 1   # Extras
+sleep 0.4
+taste Up Up Right Return                                        # Übung > Neue Aufgabe…
+UEBUNG=$(warte_fenster 'BUNG$') || fehler "no practice window"
+sleep 0.4
+eval "$(xdotool getwindowgeometry --shell "$UEBUNG")"
+UX=$X
+UY=$Y
+UH=$HEIGHT
+xdotool mousemove $((UX + 110)) $((UY + 20)) click 1            # the task number
+sleep 0.2
+taste ctrl+a
+xdotool type --delay 30 "4711"
+taste Return                                                    # z aus = 0.85 + j0.5, z ein = 2
+xdotool type --delay 30 "0.4887"
+taste Return
+xdotool type --delay 30 "0.5816"
+taste Return                                                    # Prüfen: NW 1
+sleep 0.4
+foto
+erwarte $((UX + 30)) $((UY + UH - 25)) "#00FF00" "verdict 'Richtig'"
+[ "$(zaehle 0 0 640 700 '#0000FF')" -gt 50 ] || fehler "the attempt is not drawn"
+import -window root "$OUT/uebung.png"
+taste ctrl+a
+xdotool type --delay 30 -- "-0.5816"
+taste Return                                                    # the sign of the shunt element
+sleep 0.4
+foto
+erwarte $((UX + 30)) $((UY + UH - 25)) "#FF733B" "verdict for the slipped answer"
+[ "$(zaehle 0 0 640 700 '#0000FF')" -gt 50 ] || fehler "the slipped attempt is not drawn"
+taste Tab Tab Tab space                                         # Übung beenden
+warte_weg 'BUNG$' || fehler "the practice window stays open"
+sleep 0.3
+foto
+[ "$(zaehle 0 0 640 700 '#0000FF')" -eq 0 ] || fehler "the practice is left on the chart"
 
 SCHRITT="end: Programm beenden"
 klick $((671 + 160)) $((670 + 10))
