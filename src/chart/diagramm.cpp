@@ -150,6 +150,12 @@ void punkt_markieren(const Zustand& z, Canvas& c, Farbe farbe, bool klein, Exten
   c.brush.style = BrushStyle::Clear;
 }
 
+Bereich diagramm_bereich(const Zustand& z) {
+  // As step 9 of the drawing: x0 .. xe + 20 and oben + 1 .. unten.
+  const int oben = kRahmenOben + 10, unten = kRahmenOben + kRahmenHoehe - 30;
+  return {z.chart_x0, oben + 1, z.chart_x0 + 2 * z.chart_scale + 20, unten};
+}
+
 void diagramm_zeichnen(Zustand& z, Canvas& c) {
   // 1. Wipe.
   c.brush = {kFensterfarbe, BrushStyle::Solid};

@@ -32,6 +32,14 @@ Punkt diagramm_punkt(const Zustand& z, Extended r, Extended x);
 // PixelBereichsfehler; nothing undefined is ever converted.
 int pixel_abbilden(int ursprung, Extended produkt, bool abziehen);
 
+// The plotting area that everything after the grid is clipped to (right
+// and bottom excluded), from the chart geometry of z.
+struct Bereich {
+  int links, oben, rechts, unten;
+  bool enthaelt(int x, int y) const { return x >= links && x < rechts && y >= oben && y < unten; }
+};
+Bereich diagramm_bereich(const Zustand& z);
+
 // Marker of one point: diamond for the z aus colour, square for clLime,
 // a circle for any other colour; klein chooses the small size.
 void punkt_markieren(const Zustand& z, Canvas& c, Farbe farbe, bool klein, Extended r, Extended x);

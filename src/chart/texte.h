@@ -11,6 +11,13 @@ inline constexpr const char* kAchseReell = "RE{Z}";
 inline constexpr const char* kAchseNenner = " Rb";
 inline constexpr const char* kLegende = "Zeichenerklärung: z aus -->         z ein -->";
 
+// The cursor readout.
+inline std::string ablesung_gamma(const std::string& betrag, const std::string& winkel) {
+  return "|Γ| = " + betrag + "  ∠ " + winkel + "°";
+}
+inline std::string ablesung_vswr(const std::string& s) { return "VSWR = " + s; }
+inline std::string ablesung_guete(const std::string& q) { return "Q = " + q; }
+
 inline constexpr const char* kPixelBereich =
     "Der Punkt liegt zu weit außerhalb des Diagramms\rund kann nicht gezeichnet werden.";
 
