@@ -62,6 +62,7 @@ TForm1::TForm1(Messages& meldungen, QWidget* parent) : QMainWindow(parent), meld
   extras_bauen();
 
   steuerelemente_bauen();
+  ablesen_einrichten();
   tabfolge_setzen();
   ereignisse_verbinden();
   startaufbau();
@@ -221,6 +222,7 @@ std::optional<Feld> TForm1::feld_von(const QObject* obj) const {
 // The three events of the entry fields: leaving (not because a message box
 // or another window took the focus), Enter, and a click.
 bool TForm1::eventFilter(QObject* obj, QEvent* e) {
+  if (obj == flaeche_) return diagramm_maus(e) || QMainWindow::eventFilter(obj, e);
   auto* feld = qobject_cast<QLineEdit*>(obj);
   if (!feld) return QMainWindow::eventFilter(obj, e);
   switch (e->type()) {

@@ -187,6 +187,13 @@ class TForm1 : public QMainWindow {
 
  private:
   void steuerelemente_bauen();
+  // The chart under the mouse: readout and dragging.
+  void ablesen_einrichten();
+  bool diagramm_maus(QEvent* e);
+  void ablesung_zeigen(QPoint p);
+  bool ziehen_moeglich() const;
+  int marker_bei(QPoint p) const;
+  void ziehen_schritt(QPoint p, bool loslassen);
   void extras_bauen();
   void tabfolge_setzen();
   void ereignisse_verbinden();
@@ -228,6 +235,10 @@ class TForm1 : public QMainWindow {
   };
   Anzeige anzeige_;
   bool karte_normiert_ = true;
+  // The readout box over the chart, and the marker being dragged (1 z aus,
+  // 2 z ein, 0 none).
+  QLabel* ablesebox_ = nullptr;
+  int gezogen_ = 0;
   // Set while the focus is put back into a rejected field: the focus-out
   // this causes elsewhere is not a leave.
   bool fokus_wird_zurueckgesetzt_ = false;

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "form1_fixture.h"
+
+namespace zirkulon {
+namespace {
+
+using AblesenFlow = Form1Flow;
+
+void bewegen(QWidget* w, QPoint p, Qt::MouseButtons knoepfe = Qt::NoButton) {
+  QMouseEvent e(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton, knoepfe, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &e);
+}
+
+// The box follows the cursor over the chart, never over the point under
+// it, and is gone outside the chart.
+TEST_F(AblesenFlow, TheReadoutFollowsTheCursor) {
+  QLabel* box = form.flaeche()->findChild<QLabel*>(QStringLiteral("Ablesung"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isHidden());
+  for (const QPoint p : {QPoint(269, 207), QPoint(630, 660), QPoint(81, 12)}) {
+    bewegen(form.flaeche(), p);
+    EXPECT_TRUE(box->isVisible()) << p.x() << "," << p.y();
+    EXPECT_FALSE(box->geometry().adjusted(-4, -4, 4, 4).contains(p)) << p.x() << "," << p.y();
+    EXPECT_TRUE(form.flaeche()->rect().contains(box->geometry())) << p.x() << "," << p.y();
+  }
+  bewegen(form.flaeche(), QPoint(269, 207));
+  EXPECT_EQ(box->text().split(QChar('\n')).constFirst().toStdString(), "z = 0.702 + j0.502");
+  const QImage vorher = form.flaeche()->bild();
+  bewegen(form.flaeche(), QPoint(300, 300));
+  EXPECT_EQ(form.flaeche()->bild(), vorher);  // moving never redraws the chart
+  bewegen(form.flaeche(), QPoint(645, 700));
+  EXPECT_TRUE(box->isHidden());
+  // In Ohm in technical entry.
+  waehlen(form1::RG_z_be, 0);
+  waehlen(form1::RG_imped, 1);
+  bewegen(form.flaeche(), QPoint(350, 342));
+  EXPECT_TRUE(box->text().contains(QStringLiteral("Z = 100.2 + j0.0 Ohm"))) << box->text().toStdString();
+}
+
+// Dragging z aus from the start example to 0.502 + j0 (structure 1 only):
+// fields, buttons, path and card follow, and the end state is the one of
+// typing the values and pressing the buttons.
+TEST_F(AblesenFlow, DraggingZausLeavesTheStateOfTyping) {
+  waehlen(form1::RG_z_be, 0);
+  klicken(form1::B_ein);
+  klicken(form1::B_nw_rechnen);
+  klicken(form1::B_norm_nw1);
+  QWidget* f = form.flaeche();
+  QTest::mousePress(f, Qt::LeftButton, {}, QPoint(269, 207));
+  bewegen(f, QPoint(240, 280), Qt::LeftButton);
+  EXPECT_EQ(text(form1::E_rezan), " 5.940E-001");  // the fields follow the hand
+  bewegen(f, QPoint(215, 342), Qt::LeftButton);
+  QTest::mouseRelease(f, Qt::LeftButton, {}, QPoint(215, 342));
+  EXPECT_EQ(text(form1::E_rezan), " 5.020E-001");
+  EXPECT_EQ(text(form1::E_imzan), " 0.000E+000");
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(form.control(form1::B_norm_nw[k])->isEnabled(), k <= 2) << k;
+  EXPECT_EQ(form.zustand().nw_sel, 1);
+  EXPECT_FALSE(form.control(Id::Image1)->isHidden());
+  EXPECT_TRUE(meldungen.entries.empty());
+
+  MessageRecorder m;
+  TForm1 getippt(m);
+  getippt.starten();
+  getippt.control(form1::RG_z_be)->setItemIndex(0);
+  getippt.RG_z_beClick();
+  getippt.zustand().r_aus = 0.502L;
+  getippt.zustand().x_aus = 0;
+  getippt.werte_anzeigen();
+  getippt.za_ze_zeichnen();
+  getippt.B_rechnenClick();
+  getippt.nw_button_click(1, true);
+  EXPECT_EQ(form.flaeche()->bild(), getippt.flaeche()->bild());
+  EXPECT_EQ(form.control(form1::Image1)->bild(), getippt.control(form1::Image1)->bild());
+}
+
+// A drag stops at the edge of what the fields allow; the hints come once,
+// on release.
+TEST_F(AblesenFlow, DraggingStopsAtTheEdgeAndHintsOnlyOnRelease) {
+  waehlen(form1::RG_z_be, 0);
+  klicken(form1::B_ein);
+  QWidget* f = form.flaeche();
+  QTest::mousePress(f, Qt::LeftButton, {}, QPoint(350, 207));  // z ein
+  bewegen(f, QPoint(630, 20), Qt::LeftButton);
+  bewegen(f, QPoint(80, 20), Qt::LeftButton);  // g < 0.5 while dragging
+  EXPECT_TRUE(meldungen.entries.empty());
+  QTest::mouseRelease(f, Qt::LeftButton, {}, QPoint(80, 20));
+  EXPECT_EQ(text(form1::E_imzen), " 1.000E+000");
+  EXPECT_EQ(text(form1::E_rezen), " 1.000E-003");  // r stays above 0
+  EXPECT_FALSE(meldungen.entries.empty());         // the hints of marking, once
+  const std::size_t hinweise = meldungen.entries.size();
+  bewegen(f, QPoint(300, 300));
+  EXPECT_EQ(meldungen.entries.size(), hinweise);
+  // Nothing to drag in technical entry.
+  waehlen(form1::RG_imped, 1);
+  klicken(form1::B_norm);
+  const std::string vorher = text(form1::E_rezen);
+  QTest::mousePress(f, Qt::LeftButton, {}, QPoint(82, 72));
+  bewegen(f, QPoint(300, 300), Qt::LeftButton);
+  QTest::mouseRelease(f, Qt::LeftButton, {}, QPoint(300, 300));
+  EXPECT_EQ(text(form1::E_rezen), vorher);
+}
+
+}  // namespace
+}  // namespace zirkulon
