@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSettings>
 #include <algorithm>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "app/texte.h"
 #include "app/widgets.h"
 #include "chart/diagramm.h"
+#include "chart/texte.h"
+#include "export/bildinhalt.h"
 #include "export/texte.h"
 #include "overview/form2.h"
 #include "platform/number_text.h"
@@ -223,6 +226,7 @@ std::optional<Feld> TForm1::feld_von(const QObject* obj) const {
 // or another window took the focus), Enter, and a click.
 bool TForm1::eventFilter(QObject* obj, QEvent* e) {
   if (obj == flaeche_) return diagramm_maus(e) || QMainWindow::eventFilter(obj, e);
+  if (e->type() == QEvent::Enter && ablesebox_) ablesebox_->hide();
   auto* feld = qobject_cast<QLineEdit*>(obj);
   if (!feld) return QMainWindow::eventFilter(obj, e);
   switch (e->type()) {
@@ -353,6 +357,20 @@ void TForm1::extras_bauen() {
   eintrag(texte::kMenueBildKopieren, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TForm1::BildKopierenClick);
   eintrag(texte::kMenueDrucken, QKeySequence(Qt::CTRL | Qt::Key_P), &TForm1::DruckenClick);
   extras->addSeparator();
+  QMenu* ansicht = extras->addMenu(qs(texte::kMenueAnsicht));
+  ansicht->setObjectName(QStringLiteral("Ansicht"));
+  const std::pair<const char*, bool Ansicht::*> ebenen[] = {{texte::kMenueGuete, &Ansicht::guete},
+                                                            {texte::kMenueStehwelle, &Ansicht::stehwelle},
+                                                            {texte::kMenueAnpassung, &Ansicht::anpassung},
+                                                            {texte::kMenueBereiche, &Ansicht::bereiche}};
+  for (std::size_t i = 0; i < ansicht_.size(); ++i) {
+    QAction* a = ansicht->addAction(qs(ebenen[i].first));
+    a->setCheckable(true);
+    const auto schalter = ebenen[i].second;
+    connect(a, &QAction::toggled, this,
+            [this, schalter](bool an) { ausfuehren([this, schalter, an] { ansicht_schalten(schalter, an); }); });
+    ansicht_[i] = a;
+  }
   QMenu* uebung = extras->addMenu(qs(texte::kMenueUebung));
   uebung->setObjectName(QStringLiteral("Uebung"));
   for (const auto& [text, h] : {std::pair{texte::kMenueNeueAufgabe, &TForm1::NeueAufgabeClick},
@@ -370,8 +388,33 @@ void TForm1::extras_bauen() {
             [this] { ausfuehren([this] { BildKopierenClick(); }); });
     connect(menue.addAction(qs(texte::kMenueBildSpeichern)), &QAction::triggered, this,
             [this] { ausfuehren([this] { BildSpeichernClick(); }); });
+    menue.addSeparator();
+    for (QAction* a : ansicht_) menue.addAction(a);
     menue.exec(flaeche_->mapToGlobal(wo));
   });
+}
+
+// A layer of the chart on or off: remembered if the program keeps its
+// settings, and the chart drawn again with what it shows.
+void TForm1::ansicht_schalten(bool Ansicht::*schalter, bool an) {
+  if (z_.ansicht.*schalter == an) return;
+  z_.ansicht.*schalter = an;
+  if (ansicht_merken_) {
+    QSettings s;
+    s.setValue(QStringLiteral("ansicht/guete"), z_.ansicht.guete);
+    s.setValue(QStringLiteral("ansicht/stehwelle"), z_.ansicht.stehwelle);
+    s.setValue(QStringLiteral("ansicht/anpassung"), z_.ansicht.anpassung);
+    s.setValue(QStringLiteral("ansicht/bereiche"), z_.ansicht.bereiche);
+  }
+  if (z_.chart_scale != 0) diagramm_inhalt_zeichnen(z_, leinwand(), bildinhalt());
+}
+
+void TForm1::ansicht_laden() {
+  ansicht_merken_ = true;
+  QSettings s;
+  const char* schluessel[] = {"ansicht/guete", "ansicht/stehwelle", "ansicht/anpassung", "ansicht/bereiche"};
+  for (std::size_t i = 0; i < ansicht_.size(); ++i)
+    ansicht_[i]->setChecked(s.value(QString::fromUtf8(schluessel[i]), false).toBool());
 }
 
 void TForm1::B_beendenClick() { close(); }

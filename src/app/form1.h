@@ -135,6 +135,11 @@ class TForm1 : public QMainWindow {
   // Open and save a design file; false (with a message) if it fails.
   bool datei_oeffnen(const QString& pfad);
   bool datei_speichern(const QString& pfad);
+  // The chart layers as last chosen (QSettings); from then on every choice
+  // is remembered. Tests leave it out and start with every layer off.
+  void ansicht_laden();
+  // The checkable layer items of "Ansicht": Q lines, VSWR, match, regions.
+  const std::array<QAction*, 4>& ansicht_eintraege() const { return ansicht_; }
   // What the chart and the card show, and whether values are normalised.
   Bildinhalt bildinhalt() const;
   bool ausgabe_normiert() const;
@@ -187,6 +192,7 @@ class TForm1 : public QMainWindow {
 
  private:
   void steuerelemente_bauen();
+  void ansicht_schalten(bool Ansicht::*schalter, bool an);
   // The chart under the mouse: readout and dragging.
   void ablesen_einrichten();
   bool diagramm_maus(QEvent* e);
@@ -220,6 +226,8 @@ class TForm1 : public QMainWindow {
   void uebung_beenden();
   std::array<QWidget*, kAnzahlSteuerelemente> controls_{};
   std::array<QAction*, 3> menu_{};
+  std::array<QAction*, 4> ansicht_{};
+  bool ansicht_merken_ = false;
   struct Zurueckgeschrieben {
     std::string text;
     Extended wert = 0;

@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
   zirkulon::QtMessages meldungen;
   zirkulon::TForm1 form1(meldungen);
   meldungen.set_parent(&form1);
+  form1.ansicht_laden();
   form1.starten();
   if (!auftrag.datei.isEmpty()) form1.ausfuehren([&] { form1.datei_oeffnen(auftrag.datei); });
   return app.exec();

@@ -46,6 +46,15 @@ struct Leiterwerte {
   Extended b3 = 0;
 };
 
+// Layers of the chart beyond the original, all off at start.
+struct Ansicht {
+  bool guete = false;      // lines of constant Q
+  bool stehwelle = false;  // VSWR circles against Rb
+  bool anpassung = false;  // circles of |Gamma| 0.1 and 0.316 around z ein
+  bool bereiche = false;   // where z aus has networks of structure 1 and 2
+  friend bool operator==(const Ansicht&, const Ansicht&) = default;
+};
+
 // The whole calculation state of the program. Member initialisers are the
 // values at load; the start-up assigns the start values (startwerte_setzen).
 struct Zustand {
@@ -84,6 +93,9 @@ struct Zustand {
   // Tolerances.
   bool tol_none = false;
   Extended tol_f = 0, tol_ra = 0, tol_xa = 0, tol_x1 = 0, tol_x2 = 0;
+
+  // Chart layers chosen in the menu.
+  Ansicht ansicht;
 
   // Chart geometry, set by every chart drawing.
   int chart_scale = 0;

@@ -34,6 +34,10 @@ void TForm1::ablesen_einrichten() {
   ablesebox_->hide();
   flaeche_->setMouseTracking(true);
   flaeche_->installEventFilter(this);
+  // Entering a control over the window leaves the chart, but the chart's
+  // own widget hears of it only from the control.
+  for (QWidget* kind : flaeche_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (kind != ablesebox_) kind->installEventFilter(this);
 }
 
 bool TForm1::ziehen_moeglich() const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "chart/hilfslinien.h"
 #include "chart/texte.h"
 #include "platform/number_text.h"
 
@@ -180,6 +181,7 @@ void diagramm_zeichnen(Zustand& z, Canvas& c) {
   z.chart_x0 = x0;
   z.chart_y0 = y0;
   z.chart_scale = s;
+  if (z.ansicht.bereiche) bereiche_zeichnen(z, c);  // under everything
 
   // 4. Real axis with arrow head.
   c.pen = {clBlack, 2, PenStyle::Solid};
@@ -276,6 +278,9 @@ void diagramm_zeichnen(Zustand& z, Canvas& c) {
     c.Ellipse(x0 - m.R, y0, x0 + m.R, y0 - m.D);
     c.Ellipse(x0 - m.R, y0, x0 + m.R, y0 + m.D);
   }
+
+  // Guide lines over the grid, under labels, markers and paths.
+  hilfslinien_zeichnen(z, c);
 
   // 13. Susceptance labels in framed white boxes.
   c.pen = {clGray, 1, PenStyle::Solid};

@@ -11,6 +11,17 @@ inline constexpr const char* kAchseReell = "RE{Z}";
 inline constexpr const char* kAchseNenner = " Rb";
 inline constexpr const char* kLegende = "Zeichenerklärung: z aus -->         z ein -->";
 
+// The layers of the chart.
+inline constexpr const char* kBereichLegende = "Lösbar:";
+inline constexpr const char* kBereichStruktur1 = "Struktur 1";
+inline constexpr const char* kBereichStruktur2 = "Struktur 2";
+inline constexpr const char* kBereichBeide = "beide";
+inline constexpr const char* kMenueAnsicht = "Ansicht";
+inline constexpr const char* kMenueGuete = "Linien konstanter Güte";
+inline constexpr const char* kMenueStehwelle = "Stehwellenkreise";
+inline constexpr const char* kMenueAnpassung = "Anpassungskreise um z ein";
+inline constexpr const char* kMenueBereiche = "Lösbarkeitsbereiche";
+
 // The cursor readout.
 inline std::string ablesung_gamma(const std::string& betrag, const std::string& winkel) {
   return "|Γ| = " + betrag + "  ∠ " + winkel + "°";

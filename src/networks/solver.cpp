@@ -7,6 +7,37 @@ namespace zirkulon {
 
 Extended winkel(Extended r, Extended x) { return std::atan2(x, r) * 180 / std::numbers::pi_v<Extended>; }
 
+Fall fall_bestimmen(Extended ra, Extended xa, Extended re, Extended xe) {
+  Fall f;
+  const Extended ge = re / (re * re + xe * xe);
+  const Extended ga = ra / (ra * ra + xa * xa);
+  // Real parts of 0 or below (only element values give them) and values
+  // whose squares leave the extended range have no network.
+  const Extended abs2_aus = ra * ra + xa * xa, abs2_ein = re * re + xe * xe;
+  const bool endlich = std::isfinite(abs2_aus) && std::isfinite(abs2_ein) && ga > 0 && ge > 0;
+  if (!endlich || !(ra > 0) || !(re > 0)) {
+    f.ungueltig = true;
+    return f;
+  }
+  // 3-4. Case test; the first condition that holds decides.
+  if (std::fabs(xa - xe) < 1e-10L && std::fabs(ra - re) < 1e-10L) {
+    f.z_equal = true;
+  } else if (std::fabs(ra - re) < 1e-10L) {
+    // Equal real parts: structure 2's quadratic becomes linear (its other
+    // root has gone to infinity, i.e. no shunt at all). Without a reactance
+    // at z aus there is no root either.
+    if (xa == 0)
+      f.s2_none = true;
+    else
+      f.s2_linear = true;
+  } else if (ra > 1 / ge) {
+    f.s1_none = true;
+  } else if (re > 1 / ga) {
+    f.s2_none = true;
+  }
+  return f;
+}
+
 Loesung netzwerke_loesen(Zustand& z, const WegHook& weg, const GueltigHook& gueltig) {
   // 1. No network is valid until it has been computed.
   z.nw_valid.fill(false);
@@ -15,19 +46,16 @@ Loesung netzwerke_loesen(Zustand& z, const WegHook& weg, const GueltigHook& guel
   // 2. Snapshot, z ein first.
   const Extended re = z.nw_r_ein = z.r_ein;
   const Extended xe = z.nw_x_ein = z.x_ein;
-  const Extended ge = z.nw_g_ein = re / (re * re + xe * xe);
+  z.nw_g_ein = re / (re * re + xe * xe);
   const Extended be = -xe / (re * re + xe * xe);
   const Extended ra = z.nw_r_aus = z.r_aus;
   const Extended xa = z.nw_x_aus = z.x_aus;
-  const Extended ga = z.nw_g_aus = ra / (ra * ra + xa * xa);
+  z.nw_g_aus = ra / (ra * ra + xa * xa);
   z.phi_ein = winkel(re, xe);
   z.phi_aus = winkel(ra, xa);
 
-  // Real parts of 0 or below (only element values give them) and values
-  // whose squares leave the extended range have no network.
-  const Extended abs2_aus = ra * ra + xa * xa, abs2_ein = re * re + xe * xe;
-  const bool endlich = std::isfinite(abs2_aus) && std::isfinite(abs2_ein) && ga > 0 && ge > 0;
-  if (!endlich || !(ra > 0) || !(re > 0)) {
+  const Fall f = fall_bestimmen(ra, xa, re, xe);
+  if (f.ungueltig) {
     details.status = LoeseStatus::UngueltigeEingabe;
     return details;
   }
@@ -48,23 +76,11 @@ Loesung netzwerke_loesen(Zustand& z, const WegHook& weg, const GueltigHook& guel
     if (gueltig) gueltig(k);
   };
 
-  // 3-4. Case test; the first condition that holds decides.
-  if (std::fabs(xa - xe) < 1e-10L && std::fabs(ra - re) < 1e-10L) {
-    details.z_equal = true;
-    return details;
-  } else if (std::fabs(ra - re) < 1e-10L) {
-    // Equal real parts: structure 2's quadratic becomes linear (its other
-    // root has gone to infinity, i.e. no shunt at all). Without a reactance
-    // at z aus there is no root either.
-    if (xa == 0)
-      details.s2_none = true;
-    else
-      details.s2_linear = true;
-  } else if (ra > 1 / ge) {
-    details.s1_none = true;
-  } else if (re > 1 / ga) {
-    details.s2_none = true;
-  }
+  details.z_equal = f.z_equal;
+  details.s1_none = f.s1_none;
+  details.s2_none = f.s2_none;
+  details.s2_linear = f.s2_linear;
+  if (f.z_equal) return details;
 
   // 5.
   for (int k = 1; k <= 4; ++k) z.nw_elements[k] = {};

@@ -24,6 +24,17 @@ struct Loesung {
   Extended disc1 = 0, disc2 = 0;
 };
 
+// The case test of the solver: which structures are solved for z aus and
+// z ein (invalid input, equal impedances, a structure without solution,
+// equal real parts). The solver and the chart's solvability regions use it,
+// so they agree on every point, boundaries included.
+struct Fall {
+  bool ungueltig = false, z_equal = false, s1_none = false, s2_none = false, s2_linear = false;
+  bool struktur1() const { return !ungueltig && !z_equal && !s1_none; }
+  bool struktur2() const { return !ungueltig && !z_equal && !s2_none; }
+};
+Fall fall_bestimmen(Extended ra, Extended xa, Extended re, Extended xe);
+
 // The L-network solver on the normalised z aus and z ein of the state: takes
 // the snapshot, decides the cases, and fills the solution record
 // (nw_elements, nw_valid, angles, conductances). Both real parts must be

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "chart/hilfslinien.h"
 #include "form1_fixture.h"
 
 namespace zirkulon {
@@ -102,6 +103,32 @@ TEST_F(AblesenFlow, DraggingStopsAtTheEdgeAndHintsOnlyOnRelease) {
   bewegen(f, QPoint(300, 300), Qt::LeftButton);
   QTest::mouseRelease(f, Qt::LeftButton, {}, QPoint(300, 300));
   EXPECT_EQ(text(form1::E_rezen), vorher);
+}
+
+// A layer switched on in "Ansicht" is drawn at once under what the chart
+// shows; switched off, the chart is as before.
+TEST_F(AblesenFlow, LayersFromTheMenuKeepThePath) {
+  waehlen(form1::RG_z_be, 0);
+  klicken(form1::B_nw_rechnen);
+  klicken(form1::B_norm_nw1);
+  const QImage vorher = form.flaeche()->bild();
+  const auto zaehlen = [&](Farbe f) {
+    const QImage& b = form.flaeche()->bild();
+    int n = 0;
+    for (int y = 0; y < 700; ++y)
+      for (int x = 0; x < 645; ++x) n += b.pixel(x, y) == qfarbe(f).rgb();
+    return n;
+  };
+  QAction* stehwelle = form.ansicht_eintraege()[1];
+  stehwelle->trigger();
+  EXPECT_TRUE(form.zustand().ansicht.stehwelle);
+  EXPECT_GT(zaehlen(kFarbeStehwelle), 500);
+  EXPECT_GT(zaehlen(clFuchsia), 50);  // the path of NW 1 is still there
+  form.ansicht_eintraege()[3]->trigger();
+  EXPECT_GT(zaehlen(kFarbeBereich1) + zaehlen(kFarbeBereich12), 10000);
+  form.ansicht_eintraege()[3]->trigger();
+  stehwelle->trigger();
+  EXPECT_EQ(form.flaeche()->bild(), vorher);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 # Drives the real program under Xvfb with real input events along the
 # typical road: mode, entry, markers, networks, NW 1, ratios, tolerances,
 # overview; then a series-only network, one with equal real parts, the
-# command line's picture and the practice mode.
+# command line's picture, the practice mode, the readout and a drag.
 # Checks chosen pixels and cleans up in every case.
 #   strasse.sh <zirkulon binary> <folder for screenshots>
 set -u
@@ -273,6 +273,34 @@ warte_weg 'BUNG$' || fehler "the practice window stays open"
 sleep 0.3
 foto
 [ "$(zaehle 0 0 640 700 '#0000FF')" -eq 0 ] || fehler "the practice is left on the chart"
+
+SCHRITT="10: the readout follows the cursor over the chart"
+xdotool mousemove $((OX + 300)) $((OY + 420))
+sleep 0.4
+foto
+erwarte $((OX + 300 + 22)) $((OY + 420 + 22)) "#FFFFE1" "readout box below right of the cursor"
+xdotool mousemove $((OX + 700)) $((OY + 600))
+sleep 0.4
+foto
+[ "$(pixel $((OX + 322)) $((OY + 442)))" != "#FFFFE1" ] || fehler "the readout box stays after the cursor left the chart"
+
+SCHRITT="11: dragging z aus"
+convert "$SHOT" -crop "105x24+$((OX + 708))+$((OY + 71))" +repage "$OUT/feld_vorher.png"
+xdotool mousemove $((OX + 350)) $((OY + 207)) mousedown 1
+sleep 0.2
+xdotool mousemove $((OX + 300)) $((OY + 250))
+sleep 0.2
+xdotool mousemove $((OX + 242)) $((OY + 288))
+sleep 0.2
+xdotool mouseup 1
+sleep 0.4
+xdotool mousemove $((OX + 700)) $((OY + 600))
+sleep 0.3
+foto
+erwarte $((OX + 242)) $((OY + 288)) "#FF733B" "z aus diamond where it was dropped (0.602 + j0.202)"
+convert "$SHOT" -crop "105x24+$((OX + 708))+$((OY + 71))" +repage "$OUT/feld_nachher.png"
+[ "$(compare -metric AE "$OUT/feld_vorher.png" "$OUT/feld_nachher.png" null: 2>&1)" != "0" ] || fehler "the field r aus did not follow the drag"
+import -window root -crop "1023x750+$WX+$WY" +repage "$OUT/gezogen.png"
 
 SCHRITT="end: Programm beenden"
 klick $((671 + 160)) $((670 + 10))

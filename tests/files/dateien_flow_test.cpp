@@ -226,8 +226,9 @@ TEST_F(DateienFlow, TheExtrasMenuKeepsTheMenuBarOneRow) {
     for (QAction* a : eintraege.back()->menu()->actions()) t << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return t;
   }();
-  EXPECT_EQ(texte.join(QChar('|')).toStdString(),
-            "Öffnen…|Speichern|Speichern unter…|-|Bild speichern…|Bild kopieren|Drucken…|-|Übung|-|Über Zirkulon…");
+  EXPECT_EQ(
+      texte.join(QChar('|')).toStdString(),
+      "Öffnen…|Speichern|Speichern unter…|-|Bild speichern…|Bild kopieren|Drucken…|-|Ansicht|Übung|-|Über Zirkulon…");
 }
 
 }  // namespace

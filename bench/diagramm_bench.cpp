@@ -1,0 +1,60 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "app/form1.h"
+
+namespace {
+
+using namespace zirkulon;
+
+void bewegen(QWidget* w, QPoint p, Qt::MouseButtons knoepfe = Qt::NoButton) {
+  QMouseEvent e(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton, knoepfe, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &e);
+}
+
+// One mouse move over the chart with a tolerance cloud of 194,922 markers
+// shown: the readout box follows, nothing else is drawn.
+void BM_AblesungMausbewegung(benchmark::State& state) {
+  MessageRecorder m;
+  TForm1 f(m);
+  f.starten();
+  f.control(form1::RG_z_be)->setItemIndex(0);
+  f.RG_z_beClick();
+  f.B_rechnenClick();
+  Zustand& z = f.zustand();
+  z.tol_f = z.tol_ra = z.tol_xa = z.tol_x1 = z.tol_x2 = 0.10L;
+  f.B_tolClick(1);
+  int i = 0;
+  for (auto _ : state) {
+    bewegen(f.flaeche(), QPoint(200 + i % 300, 150 + i % 200));
+    ++i;
+  }
+}
+BENCHMARK(BM_AblesungMausbewegung)->Unit(benchmark::kMicrosecond);
+
+// One step of dragging z aus with NW 1 shown: values, fields, chart,
+// markers, solver, path and card.
+void BM_ZiehSchritt(benchmark::State& state) {
+  MessageRecorder m;
+  TForm1 f(m);
+  f.starten();
+  f.control(form1::RG_z_be)->setItemIndex(0);
+  f.RG_z_beClick();
+  f.za_ze_zeichnen();
+  f.B_rechnenClick();
+  f.nw_button_click(1, true);
+  QWidget* w = f.flaeche();
+  QMouseEvent druck(QEvent::MouseButtonPress, QPointF(269, 207), w->mapToGlobal(QPointF(269, 207)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &druck);
+  int i = 0;
+  for (auto _ : state) {
+    bewegen(w, QPoint(230 + i % 40, 190 + i % 30), Qt::LeftButton);
+    ++i;
+  }
+}
+BENCHMARK(BM_ZiehSchritt)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include "chart/hilfslinien.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "chart/diagramm.h"
+#include "networks/solver.h"
+#include "support/recording_canvas.h"
+
+namespace zirkulon {
+namespace {
+
+RecordingCanvas zeichnen(Ansicht a, Extended re = 1, Extended xe = 0.5L) {
+  Zustand z;
+  z.r_ein = re;
+  z.x_ein = xe;
+  z.ansicht = a;
+  RecordingCanvas rec;
+  diagramm_zeichnen(z, rec);
+  return rec;
+}
+
+std::vector<std::vector<int>> mit_stift(const RecordingCanvas& rec, Op op, Farbe farbe) {
+  std::vector<std::vector<int>> r;
+  for (const auto& o : rec.ops_of(op))
+    if (o.pen.color == farbe) r.push_back(o.args);
+  return r;
+}
+
+// With every layer off the chart is drawn exactly as before.
+TEST(Hilfslinien, OffChangesNothing) {
+  EXPECT_EQ(zeichnen({}).ops().size(), zeichnen({false, false, false, false}).ops().size());
+  EXPECT_TRUE(mit_stift(zeichnen({}), Op::Ellipse, kFarbeStehwelle).empty());
+}
+
+// Each family at its pixels (chart origin 80, 342, 270 pixels per unit).
+TEST(Hilfslinien, EachFamilyAtItsPixels) {
+  // VSWR 2: centre 1.25, radius 0.75 -> r 0.5 .. 2, x -0.75 .. 0.75.
+  const auto kreise = mit_stift(zeichnen({false, true, false, false}), Op::Ellipse, kFarbeStehwelle);
+  ASSERT_EQ(kreise.size(), 3u);
+  EXPECT_EQ(kreise[1], (std::vector<int>{215, 140, 620, 544}));
+  // Q = 1: from the origin along x = r to the chart's edge.
+  const auto linien = mit_stift(zeichnen({true, false, false, false}), Op::LineTo, kFarbeGuete);
+  ASSERT_EQ(linien.size(), 8u);
+  EXPECT_EQ((std::vector<int>{linien[2][0], linien[2][1]}), (std::vector<int>{80, 342}));
+  EXPECT_EQ(linien[2][2] - 80, 342 - linien[2][3]);  // 45 degrees
+  // Match circles around z ein = 1 + j0.5: |Gamma| 0.1 has centre 1.0202,
+  // radius 0.20202.
+  const auto anpassung = mit_stift(zeichnen({false, false, true, false}), Op::Ellipse, kFarbeAnpassung);
+  ASSERT_EQ(anpassung.size(), 2u);
+  EXPECT_EQ(anpassung[0], (std::vector<int>{80 + 220, 342 - 189, 80 + 330, 342 - 80}));
+}
+
+// The regions follow the solver on every point: 100,000 random z aus, and
+// points on the boundaries, where the solver's own tolerances decide.
+TEST(Hilfslinien, RegionsAgreeWithTheSolver) {
+  std::mt19937_64 zufall(31);
+  std::uniform_real_distribution<long double> r(0.001L, 2.07L), x(-1.23L, 1.23L);
+  const Extended re = 1, xe = 0.5L;
+  std::vector<std::pair<Extended, Extended>> punkte;
+  for (int i = 0; i < 100000; ++i) punkte.emplace_back(r(zufall), x(zufall));
+  // Boundaries: r aus = 1/g ein = 1.25, equal real parts, z aus = z ein.
+  for (const Extended xa : {-1.0L, 0.0L, 0.5L, 1.0L}) {
+    punkte.emplace_back(1.25L, xa);
+    punkte.emplace_back(1, xa);
+    punkte.emplace_back(1 + 5e-11L, xa);
+  }
+  for (const auto& [ra, xa] : punkte) {
+    Zustand z;
+    z.r_aus = ra;
+    z.x_aus = xa;
+    z.r_ein = re;
+    z.x_ein = xe;
+    netzwerke_loesen(z);
+    const Fall f = fall_bestimmen(ra, xa, re, xe);
+    ASSERT_EQ(f.struktur1(), z.nw_valid[1] || z.nw_valid[2])
+        << static_cast<double>(ra) << " " << static_cast<double>(xa);
+    ASSERT_EQ(f.struktur2(), z.nw_valid[3] || z.nw_valid[4])
+        << static_cast<double>(ra) << " " << static_cast<double>(xa);
+  }
+}
+
+// The shading takes the colour of the point's structures: z aus = 0.5 + j0
+// has structure 1 only for z ein = 1 + j0.5, 1.5 + j0 structure 2 only.
+TEST(Hilfslinien, RegionsAreShadedByStructure) {
+  const RecordingCanvas rec = zeichnen({false, false, false, true});
+  const auto farbe_bei = [&](int px, int py) {
+    Farbe f = clWhite;
+    for (const auto& o : rec.ops_of(Op::Rectangle))
+      if (o.args[1] == py && o.args[0] <= px && px < o.args[2] - 1 && o.pen.style == PenStyle::Clear) f = o.brush.color;
+    return f;
+  };
+  EXPECT_EQ(farbe_bei(80 + 135, 342 - 5), kFarbeBereich1);
+  EXPECT_EQ(farbe_bei(80 + 405, 342 - 5), kFarbeBereich2);
+}
+
+}  // namespace
+}  // namespace zirkulon
