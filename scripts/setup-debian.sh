@@ -10,6 +10,7 @@ pakete=(
   clang libclang-rt-14-dev
   fonts-liberation
   xvfb xauth xdotool imagemagick
+  dpkg-dev desktop-file-utils appstream
 )
 
 fehlend=()
