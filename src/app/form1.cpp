@@ -1,8 +1,10 @@
 #include "app/form1.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFocusEvent>
 #include <QFont>
 #include <QKeyEvent>
@@ -10,11 +12,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "app/startup.h"
@@ -371,6 +376,19 @@ void TForm1::extras_bauen() {
             [this, schalter](bool an) { ausfuehren([this, schalter, an] { ansicht_schalten(schalter, an); }); });
     ansicht_[i] = a;
   }
+  ansicht->addSeparator();
+  QMenu* groesse = ansicht->addMenu(qs(texte::kMenueGroesse));
+  groesse->setObjectName(QStringLiteral("Groesse"));
+  auto* gruppe = new QActionGroup(groesse);
+  for (const char* g : {"1", "1.5", "2", "anpassen"}) {
+    QAction* a = groesse->addAction(qs(texte::groesse_name(g)));
+    a->setCheckable(true);
+    a->setData(QString::fromUtf8(g));
+    a->setChecked(std::string(g) == "1");
+    gruppe->addAction(a);
+    connect(a, &QAction::triggered, this, [this, g] { ausfuehren([this, g] { groesse_waehlen(g); }); });
+  }
+  groesse_ = groesse;
   QMenu* uebung = extras->addMenu(qs(texte::kMenueUebung));
   uebung->setObjectName(QStringLiteral("Uebung"));
   for (const auto& [text, h] : {std::pair{texte::kMenueNeueAufgabe, &TForm1::NeueAufgabeClick},
@@ -412,10 +430,39 @@ void TForm1::ansicht_schalten(bool Ansicht::*schalter, bool an) {
 void TForm1::ansicht_laden() {
   ansicht_merken_ = true;
   QSettings s;
+  const QString g = s.value(QStringLiteral("ansicht/groesse"), QStringLiteral("1")).toString();
+  for (QAction* a : groesse_->actions()) a->setChecked(a->data().toString() == g);
   const char* schluessel[] = {"ansicht/guete", "ansicht/stehwelle", "ansicht/anpassung", "ansicht/bereiche"};
   for (std::size_t i = 0; i < ansicht_.size(); ++i)
     ansicht_[i]->setChecked(s.value(QString::fromUtf8(schluessel[i]), false).toBool());
 }
+
+// A new size takes a new start of the program: Qt fixes its scale when it
+// starts. The design on screen goes along in a file.
+void TForm1::groesse_waehlen(const char* g) {
+  if (ansicht_merken_) QSettings().setValue(QStringLiteral("ansicht/groesse"), QString::fromUtf8(g));
+  const qreal neu = std::string(g) == "anpassen" ? bildschirm_groesse(screen()) : QString::fromUtf8(g).toDouble();
+  const qreal jetzt = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1.0;
+  if (!ansicht_merken_ || qFuzzyCompare(neu, jetzt)) return;
+  QTemporaryFile datei(QDir::temp().filePath(QStringLiteral("zirkulon-neustart-XXXXXX.zirkulon")));
+  datei.setAutoRemove(false);
+  if (!datei.open() || !datei_speichern(datei.fileName())) return;
+  QProcess neustart;
+  neustart.setProgram(QCoreApplication::applicationFilePath());
+  neustart.setArguments({QStringLiteral("--neustart-datei"), datei.fileName()});
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  umgebung.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(neu));
+  neustart.setProcessEnvironment(umgebung);
+  if (neustart.startDetached()) close();
+}
+
+qreal groesse_fuer(QSize frei) {
+  const qreal f =
+      std::min(frei.width() / static_cast<qreal>(kForm1Breite), frei.height() / static_cast<qreal>(kForm1Hoehe));
+  return std::max<qreal>(1, std::floor(f * 10 + 1e-9) / 10);
+}
+
+qreal bildschirm_groesse(const QScreen* s) { return s ? groesse_fuer(s->availableGeometry().size()) : 1; }
 
 void TForm1::B_beendenClick() { close(); }
 

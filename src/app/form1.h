@@ -23,6 +23,8 @@
 #include "practice/uebung.h"
 
 class QAction;
+class QMenu;
+class QScreen;
 
 namespace zirkulon {
 
@@ -135,6 +137,8 @@ class TForm1 : public QMainWindow {
   // Open and save a design file; false (with a message) if it fails.
   bool datei_oeffnen(const QString& pfad);
   bool datei_speichern(const QString& pfad);
+  // After a design came from a temporary file: "Speichern" asks for a name.
+  void datei_vergessen() { datei_.clear(); }
   // The chart layers as last chosen (QSettings); from then on every choice
   // is remembered. Tests leave it out and start with every layer off.
   void ansicht_laden();
@@ -193,6 +197,7 @@ class TForm1 : public QMainWindow {
  private:
   void steuerelemente_bauen();
   void ansicht_schalten(bool Ansicht::*schalter, bool an);
+  void groesse_waehlen(const char* g);
   // The chart under the mouse: readout and dragging.
   void ablesen_einrichten();
   bool diagramm_maus(QEvent* e);
@@ -227,6 +232,7 @@ class TForm1 : public QMainWindow {
   std::array<QWidget*, kAnzahlSteuerelemente> controls_{};
   std::array<QAction*, 3> menu_{};
   std::array<QAction*, 4> ansicht_{};
+  QMenu* groesse_ = nullptr;
   bool ansicht_merken_ = false;
   struct Zurueckgeschrieben {
     std::string text;
@@ -251,5 +257,10 @@ class TForm1 : public QMainWindow {
   // this causes elsewhere is not a leave.
   bool fokus_wird_zurueckgesetzt_ = false;
 };
+
+// The largest size in tenths, at least 100 %, at which the main window fits
+// the free part of the screen ("An Bildschirm anpassen").
+qreal bildschirm_groesse(const QScreen* s);
+qreal groesse_fuer(QSize frei);
 
 }  // namespace zirkulon

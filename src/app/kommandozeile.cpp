@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSettings>
 
 #include "app/form1.h"
 #include "app/texte.h"
@@ -38,7 +39,9 @@ Auftrag auftrag_lesen(int argc, char** argv) {
                                 QStringLiteral("AUSGABE"));
   const QCommandLineOption nw(QStringLiteral("nw"), QString::fromUtf8(texte::kHilfeNw), QStringLiteral("K"));
   const QCommandLineOption skala(QStringLiteral("skala"), QString::fromUtf8(texte::kHilfeSkala), QStringLiteral("S"));
-  parser.addOptions({hilfe, version, bild, nw, skala});
+  QCommandLineOption neustart(QStringLiteral("neustart-datei"), QString(), QStringLiteral("DATEI"));
+  neustart.setFlags(QCommandLineOption::HiddenFromHelp);
+  parser.addOptions({hilfe, version, bild, nw, skala, neustart});
   parser.addPositionalArgument(QStringLiteral("DATEI"), QString::fromUtf8(texte::kHilfeDatei),
                                QStringLiteral("[DATEI.zirkulon]"));
 
@@ -60,6 +63,10 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   const QStringList dateien = parser.positionalArguments();
   if (dateien.size() > 1) return fehler(texte::kNurEineDatei);
   if (!dateien.isEmpty()) a.datei = dateien.constFirst();
+  if (parser.isSet(neustart)) {
+    a.datei = parser.value(neustart);
+    a.datei_loeschen = true;
+  }
   const auto zahl = [&](const QCommandLineOption& o, int von, int bis, const char* meldung, int& ziel) {
     if (!parser.isSet(o)) return true;
     bool ok = false;
@@ -80,6 +87,18 @@ Auftrag auftrag_lesen(int argc, char** argv) {
     if (a.datei.isEmpty()) return fehler(texte::kBildOhneDatei);
   }
   return a;
+}
+
+bool groesse_vor_dem_start() {
+  if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return false;
+  const QString g = QSettings(QStringLiteral("Zirkulon"), QStringLiteral("zirkulon"))
+                        .value(QStringLiteral("ansicht/groesse"), QStringLiteral("1"))
+                        .toString();
+  if (g == QStringLiteral("anpassen")) return true;
+  bool ok = false;
+  const double f = g.toDouble(&ok);
+  if (ok && f > 0 && f != 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(f));
+  return false;
 }
 
 int bild_ausgeben(const Auftrag& a) {

@@ -8,10 +8,11 @@
 namespace zirkulon {
 
 struct Auftrag {
-  QString datei;  // the design file, if any
-  QString bild;   // --bild: the picture to write
-  int nw = 0;     // --nw: the network to draw, 0 for the design's own
-  int skala = 1;  // --skala
+  QString datei;                // the design file, if any
+  QString bild;                 // --bild: the picture to write
+  int nw = 0;                   // --nw: the network to draw, 0 for the design's own
+  int skala = 1;                // --skala
+  bool datei_loeschen = false;  // the design a new start of the program brought along
   // Set when the program ends at once: the text for stdout (code 0) or
   // stderr, and the exit code (2 for bad arguments).
   std::string ausgabe;
@@ -21,6 +22,11 @@ struct Auftrag {
 // Reads the arguments; --help and --version and every error are answered
 // in ausgabe. Needs no display.
 Auftrag auftrag_lesen(int argc, char** argv);
+
+// The size chosen in "Ansicht" > "Größe" for a start of the program:
+// sets QT_SCALE_FACTOR before Qt starts, unless it is set already. True if
+// the size is to fit the screen, which is only known once Qt runs.
+bool groesse_vor_dem_start();
 
 // Opens the design, computes it, draws network nw and writes the picture.
 // Exit code: 0, or 1 for a design that cannot be read or drawn.

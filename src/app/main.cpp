@@ -1,6 +1,10 @@
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
+#include <QScreen>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
@@ -65,9 +69,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zirkulon: no display found (DISPLAY is not set); start it on a desktop or under Xvfb.\n");
     return 1;
   }
+  const bool anpassen = zirkulon::groesse_vor_dem_start();
   const QtMessageHandler vorher = qInstallMessageHandler(meldung_ohne_bildschirm);
   QApplication app(argc, argv);
   qInstallMessageHandler(vorher);
+  if (anpassen) {
+    // The size to fit the screen is known now; Qt takes it at its start.
+    const qreal f = zirkulon::bildschirm_groesse(QGuiApplication::primaryScreen());
+    if (f != 1) {
+      qputenv("QT_SCALE_FACTOR", QByteArray::number(f));
+      execv("/proc/self/exe", argv);
+    }
+  }
   anwendung_einrichten();
 
   zirkulon::QtMessages meldungen;
@@ -76,5 +89,9 @@ int main(int argc, char** argv) {
   form1.ansicht_laden();
   form1.starten();
   if (!auftrag.datei.isEmpty()) form1.ausfuehren([&] { form1.datei_oeffnen(auftrag.datei); });
+  if (auftrag.datei_loeschen) {
+    QFile::remove(auftrag.datei);
+    form1.datei_vergessen();
+  }
   return app.exec();
 }

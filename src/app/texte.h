@@ -70,6 +70,14 @@ inline std::string kein_netzwerk(int k) {
                 : "NW " + std::to_string(k) + " gibt es für diesen Entwurf nicht";
 }
 
+inline constexpr const char* kMenueGroesse = "Größe";
+inline std::string groesse_name(const std::string& g) {
+  if (g == "anpassen") return "An Bildschirm anpassen";
+  if (g == "1.5") return "150 %";
+  if (g == "2") return "200 %";
+  return "100 %";
+}
+
 // Caption of the element groups: seite "Z aus" or "Z ein".
 inline std::string elementgruppe(const char* seite, bool reihe) {
   return std::string(seite) + " besteht aus der " + (reihe ? "Serienschaltung" : "Parallelschaltung") + " von";

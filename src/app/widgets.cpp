@@ -3,9 +3,11 @@
 #include <QButtonGroup>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyleOptionFrame>
 
 namespace zirkulon {
@@ -134,9 +136,24 @@ void RadioGroup::paintEvent(QPaintEvent*) {
   }
 }
 
+namespace {
+
+// On a scaled or high-density screen the picture has that many pixels per
+// logical pixel, so lines and text are drawn sharp instead of enlarged.
+QImage bild_fuer_bildschirm(QSize groesse) {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  const qreal dpr = s ? s->devicePixelRatio() : 1;
+  if (dpr == 1) return QImage(groesse, QImage::Format_RGB32);
+  QImage bild((QSizeF(groesse) * dpr).toSize(), QImage::Format_RGB32);
+  bild.setDevicePixelRatio(dpr);
+  return bild;
+}
+
+}  // namespace
+
 CanvasWidget::CanvasWidget(QSize bildgroesse, QWidget* parent)
     : QWidget(parent),
-      image_(bildgroesse, QImage::Format_RGB32),
+      image_(bild_fuer_bildschirm(bildgroesse)),
       canvas_(&image_, [this](const QRect& r) { update(r); }) {
   image_.fill(Qt::white);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -145,7 +162,11 @@ CanvasWidget::CanvasWidget(QSize bildgroesse, QWidget* parent)
 void CanvasWidget::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   p.fillRect(e->rect(), palette().color(QPalette::Window));
-  p.drawImage(e->rect().topLeft(), image_, e->rect());
+  const qreal dpr = image_.devicePixelRatio();
+  if (dpr == 1)
+    p.drawImage(e->rect().topLeft(), image_, e->rect());
+  else
+    p.drawImage(QRectF(e->rect()), image_, QRectF(QPointF(e->rect().topLeft()) * dpr, QSizeF(e->rect().size()) * dpr));
 }
 
 }  // namespace zirkulon

@@ -118,7 +118,7 @@ QRectF kasten(double x1, double y1, double x2, double y2) {
 }  // namespace
 
 RasterCanvas::RasterCanvas(QImage* image, std::function<void(const QRect&)> on_change)
-    : image_(image), groesse_(image->size()), on_change_(std::move(on_change)) {}
+    : image_(image), groesse_(image->deviceIndependentSize().toSize()), on_change_(std::move(on_change)) {}
 
 RasterCanvas::RasterCanvas(QPainter* maler, QSize flaeche) : maler_(maler), groesse_(flaeche) {}
 
@@ -326,7 +326,8 @@ void RasterCanvas::KleineMarken(Farbe farbe, std::span<const Punkt> mitten) {
   pen.width = 1;
   pen.style = PenStyle::Solid;
   brush = {farbe, BrushStyle::Solid};
-  if (maler_) {
+  // Stamping writes pixels; on a scaled image the markers are drawn.
+  if (maler_ || image_->devicePixelRatio() != 1) {
     marken_als_pfad(farbe, mitten);
     return;
   }

@@ -8,7 +8,8 @@ BIN=$1
 BEISPIELE=$2
 OUT=$3
 mkdir -p "$OUT"
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
+export XDG_CONFIG_HOME="$OUT/config"
 fehler() { echo "kommandozeile: $*"; exit 1; }
 
 erwarte() {  # code, what, command...

@@ -10,6 +10,8 @@ BIN=$1
 OUT=${2:-.}
 mkdir -p "$OUT"
 export QT_QPA_PLATFORM=xcb
+# Settings of our own, so a size or layer chosen on this machine stays out.
+export XDG_CONFIG_HOME="$OUT/config"
 for t in Xvfb xdotool import convert; do
   command -v "$t" >/dev/null || { echo "e2e: $t is missing (scripts/setup-debian.sh installs it)"; exit 1; }
 done

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QWindow>
+
+#include "form1_fixture.h"
+
+namespace zirkulon {
+namespace {
+
+// The window at the scale it runs with (QT_SCALE_FACTOR): at 100 % as
+// always, at 200 % every surface drawn at twice the pixels.
+class Skalierung : public Form1Flow {};
+
+TEST_F(Skalierung, SurfacesAreDrawnAtTheScreensScale) {
+  const qreal soll = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1.0;
+  const QImage& chart = form.flaeche()->bild();
+  ASSERT_EQ(chart.devicePixelRatio(), soll);
+  EXPECT_EQ(chart.size(), (QSizeF(1024, 768) * soll).toSize());
+  EXPECT_EQ(form.control(form1::Image1)->bild().devicePixelRatio(), soll);
+
+  // A one-pixel grid line (x = 107 logical, r = 0.1) is soll pixels wide
+  // and sharp: the same grey along it, white beside it.
+  // The line's device pixels: centred on 107 * soll, soll of them.
+  const int breite = static_cast<int>(soll);
+  const int links = 107 * breite - breite / 2, rechts = links + breite - 1;
+  const auto grau = [&](int x, int yy) { return chart.pixel(x, yy) != qRgb(255, 255, 255); };
+  int y = 20;
+  while (y < 600 && !(grau(links, y * breite) && !grau(links - 1, y * breite) && !grau(rechts + 1, y * breite))) ++y;
+  ASSERT_LT(y, 600);
+  const QRgb farbe = chart.pixel(links, y * breite);
+  for (int x = links; x <= rechts; ++x) EXPECT_EQ(chart.pixel(x, y * breite), farbe);
+  EXPECT_EQ(chart.pixel(links - 1, y * breite), qRgb(255, 255, 255));
+  EXPECT_EQ(chart.pixel(rechts + 1, y * breite), qRgb(255, 255, 255));
+
+  // Clicks land on the controls at any scale: the road to NW 1 draws its
+  // path and card.
+  waehlen(form1::RG_z_be, 0);
+  klicken(form1::B_nw_rechnen);
+  klicken(form1::B_norm_nw1);
+  EXPECT_FALSE(form.control(Id::Image1)->isHidden());
+  int fuchsia = 0;
+  for (int yy = 0; yy < chart.height(); ++yy)
+    for (int x = 0; x < 640 * breite; ++x) fuchsia += chart.pixel(x, yy) == qRgb(255, 0, 255);
+  EXPECT_GT(fuchsia, 100 * breite * breite);
+}
+
+// "An Bildschirm anpassen": the largest tenth at which the window fits.
+TEST(Groesse, FitsTheScreen) {
+  EXPECT_EQ(groesse_fuer(QSize(1920, 1080)), 1.4);
+  EXPECT_EQ(groesse_fuer(QSize(1920, 1040)), 1.3);  // with a task bar
+  EXPECT_EQ(groesse_fuer(QSize(1024, 768)), 1.0);
+  EXPECT_EQ(groesse_fuer(QSize(800, 600)), 1.0);  // never below 100 %
+  EXPECT_EQ(groesse_fuer(QSize(3840, 2160)), 2.8);
+}
+
+TEST_F(Skalierung, TheSizeMenuOffersFourSizes) {
+  QMenu* groesse = form.menuBar()->findChild<QMenu*>(QStringLiteral("Groesse"));
+  ASSERT_NE(groesse, nullptr);
+  QStringList namen;
+  for (QAction* a : groesse->actions()) namen << a->text() + (a->isChecked() ? QStringLiteral("*") : QString());
+  EXPECT_EQ(namen.join(QChar('|')).toStdString(), "100 %*|150 %|200 %|An Bildschirm anpassen");
+}
+
+}  // namespace
+}  // namespace zirkulon
