@@ -6,6 +6,7 @@
 
 #include "chart/diagramm.h"
 #include "networks/solver.h"
+#include "support/beispiel.h"
 #include "support/recording_canvas.h"
 
 namespace zirkulon {
@@ -67,12 +68,7 @@ TEST(Hilfslinien, RegionsAgreeWithTheSolver) {
     punkte.emplace_back(1 + 5e-11L, xa);
   }
   for (const auto& [ra, xa] : punkte) {
-    Zustand z;
-    z.r_aus = ra;
-    z.x_aus = xa;
-    z.r_ein = re;
-    z.x_ein = xe;
-    netzwerke_loesen(z);
+    const Zustand z = geloest(ra, xa, re, xe);
     const Fall f = fall_bestimmen(ra, xa, re, xe);
     ASSERT_EQ(f.struktur1(), z.nw_valid[1] || z.nw_valid[2])
         << static_cast<double>(ra) << " " << static_cast<double>(xa);
