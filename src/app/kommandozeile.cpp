@@ -67,18 +67,17 @@ Auftrag auftrag_lesen(int argc, char** argv) {
     a.datei = parser.value(neustart);
     a.datei_loeschen = true;
   }
-  const auto zahl = [&](const QCommandLineOption& o, int von, int bis, const char* meldung, int& ziel) {
+  const auto zahl = [&](const QCommandLineOption& o, int von, int bis, int& ziel) {
     if (!parser.isSet(o)) return true;
     bool ok = false;
     const int v = parser.value(o).toInt(&ok);
     if (!ok || v < von || v > bis) return false;
     ziel = v;
-    (void)meldung;
     return true;
   };
   if (!parser.isSet(bild) && (parser.isSet(nw) || parser.isSet(skala))) return fehler(texte::kNurMitBild);
-  if (!zahl(nw, 1, 4, texte::kNwBereich, a.nw)) return fehler(texte::kNwBereich);
-  if (!zahl(skala, 1, 3, texte::kSkalaBereich, a.skala)) return fehler(texte::kSkalaBereich);
+  if (!zahl(nw, 1, 4, a.nw)) return fehler(texte::kNwBereich);
+  if (!zahl(skala, 1, 3, a.skala)) return fehler(texte::kSkalaBereich);
   if (parser.isSet(bild)) {
     a.bild = parser.value(bild);
     const QString art = QFileInfo(a.bild).suffix().toLower();

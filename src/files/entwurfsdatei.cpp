@@ -108,7 +108,7 @@ EntwurfGelesen entwurf_aus_json(const QByteArray& daten) {
     else
       return fehler(texte::falscher_eintrag(std::string("werte.") + w.schluessel));
     const Wertpruefung pr = entwurfswert_pruefen(w, t);
-    if (!pr.ok) return fehler(texte::falscher_wert(pr.meldung));
+    if (!pr.ok) return fehler(pr.meldung);
     e.werte.*w.wert = pr.wert;
   }
 

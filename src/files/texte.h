@@ -29,7 +29,6 @@ inline std::string neuere_version(long long version, int eigene) {
 inline std::string falscher_eintrag(const std::string& eintrag) {
   return "Der Eintrag  " + eintrag + "  fehlt oder hat einen unzulässigen Wert.";
 }
-inline std::string falscher_wert(const std::string& meldung) { return meldung; }
 
 inline std::string ueber(const std::string& version) {
   return "Zirkulon " + version +

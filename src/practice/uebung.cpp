@@ -31,8 +31,6 @@ struct Zufall {
   }
 };
 
-Extended quer(const Antwort& w) { return w.b; }
-
 bool nah(Extended a, Extended b) { return std::fabs(a - b) <= 0.005L + 0.01L * std::fabs(b); }
 
 }  // namespace
@@ -118,7 +116,7 @@ Pruefergebnis antwort_pruefen(const Aufgabe& a, const Antwort& w) {
     for (int k = 1; k <= 4; ++k) {
       if (!z.nw_valid[k] || struktur(k) != w.struktur) continue;
       const Antwort l = loesung(z, k);
-      const Extended abstand = std::fabs(l.x - w.x) + std::fabs(l.b - quer(w));
+      const Extended abstand = std::fabs(l.x - w.x) + std::fabs(l.b - w.b);
       if (p.netzwerk == 0 || abstand < bester) {
         p.netzwerk = k;
         bester = abstand;

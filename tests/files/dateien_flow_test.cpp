@@ -44,7 +44,7 @@ Bild bild(TForm1& f) {
 
 // Saves the design of the fixture's window, opens it in a fresh window and
 // compares values, fields and pictures.
-void rundreise(DateienFlow& t, TForm1& form, const QString& datei) {
+void rundreise(TForm1& form, const QString& datei) {
   ASSERT_TRUE(form.datei_speichern(datei));
   MessageRecorder m;
   TForm1 neu(m);
@@ -53,7 +53,6 @@ void rundreise(DateienFlow& t, TForm1& form, const QString& datei) {
   EXPECT_TRUE(bild(neu) == bild(form));
   EXPECT_EQ(neu.entwurf().art, form.entwurf().art);
   EXPECT_EQ(neu.entwurf().toleranzen, form.entwurf().toleranzen);
-  (void)t;
 }
 
 // For each input mode: set up by typing and pressing, save, open in a fresh
@@ -64,7 +63,7 @@ TEST_F(DateienFlow, RoundTripNormalised) {
   klicken(form1::B_ein);
   klicken(form1::B_nw_rechnen);
   klicken(form1::B_norm_nw2);
-  rundreise(*this, form, pfad("normiert.zirkulon"));
+  rundreise(form, pfad("normiert.zirkulon"));
 }
 
 TEST_F(DateienFlow, RoundTripTechnical) {
@@ -74,7 +73,7 @@ TEST_F(DateienFlow, RoundTripTechnical) {
   klicken(form1::B_norm);
   klicken(form1::B_nw_rechnen);
   klicken(form1::B_tech_nw3);
-  rundreise(*this, form, pfad("technisch.zirkulon"));
+  rundreise(form, pfad("technisch.zirkulon"));
 }
 
 TEST_F(DateienFlow, RoundTripSeriesElements) {
@@ -85,7 +84,7 @@ TEST_F(DateienFlow, RoundTripSeriesElements) {
   klicken(form1::B_rechne_t_impedanz);
   klicken(form1::B_norm);
   klicken(form1::B_ein);
-  rundreise(*this, form, pfad("reihe.zirkulon"));
+  rundreise(form, pfad("reihe.zirkulon"));
 }
 
 TEST_F(DateienFlow, RoundTripParallelElements) {
@@ -98,7 +97,7 @@ TEST_F(DateienFlow, RoundTripParallelElements) {
   klicken(form1::B_nw_rechnen);
   klicken(form1::B_norm_nw1);
   ASSERT_EQ(form.entwurf().toleranzen[4], 3);
-  rundreise(*this, form, pfad("parallel.zirkulon"));
+  rundreise(form, pfad("parallel.zirkulon"));
 }
 
 // Bad files are refused with a message naming the file and what is wrong;
