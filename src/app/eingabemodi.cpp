@@ -46,6 +46,8 @@ void TForm1::RG_z_beClick() {
   }
   if (control(RG_za_sp)->itemIndex() < 0 || control(RG_ze_sp)->itemIndex() < 0)
     control(B_rechne_t_impedanz)->setEnabled(false);
+  normwerte_anwenden();
+  frequenzgang_auffrischen();
 }
 
 void TForm1::RG_impedClick() {
@@ -71,6 +73,8 @@ void TForm1::RG_impedClick() {
   for (int k = 1; k <= 4; ++k) control(B_tech_nw[k])->setEnabled(false);
   bilder_verbergen();
   z_.nw_computed = false;
+  normwerte_anwenden();
+  frequenzgang_auffrischen();
 }
 
 }  // namespace zirkulon

@@ -34,6 +34,8 @@
 #include "platform/number_text.h"
 #include "practice/texte.h"
 #include "practice/uebungsfenster.h"
+#include "response/frequenzfenster.h"
+#include "response/texte.h"
 
 namespace zirkulon {
 
@@ -367,7 +369,8 @@ void TForm1::extras_bauen() {
   const std::pair<const char*, bool Ansicht::*> ebenen[] = {{texte::kMenueGuete, &Ansicht::guete},
                                                             {texte::kMenueStehwelle, &Ansicht::stehwelle},
                                                             {texte::kMenueAnpassung, &Ansicht::anpassung},
-                                                            {texte::kMenueBereiche, &Ansicht::bereiche}};
+                                                            {texte::kMenueBereiche, &Ansicht::bereiche},
+                                                            {texte::kMenueFrequenzbahn, &Ansicht::frequenzbahn}};
   for (std::size_t i = 0; i < ansicht_.size(); ++i) {
     QAction* a = ansicht->addAction(qs(ebenen[i].first));
     a->setCheckable(true);
@@ -375,6 +378,19 @@ void TForm1::extras_bauen() {
     connect(a, &QAction::toggled, this,
             [this, schalter](bool an) { ausfuehren([this, schalter, an] { ansicht_schalten(schalter, an); }); });
     ansicht_[i] = a;
+  }
+  QMenu* normwerte = ansicht->addMenu(qs(texte::kMenueNormwerte));
+  normwerte->setObjectName(QStringLiteral("Normwerte"));
+  normwerte->setToolTipsVisible(true);
+  auto* reihen = new QActionGroup(normwerte);
+  for (std::size_t i = 0; i < normwerte_.size(); ++i) {
+    const int reihe = static_cast<int>(i) * 12;
+    QAction* a = normwerte->addAction(reihe == 0 ? qs(texte::kNormwerteKeine) : QStringLiteral("E%1").arg(reihe));
+    a->setCheckable(true);
+    a->setChecked(reihe == 0);
+    reihen->addAction(a);
+    connect(a, &QAction::triggered, this, [this, reihe] { ausfuehren([this, reihe] { normwerte_waehlen(reihe); }); });
+    normwerte_[i] = a;
   }
   ansicht->addSeparator();
   QMenu* groesse = ansicht->addMenu(qs(texte::kMenueGroesse));
@@ -389,6 +405,7 @@ void TForm1::extras_bauen() {
     connect(a, &QAction::triggered, this, [this, g] { ausfuehren([this, g] { groesse_waehlen(g); }); });
   }
   groesse_ = groesse;
+  eintrag(texte::kMenueFrequenzgang, QKeySequence(), &TForm1::FrequenzgangClick);
   QMenu* uebung = extras->addMenu(qs(texte::kMenueUebung));
   uebung->setObjectName(QStringLiteral("Uebung"));
   for (const auto& [text, h] : {std::pair{texte::kMenueNeueAufgabe, &TForm1::NeueAufgabeClick},
@@ -423,6 +440,7 @@ void TForm1::ansicht_schalten(bool Ansicht::*schalter, bool an) {
     s.setValue(QStringLiteral("ansicht/stehwelle"), z_.ansicht.stehwelle);
     s.setValue(QStringLiteral("ansicht/anpassung"), z_.ansicht.anpassung);
     s.setValue(QStringLiteral("ansicht/bereiche"), z_.ansicht.bereiche);
+    s.setValue(QStringLiteral("ansicht/frequenzbahn"), z_.ansicht.frequenzbahn);
   }
   if (z_.chart_scale != 0) diagramm_inhalt_zeichnen(z_, leinwand(), bildinhalt());
 }
@@ -432,9 +450,15 @@ void TForm1::ansicht_laden() {
   QSettings s;
   const QString g = s.value(QStringLiteral("ansicht/groesse"), QStringLiteral("1")).toString();
   for (QAction* a : groesse_->actions()) a->setChecked(a->data().toString() == g);
-  const char* schluessel[] = {"ansicht/guete", "ansicht/stehwelle", "ansicht/anpassung", "ansicht/bereiche"};
+  const char* schluessel[] = {"ansicht/guete", "ansicht/stehwelle", "ansicht/anpassung", "ansicht/bereiche",
+                              "ansicht/frequenzbahn"};
   for (std::size_t i = 0; i < ansicht_.size(); ++i)
     ansicht_[i]->setChecked(s.value(QString::fromUtf8(schluessel[i]), false).toBool());
+  const int reihe = s.value(QStringLiteral("ansicht/normwerte"), 0).toInt();
+  if (reihe == 12 || reihe == 24) {
+    normwerte_[static_cast<std::size_t>(reihe / 12)]->setChecked(true);
+    normwerte_waehlen(reihe);
+  }
 }
 
 // A new size takes a new start of the program: Qt fixes its scale when it

@@ -30,6 +30,7 @@ namespace zirkulon {
 
 class Canvas;
 class TForm2;
+class TFrequenzgang;
 class TUebung;
 
 // The widget class behind each kind of control.
@@ -142,8 +143,11 @@ class TForm1 : public QMainWindow {
   // The chart layers as last chosen (QSettings); from then on every choice
   // is remembered. Tests leave it out and start with every layer off.
   void ansicht_laden();
-  // The checkable layer items of "Ansicht": Q lines, VSWR, match, regions.
-  const std::array<QAction*, 4>& ansicht_eintraege() const { return ansicht_; }
+  // The checkable layer items of "Ansicht": Q lines, VSWR, match, regions,
+  // frequency path.
+  const std::array<QAction*, 5>& ansicht_eintraege() const { return ansicht_; }
+  // "Normwerte": keine, E12, E24.
+  const std::array<QAction*, 3>& normwert_eintraege() const { return normwerte_; }
   // What the chart and the card show, and whether values are normalised.
   Bildinhalt bildinhalt() const;
   bool ausgabe_normiert() const;
@@ -177,6 +181,9 @@ class TForm1 : public QMainWindow {
   void SpeichernClick();
   void SpeichernUnterClick();
   void UeberClick();
+  void FrequenzgangClick();
+  // The frequency response window, once it has been opened.
+  TFrequenzgang* frequenzgang() const { return frequenzgang_.get(); }
   void BildSpeichernClick();
   void NeueAufgabeClick();
   void UebungsblattClick();
@@ -198,6 +205,12 @@ class TForm1 : public QMainWindow {
   void steuerelemente_bauen();
   void ansicht_schalten(bool Ansicht::*schalter, bool an);
   void groesse_waehlen(const char* g);
+  // Standard values: the series chosen (0, 12, 24), and what applies in the
+  // current entry mode, drawn at once.
+  void normwerte_waehlen(int reihe);
+  void normwerte_anwenden();
+  // The open frequency response window follows the networks.
+  void frequenzgang_auffrischen();
   // The chart under the mouse: readout and dragging.
   void ablesen_einrichten();
   bool diagramm_maus(QEvent* e);
@@ -223,6 +236,7 @@ class TForm1 : public QMainWindow {
   CanvasWidget* flaeche_ = nullptr;
   std::unique_ptr<TForm2> form2_;
   std::unique_ptr<TUebung> uebung_;
+  std::unique_ptr<TFrequenzgang> frequenzgang_;
   // The design on screen before the practice began.
   std::optional<Entwurf> vor_der_uebung_;
   void uebung_aufgabe_zeigen(const Aufgabe& a);
@@ -231,7 +245,9 @@ class TForm1 : public QMainWindow {
   void uebung_beenden();
   std::array<QWidget*, kAnzahlSteuerelemente> controls_{};
   std::array<QAction*, 3> menu_{};
-  std::array<QAction*, 4> ansicht_{};
+  std::array<QAction*, 5> ansicht_{};
+  std::array<QAction*, 3> normwerte_{};
+  int normreihe_ = 0;
   QMenu* groesse_ = nullptr;
   bool ansicht_merken_ = false;
   struct Zurueckgeschrieben {

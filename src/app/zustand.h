@@ -52,6 +52,11 @@ struct Ansicht {
   bool stehwelle = false;  // VSWR circles against Rb
   bool anpassung = false;  // circles of |Gamma| 0.1 and 0.316 around z ein
   bool bereiche = false;   // where z aus has networks of structure 1 and 2
+  // z in of the shown network over f0/2 .. 2 f0.
+  bool frequenzbahn = false;
+  // Standard values beside the parts (12 or 24 for E12 or E24, 0 for none);
+  // 0 as well where there are no parts, in normalised entry.
+  int normreihe = 0;
   friend bool operator==(const Ansicht&, const Ansicht&) = default;
 };
 

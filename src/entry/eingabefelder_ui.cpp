@@ -65,6 +65,7 @@ void TForm1::E_clickfocus(QLineEdit* feld) {
   z_.nw_computed = false;
   z_.draw_paths = false;
   z_.nw_sel = 0;
+  frequenzgang_auffrischen();
 }
 
 }  // namespace zirkulon

@@ -18,7 +18,7 @@ namespace zirkulon {
 using namespace form1;
 
 Bildinhalt TForm1::bildinhalt() const {
-  Bildinhalt b{anzeige_.art, anzeige_.netz, 0, karte_normiert_};
+  Bildinhalt b{anzeige_.art, anzeige_.netz, 0, karte_normiert_, elementeingabe()};
   for (int k = 1; k <= 4; ++k)
     if (!control(Image[k])->isHidden()) b.karte = k;
   return b;

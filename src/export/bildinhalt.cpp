@@ -7,6 +7,7 @@
 #include "networks/solver.h"
 #include "networks/wege.h"
 #include "platform/number_text.h"
+#include "response/im_diagramm.h"
 
 namespace zirkulon {
 
@@ -29,6 +30,7 @@ void diagramm_inhalt_zeichnen(Zustand z, Canvas& c, const Bildinhalt& b) {
       } catch (const PixelBereichsfehler&) {
       }
     });
+    frequenzebenen_zeichnen(z, c, b.netz, b.elementmodell);
   } catch (const PixelBereichsfehler&) {
     // The window showed the same message and stopped at the same place.
   }

@@ -15,6 +15,8 @@ struct Bildinhalt {
   int netz = 0;   // the network of a path or a tolerance cloud
   int karte = 0;  // the card shown beside the chart, 0 for none
   bool karte_normiert = true;
+  // z aus and z ein follow their R-L / R-C pairs over frequency.
+  bool elementmodell = false;
 };
 
 // Size of a picture: the chart with the card at its place on the window.

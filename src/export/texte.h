@@ -22,7 +22,8 @@ inline constexpr const char* kBildFilter = "PNG-Bild (*.png);;SVG-Grafik (*.svg)
 inline constexpr const char* kSkalaTitel = "Bild speichern";
 inline constexpr const char* kSkalaFrage = "Maßstab des PNG-Bildes:";
 inline std::string bild_nicht_gespeichert(const std::string& datei) {
-  return "Das Bild  " + datei + "  kann nicht gespeichert werden.\rBitte prüfen Sie Ordner und Dateityp (.png, .svg, .pdf).";
+  return "Das Bild  " + datei +
+         "  kann nicht gespeichert werden.\rBitte prüfen Sie Ordner und Dateityp (.png, .svg, .pdf).";
 }
 
 }  // namespace zirkulon::texte

@@ -6,6 +6,7 @@
 #include "networks/solver.h"
 #include "networks/texte.h"
 #include "networks/wege.h"
+#include "response/im_diagramm.h"
 
 namespace zirkulon {
 
@@ -55,6 +56,7 @@ void TForm1::B_rechnenClick() {
   // A refused run leaves the program as if nothing had been computed.
   z_.nw_computed = l.status == LoeseStatus::Ok;
   if (l.z_equal) meldungen_.show(MessageKind::Information, texte::kGleicheImpedanzen);
+  frequenzgang_auffrischen();
 }
 
 void TForm1::nur_bild_zeigen(int k) {
@@ -74,6 +76,7 @@ void TForm1::netz_zeichnen(int k) {
   z_ein_markieren(z_, leinwand(), false);
   anzeige_ = {Bildinhalt::Art::Netz, k};
   netzwerke_berechnen();
+  frequenzebenen_zeichnen(z_, leinwand(), k, elementeingabe());
 }
 
 void TForm1::nw_button_click(int k, bool normiert) {

@@ -4,6 +4,7 @@
 
 #include "networks/texte.h"
 #include "platform/number_text.h"
+#include "response/im_diagramm.h"
 
 namespace zirkulon {
 
@@ -162,6 +163,8 @@ void karte_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, i
     struktur1_zeichnen(z, c, k, normiert, dx, dy);
   else
     struktur2_zeichnen(z, c, k, normiert, dx, dy);
+  // The overview gives its standard values in its element lines.
+  if (!normiert && dx == 0) normwerte_karte_zeichnen(z, c, k, dx, dy);
 }
 
 }  // namespace zirkulon

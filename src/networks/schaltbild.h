@@ -12,7 +12,8 @@ namespace zirkulon {
 // their colours, elsewhere in black. Draws only; changes no variable.
 void struktur1_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy);  // NW 1, NW 2
 void struktur2_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy);  // NW 3, NW 4
-// The routine of k's structure.
+// The routine of k's structure; the main card (dx = 0) in Ohm also gives
+// the standard parts when they are chosen.
 void karte_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy);
 
 // An Ohm value with three decimals in Ohm, kOhm or MOhm, the unit chosen so

@@ -4,6 +4,7 @@
 #include "networks/schaltbild.h"
 #include "overview/texte.h"
 #include "platform/number_text.h"
+#include "response/im_diagramm.h"
 
 namespace zirkulon {
 
@@ -53,8 +54,11 @@ void uebersicht_zeichnen(const Zustand& z, Canvas& c, bool normiert, const std::
     const Extended el2 = s1 ? x_quer : e.x2;
     const bool ab1 = s1 ? !laengs_da : !quer_da;
     const bool ab2 = s1 ? !quer_da : !laengs_da;
-    c.TextOut(v.tx, v.ty, element_zeile(1, el1, ab1, normiert, z.Rb, z.omega));
-    c.TextOut(v.tx, v.ty + 15, element_zeile(2, el2, ab2, normiert, z.Rb, z.omega));
+    const auto zusatz = [&](Extended x, bool abwesend) {
+      return normiert || abwesend ? std::string() : normwert_zusatz(z, x);
+    };
+    c.TextOut(v.tx, v.ty, element_zeile(1, el1, ab1, normiert, z.Rb, z.omega) + zusatz(el1, ab1));
+    c.TextOut(v.tx, v.ty + 15, element_zeile(2, el2, ab2, normiert, z.Rb, z.omega) + zusatz(el2, ab2));
 
     const std::array<std::string, 4> zeilen = verhaeltnis_zeilen(z, k, normiert);
     constexpr int kZeilenY[] = {35, 50, 70, 85};

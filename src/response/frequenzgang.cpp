@@ -1,10 +1,14 @@
 #include "response/frequenzgang.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <span>
 
 #include "networks/schaltbild.h"
+#include "platform/number_text.h"
+#include "response/texte.h"
 
 namespace zirkulon {
 
@@ -136,7 +140,8 @@ bool gleichstrom(const Realisierung& r) { return r.laengs != Bauart::Kapazitaet;
 
 Extended normwert(Extended v, int reihe) {
   if (!(v > 0) || !std::isfinite(v)) return v;
-  const std::span<const Extended> tabelle = reihe == 12 ? std::span<const Extended>(kE12) : std::span<const Extended>(kE24);
+  const std::span<const Extended> tabelle =
+      reihe == 12 ? std::span<const Extended>(kE12) : std::span<const Extended>(kE24);
   int e = static_cast<int>(std::floor(std::log10(v)));
   Extended m = v / std::pow(10.0L, e);
   while (m >= 10) {
@@ -158,6 +163,136 @@ Extended normwert(Extended v, int reihe) {
   // The next decade's first value.
   if (std::fabs(std::log(m / 10)) < abstand) beste = 10;
   return beste * std::pow(10.0L, e);
+}
+
+Bauteil bauteil(const Zustand& z, Extended x) {
+  if (x > 0) return {Bauart::Induktivitaet, x * z.Rb / z.omega};
+  if (x < 0) return {Bauart::Kapazitaet, -1 / (x * z.Rb * z.omega)};
+  return {};
+}
+
+Extended reaktanz(const Zustand& z, const Bauteil& b) {
+  switch (b.art) {
+    case Bauart::Induktivitaet: return z.omega * b.wert / z.Rb;
+    case Bauart::Kapazitaet: return -1 / (z.omega * b.wert * z.Rb);
+    case Bauart::Keine: return 0;
+  }
+  return 0;
+}
+
+namespace {
+
+// The value scaled to its prefix: mantissa in [1, 1000).
+std::string mit_vorsatz(Extended v, const char* einheit, int stellen) {
+  static constexpr std::pair<int, const char*> vorsaetze[] = {{-15, "f"}, {-12, "p"}, {-9, "n"}, {-6, "µ"},
+                                                              {-3, "m"},  {0, ""},    {3, "k"},  {6, "M"}};
+  if (!std::isfinite(v) || v == 0) return "0 " + std::string(einheit);
+  // Round to the digits first, so 999.96 mH becomes 1.000 H.
+  const int e = static_cast<int>(std::floor(std::log10(std::fabs(v))));
+  const Extended gerundet = std::round(v / std::pow(10.0L, e - stellen + 1)) * std::pow(10.0L, e - stellen + 1);
+  const int e3 = static_cast<int>(std::floor(std::log10(std::fabs(gerundet))));
+  int exp3 = static_cast<int>(std::floor(e3 / 3.0)) * 3;
+  exp3 = std::clamp(exp3, -15, 6);
+  const char* vorsatz = "";
+  for (const auto& [p, n] : vorsaetze)
+    if (p == exp3) vorsatz = n;
+  const Extended m = gerundet / std::pow(10.0L, exp3);
+  const int ganz = e3 - exp3 + 1;  // digits before the point
+  const int nachkomma = std::max(0, stellen - ganz);
+  char puffer[64];
+  std::snprintf(puffer, sizeof puffer, "%.*Lf", nachkomma, m);
+  return std::string(puffer) + " " + vorsatz + einheit;
+}
+
+}  // namespace
+
+std::string bauteil_text(const Bauteil& b) {
+  if (b.art == Bauart::Keine) return {};
+  return mit_vorsatz(b.wert, b.art == Bauart::Induktivitaet ? "H" : "F", 2);
+}
+
+std::string wert_text(Extended v, const char* einheit, int stellen) { return mit_vorsatz(v, einheit, stellen); }
+
+Bauteil laengs_bauteil(const Zustand& z, const Realisierung& r) {
+  return r.laengs == Bauart::Keine ? Bauteil{} : bauteil(z, r.x);
+}
+
+Bauteil quer_bauteil(const Zustand& z, const Realisierung& r) {
+  // The shunt element as a reactance: -1/b.
+  return r.quer == Bauart::Keine ? Bauteil{} : bauteil(z, -1 / r.b);
+}
+
+Realisierung mit_normwerten(const Zustand& z, const Realisierung& r, int reihe) {
+  Realisierung n = r;
+  if (r.laengs != Bauart::Keine) {
+    Bauteil b = laengs_bauteil(z, r);
+    b.wert = normwert(b.wert, reihe);
+    n.x = reaktanz(z, b);
+  }
+  if (r.quer != Bauart::Keine) {
+    Bauteil b = quer_bauteil(z, r);
+    b.wert = normwert(b.wert, reihe);
+    n.b = -1 / reaktanz(z, b);
+  }
+  return n;
+}
+
+// At f0 both models give the entered impedances, so the constant ones serve.
+Komplex normwert_landung(const Zustand& z, const Realisierung& r, int reihe) {
+  return eingang_bei(z, mit_normwerten(z, r, reihe), false, 1);
+}
+
+Extended normwert_rueckfluss(const Zustand& z, const Realisierung& r, int reihe) {
+  return rueckflussdaempfung(z, mit_normwerten(z, r, reihe), false, 1);
+}
+
+std::string db_text(Extended db) {
+  if (!(db < 99.95L)) return "> 99.9";
+  char puffer[32];
+  std::snprintf(puffer, sizeof puffer, "%.1Lf", db);
+  return puffer;
+}
+
+namespace {
+
+// Element n as the card numbers it: in structure 1 the series element is 1.
+std::string element_text(const Zustand& z, const Realisierung& r, int n, bool normiert) {
+  const bool laengs = (n == 1) == (r.struktur == 1);
+  const Bauart art = laengs ? r.laengs : r.quer;
+  const std::string i = std::to_string(n);
+  if (art == Bauart::Keine) return (normiert ? "x" : "X") + i + " entfällt";
+  const bool induktiv = art == Bauart::Induktivitaet;
+  if (normiert) {
+    // A normalised inductance is its reactance, a capacitance the negative
+    // reciprocal of it.
+    const Extended x = laengs ? r.x : -1 / r.b;
+    return (induktiv ? "l" : "c") + i + " = " + format_f(induktiv ? x : -1 / x, 6);
+  }
+  const Bauteil b = laengs ? laengs_bauteil(z, r) : quer_bauteil(z, r);
+  return (induktiv ? "L" : "C") + i + " = " + wert_text(b.wert, induktiv ? "H" : "F");
+}
+
+}  // namespace
+
+std::string netz_fakten(const Zustand& z, int k, bool elementmodell, bool normiert, const Kurve& kurve) {
+  const Realisierung r = realisieren(z, k);
+  std::string t = texte::netz_name(k) + ":  " + texte::charakter_name(static_cast<int>(charakter(r))) + ",  " +
+                  texte::gleichstrom_text(gleichstrom(r)) + ";  " + element_text(z, r, 1, normiert) + ",  " +
+                  element_text(z, r, 2, normiert);
+  for (const int pegel : {10, 20}) {
+    const Bandgrenzen g = bandgrenzen(z, r, elementmodell, kurve, pegel);
+    t += pegel == 10 ? ";  " : ",  ";
+    if (!g.unten || !g.oben) {
+      t += texte::bandbreite_ueber(pegel);
+      continue;
+    }
+    const Extended breite = *g.oben - *g.unten;
+    char relativ[32];
+    std::snprintf(relativ, sizeof relativ, "%.1Lf", breite * 100);
+    t +=
+        texte::bandbreite(pegel, normiert ? format_f(breite, 3) + " f0" : wert_text(breite * z.freq, "Hz", 3), relativ);
+  }
+  return t;
 }
 
 }  // namespace zirkulon

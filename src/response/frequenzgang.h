@@ -5,9 +5,11 @@
 // values. Everything in normalised frequency nu = f / f0.
 #include <complex>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/zustand.h"
+#include "platform/colour.h"
 
 namespace zirkulon {
 
@@ -65,8 +67,44 @@ Charakter charakter(const Realisierung& r);
 // path.
 bool gleichstrom(const Realisierung& r);
 
+// The facts of network k in one line: character, direct current, the two
+// element values (normalised or as parts) and the 10 dB and 20 dB
+// bandwidths read off its curve, absolute and relative to f0.
+std::string netz_fakten(const Zustand& z, int k, bool elementmodell, bool normiert, const Kurve& kurve);
+// A return loss for reading: one decimal, "> 99.9" beyond.
+std::string db_text(Extended db);
+
+// Each network's own colour wherever networks are told apart: curves,
+// frequency path and the mark of the standard-value network.
+inline constexpr OneBased<Farbe, 4> kNetzfarbe{
+    {farbe_aus_rgb(0, 90, 200), farbe_aus_rgb(200, 0, 0), farbe_aus_rgb(0, 150, 60), farbe_aus_rgb(150, 50, 180)}};
+
 // The nearest value of the E12 or E24 series (IEC 60063) on a logarithmic
 // scale; decades wrap (9.6 goes to 10).
 Extended normwert(Extended v, int reihe);
+
+// A reactance x (normalised, at f0) as a part: an inductance in H for
+// x > 0, a capacitance in F for x < 0.
+struct Bauteil {
+  Bauart art = Bauart::Keine;
+  Extended wert = 0;
+};
+Bauteil bauteil(const Zustand& z, Extended x);
+// Back from the part to its normalised reactance at f0.
+Extended reaktanz(const Zustand& z, const Bauteil& b);
+// A part value with its prefix and two significant digits, as standard
+// values are written: "18 mH", "4.7 µF".
+std::string bauteil_text(const Bauteil& b);
+// Ordinary value with four significant digits: "19.18 mH".
+std::string wert_text(Extended v, const char* einheit, int stellen = 4);
+
+// The series and shunt parts of a realised network.
+Bauteil laengs_bauteil(const Zustand& z, const Realisierung& r);
+Bauteil quer_bauteil(const Zustand& z, const Realisierung& r);
+// The network built from the nearest standard parts, realised at f0.
+Realisierung mit_normwerten(const Zustand& z, const Realisierung& r, int reihe);
+// Where it lands at f0 and its return loss there against z ein.
+Komplex normwert_landung(const Zustand& z, const Realisierung& r, int reihe);
+Extended normwert_rueckfluss(const Zustand& z, const Realisierung& r, int reihe);
 
 }  // namespace zirkulon

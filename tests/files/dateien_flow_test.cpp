@@ -227,7 +227,8 @@ TEST_F(DateienFlow, TheExtrasMenuKeepsTheMenuBarOneRow) {
   }();
   EXPECT_EQ(
       texte.join(QChar('|')).toStdString(),
-      "Öffnen…|Speichern|Speichern unter…|-|Bild speichern…|Bild kopieren|Drucken…|-|Ansicht|Übung|-|Über Zirkulon…");
+      "Öffnen…|Speichern|Speichern unter…|-|Bild speichern…|Bild kopieren|Drucken…|-|Ansicht|"
+      "Frequenzgang der Netzwerke…|Übung|-|Über Zirkulon…");
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ TEST(Frequenzgang, ElementsAreRealisedAndFollowTheirLaws) {
     EXPECT_EQ(gleichstrom(r), f.dc) << f.k;
   }
   Realisierung r{1, 0.5L, 0.25L, Bauart::Induktivitaet, Bauart::Kapazitaet};
-  EXPECT_EQ(laengs_bei(r, 2), 1);      // omega L
-  EXPECT_EQ(quer_bei(r, 2), 0.5L);     // omega C
+  EXPECT_EQ(laengs_bei(r, 2), 1);   // omega L
+  EXPECT_EQ(quer_bei(r, 2), 0.5L);  // omega C
   r = {1, -0.5L, -0.25L, Bauart::Kapazitaet, Bauart::Induktivitaet};
   EXPECT_EQ(laengs_bei(r, 2), -0.25L);  // -1/(omega C)
   EXPECT_EQ(quer_bei(r, 2), -0.125L);   // -1/(omega L)
@@ -46,7 +46,7 @@ TEST(Frequenzgang, ElementsAreRealisedAndFollowTheirLaws) {
 TEST(Frequenzgang, PowerWaveReflection) {
   EXPECT_NEAR(reflexion({2, 0}, {1, 0}), 1.0L / 3, 1e-18L);
   EXPECT_EQ(reflexion({0.7L, 0.5L}, {0.7L, 0.5L}), 0);
-  EXPECT_NEAR(reflexion({0, 0}, {1, 1}), 1, 1e-18L);          // a short circuit reflects everything
+  EXPECT_NEAR(reflexion({0, 0}, {1, 1}), 1, 1e-18L);  // a short circuit reflects everything
   EXPECT_NEAR(reflexion({1, 1}, {1, -1}), 0.70710678118654752L, 1e-15L);
 }
 
@@ -71,7 +71,8 @@ TEST(Frequenzgang, EveryNetworkMatchesAtF0) {
 TEST(Frequenzgang, BandEdgesAgreeWithTheChainMatrix) {
   using M = std::array<Komplex, 4>;  // A B C D
   const auto mal = [](const M& a, const M& b) {
-    return M{a[0] * b[0] + a[1] * b[2], a[0] * b[1] + a[1] * b[3], a[2] * b[0] + a[3] * b[2], a[2] * b[1] + a[3] * b[3]};
+    return M{a[0] * b[0] + a[1] * b[2], a[0] * b[1] + a[1] * b[3], a[2] * b[0] + a[3] * b[2],
+             a[2] * b[1] + a[3] * b[3]};
   };
   const Zustand z = geloest();
   for (int k = 1; k <= 4; ++k) {
@@ -126,10 +127,10 @@ TEST(Frequenzgang, StandardValues) {
     Extended erwartet;
   };
   const Fall kFaelle[] = {
-      {2.7L, 24, 2.7L},     {3.0L, 24, 3.0L},   {3.3L, 24, 3.3L},    {3.6L, 24, 3.6L},  {3.9L, 24, 3.9L},
-      {4.3L, 24, 4.3L},     {4.7L, 24, 4.7L},   {8.2L, 24, 8.2L},    // where the formula differs
-      {9.6L, 24, 10},       {0.00472L, 12, 0.0047L},  {1000, 12, 1000},
-      {1.05L, 24, 1.1L},    {1.09L, 12, 1.0L},  {1.1L, 12, 1.2L},    {3.0e-9L, 12, 3.3e-9L},
+      {2.7L, 24, 2.7L}, {3.0L, 24, 3.0L},        {3.3L, 24, 3.3L}, {3.6L, 24, 3.6L},  {3.9L, 24, 3.9L},
+      {4.3L, 24, 4.3L}, {4.7L, 24, 4.7L},        {8.2L, 24, 8.2L},  // where the formula differs
+      {9.6L, 24, 10},   {0.00472L, 12, 0.0047L}, {1000, 12, 1000}, {1.05L, 24, 1.1L}, {1.09L, 12, 1.0L},
+      {1.1L, 12, 1.2L}, {3.0e-9L, 12, 3.3e-9L},
   };
   for (const Fall& f : kFaelle)
     EXPECT_NEAR(normwert(f.v, f.reihe) / f.erwartet, 1, 1e-15L) << static_cast<double>(f.v) << " E" << f.reihe;

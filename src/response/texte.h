@@ -1,0 +1,57 @@
+#pragma once
+
+// The user texts of the frequency response window, the frequency path and
+// the standard values.
+#include <string>
+
+namespace zirkulon::texte {
+
+inline constexpr const char* kMenueFrequenzgang = "Frequenzgang der Netzwerke…";
+inline constexpr const char* kMenueFrequenzbahn = "Frequenzbahn im Diagramm";
+inline constexpr const char* kMenueNormwerte = "Normwerte";
+inline constexpr const char* kNormwerteKeine = "keine";
+inline constexpr const char* kNormwerteNurTechnisch =
+    "Normwerte gibt es nur für Bauteile: in technischer Eingabe oder Elementeingabe.";
+inline constexpr const char* kFrequenzgangErstNachBerechnung =
+    "Der Frequenzgang kann erst\rnach der Berechnung der\rTransformations-Netzwerke angezeigt werden !\r\r";
+
+inline constexpr const char* kFrequenzgangTitel = "Frequenzgang der Netzwerke";
+inline constexpr const char* kAchseNormiert = "f / f0";
+inline constexpr const char* kAchseHz = "f / Hz";
+inline constexpr const char* kAchseDaempfung = "Rückflussdämpfung / dB";
+inline constexpr const char* kKonstant =
+    "Impedanzeingabe: z aus und z ein werden über der Frequenz als konstant angenommen.";
+inline constexpr const char* kModell = "Elementeingabe: z aus und z ein folgen ihrem R-L- bzw. R-C-Modell.";
+inline constexpr const char* kNichtBerechnet = "Die Netzwerke sind nicht berechnet.";
+inline constexpr const char* kKnopfBildSpeichern = "Bild speichern…";
+inline constexpr const char* kKnopfDrucken = "Drucken…";
+inline constexpr const char* kKnopfSchliessen = "Schließen";
+inline constexpr const char* kFrequenzgangBildTitel = "Frequenzgang speichern";
+
+inline std::string netz_name(int k) { return "NW " + std::to_string(k); }
+inline const char* charakter_name(int c) {
+  constexpr const char* namen[] = {"Tiefpass", "Hochpass", "Bandpass-artig"};
+  return namen[c];
+}
+inline const char* gleichstrom_text(bool durch) { return durch ? "Gleichstrom geht durch" : "kein Gleichstrom"; }
+// "B10 = 96.8 Hz (96.8 %)" or "B10 > Bereich".
+inline std::string bandbreite(int pegel, const std::string& absolut, const std::string& relativ) {
+  return "B" + std::to_string(pegel) + " = " + absolut + " (" + relativ + " %)";
+}
+inline std::string bandbreite_ueber(int pegel) { return "B" + std::to_string(pegel) + " > Bereich"; }
+inline std::string ablesung_frequenz(const std::string& f) { return f + ":"; }
+
+// Chart: the frequency path's marks.
+inline constexpr const char* kBahnF0 = "f0";
+inline constexpr const char* kBahnEnde = "2 f0";
+
+// Card and overview with standard values.
+inline std::string normwert_karte(const std::string& wert) { return "≈ " + wert; }
+inline std::string normwert_rueckfluss(int reihe, const std::string& db) {
+  return "E" + std::to_string(reihe) + ": Rückfl. " + db + " dB";
+}
+inline std::string normwert_zusatz(int reihe, const std::string& wert) {
+  return "   (E" + std::to_string(reihe) + ": " + wert + ")";
+}
+
+}  // namespace zirkulon::texte

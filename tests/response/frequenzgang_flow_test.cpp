@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <QChart>
+#include <QChartView>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include "form1_fixture.h"
+#include "overview/form2.h"
+#include "response/frequenzfenster.h"
+
+namespace zirkulon {
+namespace {
+
+using FrequenzgangFlow = Form1Flow;
+
+[[maybe_unused]] int zaehlen(const QImage& b, Farbe f, QRect wo) {
+  int n = 0;
+  for (int y = wo.top(); y <= wo.bottom(); ++y)
+    for (int x = wo.left(); x <= wo.right(); ++x) n += b.pixel(x, y) == qfarbe(f).rgb();
+  return n;
+}
+[[maybe_unused]] const QRect kDiagramm(0, 0, 640, 700);
+
+// Only after the networks; then one curve of 1,001 points per network, a
+// legend entry each, facts and a readout of the exact values.
+TEST_F(FrequenzgangFlow, OneCurvePerNetworkWithLegendFactsAndReadout) {
+  form.FrequenzgangClick();
+  ASSERT_EQ(meldungen.entries.size(), 1u);
+  EXPECT_EQ(meldungen.entries[0].kind, MessageKind::Confirmation);
+  EXPECT_EQ(form.frequenzgang(), nullptr);
+
+  waehlen(form1::RG_z_be, 0);
+  klicken(form1::B_nw_rechnen);
+  form.FrequenzgangClick();
+  TFrequenzgang* f = form.frequenzgang();
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  EXPECT_TRUE(f->diagramm()->legend()->isVisible());
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_TRUE(f->kurve(k)->isVisible()) << k;
+    EXPECT_EQ(f->kurve(k)->count(), 1001) << k;
+    const auto marker = f->diagramm()->legend()->markers(f->kurve(k));
+    ASSERT_EQ(marker.size(), 1);
+    EXPECT_TRUE(marker[0]->isVisible());
+    EXPECT_EQ(marker[0]->label().toStdString(), "NW " + std::to_string(k));
+  }
+  EXPECT_EQ(f->fakten(1)->text().toStdString(),
+            "NW 1:  Tiefpass,  Gleichstrom geht durch;  l1 = 0.120484,  c2 = 0.309124;  B10 > Bereich,  "
+            "B20 = 1.002 f0 (100.2 %)");
+  EXPECT_EQ(f->fakten(2)->text().toStdString(),
+            "NW 2:  Hochpass,  kein Gleichstrom;  c1 = 0.892472,  l2 = 0.901612;  B10 > Bereich,  "
+            "B20 = 0.211 f0 (21.1 %)");
+  EXPECT_NE(f->hinweis()->text().indexOf(QStringLiteral("konstant")), -1);
+
+  f->ablesen(1);
+  EXPECT_TRUE(f->ablesung()->text().startsWith(QStringLiteral("f / f0 = 1.000:   NW 1: > 99.9 dB")))
+      << f->ablesung()->text().toStdString();
+  // The mouse in the middle of the plot reads near f0.
+  f->ablesung()->clear();
+  const QPointF mitte = f->diagramm()->plotArea().center();
+  const QPoint p = f->ansicht()->mapFromScene(f->diagramm()->mapToScene(mitte));
+  QMouseEvent e(QEvent::MouseMove, QPointF(p), f->ansicht()->viewport()->mapToGlobal(QPointF(p)), Qt::NoButton,
+                Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(f->ansicht()->viewport(), &e);
+  EXPECT_TRUE(f->ablesung()->text().startsWith(QStringLiteral("f / f0 = 0.99"))) << f->ablesung()->text().toStdString();
+}
+
+// The frequency path of the shown network in its colour, f0 marked; off,
+// the chart is as before.
+TEST_F(FrequenzgangFlow, FrequencyPathOnTheChart) {
+  waehlen(form1::RG_z_be, 0);
+  klicken(form1::B_nw_rechnen);
+  klicken(form1::B_norm_nw3);
+  const QImage vorher = form.flaeche()->bild();
+  EXPECT_EQ(zaehlen(vorher, kNetzfarbe[3], kDiagramm), 0);
+  QAction* bahn = form.ansicht_eintraege()[4];
+  EXPECT_EQ(bahn->text().toStdString(), "Frequenzbahn im Diagramm");
+  bahn->trigger();
+  EXPECT_GT(zaehlen(form.flaeche()->bild(), kNetzfarbe[3], kDiagramm), 200);
+  // Another network takes its own colour.
+  klicken(form1::B_norm_nw1);
+  EXPECT_EQ(zaehlen(form.flaeche()->bild(), kNetzfarbe[3], kDiagramm), 0);
+  EXPECT_GT(zaehlen(form.flaeche()->bild(), kNetzfarbe[1], kDiagramm), 200);
+  klicken(form1::B_norm_nw3);
+  bahn->trigger();
+  EXPECT_EQ(form.flaeche()->bild(), vorher);
+}
+
+// Standard values need parts: in element entry the card and the overview
+// give them and the chart marks where they land; in normalised entry the
+// choice waits, disabled, and says why.
+TEST_F(FrequenzgangFlow, StandardValuesOnCardChartAndOverview) {
+  ASSERT_TRUE(form.datei_oeffnen(ZIRKULON_BEISPIELE "/elemente.zirkulon"));
+  const QImage diagramm = form.flaeche()->bild();
+  const QImage karte = form.control(form1::Image1)->bild();
+  ASSERT_FALSE(form.control(form1::Image1)->isHidden());
+
+  form.normwert_eintraege()[1]->trigger();  // E12
+  EXPECT_EQ(form.zustand().ansicht.normreihe, 12);
+  EXPECT_GT(zaehlen(form.flaeche()->bild(), kNetzfarbe[1], kDiagramm), 40);
+  EXPECT_NE(form.control(form1::Image1)->bild(), karte);
+  form.flaeche()->bild().save("/tmp/e12_chart.png");
+  form.control(form1::Image1)->bild().save("/tmp/e12_karte.png");
+  form.normwert_eintraege()[0]->trigger();  // keine
+  EXPECT_EQ(form.flaeche()->bild(), diagramm);
+  EXPECT_EQ(form.control(form1::Image1)->bild(), karte);
+
+  // The open overview follows the choice.
+  form.Trafo_NW();
+  const QImage uebersicht = form.form2()->flaeche()->bild();
+  form.normwert_eintraege()[1]->trigger();
+  EXPECT_NE(form.form2()->flaeche()->bild(), uebersicht);
+  form.form2()->flaeche()->bild().save("/tmp/e12_ueb.png");
+  form.normwert_eintraege()[0]->trigger();
+  EXPECT_EQ(form.form2()->flaeche()->bild(), uebersicht);
+
+  // Normalised entry: no parts, the items disabled with the reason.
+  form.normwert_eintraege()[2]->trigger();
+  waehlen(form1::RG_z_be, 0);
+  EXPECT_EQ(form.zustand().ansicht.normreihe, 0);
+  for (QAction* a : form.normwert_eintraege()) {
+    EXPECT_FALSE(a->isEnabled());
+    EXPECT_FALSE(a->toolTip().isEmpty());
+  }
+  // Back to parts, the choice holds again.
+  waehlen(form1::RG_z_be, 1);
+  EXPECT_EQ(form.zustand().ansicht.normreihe, 24);
+  EXPECT_TRUE(form.normwert_eintraege()[0]->isEnabled());
+}
+
+}  // namespace
+}  // namespace zirkulon
