@@ -143,8 +143,25 @@ void TFrequenzgang::achse_setzen() {
   hz->setRange(-2, 2);
   hz->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   hz->setGridLineVisible(false);
-  for (int i = -2; i <= 2; ++i) hz->append(qs(wert_text(z_.freq * std::pow(2.0L, i), "Hz", 3)), i);
-  hz->setTitleText(qs(texte::kAchseHz));
+  // The unit of f0's prefix; labels as short plain numbers in it.
+  static constexpr std::pair<Extended, const char*> einheiten[] = {{1e9L, "G"}, {1e6L, "M"}, {1e3L, "k"}, {1, ""}};
+  std::pair<Extended, const char*> einheit{1, ""};
+  for (const auto& e : einheiten)
+    if (z_.freq >= e.first) {
+      einheit = e;
+      break;
+    }
+  for (int i = -2; i <= 2; ++i) {
+    const qreal v = static_cast<qreal>(z_.freq * std::pow(2.0L, i) / einheit.first);
+    const int nachkomma = std::clamp(2 - static_cast<int>(std::floor(std::log10(v))), 0, 6);
+    QString t = QString::number(v, 'f', nachkomma);
+    if (t.contains(QChar('.'))) {
+      while (t.endsWith(QChar('0'))) t.chop(1);
+      if (t.endsWith(QChar('.'))) t.chop(1);
+    }
+    hz->append(t, i);
+  }
+  hz->setTitleText(qs(texte::achse_hz(einheit.second)));
   diagramm_->addAxis(hz, Qt::AlignBottom);
 }
 

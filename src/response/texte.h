@@ -17,7 +17,7 @@ inline constexpr const char* kFrequenzgangErstNachBerechnung =
 
 inline constexpr const char* kFrequenzgangTitel = "Frequenzgang der Netzwerke";
 inline constexpr const char* kAchseNormiert = "f / f0";
-inline constexpr const char* kAchseHz = "f / Hz";
+inline std::string achse_hz(const char* vorsatz) { return std::string("f / ") + vorsatz + "Hz"; }
 inline constexpr const char* kAchseDaempfung = "Rückflussdämpfung / dB";
 inline constexpr const char* kKonstant =
     "Impedanzeingabe: z aus und z ein werden über der Frequenz als konstant angenommen.";

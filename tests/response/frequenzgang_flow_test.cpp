@@ -103,8 +103,6 @@ TEST_F(FrequenzgangFlow, StandardValuesOnCardChartAndOverview) {
   EXPECT_EQ(form.zustand().ansicht.normreihe, 12);
   EXPECT_GT(zaehlen(form.flaeche()->bild(), kNetzfarbe[1], kDiagramm), 40);
   EXPECT_NE(form.control(form1::Image1)->bild(), karte);
-  form.flaeche()->bild().save("/tmp/e12_chart.png");
-  form.control(form1::Image1)->bild().save("/tmp/e12_karte.png");
   form.normwert_eintraege()[0]->trigger();  // keine
   EXPECT_EQ(form.flaeche()->bild(), diagramm);
   EXPECT_EQ(form.control(form1::Image1)->bild(), karte);
@@ -114,7 +112,6 @@ TEST_F(FrequenzgangFlow, StandardValuesOnCardChartAndOverview) {
   const QImage uebersicht = form.form2()->flaeche()->bild();
   form.normwert_eintraege()[1]->trigger();
   EXPECT_NE(form.form2()->flaeche()->bild(), uebersicht);
-  form.form2()->flaeche()->bild().save("/tmp/e12_ueb.png");
   form.normwert_eintraege()[0]->trigger();
   EXPECT_EQ(form.form2()->flaeche()->bild(), uebersicht);
 
@@ -130,6 +127,43 @@ TEST_F(FrequenzgangFlow, StandardValuesOnCardChartAndOverview) {
   waehlen(form1::RG_z_be, 1);
   EXPECT_EQ(form.zustand().ansicht.normreihe, 24);
   EXPECT_TRUE(form.normwert_eintraege()[0]->isEnabled());
+}
+
+// In element entry the axis is in Hz and z aus follows its model; the
+// window follows a new entry, and its picture is written in every format.
+TEST_F(FrequenzgangFlow, ElementEntryInHzFollowsTheEntryAndExports) {
+  ASSERT_TRUE(form.datei_oeffnen(ZIRKULON_BEISPIELE "/elemente.zirkulon"));
+  form.FrequenzgangClick();
+  TFrequenzgang* f = form.frequenzgang();
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  EXPECT_NE(f->hinweis()->text().indexOf(QStringLiteral("R-L")), -1);
+  EXPECT_TRUE(f->kurve(1)->isVisible());
+  EXPECT_FALSE(f->kurve(3)->isVisible());  // structure 1 only
+  EXPECT_TRUE(f->fakten(3)->isHidden());
+  f->ablesen(2);
+  EXPECT_TRUE(f->ablesung()->text().startsWith(QStringLiteral("f = 200.0 Hz:"))) << f->ablesung()->text().toStdString();
+
+  // Impedance entry takes z aus and z ein as constant; clicking into a
+  // field drops the networks, and the window says so until they are back.
+  waehlen(form1::RG_z_be, 0);
+  EXPECT_NE(f->hinweis()->text().indexOf(QStringLiteral("konstant")), -1);
+  form.E_clickfocus(form.control(form1::E_rezat));
+  EXPECT_FALSE(f->kurve(1)->isVisible());
+  EXPECT_TRUE(f->fakten(1)->isHidden());
+  klicken(form1::B_nw_rechnen);
+  EXPECT_TRUE(f->kurve(1)->isVisible());
+  EXPECT_FALSE(f->fakten(1)->isHidden());
+
+  QTemporaryDir ordner;
+  for (const char* art : {"png", "svg", "pdf"}) {
+    const QString pfad = ordner.filePath(QStringLiteral("frequenzgang.") + art);
+    EXPECT_TRUE(f->bild_speichern(pfad)) << art;
+    EXPECT_GT(QFileInfo(pfad).size(), 1000) << art;
+  }
+  EXPECT_FALSE(f->bild_speichern(ordner.filePath(QStringLiteral("frequenzgang.bmp"))));
+  ASSERT_EQ(meldungen.entries.size(), 1u);
+  EXPECT_EQ(meldungen.entries[0].kind, MessageKind::Error);
 }
 
 }  // namespace

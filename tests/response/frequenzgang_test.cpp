@@ -4,8 +4,11 @@
 
 #include <random>
 
+#include "networks/schaltbild.h"
 #include "networks/solver.h"
+#include "response/im_diagramm.h"
 #include "support/beispiel.h"
+#include "support/recording_canvas.h"
 
 namespace zirkulon {
 namespace {
@@ -134,6 +137,64 @@ TEST(Frequenzgang, StandardValues) {
   };
   for (const Fall& f : kFaelle)
     EXPECT_NEAR(normwert(f.v, f.reihe) / f.erwartet, 1, 1e-15L) << static_cast<double>(f.v) << " E" << f.reihe;
+}
+
+// Parts are written as standard values read: two digits and a prefix;
+// ordinary values with four digits, rounded before the prefix is chosen.
+TEST(Frequenzgang, PartTexts) {
+  EXPECT_EQ(bauteil_text({Bauart::Induktivitaet, 0.018L}), "18 mH");
+  EXPECT_EQ(bauteil_text({Bauart::Kapazitaet, 4.7e-6L}), "4.7 µF");
+  EXPECT_EQ(bauteil_text({Bauart::Induktivitaet, 1}), "1.0 H");
+  EXPECT_EQ(bauteil_text({Bauart::Kapazitaet, 220e-12L}), "220 pF");
+  EXPECT_EQ(bauteil_text({Bauart::Kapazitaet, 0.99999e-6L}), "1.0 µF");
+  EXPECT_EQ(wert_text(0.0191756L, "H"), "19.18 mH");
+  EXPECT_EQ(wert_text(0.99996L, "H"), "1.000 H");
+  EXPECT_EQ(wert_text(150, "Hz", 3), "150 Hz");
+  EXPECT_EQ(wert_text(2.5e6L, "Hz", 3), "2.50 MHz");
+}
+
+// The start example at Rb = 100 Ohm and 100 Hz: NW 1 is L1 = 19.1756 mH and
+// C2 = 4.91986 uF; E12 builds it with 18 mH and 4.7 uF, E24 with 20 mH and
+// 5.1 uF. Where that lands is computed here by hand.
+TEST(Frequenzgang, WorkedStandardValueNetwork) {
+  Zustand z = geloest();
+  z.Rb = 100;
+  z.freq = 100;
+  z.omega = 2 * 3.14159265358979323846L * 100;
+  const Realisierung r = realisieren(z, 1);
+  struct Fall {
+    int reihe;
+    Extended L, C;
+    const char *l_text, *c_text;
+  };
+  for (const Fall& f : {Fall{12, 0.018L, 4.7e-6L, "18 mH", "4.7 µF"}, Fall{24, 0.020L, 5.1e-6L, "20 mH", "5.1 µF"}}) {
+    const Komplex j(0, 1), za(0.7L, 0.5L), ze(1, 0.5L);
+    const Komplex x = j * (z.omega * f.L / z.Rb), y = j * (z.omega * f.C * z.Rb);
+    const Komplex z_in = Extended(1) / (Extended(1) / (za + x) + y);
+    EXPECT_NEAR(std::abs(normwert_landung(z, r, f.reihe) - z_in), 0, 1e-15L) << f.reihe;
+    const Extended rl = -20 * std::log10(std::abs((z_in - ze) / (z_in + std::conj(ze))));
+    EXPECT_NEAR(normwert_rueckfluss(z, r, f.reihe), rl, 1e-9L) << f.reihe;
+    EXPECT_LT(rl, 60);
+
+    // The card and the overview say the same.
+    z.ansicht.normreihe = f.reihe;
+    RecordingCanvas karte;
+    karte_zeichnen(z, karte, 1, false, 0, 0);
+    std::string texte;
+    for (const Operation& o : karte.ops_of(Op::TextOut)) texte += o.text + "|";
+    EXPECT_NE(texte.find(std::string("|≈ ") + f.l_text + "|"), std::string::npos) << texte;
+    EXPECT_NE(texte.find(std::string("|≈ ") + f.c_text + "|"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("E" + std::to_string(f.reihe) + ": Rückfl. " + db_text(rl) + " dB|"), std::string::npos)
+        << texte;
+    EXPECT_EQ(normwert_zusatz(z, r.x), "   (E" + std::to_string(f.reihe) + ": " + f.l_text + ")");
+  }
+  // Without standard values, or on the normalised card, nothing is added.
+  z.ansicht.normreihe = 0;
+  EXPECT_EQ(normwert_zusatz(z, r.x), "");
+  z.ansicht.normreihe = 12;
+  RecordingCanvas normiert;
+  karte_zeichnen(z, normiert, 1, true, 0, 0);
+  for (const Operation& o : normiert.ops_of(Op::TextOut)) EXPECT_EQ(o.text.find("≈"), std::string::npos);
 }
 
 }  // namespace
