@@ -304,6 +304,29 @@ convert "$SHOT" -crop "105x24+$((OX + 708))+$((OY + 71))" +repage "$OUT/feld_nac
 [ "$(compare -metric AE "$OUT/feld_vorher.png" "$OUT/feld_nachher.png" null: 2>&1)" != "0" ] || fehler "the field r aus did not follow the drag"
 import -window root -crop "1023x750+$WX+$WY" +repage "$OUT/gezogen.png"
 
+SCHRITT="12: frequency response of the start example"
+berechnen "0,7" "0,5" "1" "0,5"
+xdotool mousemove $((OX + 995)) $((WY + (OY - WY) / 2)) click 1   # Extras
+sleep 0.4
+taste Up Up Up Return                                           # Frequenzgang der Netzwerke…
+FREQUENZ=$(warte_fenster '^Frequenzgang der Netzwerke$') || fehler "no frequency response window"
+sleep 0.6
+eval "$(xdotool getwindowgeometry --shell "$FREQUENZ")"
+import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$OUT/frequenzgang.png"
+# Per network colour: the rows it appears in (a curve spans many) and the
+# row with the most of it; the legend's markers share one row.
+convert "$OUT/frequenzgang.png" -depth 8 txt:- | awk -v h="$HEIGHT" '
+  BEGIN { f["#005AC8"] = 1; f["#C80000"] = 2; f["#00963C"] = 3; f["#9632B4"] = 4 }
+  { split($1, p, /[,:]/); k = f[$3]; if (k && p[2] < 0.8 * h) { n[k, p[2]]++; if (n[k, p[2]] == 1) zeilen[k]++ } }
+  END {
+    for (k = 1; k <= 4; k++) if (zeilen[k] < 40) { print "NW " k " has no curve (" zeilen[k] + 0 " rows)"; bad = 1 }
+    for (y = 0; y < h; y++) { alle = 1; for (k = 1; k <= 4; k++) if (n[k, y] < 4) alle = 0; if (alle) legende = 1 }
+    if (!legende) { print "no legend row with all four networks"; bad = 1 }
+    exit bad
+  }' >"$OUT/frequenzgang.txt" || fehler "$(cat "$OUT/frequenzgang.txt")"
+xdotool windowclose "$FREQUENZ" 2>/dev/null || xdotool key --window "$FREQUENZ" Escape
+warte_weg '^Frequenzgang der Netzwerke$' || fehler "the frequency response window stays open"
+
 SCHRITT="end: Programm beenden"
 klick $((671 + 160)) $((670 + 10))
 for _ in $(seq 1 50); do
