@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "platform/qt_messages.h"
+#include "response/frequenzfenster.h"
 #include "response/frequenzgang.h"
 #include "support/beispiel.h"
 
@@ -21,5 +23,14 @@ void BM_VierKurven(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_VierKurven)->Unit(benchmark::kMillisecond);
+
+// The window taking a new design: curves, axis, facts and legend.
+void BM_FensterAuffrischen(benchmark::State& state) {
+  const Zustand z = geloest();
+  QtMessages meldungen;
+  TFrequenzgang fenster(meldungen);
+  for (auto _ : state) fenster.zeigen(z, false, true);
+}
+BENCHMARK(BM_FensterAuffrischen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
