@@ -69,4 +69,11 @@ bool bild_schreiben(const QString& pfad, const Zustand& z, const Bildinhalt& b, 
   return false;
 }
 
+QString mit_bildendung(const QString& pfad, const QString& filter) {
+  if (!QFileInfo(pfad).suffix().isEmpty()) return pfad;
+  return pfad + (filter.contains(QStringLiteral("svg"))   ? QStringLiteral(".svg")
+                 : filter.contains(QStringLiteral("pdf")) ? QStringLiteral(".pdf")
+                                                          : QStringLiteral(".png"));
+}
+
 }  // namespace zirkulon

@@ -22,4 +22,8 @@ QImage bild_rendern(const Zustand& z, const Bildinhalt& b, bool normiert, int sk
 // and .pdf as vectors). False if it could not be written.
 bool bild_schreiben(const QString& pfad, const Zustand& z, const Bildinhalt& b, bool normiert, int skala);
 
+// A path from the save dialog: without a suffix it takes the one of the
+// chosen filter (PNG, SVG or PDF).
+QString mit_bildendung(const QString& pfad, const QString& filter);
+
 }  // namespace zirkulon

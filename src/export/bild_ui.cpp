@@ -37,10 +37,7 @@ void TForm1::BildSpeichernClick() {
   QString pfad = QFileDialog::getSaveFileName(this, QString::fromUtf8(texte::kBildSpeichernTitel), letzter_ordner(),
                                               QString::fromUtf8(texte::kBildFilter), &filter);
   if (pfad.isEmpty()) return;
-  if (QFileInfo(pfad).suffix().isEmpty())
-    pfad += filter.contains(QStringLiteral("svg"))   ? QStringLiteral(".svg")
-            : filter.contains(QStringLiteral("pdf")) ? QStringLiteral(".pdf")
-                                                     : QStringLiteral(".png");
+  pfad = mit_bildendung(pfad, filter);
   ordner_merken(pfad);
   int skala = 1;
   if (QFileInfo(pfad).suffix().toLower() == QStringLiteral("png")) {

@@ -21,6 +21,7 @@
 #include <QValueAxis>
 #include <cmath>
 
+#include "export/bild.h"
 #include "export/texte.h"
 #include "files/entwurfsdatei.h"
 #include "platform/number_text.h"
@@ -267,10 +268,7 @@ void TFrequenzgang::bild_speichern_fragen() {
   QString pfad = QFileDialog::getSaveFileName(this, qs(texte::kFrequenzgangBildTitel), letzter_ordner(),
                                               qs(texte::kBildFilter), &filter);
   if (pfad.isEmpty()) return;
-  if (QFileInfo(pfad).suffix().isEmpty())
-    pfad += filter.contains(QStringLiteral("svg"))   ? QStringLiteral(".svg")
-            : filter.contains(QStringLiteral("pdf")) ? QStringLiteral(".pdf")
-                                                     : QStringLiteral(".png");
+  pfad = mit_bildendung(pfad, filter);
   ordner_merken(pfad);
   bild_speichern(pfad);
 }
