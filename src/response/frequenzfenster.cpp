@@ -70,6 +70,11 @@ TFrequenzgang::TFrequenzgang(Messages& meldungen) : meldungen_(meldungen) {
     s->setPen(QPen(QColor(150, 150, 150), 1, Qt::DashLine));
     diagramm_->addSeries(s);
   }
+  // The frequency read under the mouse, empty elsewhere (hiding the series
+  // would bring back its legend marker).
+  zeiger_ = new QLineSeries();
+  zeiger_->setPen(QPen(QColor(90, 90, 90), 1));
+  diagramm_->addSeries(zeiger_);
   auto* x = new QLogValueAxis();
   x->setBase(2);
   x->setRange(0.25, 4);
@@ -174,6 +179,7 @@ void TFrequenzgang::zeigen(const Zustand& z, bool elementmodell, bool normiert) 
   achse_setzen();
   hinweis_->setText(qs(elementmodell ? texte::kModell : texte::kKonstant));
   ablesung_->clear();
+  zeiger_->clear();
   for (int k = 1; k <= 4; ++k) {
     QLineSeries* s = kurve(k);
     if (!z.nw_valid[k]) {
@@ -205,6 +211,7 @@ void TFrequenzgang::leeren() {
   }
   hinweis_->setText(qs(texte::kNichtBerechnet));
   ablesung_->clear();
+  zeiger_->clear();
 }
 
 void TFrequenzgang::ablesen(Extended nu) {
@@ -216,9 +223,11 @@ void TFrequenzgang::ablesen(Extended nu) {
       t += "   " + texte::netz_name(k) + ": " +
            db_text(rueckflussdaempfung(z_, realisieren(z_, k), elementmodell_, nu)) + " dB";
   ablesung_->setText(qs(t));
+  zeiger_->replace({QPointF(static_cast<qreal>(nu), 0), QPointF(static_cast<qreal>(nu), kDbOben)});
 }
 
 bool TFrequenzgang::eventFilter(QObject* obj, QEvent* e) {
+  if (obj == ansicht_->viewport() && e->type() == QEvent::Leave) zeiger_->clear();
   if (obj == ansicht_->viewport() && e->type() == QEvent::MouseMove) {
     const QPointF szene = ansicht_->mapToScene(static_cast<QMouseEvent*>(e)->position().toPoint());
     const QPointF imDiagramm = diagramm_->mapFromScene(szene);

@@ -59,6 +59,7 @@ class TFrequenzgang : public QWidget {
   QChart* diagramm_;
   QChartView* ansicht_;
   std::array<QLineSeries*, 4> kurven_{};
+  QLineSeries* zeiger_;
   std::array<QLabel*, 4> fakten_{};
   QLabel* hinweis_;
   QLabel* ablesung_;

@@ -17,7 +17,12 @@ using namespace form1;
 
 void TForm1::FrequenzgangClick() {
   if (!erst_nach_berechnung(texte::kFrequenzgangErstNachBerechnung)) return;
-  if (!frequenzgang_) frequenzgang_ = std::make_unique<TFrequenzgang>(meldungen_);
+  if (!frequenzgang_) {
+    frequenzgang_ = std::make_unique<TFrequenzgang>(meldungen_);
+    // Over the chart, below the menu; the window manager may place it
+    // otherwise.
+    frequenzgang_->move(geometry().left() + 40, geometry().top() + 40);
+  }
   frequenzgang_->zeigen(z_, elementeingabe(), ausgabe_normiert());
   frequenzgang_->show();
   frequenzgang_->raise();
