@@ -81,6 +81,8 @@ TForm1::TForm1(Messages& meldungen, QWidget* parent) : QMainWindow(parent), meld
   // with its button, this window tidies up after it.
   form2_ = std::make_unique<TForm2>();
   connect(form2_.get(), &TForm2::geschlossen, this, [this] { ausfuehren([this] { uebersicht_geschlossen(); }); });
+  // The start is normalised entry: no parts for standard values.
+  normwerte_anwenden();
 }
 
 TForm1::~TForm1() = default;

@@ -94,6 +94,7 @@ TEST_F(FrequenzgangFlow, FrequencyPathOnTheChart) {
 // give them and the chart marks where they land; in normalised entry the
 // choice waits, disabled, and says why.
 TEST_F(FrequenzgangFlow, StandardValuesOnCardChartAndOverview) {
+  EXPECT_FALSE(form.normwert_eintraege()[1]->isEnabled());  // the start is normalised
   ASSERT_TRUE(form.datei_oeffnen(ZIRKULON_BEISPIELE "/elemente.zirkulon"));
   const QImage diagramm = form.flaeche()->bild();
   const QImage karte = form.control(form1::Image1)->bild();
