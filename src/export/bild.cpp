@@ -4,6 +4,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSvgGenerator>
 
 #include "networks/schaltbild.h"
@@ -74,6 +76,17 @@ QString mit_bildendung(const QString& pfad, const QString& filter) {
   return pfad + (filter.contains(QStringLiteral("svg"))   ? QStringLiteral(".svg")
                  : filter.contains(QStringLiteral("pdf")) ? QStringLiteral(".pdf")
                                                           : QStringLiteral(".png"));
+}
+
+void auf_einer_seite_drucken(QWidget* eltern, QSizeF groesse, const std::function<void(QPainter&)>& malen) {
+  QPrinter drucker(QPrinter::HighResolution);
+  QPrintDialog dialog(&drucker, eltern);
+  if (dialog.exec() != QDialog::Accepted) return;
+  QPainter p(&drucker);
+  const QRectF seite = drucker.pageRect(QPrinter::DevicePixel);
+  const qreal s = std::min(seite.width() / groesse.width(), seite.height() / groesse.height());
+  p.scale(s, s);
+  malen(p);
 }
 
 }  // namespace zirkulon

@@ -3,11 +3,14 @@
 // Pictures of the chart with its card and a caption, drawn anew by the same
 // routines as the window: at any scale, as PNG, SVG or PDF, or on a printer.
 #include <QImage>
+#include <QSizeF>
 #include <QString>
+#include <functional>
 
 #include "export/bildinhalt.h"
 
 class QPainter;
+class QWidget;
 
 namespace zirkulon {
 
@@ -25,5 +28,9 @@ bool bild_schreiben(const QString& pfad, const Zustand& z, const Bildinhalt& b, 
 // A path from the save dialog: without a suffix it takes the one of the
 // chosen filter (PNG, SVG or PDF).
 QString mit_bildendung(const QString& pfad, const QString& filter);
+
+// Asks for a printer and paints a picture of the size on one page, scaled
+// to fit; nothing if the dialog is cancelled.
+void auf_einer_seite_drucken(QWidget* eltern, QSizeF groesse, const std::function<void(QPainter&)>& malen);
 
 }  // namespace zirkulon

@@ -5,8 +5,6 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 
 #include "app/form1.h"
 #include "export/bild.h"
@@ -55,16 +53,9 @@ void TForm1::BildKopierenClick() {
   QGuiApplication::clipboard()->setImage(bild_rendern(z_, bildinhalt(), ausgabe_normiert(), 1));
 }
 
-// On one page, scaled to fit.
 void TForm1::DruckenClick() {
-  QPrinter drucker(QPrinter::HighResolution);
-  QPrintDialog dialog(&drucker, this);
-  if (dialog.exec() != QDialog::Accepted) return;
-  QPainter p(&drucker);
-  const QRectF seite = drucker.pageRect(QPrinter::DevicePixel);
-  const qreal s = std::min(seite.width() / kBildBreite, seite.height() / kBildHoehe);
-  p.scale(s, s);
-  bild_malen(p, z_, bildinhalt(), ausgabe_normiert());
+  auf_einer_seite_drucken(this, QSizeF(kBildBreite, kBildHoehe),
+                          [this](QPainter& p) { bild_malen(p, z_, bildinhalt(), ausgabe_normiert()); });
 }
 
 }  // namespace zirkulon

@@ -14,8 +14,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSvgGenerator>
 #include <QValueAxis>
@@ -216,12 +214,10 @@ void TFrequenzgang::leeren() {
 
 void TFrequenzgang::ablesen(Extended nu) {
   if (!berechnet_) return;
-  std::string t = normiert_ ? "f / f0 = " + format_f(nu, 3) : "f = " + wert_text(nu * z_.freq, "Hz", 4);
-  t = texte::ablesung_frequenz(t);
+  std::string t = texte::ablesung_frequenz(normiert_, normiert_ ? format_f(nu, 3) : wert_text(nu * z_.freq, "Hz", 4));
   for (int k = 1; k <= 4; ++k)
     if (z_.nw_valid[k])
-      t += "   " + texte::netz_name(k) + ": " +
-           db_text(rueckflussdaempfung(z_, realisieren(z_, k), elementmodell_, nu)) + " dB";
+      t += texte::ablesung_netz(k, db_text(rueckflussdaempfung(z_, realisieren(z_, k), elementmodell_, nu)));
   ablesung_->setText(qs(t));
   zeiger_->replace({QPointF(static_cast<qreal>(nu), 0), QPointF(static_cast<qreal>(nu), kDbOben)});
 }
@@ -282,16 +278,8 @@ void TFrequenzgang::bild_speichern_fragen() {
   bild_speichern(pfad);
 }
 
-// On one page, scaled to fit.
 void TFrequenzgang::drucken() {
-  QPrinter drucker(QPrinter::HighResolution);
-  QPrintDialog dialog(&drucker, this);
-  if (dialog.exec() != QDialog::Accepted) return;
-  QPainter p(&drucker);
-  const QRectF seite = drucker.pageRect(QPrinter::DevicePixel);
-  const qreal s = std::min(seite.width() / inhalt_->width(), seite.height() / inhalt_->height());
-  p.scale(s, s);
-  inhalt_->render(&p);
+  auf_einer_seite_drucken(this, inhalt_->size(), [this](QPainter& p) { inhalt_->render(&p); });
 }
 
 }  // namespace zirkulon

@@ -260,16 +260,16 @@ std::string element_text(const Zustand& z, const Realisierung& r, int n, bool no
   const bool laengs = (n == 1) == (r.struktur == 1);
   const Bauart art = laengs ? r.laengs : r.quer;
   const std::string i = std::to_string(n);
-  if (art == Bauart::Keine) return (normiert ? "x" : "X") + i + " entfällt";
+  if (art == Bauart::Keine) return texte::element_entfaellt_kurz(i, normiert);
   const bool induktiv = art == Bauart::Induktivitaet;
   if (normiert) {
     // A normalised inductance is its reactance, a capacitance the negative
     // reciprocal of it.
     const Extended x = laengs ? r.x : -1 / r.b;
-    return (induktiv ? "l" : "c") + i + " = " + format_f(induktiv ? x : -1 / x, 6);
+    return texte::element_wert(induktiv, true, i, format_f(induktiv ? x : -1 / x, 6));
   }
   const Bauteil b = laengs ? laengs_bauteil(z, r) : quer_bauteil(z, r);
-  return (induktiv ? "L" : "C") + i + " = " + wert_text(b.wert, induktiv ? "H" : "F");
+  return texte::element_wert(induktiv, false, i, wert_text(b.wert, induktiv ? "H" : "F"));
 }
 
 }  // namespace

@@ -33,13 +33,25 @@ inline const char* charakter_name(int c) {
   constexpr const char* namen[] = {"Tiefpass", "Hochpass", "Bandpass-artig"};
   return namen[c];
 }
+// Element n in the facts line: "X1 entfällt", "l1 = 0.120484", "C2 = 8.095 µF".
+inline std::string element_entfaellt_kurz(const std::string& i, bool normiert) {
+  return (normiert ? "x" : "X") + i + " entfällt";
+}
+inline std::string element_wert(bool induktiv, bool normiert, const std::string& i, const std::string& wert) {
+  const char* name = normiert ? (induktiv ? "l" : "c") : (induktiv ? "L" : "C");
+  return name + i + " = " + wert;
+}
 inline const char* gleichstrom_text(bool durch) { return durch ? "Gleichstrom geht durch" : "kein Gleichstrom"; }
 // "B10 = 96.8 Hz (96.8 %)" or "B10 > Bereich".
 inline std::string bandbreite(int pegel, const std::string& absolut, const std::string& relativ) {
   return "B" + std::to_string(pegel) + " = " + absolut + " (" + relativ + " %)";
 }
 inline std::string bandbreite_ueber(int pegel) { return "B" + std::to_string(pegel) + " > Bereich"; }
-inline std::string ablesung_frequenz(const std::string& f) { return f + ":"; }
+// Readout under the mouse: the frequency, then each network's return loss.
+inline std::string ablesung_frequenz(bool normiert, const std::string& wert) {
+  return (normiert ? "f / f0 = " : "f = ") + wert + ":";
+}
+inline std::string ablesung_netz(int k, const std::string& db) { return "   " + netz_name(k) + ": " + db + " dB"; }
 
 // Chart: the frequency path's marks.
 inline constexpr const char* kBahnF0 = "f0";
