@@ -117,8 +117,8 @@ TFrequenzgang::TFrequenzgang(Messages& meldungen) : meldungen_(meldungen) {
   aussen->addWidget(inhalt_, 1);
 
   auto* knoepfe = new QHBoxLayout();
-  auto* speichern = new QPushButton(qs(texte::kKnopfBildSpeichern), this);
-  auto* drucken_knopf = new QPushButton(qs(texte::kKnopfDrucken), this);
+  auto* speichern = new QPushButton(qs(texte::kMenueBildSpeichern), this);
+  auto* drucken_knopf = new QPushButton(qs(texte::kMenueDrucken), this);
   auto* schliessen = new QPushButton(qs(texte::kKnopfSchliessen), this);
   knoepfe->addWidget(speichern);
   knoepfe->addWidget(drucken_knopf);

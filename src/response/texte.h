@@ -23,8 +23,6 @@ inline constexpr const char* kKonstant =
     "Impedanzeingabe: z aus und z ein werden über der Frequenz als konstant angenommen.";
 inline constexpr const char* kModell = "Elementeingabe: z aus und z ein folgen ihrem R-L- bzw. R-C-Modell.";
 inline constexpr const char* kNichtBerechnet = "Die Netzwerke sind nicht berechnet.";
-inline constexpr const char* kKnopfBildSpeichern = "Bild speichern…";
-inline constexpr const char* kKnopfDrucken = "Drucken…";
 inline constexpr const char* kKnopfSchliessen = "Schließen";
 inline constexpr const char* kFrequenzgangBildTitel = "Frequenzgang speichern";
 
