@@ -20,10 +20,11 @@ Extended mitte(int d, int skala) {
   return (d > 0 ? d + 0.5L : d - 0.5L) / skala;
 }
 
-// Decimals that resolve a step of the given size.
+// Decimals that resolve a step of the given size: ceil(-log10(step)), which
+// is minus its decade.
 int stellen(Extended schritt) {
   if (!(schritt > 0) || !std::isfinite(schritt)) return 3;
-  return std::clamp(static_cast<int>(std::ceil(-std::log10(schritt))), 0, 9);
+  return std::clamp(-dekade(schritt), 0, 9);
 }
 
 std::string komplex(const char* name, Extended re, Extended im, int d, const char* einheit) {

@@ -123,4 +123,23 @@ std::string format_f(Extended v, int decimals) {
   return s;
 }
 
+Signifikant signifikant(Extended v, int n) {
+  if (!std::isfinite(v) || n < 1) return {};
+  Dezimal d = zerlegen(v);
+  runden(d, n);
+  if (d.ziffern.empty() || alles_null(d.ziffern)) return {};
+  return {d.negativ, d.ziffern, d.exp};
+}
+
+int dekade(Extended v) {
+  if (!std::isfinite(v) || v == 0) return 0;
+  return zerlegen(v).exp;
+}
+
+Extended zehn_hoch(int k) {
+  Extended p = 1;
+  for (int i = 0; i < (k < 0 ? -k : k); ++i) p *= 10;
+  return k < 0 ? 1 / p : p;
+}
+
 }  // namespace zirkulon

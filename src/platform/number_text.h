@@ -17,4 +17,22 @@ std::string format_e(Extended v, int digits);
 // "%.Nf": N decimals (0.125 with N = 2 gives "0.13").
 std::string format_f(Extended v, int decimals);
 
+// A finite non-zero value rounded to n significant digits by the same rule:
+// its digits and the decade of the first one (v ~ 0.d1d2... * 10^(exp+1)).
+// Decades decided on decimal digits never depend on the last bit of an x87
+// log10 or pow, which differs between processor makers.
+struct Signifikant {
+  bool negativ = false;
+  std::string ziffern;  // n digits, empty for zero
+  int exp = 0;
+};
+Signifikant signifikant(Extended v, int n);
+
+// floor(log10 |v|) of a finite non-zero value, from its 18 significant
+// digits (so a value one unit in the last place below 10^k counts as 10^k).
+int dekade(Extended v);
+
+// 10^k: exact for 0 <= k <= 27, one correctly rounded division below 0.
+Extended zehn_hoch(int k);
+
 }  // namespace zirkulon

@@ -156,8 +156,9 @@ void TFrequenzgang::achse_setzen() {
       break;
     }
   for (int i = -2; i <= 2; ++i) {
-    const qreal v = static_cast<qreal>(z_.freq * std::pow(2.0L, i) / einheit.first);
-    const int nachkomma = std::clamp(2 - static_cast<int>(std::floor(std::log10(v))), 0, 6);
+    const Extended wert = std::ldexp(z_.freq, i) / einheit.first;
+    const qreal v = static_cast<qreal>(wert);
+    const int nachkomma = std::clamp(2 - dekade(wert), 0, 6);
     QString t = QString::number(v, 'f', nachkomma);
     if (t.contains(QChar('.'))) {
       while (t.endsWith(QChar('0'))) t.chop(1);

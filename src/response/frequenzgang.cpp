@@ -142,27 +142,30 @@ Extended normwert(Extended v, int reihe) {
   if (!(v > 0) || !std::isfinite(v)) return v;
   const std::span<const Extended> tabelle =
       reihe == 12 ? std::span<const Extended>(kE12) : std::span<const Extended>(kE24);
-  int e = static_cast<int>(std::floor(std::log10(v)));
-  Extended m = v / std::pow(10.0L, e);
-  while (m >= 10) {
+  // The decade from the decimal digits, the mantissa by one exact power of
+  // ten: the same on every processor.
+  int e = dekade(v);
+  Extended m = e >= 0 ? v / zehn_hoch(e) : v * zehn_hoch(-e);
+  if (m >= 10) {
     m /= 10;
     ++e;
-  }
-  while (m < 1) {
+  } else if (m < 1) {
     m *= 10;
     --e;
   }
-  Extended beste = tabelle[0], abstand = std::fabs(std::log(m / tabelle[0]));
-  for (const Extended c : tabelle) {
-    const Extended a = std::fabs(std::log(m / c));
-    if (a < abstand) {
-      abstand = a;
-      beste = c;
+  // Nearest on a log scale: between neighbours a and b the boundary is their
+  // geometric mean, m^2 = a b; a tie keeps the smaller. After the table's
+  // last value comes the next decade's first.
+  Extended beste = 10;
+  for (std::size_t i = 0; i < tabelle.size(); ++i) {
+    const Extended a = tabelle[i];
+    const Extended b = i + 1 < tabelle.size() ? tabelle[i + 1] : 10;
+    if (m < b) {
+      beste = m * m <= a * b ? a : b;
+      break;
     }
   }
-  // The next decade's first value.
-  if (std::fabs(std::log(m / 10)) < abstand) beste = 10;
-  return beste * std::pow(10.0L, e);
+  return e >= 0 ? beste * zehn_hoch(e) : beste / zehn_hoch(-e);
 }
 
 Bauteil bauteil(const Zustand& z, Extended x) {
@@ -182,26 +185,31 @@ Extended reaktanz(const Zustand& z, const Bauteil& b) {
 
 namespace {
 
-// The value scaled to its prefix: mantissa in [1, 1000).
+// The value scaled to its prefix: mantissa in [1, 1000). The digits and the
+// decade come from the rounded decimal digits, so 999.96 mH becomes 1.000 H
+// and a value a unit in the last place below 1 uF is 1.0 uF, not 1000 nF.
 std::string mit_vorsatz(Extended v, const char* einheit, int stellen) {
   static constexpr std::pair<int, const char*> vorsaetze[] = {{-15, "f"}, {-12, "p"}, {-9, "n"}, {-6, "µ"},
                                                               {-3, "m"},  {0, ""},    {3, "k"},  {6, "M"}};
-  if (!std::isfinite(v) || v == 0) return "0 " + std::string(einheit);
-  // Round to the digits first, so 999.96 mH becomes 1.000 H.
-  const int e = static_cast<int>(std::floor(std::log10(std::fabs(v))));
-  const Extended gerundet = std::round(v / std::pow(10.0L, e - stellen + 1)) * std::pow(10.0L, e - stellen + 1);
-  const int e3 = static_cast<int>(std::floor(std::log10(std::fabs(gerundet))));
-  int exp3 = static_cast<int>(std::floor(e3 / 3.0)) * 3;
+  const Signifikant s = signifikant(v, stellen);
+  if (s.ziffern.empty()) return "0 " + std::string(einheit);
+  const int e3 = s.exp;
+  int exp3 = (e3 >= 0 ? e3 / 3 : -((-e3 + 2) / 3)) * 3;
   exp3 = std::clamp(exp3, -15, 6);
   const char* vorsatz = "";
   for (const auto& [p, n] : vorsaetze)
     if (p == exp3) vorsatz = n;
-  const Extended m = gerundet / std::pow(10.0L, exp3);
   const int ganz = e3 - exp3 + 1;  // digits before the point
-  const int nachkomma = std::max(0, stellen - ganz);
-  char puffer[64];
-  std::snprintf(puffer, sizeof puffer, "%.*Lf", nachkomma, m);
-  return std::string(puffer) + " " + vorsatz + einheit;
+  // The digits on a fixed grid: ganz before the point, the rest after it.
+  std::string text = s.negativ ? "-" : "";
+  if (ganz <= 0) {
+    text += "0." + std::string(static_cast<std::size_t>(-ganz), '0') + s.ziffern;
+  } else if (ganz >= static_cast<int>(s.ziffern.size())) {
+    text += s.ziffern + std::string(static_cast<std::size_t>(ganz) - s.ziffern.size(), '0');
+  } else {
+    text += s.ziffern.substr(0, static_cast<std::size_t>(ganz)) + "." + s.ziffern.substr(static_cast<std::size_t>(ganz));
+  }
+  return text + " " + vorsatz + einheit;
 }
 
 }  // namespace

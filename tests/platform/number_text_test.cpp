@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace zirkulon {
@@ -65,6 +66,24 @@ TEST(NumberText, FixedFormOfAHugeValueWritesEveryDigit) {
 TEST(NumberText, NotANumber) {
   EXPECT_EQ(format_e(std::numeric_limits<Extended>::quiet_NaN(), 4), "NAN");
   EXPECT_EQ(format_f(std::numeric_limits<Extended>::quiet_NaN(), 3), "NAN");
+}
+
+// Decades decided on decimal digits: a value a unit in the last place below
+// 10^k belongs to 10^k, as its 18 digits read; just below 10^k by more than
+// that, to the decade under it.
+TEST(NumberText, DecadesAreExact) {
+  for (int k = -15; k <= 9; ++k) {
+    const Extended p = zehn_hoch(k);
+    EXPECT_EQ(dekade(p), k) << k;
+    EXPECT_EQ(dekade(std::nextafter(p, 0.0L)), k) << k;
+    EXPECT_EQ(dekade(std::nextafter(p, 1e30L)), k) << k;
+    EXPECT_EQ(dekade(p * 0.999L), k - 1) << k;
+    EXPECT_EQ(dekade(-p * 2), k) << k;
+  }
+  for (int k = 0; k <= 27; ++k) EXPECT_EQ(format_f(zehn_hoch(k), 0), "1" + std::string(k, '0')) << k;
+  const Signifikant s = signifikant(0.99996L, 4);
+  EXPECT_EQ(s.ziffern, "1000");
+  EXPECT_EQ(s.exp, 0);
 }
 
 }  // namespace

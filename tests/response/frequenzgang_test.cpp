@@ -6,6 +6,7 @@
 
 #include "networks/schaltbild.h"
 #include "networks/solver.h"
+#include "platform/number_text.h"
 #include "response/im_diagramm.h"
 #include "support/beispiel.h"
 #include "support/recording_canvas.h"
@@ -151,6 +152,43 @@ TEST(Frequenzgang, PartTexts) {
   EXPECT_EQ(wert_text(0.99996L, "H"), "1.000 H");
   EXPECT_EQ(wert_text(150, "Hz", 3), "150 Hz");
   EXPECT_EQ(wert_text(2.5e6L, "Hz", 3), "2.50 MHz");
+}
+
+// Values at a decade, the nearest standard value of a part just above one
+// and values a unit in the last place below 10^k: the prefix is the decade's
+// own on every processor, never one step too small ("1000 nF").
+TEST(Frequenzgang, PartTextsAtADecade) {
+  const Extended unter_1uF = std::nextafter(1e-6L, 0.0L);
+  struct Fall {
+    Extended v;
+    const char* einheit;
+    int stellen;
+    const char* erwartet;
+  };
+  const Fall kFaelle[] = {
+      {normwert(1.05e-6L, 12), "H", 2, "1.0 µH"},
+      {1e-6L, "F", 2, "1.0 µF"},
+      {unter_1uF, "F", 2, "1.0 µF"},
+      {0.99996e-3L, "F", 2, "1.0 mF"},
+      {0.99996e-6L, "H", 4, "1.000 µH"},
+      {1e-6L, "H", 4, "1.000 µH"},
+      {1.00001e-6L, "H", 4, "1.000 µH"},
+      {std::nextafter(1e-9L, 0.0L), "F", 2, "1.0 nF"},
+      {std::nextafter(1e-3L, 0.0L), "H", 4, "1.000 mH"},
+      {0.9994e-6L, "F", 4, "999.4 nF"},
+  };
+  for (const Fall& f : kFaelle)
+    EXPECT_EQ(wert_text(f.v, f.einheit, f.stellen), f.erwartet) << static_cast<double>(f.v);
+  // Every decade of the standard tables keeps its prefix: 1.0 pF, 10 pF,
+  // 100 pF, 1.0 nF, ...
+  const char* kZiffern[] = {"1.0 ", "10 ", "100 "};
+  const char* kVorsaetze[] = {"p", "n", "µ", "m", ""};
+  for (int k = -12; k <= 2; ++k)
+    for (const int reihe : {12, 24}) {
+      const Extended v = normwert(zehn_hoch(k) * 1.04L, reihe);
+      EXPECT_EQ(dekade(v), k) << k;
+      EXPECT_EQ(wert_text(v, "F", 2), std::string(kZiffern[(k + 12) % 3]) + kVorsaetze[(k + 12) / 3] + "F") << k;
+    }
 }
 
 // The start example at Rb = 100 Ohm and 100 Hz: NW 1 is L1 = 19.1756 mH and
