@@ -23,8 +23,7 @@ void BM_AblesungMausbewegung(benchmark::State& state) {
   f.control(form1::RG_z_be)->setItemIndex(0);
   f.RG_z_beClick();
   f.B_rechnenClick();
-  Zustand& z = f.zustand();
-  z.tol_f = z.tol_ra = z.tol_xa = z.tol_x1 = z.tol_x2 = 0.10L;
+  for (int gruppe = 0; gruppe < 5; ++gruppe) f.sitzung().toleranz_waehlen(gruppe, 4);  // 10 %
   f.B_tolClick(1);
   int i = 0;
   for (auto _ : state) {

@@ -28,9 +28,13 @@
 #include "app/widgets.h"
 #include "chart/diagramm.h"
 #include "chart/texte.h"
+#include "entry/texte.h"
 #include "export/bildinhalt.h"
 #include "export/texte.h"
+#include "files/entwurfsdatei.h"
+#include "networks/schaltbild.h"
 #include "overview/form2.h"
+#include "overview/uebersicht.h"
 #include "platform/number_text.h"
 #include "practice/texte.h"
 #include "practice/uebungsfenster.h"
@@ -75,14 +79,13 @@ TForm1::TForm1(Messages& meldungen, QWidget* parent) : QMainWindow(parent), meld
   ablesen_einrichten();
   tabfolge_setzen();
   ereignisse_verbinden();
-  startaufbau();
 
   // The overview window lives as long as this window; when it is closed
-  // with its button, this window tidies up after it.
+  // with its button, the model hears of it.
   form2_ = std::make_unique<TForm2>();
-  connect(form2_.get(), &TForm2::geschlossen, this, [this] { ausfuehren([this] { uebersicht_geschlossen(); }); });
-  // The start is normalised entry: no parts for standard values.
-  normwerte_anwenden();
+  connect(form2_.get(), &TForm2::geschlossen, this, [this] { ausfuehren([this] { s_.uebersicht_geschlossen(); }); });
+  startaufbau();
+  s_.beobachten([this](unsigned was) { modell_zeigen(was); });
 }
 
 TForm1::~TForm1() = default;
@@ -265,28 +268,139 @@ bool TForm1::eventFilter(QObject* obj, QEvent* e) {
 }
 
 void TForm1::ausfuehren(const std::function<void()>& f) {
+  zeichenfehler_ = false;
   try {
     f();
   } catch (const PixelBereichsfehler&) {
-    meldungen_.show(MessageKind::Error, pixel_bereich_meldung());
+    zeichenfehler_ = true;
+  }
+  if (zeichenfehler_) meldungen_.show(MessageKind::Error, pixel_bereich_meldung());
+  zeichenfehler_ = false;
+}
+
+void TForm1::zeigen(const Meldungen& m) {
+  for (const Meldung& x : m) meldungen_.show(x.art, x.text);
+}
+
+namespace {
+
+// The control that shows each part of the model's column.
+constexpr std::array<Id, kAnzahlTeile> kTeilControls{
+    Id::RG_z_be,        Id::RG_imped,       Id::P_norm,         Id::P_techn,         Id::p_elemente,
+    Id::P_freq,         Id::P_toleranz,     Id::P_verh_anzeigen, Id::p_verh,         Id::P_norm_anzeigen,
+    Id::P_techn_anzeigen, Id::RG_za_sp,     Id::RG_ze_sp,       Id::P_ra,            Id::P_laca,
+    Id::P_re,           Id::P_lece,         Id::Image1,         Id::Image2,          Id::Image3,
+    Id::Image4,         Id::Image5,         Id::B_rechne_t_impedanz, Id::B_ein,      Id::B_nw_rechnen,
+    Id::B_norm,         Id::B_norm_nw1,     Id::B_norm_nw2,     Id::B_norm_nw3,      Id::B_norm_nw4,
+    Id::B_tech_nw1,     Id::B_tech_nw2,     Id::B_tech_nw3,     Id::B_tech_nw4,      Id::B_verh1,
+    Id::B_verh2,        Id::B_verh3,        Id::B_verh4,        Id::B_tol_nw1,       Id::B_tol_nw2,
+    Id::B_tol_nw3,      Id::B_tol_nw4,      Id::E_rezan,        Id::E_imzan,         Id::E_rezen,
+    Id::E_imzen,        Id::E_rezat,        Id::E_imzat,        Id::E_rezet,         Id::E_imzet,
+    Id::E_rb,           Id::Form1,
+};
+
+const Ref<Art::RadioGroup> kToleranzgruppen[] = {form1::rg_f, form1::rg_ra, form1::rg_xa, form1::rg_x1, form1::rg_x2};
+
+}  // namespace
+
+// The column as the model has it: parts shown, moved and enabled, the
+// selections and the texts that follow them.
+void TForm1::spalte_zeigen() {
+  using namespace form1;
+  for (int i = 0; i < kAnzahlTeile; ++i) {
+    const Teil teil = static_cast<Teil>(i);
+    const TeilZustand& t = s_.teil(teil);
+    if (teil == Teil::MenueVerhaeltnisse) {
+      menu_item(Menue::Signalverhaeltnisse)->setEnabled(t.aktiv);
+      continue;
+    }
+    QWidget* w = control(kTeilControls[static_cast<std::size_t>(i)]);
+    if (t.oben != kUnbewegt && w->y() != t.oben) w->move(w->x(), t.oben);
+    if (w->testAttribute(Qt::WA_ForceDisabled) == t.aktiv) w->setEnabled(t.aktiv);
+    if (w->isHidden() == t.sichtbar) w->setVisible(t.sichtbar);
+  }
+  const auto auswahl = [](RadioGroup* g, int index) {
+    if (g->itemIndex() != index) g->setItemIndex(index);
+  };
+  auswahl(control(RG_z_be), s_.eingabeart());
+  auswahl(control(RG_imped), s_.impedanzart());
+  auswahl(control(RG_za_sp), s_.elementart(true));
+  auswahl(control(RG_ze_sp), s_.elementart(false));
+  for (int g = 0; g < 5; ++g) auswahl(control(kToleranzgruppen[g]), s_.toleranzwahl(g));
+  if (const std::optional<bool> reihe = s_.elementgruppen_reihe()) {
+    control(RG_za_sp)->setCaption(qs(texte::elementgruppe("Z aus", *reihe)));
+    control(RG_ze_sp)->setCaption(qs(texte::elementgruppe("Z ein", *reihe)));
+  }
+  control(L_laca)->setText(qs(texte::element_einheit("aus", zustand().za_with_L)));
+  control(L_lece)->setText(qs(texte::element_einheit("ein", zustand().ze_with_L)));
+  const Farbe imped = s_.impedanzart() == 0 ? clMoneyGreen : clSkyBlue;
+  if (hintergrund(control(RG_imped)) != imped) hintergrund_setzen(control(RG_imped), imped);
+  // Normalised entry has no parts: the standard values wait and say why.
+  const bool moeglich = s_.normwerte_moeglich();
+  for (QAction* a : normwerte_) {
+    a->setEnabled(moeglich);
+    a->setToolTip(moeglich ? QString() : QString::fromUtf8(texte::kNormwerteNurTechnisch));
+  }
+  // The ratio panel's texts; labels grow with their text.
+  const Ref<Art::Label> labels[] = {L_verh1, L_verh2, L_verh3, L1, L2, L3, L4};
+  const std::array<std::string, 7>& texte = s_.verhaeltnis_texte();
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    QLabel* l = control(labels[i]);
+    if (texte[i].empty() || l->text() == qs(texte[i])) continue;
+    l->setText(qs(texte[i]));
+    l->adjustSize();
   }
 }
 
+// What the model announced, shown: column, fields, chart, card, the other
+// windows.
+void TForm1::modell_zeigen(unsigned was) {
+  if (was & aenderung::kSpalte) spalte_zeigen();
+  if (was & aenderung::kFelder)
+    for (int i = 0; i < kAnzahlFelder; ++i)
+      if (s_.geschriebene_felder()[static_cast<std::size_t>(i)])
+        control(static_cast<Feld>(i))->setText(qs(s_.feldtext(static_cast<Feld>(i))));
+  if (was & aenderung::kDiagramm) diagramm_neu();
+  if (was & aenderung::kKarte)
+    if (const int k = s_.karte(); k != 0)
+      karte_zeichnen(zustand(), control(form1::Image[k])->leinwand(), k, s_.karte_normiert(), 0, 0);
+  if (!s_.uebersicht_offen() && form2_->isVisible()) form2_->hide();
+  if (was & aenderung::kUebersichtOeffnen) {
+    form2_->show();
+    form2_->raise();
+  }
+  if ((was & aenderung::kUebersicht) && s_.uebersicht_offen() && form2_->isVisible()) {
+    // Every drawing starts from a white window, so a network without a
+    // solution leaves its quarter empty.
+    Canvas& c = form2_->leinwand();
+    c.brush = {clWhite, BrushStyle::Solid};
+    c.pen = {clWhite, 1, PenStyle::Solid};
+    c.Rectangle(0, 0, form2_->flaeche()->bild().width(), form2_->flaeche()->bild().height());
+    uebersicht_zeichnen(zustand(), c, s_.ausgabe_normiert(), {});
+  }
+  if (was & aenderung::kAnsicht) ansicht_zeigen();
+  if ((was & aenderung::kNetze) && frequenzgang_ && !frequenzgang_->isHidden()) {
+    if (zustand().nw_computed)
+      frequenzgang_->zeigen(zustand(), s_.elementeingabe(), s_.ausgabe_normiert());
+    else
+      frequenzgang_->leeren();
+  }
+  if (was & aenderung::kUebung && !s_.uebung_aktiv() && uebung_) uebung_->hide();
+}
+
 void TForm1::startaufbau() {
-  // 1-2: outer size, centred on the primary screen.
+  // Outer size, centred on the primary screen.
   resize(kForm1Breite, kForm1Hoehe);
   if (const QScreen* s = QGuiApplication::primaryScreen()) {
     const Position p = fenster_zentrieren(s->geometry().width(), s->geometry().height(), kForm1Breite, kForm1Hoehe);
     move(p.left, p.top);
   }
-  // 3: caption.
   setWindowTitle(qs(form1_titel()));
-  // 4: the panel column at x = 648.
-  const std::pair<Id, int> spalte[] = {{Id::P_norm, 170},         {Id::P_techn, 35},    {Id::p_verh, 492},
-                                       {Id::P_toleranz, 317},     {Id::p_elemente, 35}, {Id::P_freq, 178},
-                                       {Id::P_verh_anzeigen, 382}};
-  for (const auto& [id, top] : spalte) control(id)->move(648, top);
-  // 5: colours of the z aus and z ein controls.
+  // The panel column at x = 648.
+  for (const Id id : {Id::P_norm, Id::P_techn, Id::p_verh, Id::P_toleranz, Id::p_elemente, Id::P_freq,
+                      Id::P_verh_anzeigen, Id::RG_z_be})
+    control(id)->move(648, control(id)->y());
+  // Colours of the z aus and z ein controls.
   for (const Id n : {Id::P_zan, Id::P_zat, Id::P_ra, Id::P_laca, Id::rg_ra, Id::rg_xa, Id::RG_za_sp})
     hintergrund_setzen(control(n), kFarbeZaus);
   for (const Id n : {Id::P_zen, Id::P_zet, Id::P_re, Id::P_lece, Id::RG_ze_sp}) hintergrund_setzen(control(n), clLime);
@@ -295,61 +409,32 @@ void TForm1::startaufbau() {
   hintergrund_setzen(control(Id::p_verh), kFarbeVerh);
   // Caption and item texts white; the radio indicators as in every group.
   schriftfarbe_setzen(control(Id::RG_ze_sp), clWhite, false);
-  // 6: number text always uses '.', whatever the locale (see number_text.h).
-  // 7-11: start values.
-  startwerte_setzen(z_);
-  // 12: entry fields.
-  werte_anzeigen();
-  // 13: start layout.
-  control(form1::RG_z_be)->move(648, 0);
-  control(form1::RG_z_be)->setItemIndex(-1);
-  control(form1::RG_z_be)->show();
-  verbergen({Id::RG_imped,   Id::P_norm,          Id::P_techn, Id::p_elemente,      Id::P_freq,
-             Id::P_toleranz, Id::P_verh_anzeigen, Id::p_verh,  Id::P_norm_anzeigen, Id::P_techn_anzeigen,
-             Id::RG_za_sp,   Id::RG_ze_sp,        Id::P_ra,    Id::P_laca,          Id::P_re,
-             Id::P_lece,     Id::Image1,          Id::Image2,  Id::Image3,          Id::Image4,
-             Id::Image5});
-  for (int k = 1; k <= 4; ++k) {
-    control(form1::B_norm_nw[k])->setEnabled(false);
-    control(form1::B_tech_nw[k])->setEnabled(false);
-    control(form1::B_verh[k])->setEnabled(false);
-    control(form1::B_verh[k])->hide();
-  }
+  // Number text always uses '.', whatever the locale (see number_text.h).
+  // The fields and the column as the model starts.
+  for (int i = 0; i < kAnzahlFelder; ++i) control(static_cast<Feld>(i))->setText(qs(s_.feldtext(static_cast<Feld>(i))));
+  spalte_zeigen();
 }
 
 void TForm1::starten() {
-  // 14: show; the outer size includes the frame of the window manager.
+  // Show; the outer size includes the frame of the window manager.
   show();
   const QRect aussen = frameGeometry();
   const QRect innen = geometry();
   if (aussen.size() != innen.size())
     resize(kForm1Breite - (aussen.width() - innen.width()), kForm1Hoehe - (aussen.height() - innen.height()));
-  // 15: the information message; the chart area stays white until OK.
+  // The information message; the chart area stays white until OK.
   meldungen_.show(MessageKind::Information, start_information());
-  // 16-17: the chart, painted at once.
+  // The chart, painted at once.
+  gestartet_ = true;
   diagramm_neu();
   repaint();
 }
 
-void TForm1::werte_anzeigen() {
-  for (const Feld f :
-       {Feld::E_rezat, Feld::E_imzat, Feld::E_rezet, Feld::E_imzet, Feld::E_rezan, Feld::E_imzan, Feld::E_rezen,
-        Feld::E_imzen, Feld::E_rb, Feld::E_freq, Feld::E_omeg, Feld::E_ra, Feld::E_laca, Feld::E_re, Feld::E_lece})
-    feld_schreiben(f);
-}
-
-void TForm1::feld_schreiben(Feld f) {
-  const std::string text = feldtext(f, z_);
-  zurueck_[static_cast<std::size_t>(f)] = {text, feldwert(f, z_)};
-  control(f)->setText(qs(text));
-}
-
 void TForm1::diagramm_neu() {
-  diagramm_zeichnen(z_, leinwand());
-  anzeige_ = {Bildinhalt::Art::Diagramm, 0};
+  if (gestartet_ && !diagramm_malen(s_, leinwand())) zeichenfehler_ = true;
 }
 
-// The menu of everything beyond the original window, at the right end.
+// The menu "Extras" at the right end of the menu bar.
 void TForm1::extras_bauen() {
   QMenu* extras = menuBar()->addMenu(qs(texte::kMenueExtras));
   extras->setObjectName(QStringLiteral("Extras"));
@@ -378,7 +463,7 @@ void TForm1::extras_bauen() {
     a->setCheckable(true);
     const auto schalter = ebenen[i].second;
     connect(a, &QAction::toggled, this,
-            [this, schalter](bool an) { ausfuehren([this, schalter, an] { ansicht_schalten(schalter, an); }); });
+            [this, schalter](bool an) { ausfuehren([this, schalter, an] { s_.ebene_schalten(schalter, an); }); });
     ansicht_[i] = a;
   }
   QMenu* normwerte = ansicht->addMenu(qs(texte::kMenueNormwerte));
@@ -431,51 +516,83 @@ void TForm1::extras_bauen() {
   });
 }
 
-// A layer of the chart on or off: remembered if the program keeps its
-// settings, and the chart drawn again with what it shows.
-void TForm1::ansicht_schalten(bool Ansicht::*schalter, bool an) {
-  if (z_.ansicht.*schalter == an) return;
-  z_.ansicht.*schalter = an;
-  if (ansicht_merken_) {
-    QSettings s;
-    s.setValue(QStringLiteral("ansicht/guete"), z_.ansicht.guete);
-    s.setValue(QStringLiteral("ansicht/stehwelle"), z_.ansicht.stehwelle);
-    s.setValue(QStringLiteral("ansicht/anpassung"), z_.ansicht.anpassung);
-    s.setValue(QStringLiteral("ansicht/bereiche"), z_.ansicht.bereiche);
-    s.setValue(QStringLiteral("ansicht/frequenzbahn"), z_.ansicht.frequenzbahn);
-  }
-  if (z_.chart_scale != 0) diagramm_inhalt_zeichnen(z_, leinwand(), bildinhalt());
-}
-
 void TForm1::ansicht_laden() {
-  ansicht_merken_ = true;
   QSettings s;
   const QString g = s.value(QStringLiteral("ansicht/groesse"), QStringLiteral("1")).toString();
   for (QAction* a : groesse_->actions()) a->setChecked(a->data().toString() == g);
-  const char* schluessel[] = {"ansicht/guete", "ansicht/stehwelle", "ansicht/anpassung", "ansicht/bereiche",
-                              "ansicht/frequenzbahn"};
-  for (std::size_t i = 0; i < ansicht_.size(); ++i)
-    ansicht_[i]->setChecked(s.value(QString::fromUtf8(schluessel[i]), false).toBool());
+  // All choices at once: a choice saved before all are read would save a
+  // half-read state.
+  Ansicht a;
+  a.guete = s.value(QStringLiteral("ansicht/guete"), false).toBool();
+  a.stehwelle = s.value(QStringLiteral("ansicht/stehwelle"), false).toBool();
+  a.anpassung = s.value(QStringLiteral("ansicht/anpassung"), false).toBool();
+  a.bereiche = s.value(QStringLiteral("ansicht/bereiche"), false).toBool();
+  a.frequenzbahn = s.value(QStringLiteral("ansicht/frequenzbahn"), false).toBool();
   const int reihe = s.value(QStringLiteral("ansicht/normwerte"), 0).toInt();
-  if (reihe == 12 || reihe == 24) {
-    normwerte_[static_cast<std::size_t>(reihe / 12)]->setChecked(true);
-    normwerte_waehlen(reihe);
-  }
+  a.normreihe = reihe == 12 || reihe == 24 ? reihe : 0;
+  s_.ansicht_setzen(a);
+  ansicht_merken_ = true;
+}
+
+// The layers and standard values as the model has them, and remembered if
+// the program keeps its settings.
+void TForm1::ansicht_zeigen() {
+  const Ansicht& a = zustand().ansicht;
+  const bool an[] = {a.guete, a.stehwelle, a.anpassung, a.bereiche, a.frequenzbahn};
+  for (std::size_t i = 0; i < ansicht_.size(); ++i) ansicht_[i]->setChecked(an[i]);
+  for (std::size_t i = 0; i < normwerte_.size(); ++i)
+    normwerte_[i]->setChecked(static_cast<int>(i) * 12 == s_.normreihe_gewaehlt());
+  if (ansicht_merken_) ansicht_merken();
+}
+
+void TForm1::ansicht_merken() {
+  const Ansicht& a = zustand().ansicht;
+  QSettings s;
+  s.setValue(QStringLiteral("ansicht/guete"), a.guete);
+  s.setValue(QStringLiteral("ansicht/stehwelle"), a.stehwelle);
+  s.setValue(QStringLiteral("ansicht/anpassung"), a.anpassung);
+  s.setValue(QStringLiteral("ansicht/bereiche"), a.bereiche);
+  s.setValue(QStringLiteral("ansicht/frequenzbahn"), a.frequenzbahn);
+  s.setValue(QStringLiteral("ansicht/normwerte"), s_.normreihe_gewaehlt());
 }
 
 // A new size takes a new start of the program: Qt fixes its scale when it
-// starts. The design on screen goes along in a file.
+// starts. Everything the user has goes along: the design, the file it
+// belongs to and whether it has unsaved changes, and a practice with the
+// design it replaced.
 void TForm1::groesse_waehlen(const char* g) {
   if (ansicht_merken_) QSettings().setValue(QStringLiteral("ansicht/groesse"), QString::fromUtf8(g));
   const qreal neu = std::string(g) == "anpassen" ? bildschirm_groesse(screen()) : QString::fromUtf8(g).toDouble();
   const qreal jetzt = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1.0;
   if (!ansicht_merken_ || qFuzzyCompare(neu, jetzt)) return;
-  QTemporaryFile datei(QDir::temp().filePath(QStringLiteral("zirkulon-neustart-XXXXXX.zirkulon")));
-  datei.setAutoRemove(false);
-  if (!datei.open() || !datei_speichern(datei.fileName())) return;
+  const auto mitgeben = [this](const Entwurf& e) -> QString {
+    QTemporaryFile datei(QDir::temp().filePath(QStringLiteral("zirkulon-neustart-XXXXXX.zirkulon")));
+    datei.setAutoRemove(false);
+    if (!datei.open()) return {};
+    const std::string fehler = entwurf_schreiben(e, datei.fileName());
+    if (!fehler.empty()) {
+      meldungen_.show(MessageKind::Error, fehler);
+      return {};
+    }
+    return datei.fileName();
+  };
+  QStringList argumente;
+  const QString entwurf = mitgeben(s_.entwurf());
+  if (entwurf.isEmpty()) return;
+  argumente << QStringLiteral("--neustart-datei") << entwurf;
+  if (!s_.datei().empty()) argumente << QStringLiteral("--neustart-pfad") << qs(s_.datei());
+  if (s_.geaendert()) argumente << QStringLiteral("--neustart-geaendert");
+  if (s_.uebung_aktiv() && uebung_) {
+    argumente << QStringLiteral("--neustart-aufgabe") << QString::number(uebung_->aufgabe().nummer);
+    if (s_.vor_der_uebung()) {
+      const QString vorher = mitgeben(*s_.vor_der_uebung());
+      if (vorher.isEmpty()) return;
+      argumente << QStringLiteral("--neustart-vorher") << vorher;
+    }
+  }
   QProcess neustart;
   neustart.setProgram(QCoreApplication::applicationFilePath());
-  neustart.setArguments({QStringLiteral("--neustart-datei"), datei.fileName()});
+  neustart.setArguments(argumente);
   QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
   umgebung.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(neu));
   neustart.setProcessEnvironment(umgebung);
@@ -491,18 +608,6 @@ qreal groesse_fuer(QSize frei) {
 qreal bildschirm_groesse(const QScreen* s) { return s ? groesse_fuer(s->availableGeometry().size()) : 1; }
 
 void TForm1::B_beendenClick() { close(); }
-
-void TForm1::uebersicht_geschlossen() {
-  verbergen({Id::P_verh_anzeigen, Id::p_verh});
-  bilder_verbergen();
-  diagramm_neu();
-}
-
-void TForm1::beschriften(Ref<Art::Label> label, const std::string& text) {
-  QLabel* l = control(label);
-  l->setText(qs(text));
-  l->adjustSize();
-}
 
 void TForm1::closeEvent(QCloseEvent* e) {
   // Closing the main window ends the program, also while the overview is open.

@@ -5,8 +5,12 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#include "app/form1.h"
 #include "app/texte.h"
+#include "app/widgets.h"
+#include "export/bild.h"
+#include "export/texte.h"
+#include "files/entwurfsdatei.h"
+#include "modell/sitzung.h"
 
 namespace zirkulon {
 
@@ -40,8 +44,14 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   const QCommandLineOption nw(QStringLiteral("nw"), QString::fromUtf8(texte::kHilfeNw), QStringLiteral("K"));
   const QCommandLineOption skala(QStringLiteral("skala"), QString::fromUtf8(texte::kHilfeSkala), QStringLiteral("S"));
   QCommandLineOption neustart(QStringLiteral("neustart-datei"), QString(), QStringLiteral("DATEI"));
-  neustart.setFlags(QCommandLineOption::HiddenFromHelp);
-  parser.addOptions({hilfe, version, bild, nw, skala, neustart});
+  QCommandLineOption neustart_pfad(QStringLiteral("neustart-pfad"), QString(), QStringLiteral("DATEI"));
+  QCommandLineOption neustart_geaendert(QStringLiteral("neustart-geaendert"), QString());
+  QCommandLineOption neustart_aufgabe(QStringLiteral("neustart-aufgabe"), QString(), QStringLiteral("N"));
+  QCommandLineOption neustart_vorher(QStringLiteral("neustart-vorher"), QString(), QStringLiteral("DATEI"));
+  for (QCommandLineOption* o : {&neustart, &neustart_pfad, &neustart_geaendert, &neustart_aufgabe, &neustart_vorher})
+    o->setFlags(QCommandLineOption::HiddenFromHelp);
+  parser.addOptions(
+      {hilfe, version, bild, nw, skala, neustart, neustart_pfad, neustart_geaendert, neustart_aufgabe, neustart_vorher});
   parser.addPositionalArgument(QStringLiteral("DATEI"), QString::fromUtf8(texte::kHilfeDatei),
                                QStringLiteral("[DATEI.zirkulon]"));
 
@@ -66,6 +76,10 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   if (parser.isSet(neustart)) {
     a.datei = parser.value(neustart);
     a.datei_loeschen = true;
+    a.neustart_pfad = parser.value(neustart_pfad);
+    a.neustart_geaendert = parser.isSet(neustart_geaendert);
+    if (parser.isSet(neustart_aufgabe)) a.neustart_aufgabe = parser.value(neustart_aufgabe).toInt();
+    a.neustart_vorher = parser.value(neustart_vorher);
   }
   const auto zahl = [&](const QCommandLineOption& o, int von, int bis, int& ziel) {
     if (!parser.isSet(o)) return true;
@@ -100,22 +114,20 @@ bool groesse_vor_dem_start() {
   return false;
 }
 
+// The picture from the model alone: no window is built.
 int bild_ausgeben(const Auftrag& a) {
-  MessageRecorder meldungen;
-  TForm1 form(meldungen);
-  const auto erster_fehler = [&]() -> const MessageRecorder::Entry* {
-    for (const MessageRecorder::Entry& e : meldungen.entries)
-      if (e.kind == MessageKind::Error) return &e;
-    return nullptr;
-  };
-  form.ausfuehren([&] { form.datei_oeffnen(a.datei); });
-  if (const auto* f = erster_fehler()) {
-    std::fputs(zeile(f->text).c_str(), stderr);
+  const EntwurfGelesen g = entwurf_lesen(a.datei);
+  if (!g.ok) {
+    std::fputs(zeile(g.fehler).c_str(), stderr);
     return 1;
   }
-  const Entwurf e = form.entwurf();
-  const Zustand& z = form.zustand();
-  if (!z.nw_computed) form.ausfuehren([&] { form.B_rechnenClick(); });
+  // The faces the window's drawing uses.
+  schriften_einrichten();
+  Sitzung s;
+  s.oeffnen(g.entwurf, a.datei.toStdString());
+  const Entwurf e = s.entwurf();
+  const Zustand& z = s.zustand();
+  if (!z.nw_computed) s.berechnen();
   int k = a.nw != 0 ? a.nw : e.netzwerk;
   for (int i = 1; k == 0 && i <= 4; ++i)
     if (z.nw_valid[i]) k = i;
@@ -123,10 +135,10 @@ int bild_ausgeben(const Auftrag& a) {
     std::fputs(zeile(texte::kein_netzwerk(k)).c_str(), stderr);
     return 1;
   }
-  const bool karte_normiert = e.netzwerk != 0 ? e.karte_normiert : form.ausgabe_normiert();
-  if (!(z.draw_paths && z.nw_sel == k)) form.ausfuehren([&] { form.nw_button_click(k, karte_normiert); });
-  if (!form.bild_speichern(a.bild, a.skala)) {
-    std::fputs(zeile(meldungen.entries.back().text).c_str(), stderr);
+  const bool karte_normiert = e.netzwerk != 0 ? e.karte_normiert : s.ausgabe_normiert();
+  if (!(z.draw_paths && z.nw_sel == k)) s.netz_zeigen(k, karte_normiert);
+  if (!bild_schreiben(a.bild, z, s.bildinhalt(), s.ausgabe_normiert(), a.skala)) {
+    std::fputs(zeile(texte::bild_nicht_gespeichert(QFileInfo(a.bild).fileName().toStdString())).c_str(), stderr);
     return 1;
   }
   return 0;

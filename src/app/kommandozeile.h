@@ -12,7 +12,14 @@ struct Auftrag {
   QString bild;                 // --bild: the picture to write
   int nw = 0;                   // --nw: the network to draw, 0 for the design's own
   int skala = 1;                // --skala
-  bool datei_loeschen = false;  // the design a new start of the program brought along
+  // What a new start of the program (a new size) brings along: the design
+  // in a temporary file, the file it belongs to, whether it had unsaved
+  // changes, a practice's task and the design the practice replaced.
+  bool datei_loeschen = false;
+  QString neustart_pfad;
+  bool neustart_geaendert = false;
+  int neustart_aufgabe = -1;
+  QString neustart_vorher;
   // Set when the program ends at once: the text for stdout (code 0) or
   // stderr, and the exit code (2 for bad arguments).
   std::string ausgabe;

@@ -13,6 +13,7 @@
 
 #include "app/form1.h"
 #include "app/kommandozeile.h"
+#include "files/entwurfsdatei.h"
 #include "platform/qt_messages.h"
 
 namespace {
@@ -90,8 +91,23 @@ int main(int argc, char** argv) {
   form1.starten();
   if (!auftrag.datei.isEmpty()) form1.ausfuehren([&] { form1.datei_oeffnen(auftrag.datei); });
   if (auftrag.datei_loeschen) {
+    // A new start for a new size: the design came along in a temporary
+    // file; it belongs to the file it had, with its unsaved changes, and a
+    // practice goes on where it was.
     QFile::remove(auftrag.datei);
-    form1.datei_vergessen();
+    form1.sitzung().uebernehmen(auftrag.neustart_pfad.toStdString(), auftrag.neustart_geaendert);
+    if (auftrag.neustart_aufgabe >= 0) {
+      std::optional<zirkulon::Entwurf> vorher;
+      if (!auftrag.neustart_vorher.isEmpty()) {
+        const zirkulon::EntwurfGelesen g = zirkulon::entwurf_lesen(auftrag.neustart_vorher);
+        if (g.ok) vorher = g.entwurf;
+        QFile::remove(auftrag.neustart_vorher);
+      }
+      form1.ausfuehren([&] {
+        form1.uebung_fortsetzen(static_cast<std::uint32_t>(auftrag.neustart_aufgabe));
+        if (vorher) form1.sitzung().uebung_uebernehmen(*vorher);
+      });
+    }
   }
   return app.exec();
 }

@@ -91,6 +91,8 @@ struct Zustand {
   Extended nw_g_aus = 0, nw_g_ein = 0;
   Extended phi_aus = 0, phi_ein = 0, phi_mid = 0;
   OneBased<Leiterwerte, 4> nw_elements;
+  // The intermediate point z' of each network, where its path turns.
+  OneBased<Extended, 4> nw_r_mid, nw_x_mid;
 
   // Current and voltage ratios per network.
   OneBased<Extended, 4> ratio_u_aus, ratio_i_aus, ratio_u_x1, ratio_u_x2, ratio_i_x1, ratio_i_x2;

@@ -40,19 +40,14 @@ void TForm1::ablesen_einrichten() {
     if (kind != ablesebox_) kind->installEventFilter(this);
 }
 
-bool TForm1::ziehen_moeglich() const {
-  return control(RG_z_be)->itemIndex() == 0 && z_.norm_input && control(P_toleranz)->isHidden() &&
-         !control(P_norm)->isHidden() && anzeige_.art != Bildinhalt::Art::Diagramm &&
-         anzeige_.art != Bildinhalt::Art::Toleranz;
-}
-
 // 1 for z aus, 2 for z ein, 0 for neither; the nearer one wins.
 int TForm1::marker_bei(QPoint p) const {
-  if (!ziehen_moeglich()) return 0;
+  if (!s_.ziehen_moeglich()) return 0;
+  const Zustand& z = zustand();
   int treffer = 0, bester = kGreifweite + 1;
   for (const int welcher : {1, 2}) {
     try {
-      const Punkt m = welcher == 1 ? diagramm_punkt(z_, z_.r_aus, z_.x_aus) : diagramm_punkt(z_, z_.r_ein, z_.x_ein);
+      const Punkt m = welcher == 1 ? diagramm_punkt(z, z.r_aus, z.x_aus) : diagramm_punkt(z, z.r_ein, z.x_ein);
       const int abstand = std::max(std::abs(m.x - p.x()), std::abs(m.y - p.y()));
       if (abstand < bester) {
         bester = abstand;
@@ -65,12 +60,13 @@ int TForm1::marker_bei(QPoint p) const {
 }
 
 void TForm1::ablesung_zeigen(QPoint p) {
-  if (z_.chart_scale == 0 || !im_diagramm(z_, p.x(), p.y())) {
+  const Zustand& z = zustand();
+  if (!gestartet_ || !im_diagramm(z, p.x(), p.y())) {
     ablesebox_->hide();
     return;
   }
   QString text;
-  for (const std::string& zeile : ablesung(z_, p.x(), p.y(), !ausgabe_normiert()))
+  for (const std::string& zeile : ablesung(z, p.x(), p.y(), !ausgabe_normiert()))
     text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + QString::fromStdString(zeile);
   ablesebox_->setText(text);
   ablesebox_->adjustSize();
@@ -86,29 +82,14 @@ void TForm1::ablesung_zeigen(QPoint p) {
 }
 
 // One step of a drag to pixel p: the new value (to a thousandth, as one pixel
-// resolves; within the fields' range), the fields, and the chart as the
-// buttons pressed so far would draw it. On release the hints of marking come
+// resolves; within the fields' range) goes to the model, which shows it as
+// the buttons pressed so far would. On release the hints of marking come
 // once, as after typing and pressing "eintragen".
 void TForm1::ziehen_schritt(QPoint p, bool loslassen) {
-  const Extended r = std::clamp(auf_tausendstel(pixel_zu_r(z_, p.x())), 0.001L, 2.0L);
-  const Extended x = std::clamp(auf_tausendstel(pixel_zu_x(z_, p.y())), -1.0L, 1.0L);
-  (gezogen_ == 1 ? z_.r_aus : z_.r_ein) = r;
-  (gezogen_ == 1 ? z_.x_aus : z_.x_ein) = x;
-  werte_anzeigen();
-  const bool berechnet = z_.nw_computed;
-  const int netz = z_.draw_paths ? z_.nw_sel : 0;
-  if (loslassen) {
-    za_ze_zeichnen();
-  } else {
-    diagramm_neu();
-    z_aus_markieren(z_, leinwand(), false);
-    z_ein_markieren(z_, leinwand(), false);
-    anzeige_ = {Bildinhalt::Art::Markiert, 0};
-  }
-  if (berechnet) {
-    B_rechnenClick();
-    if (netz >= 1 && netz <= 4 && z_.nw_valid[netz]) nw_button_click(netz, karte_normiert_);
-  }
+  const Zustand& z = zustand();
+  const Extended r = std::clamp(auf_tausendstel(pixel_zu_r(z, p.x())), 0.001L, 2.0L);
+  const Extended x = std::clamp(auf_tausendstel(pixel_zu_x(z, p.y())), -1.0L, 1.0L);
+  zeigen(s_.ziehen(gezogen_, r, x, loslassen));
 }
 
 bool TForm1::diagramm_maus(QEvent* e) {

@@ -157,6 +157,16 @@ Bereich diagramm_bereich(const Zustand& z) {
   return {z.chart_x0, oben + 1, z.chart_x0 + 2 * z.chart_scale + 20, unten};
 }
 
+void geometrie_setzen(Zustand& z) {
+  const int x0 = kRahmenLinks + 80;
+  const int xe = x0 + kRahmenBreite - 160;
+  const int unten = kRahmenOben + kRahmenHoehe - 30;
+  const int oben = kRahmenOben + 10;
+  z.chart_x0 = x0;
+  z.chart_y0 = (unten + oben) / 2;
+  z.chart_scale = (xe - x0) / 2;
+}
+
 void diagramm_zeichnen(Zustand& z, Canvas& c) {
   // 1. Wipe.
   c.brush = {kFensterfarbe, BrushStyle::Solid};
@@ -178,9 +188,7 @@ void diagramm_zeichnen(Zustand& z, Canvas& c) {
   const int spanne = xe - x0;
   const int s = spanne / 2;
   const int y_titel = oben + 20;
-  z.chart_x0 = x0;
-  z.chart_y0 = y0;
-  z.chart_scale = s;
+  geometrie_setzen(z);
   if (z.ansicht.bereiche) bereiche_zeichnen(z, c);  // under everything
 
   // 4. Real axis with arrow head.

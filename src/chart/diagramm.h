@@ -23,6 +23,9 @@ const char* pixel_bereich_meldung();
 // Leaves pen black solid width 1, brush clear, font black, no clip.
 void diagramm_zeichnen(Zustand& z, Canvas& c);
 
+// The chart's origin and scale in the state, as every drawing sets them.
+void geometrie_setzen(Zustand& z);
+
 // Chart mapping of z = r + jx to canvas pixels, truncating the extended
 // products toward zero. Throws PixelBereichsfehler if a coordinate does not
 // fit a 32-bit integer (also for NaN).

@@ -13,19 +13,8 @@
 
 namespace zirkulon {
 
-using namespace form1;
-
-Bildinhalt TForm1::bildinhalt() const {
-  Bildinhalt b{anzeige_.art, anzeige_.netz, 0, karte_normiert_, elementeingabe()};
-  for (int k = 1; k <= 4; ++k)
-    if (!control(Image[k])->isHidden()) b.karte = k;
-  return b;
-}
-
-bool TForm1::ausgabe_normiert() const { return z_.norm_input && !elementeingabe(); }
-
 bool TForm1::bild_speichern(const QString& pfad, int skala) {
-  if (bild_schreiben(pfad, z_, bildinhalt(), ausgabe_normiert(), skala)) return true;
+  if (bild_schreiben(pfad, zustand(), bildinhalt(), ausgabe_normiert(), skala)) return true;
   meldungen_.show(MessageKind::Error, texte::bild_nicht_gespeichert(QFileInfo(pfad).fileName().toStdString()));
   return false;
 }
@@ -50,12 +39,12 @@ void TForm1::BildSpeichernClick() {
 }
 
 void TForm1::BildKopierenClick() {
-  QGuiApplication::clipboard()->setImage(bild_rendern(z_, bildinhalt(), ausgabe_normiert(), 1));
+  QGuiApplication::clipboard()->setImage(bild_rendern(zustand(), bildinhalt(), ausgabe_normiert(), 1));
 }
 
 void TForm1::DruckenClick() {
   auf_einer_seite_drucken(this, QSizeF(kBildBreite, kBildHoehe),
-                          [this](QPainter& p) { bild_malen(p, z_, bildinhalt(), ausgabe_normiert()); });
+                          [this](QPainter& p) { bild_malen(p, zustand(), bildinhalt(), ausgabe_normiert()); });
 }
 
 }  // namespace zirkulon

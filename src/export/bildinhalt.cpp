@@ -11,28 +11,31 @@
 
 namespace zirkulon {
 
-void diagramm_inhalt_zeichnen(Zustand z, Canvas& c, const Bildinhalt& b) {
+bool diagramm_inhalt_zeichnen(Zustand z, Canvas& c, const Bildinhalt& b) {
   try {
     if (b.art == Bildinhalt::Art::Toleranz) {
       toleranz_zeichnen(z, c, b.netz);
-      return;
+      return true;
     }
     diagramm_zeichnen(z, c);
-    if (b.art == Bildinhalt::Art::Diagramm) return;
+    if (b.art == Bildinhalt::Art::Diagramm) return true;
     z_aus_markieren(z, c, false);
     z_ein_markieren(z, c, false);
-    if (b.art != Bildinhalt::Art::Netz) return;
-    z.draw_paths = true;
-    z.nw_sel = static_cast<std::uint8_t>(b.netz);
-    netzwerke_loesen(z, [&](int k, Extended r, Extended x) {
+    if (b.art != Bildinhalt::Art::Netz) return true;
+    // A path that cannot be mapped is left out; what follows it is drawn.
+    bool ganz = true;
+    if (b.netz >= 1 && b.netz <= 4 && z.nw_valid[b.netz]) {
       try {
-        weg_zeichnen(z, c, k, r, x);
+        weg_zeichnen(z, c, b.netz);
       } catch (const PixelBereichsfehler&) {
+        ganz = false;
       }
-    });
+    }
     frequenzebenen_zeichnen(z, c, b.netz, b.elementmodell);
+    return ganz;
   } catch (const PixelBereichsfehler&) {
-    // The window showed the same message and stopped at the same place.
+    // Drawing stops where a point lies too far outside.
+    return false;
   }
 }
 

@@ -28,9 +28,10 @@ inline constexpr int kUnterschriftLinks = 648, kUnterschriftOben = 680;
 inline constexpr int kFlaecheBreite = 1024, kFlaecheHoehe = 768;
 
 // The chart as the window shows it: chart, markers, the path of a network
-// or a tolerance cloud. z is a copy: the solver runs again on it. A part
-// that cannot be mapped to pixels is left out.
-void diagramm_inhalt_zeichnen(Zustand z, Canvas& c, const Bildinhalt& b);
+// from the solver's record, or a tolerance cloud. z is a copy, as drawing
+// the chart sets its geometry. A part that cannot be mapped to pixels is
+// left out, and the result is false.
+bool diagramm_inhalt_zeichnen(Zustand z, Canvas& c, const Bildinhalt& b);
 
 // The input values as a short caption, normalised or in Ohm.
 std::string bild_unterschrift(const Zustand& z, bool normiert);

@@ -38,7 +38,7 @@ Fall fall_bestimmen(Extended ra, Extended xa, Extended re, Extended xe) {
   return f;
 }
 
-Loesung netzwerke_loesen(Zustand& z, const WegHook& weg, const GueltigHook& gueltig) {
+Loesung netzwerke_loesen(Zustand& z) {
   // 1. No network is valid until it has been computed.
   z.nw_valid.fill(false);
   Loesung details;
@@ -60,9 +60,10 @@ Loesung netzwerke_loesen(Zustand& z, const WegHook& weg, const GueltigHook& guel
     return details;
   }
 
-  const auto zeichnen = [&](int k, Extended r_mid, Extended x_mid) {
+  const auto mitte = [&](int k, Extended r_mid, Extended x_mid) {
     z.phi_mid = winkel(r_mid, x_mid);
-    if (z.draw_paths && z.nw_sel == k && weg) weg(k, r_mid, x_mid);
+    z.nw_r_mid[k] = r_mid;
+    z.nw_x_mid[k] = x_mid;
   };
   // A network counts only with finite values: extreme inputs can overflow
   // or underflow on the way although the inputs themselves are finite.
@@ -71,10 +72,7 @@ Loesung netzwerke_loesen(Zustand& z, const WegHook& weg, const GueltigHook& guel
     return std::isfinite(e.b1) && std::isfinite(e.x2) && std::isfinite(e.b3) && std::isfinite(r_mid) &&
            std::isfinite(x_mid);
   };
-  const auto gilt = [&](int k) {
-    z.nw_valid[k] = true;
-    if (gueltig) gueltig(k);
-  };
+  const auto gilt = [&](int k) { z.nw_valid[k] = true; };
 
   details.z_equal = f.z_equal;
   details.s1_none = f.s1_none;
@@ -83,7 +81,10 @@ Loesung netzwerke_loesen(Zustand& z, const WegHook& weg, const GueltigHook& guel
   if (f.z_equal) return details;
 
   // 5.
-  for (int k = 1; k <= 4; ++k) z.nw_elements[k] = {};
+  for (int k = 1; k <= 4; ++k) {
+    z.nw_elements[k] = {};
+    z.nw_r_mid[k] = z.nw_x_mid[k] = 0;
+  }
 
   // 6. Structure 1: series xs at z aus onto the circle g = ge, then shunt.
   if (!details.s1_none) {
@@ -103,7 +104,7 @@ Loesung netzwerke_loesen(Zustand& z, const WegHook& weg, const GueltigHook& guel
       const Extended b_mid = -x_mid / (r_mid * r_mid + x_mid * x_mid);
       z.nw_elements[k] = {0, xs, be - b_mid};
       if (endlich_netz(k, r_mid, x_mid)) {
-        zeichnen(k, r_mid, x_mid);
+        mitte(k, r_mid, x_mid);
         gilt(k);
       }
       if (k == 1 && disc1 == 0) break;
@@ -131,7 +132,7 @@ Loesung netzwerke_loesen(Zustand& z, const WegHook& weg, const GueltigHook& guel
       const Extended x_mid = ((ra * ra * X + xa * xa * X) + xa * X * X) / d;
       z.nw_elements[k] = {-1 / X, xe - x_mid, 0};
       if (endlich_netz(k, r_mid, x_mid)) {
-        zeichnen(k, r_mid, x_mid);
+        mitte(k, r_mid, x_mid);
         gilt(k);
       }
       if (k == 3 && (disc2 == 0 || details.s2_linear)) break;

@@ -1,17 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "app/zustand.h"
 
 namespace zirkulon {
-
-// Called when network k (1..4) has just been computed, with its
-// intermediate point z'; phi_mid is set in the state by then. Only used for
-// the network selected for drawing.
-using WegHook = std::function<void(int k, Extended r_mid, Extended x_mid)>;
-// Called when network k turns out to exist (to enable its buttons).
-using GueltigHook = std::function<void(int k)>;
 
 enum class LoeseStatus { Ok, UngueltigeEingabe };
 
@@ -37,12 +28,12 @@ Fall fall_bestimmen(Extended ra, Extended xa, Extended re, Extended xe);
 
 // The L-network solver on the normalised z aus and z ein of the state: takes
 // the snapshot, decides the cases, and fills the solution record
-// (nw_elements, nw_valid, angles, conductances). Both real parts must be
-// positive and r^2 + x^2 of both within the extended range; otherwise every
-// network stays invalid and the status says UngueltigeEingabe. A network
-// whose values overflow on the way does not count either. A hook that throws ends the run
-// there.
-Loesung netzwerke_loesen(Zustand& z, const WegHook& weg = {}, const GueltigHook& gueltig = {});
+// (nw_elements, nw_valid, the intermediate points, angles, conductances).
+// Both real parts must be positive and r^2 + x^2 of both within the
+// extended range; otherwise every network stays invalid and the status says
+// UngueltigeEingabe. A network whose values overflow on the way does not
+// count either. It draws nothing: the paths are drawn from the record.
+Loesung netzwerke_loesen(Zustand& z);
 
 // Angle of a chart point in degrees as seen from the origin.
 Extended winkel(Extended r, Extended x);

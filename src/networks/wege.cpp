@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "chart/diagramm.h"
+#include "networks/solver.h"
 
 namespace zirkulon {
 
@@ -93,18 +94,20 @@ void weg_bogen_zeichnen(const Zustand& z, Canvas& c, std::uint8_t mode, Extended
   c.Arc(X1, Y1, X2, Y2, start.x, start.y, ende.x, ende.y);
 }
 
-void weg_zeichnen(const Zustand& z, Canvas& c, int k, Extended r_mid, Extended x_mid) {
+void weg_zeichnen(const Zustand& z, Canvas& c, int k) {
+  const Extended r_mid = z.nw_r_mid[k], x_mid = z.nw_x_mid[k];
+  const Extended phi_mid = winkel(r_mid, x_mid);
   punkt_markieren(z, c, clBlack, false, r_mid, x_mid);
   if (struktur(k) == 1) {
     weg_gerade_zeichnen(z, c, 2, clLime, z.nw_r_aus, z.nw_x_aus, r_mid, x_mid);
     c.pen.color = clFuchsia;
     c.pen.width = 2;
-    weg_bogen_zeichnen(z, c, 1, z.phi_ein, z.phi_mid, r_mid, x_mid, z.nw_r_ein, z.nw_x_ein);
+    weg_bogen_zeichnen(z, c, 1, z.phi_ein, phi_mid, r_mid, x_mid, z.nw_r_ein, z.nw_x_ein);
   } else {
     weg_gerade_zeichnen(z, c, 2, clLime, r_mid, x_mid, z.nw_r_ein, z.nw_x_ein);
     c.pen.color = clFuchsia;
     c.pen.width = 2;
-    weg_bogen_zeichnen(z, c, 2, z.phi_aus, z.phi_mid, r_mid, x_mid, z.nw_r_aus, z.nw_x_aus);
+    weg_bogen_zeichnen(z, c, 2, z.phi_aus, phi_mid, r_mid, x_mid, z.nw_r_aus, z.nw_x_aus);
   }
 }
 

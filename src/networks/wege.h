@@ -18,8 +18,8 @@ void weg_gerade_zeichnen(const Zustand& z, Canvas& c, std::uint8_t width, Farbe 
 void weg_bogen_zeichnen(const Zustand& z, Canvas& c, std::uint8_t mode, Extended phi_a, Extended phi_b, Extended r1,
                         Extended x1, Extended r2, Extended x2);
 
-// The path of network k through its intermediate point z' (the solver's
-// path hook): black dot at z', lime series segment, fuchsia shunt arc.
-void weg_zeichnen(const Zustand& z, Canvas& c, int k, Extended r_mid, Extended x_mid);
+// The path of network k through its intermediate point z' (from the
+// solver's record): black dot at z', lime series segment, fuchsia shunt arc.
+void weg_zeichnen(const Zustand& z, Canvas& c, int k);
 
 }  // namespace zirkulon

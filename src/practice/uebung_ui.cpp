@@ -14,20 +14,26 @@
 
 namespace zirkulon {
 
-void TForm1::NeueAufgabeClick() {
-  if (!uebung_) {
-    uebung_ = std::make_unique<TUebung>(meldungen_);
-    connect(uebung_.get(), &TUebung::aufgabe_geaendert, this,
-            [this](const Aufgabe& a) { ausfuehren([this, a] { uebung_aufgabe_zeigen(a); }); });
-    connect(uebung_.get(), &TUebung::versucht, this, [this](const Aufgabe& a, const Antwort& w, const Pruefergebnis&) {
-      ausfuehren([this, a, w] { uebung_versuch_zeigen(a, w); });
-    });
-    connect(uebung_.get(), &TUebung::loesung_verlangt, this,
-            [this](const Aufgabe& a) { ausfuehren([this, a] { uebung_loesung_zeigen(a); }); });
-    connect(uebung_.get(), &TUebung::beendet, this, [this] { ausfuehren([this] { uebung_beenden(); }); });
-  }
+// The practice window tells what the student did; the model shows it.
+void TForm1::uebung_einrichten() {
+  if (uebung_) return;
+  uebung_ = std::make_unique<TUebung>(meldungen_);
+  connect(uebung_.get(), &TUebung::aufgabe_geaendert, this,
+          [this](const Aufgabe& a) { ausfuehren([this, a] { s_.aufgabe_zeigen(a); }); });
+  connect(uebung_.get(), &TUebung::versucht, this, [this](const Aufgabe& a, const Antwort& w, const Pruefergebnis&) {
+    ausfuehren([this, a, w] { s_.versuch_zeigen(a, w); });
+  });
+  connect(uebung_.get(), &TUebung::loesung_verlangt, this,
+          [this](const Aufgabe& a) { ausfuehren([this, a] { s_.loesung_zeigen(a); }); });
+  connect(uebung_.get(), &TUebung::beendet, this, [this] { ausfuehren([this] { s_.uebung_beenden(); }); });
+}
+
+void TForm1::NeueAufgabeClick() { uebung_fortsetzen(QRandomGenerator::global()->bounded(1u, 100000u)); }
+
+void TForm1::uebung_fortsetzen(std::uint32_t nummer) {
+  uebung_einrichten();
   // The design on screen comes back when the practice ends.
-  if (!vor_der_uebung_) vor_der_uebung_ = entwurf();
+  s_.uebung_beginnen();
   // Over the panel column, so the chart stays in view, and on the screen.
   if (uebung_->isHidden()) {
     int links = geometry().left() + 648;
@@ -38,41 +44,7 @@ void TForm1::NeueAufgabeClick() {
   uebung_->show();
   uebung_->raise();
   uebung_->activateWindow();
-  uebung_->aufgabe_setzen(QRandomGenerator::global()->bounded(1u, 100000u));
-}
-
-// The task as a normalised design, marked: fields, markers, nothing solved.
-void TForm1::uebung_aufgabe_zeigen(const Aufgabe& a) {
-  Entwurf e;
-  e.art = Eingabeart::Normiert;
-  e.werte = z_;
-  e.werte.r_aus = a.r_aus;
-  e.werte.x_aus = a.x_aus;
-  e.werte.r_ein = a.r_ein;
-  e.werte.x_ein = a.x_ein;
-  e.markiert = true;
-  entwurf_laden(e);
-}
-
-void TForm1::uebung_versuch_zeigen(const Aufgabe& a, const Antwort& w) {
-  uebung_aufgabe_zeigen(a);
-  versuch_zeichnen(z_, leinwand(), a, w);
-}
-
-void TForm1::uebung_loesung_zeigen(const Aufgabe& a) {
-  uebung_aufgabe_zeigen(a);
-  B_rechnenClick();
-  for (int k = 1; k <= 4; ++k)
-    if (z_.nw_valid[k]) {
-      nw_button_click(k, true);
-      break;
-    }
-}
-
-void TForm1::uebung_beenden() {
-  if (uebung_) uebung_->hide();
-  if (vor_der_uebung_) entwurf_laden(*vor_der_uebung_);
-  vor_der_uebung_.reset();
+  uebung_->aufgabe_setzen(nummer);
 }
 
 void TForm1::UebungsblattClick() {

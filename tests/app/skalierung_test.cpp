@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QWindow>
 
 #include "form1_fixture.h"
@@ -61,6 +64,44 @@ TEST_F(Skalierung, TheSizeMenuOffersFourSizes) {
   QStringList namen;
   for (QAction* a : groesse->actions()) namen << a->text() + (a->isChecked() ? QStringLiteral("*") : QString());
   EXPECT_EQ(namen.join(QChar('|')).toStdString(), "100 %*|150 %|200 %|An Bildschirm anpassen");
+}
+
+}  // namespace
+}  // namespace zirkulon
+
+namespace zirkulon {
+namespace {
+
+// Layers and standard values chosen in one run are there in the next, all
+// of them, also after a start that reads and shows them (reading them must
+// not save a half-read state).
+TEST(Einstellungen, TheViewComesBackAsChosen) {
+  QTemporaryDir ordner;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ordner.path());
+  QCoreApplication::setOrganizationName(QStringLiteral("ZirkulonTest"));
+  QCoreApplication::setApplicationName(QStringLiteral("einstellungen"));
+  {
+    QSettings s;
+    s.setValue(QStringLiteral("ansicht/stehwelle"), true);
+    s.setValue(QStringLiteral("ansicht/anpassung"), true);
+    s.setValue(QStringLiteral("ansicht/bereiche"), true);
+    s.setValue(QStringLiteral("ansicht/normwerte"), 24);
+  }
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE(start);
+    MessageRecorder m;
+    TForm1 f(m);
+    f.ansicht_laden();
+    const Ansicht& a = f.zustand().ansicht;
+    EXPECT_TRUE(a.stehwelle && a.anpassung && a.bereiche);
+    EXPECT_FALSE(a.guete || a.frequenzbahn);
+    const bool erwartet[] = {false, true, true, true, false};
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(f.ansicht_eintraege()[i]->isChecked(), erwartet[i]) << i;
+    EXPECT_EQ(f.sitzung().normreihe_gewaehlt(), 24);
+    EXPECT_TRUE(f.normwert_eintraege()[2]->isChecked());
+  }
+  QCoreApplication::setOrganizationName(QString());
+  QCoreApplication::setApplicationName(QString());
 }
 
 }  // namespace

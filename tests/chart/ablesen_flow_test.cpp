@@ -68,9 +68,8 @@ TEST_F(AblesenFlow, DraggingZausLeavesTheStateOfTyping) {
   getippt.starten();
   getippt.control(form1::RG_z_be)->setItemIndex(0);
   getippt.RG_z_beClick();
-  getippt.zustand().r_aus = 0.502L;
-  getippt.zustand().x_aus = 0;
-  getippt.werte_anzeigen();
+  ASSERT_TRUE(getippt.sitzung().feld_eingeben(Feld::E_rezan, "0.502").ok);
+  ASSERT_TRUE(getippt.sitzung().feld_eingeben(Feld::E_imzan, "0").ok);
   getippt.za_ze_zeichnen();
   getippt.B_rechnenClick();
   getippt.nw_button_click(1, true);

@@ -185,10 +185,10 @@ TEST_F(EingabeFlow, ARejectedEntryGivesOneMessageAndKeepsEverything) {
 
 TEST_F(EingabeFlow, AClickIntoAFieldResetsTheNetworkSelection) {
   waehlen(form1::RG_z_be, 0);
-  form.zustand().nw_computed = true;
-  form.zustand().draw_paths = true;
-  form.zustand().nw_sel = 2;
-  form.control(Id::P_norm_anzeigen)->show();
+  klicken(form1::B_nw_rechnen);
+  klicken(form1::B_norm_nw[3]);
+  ASSERT_TRUE(form.zustand().nw_computed);
+  ASSERT_EQ(form.zustand().nw_sel, 3);
   QTest::mouseClick(form.control(form1::E_rezen), Qt::LeftButton);
   EXPECT_FALSE(form.zustand().nw_computed);
   EXPECT_FALSE(form.zustand().draw_paths);

@@ -104,24 +104,23 @@ TEST(Solver, EqualImpedancesKeepThePreviousElements) {
   for (int k = 1; k <= 4; ++k) EXPECT_FALSE(z.nw_valid[k]);
 }
 
-TEST(Solver, HooksRunForTheSelectedNetworkAndTheValidOnes) {
+// The record holds each valid network's intermediate point: structure 1
+// keeps r aus, structure 2 lands on the conductance circle of z ein.
+TEST(Solver, TheRecordHoldsTheIntermediatePoints) {
   Zustand z = mit(2, 0.5L, 1, 1);
-  z.draw_paths = true;
-  z.nw_sel = 3;
-  std::vector<int> wege, gueltig;
-  netzwerke_loesen(
-      z,
-      [&](int k, Extended, Extended) {
-        wege.push_back(k);
-        EXPECT_FALSE(z.nw_valid[k]);  // called before the network counts
-      },
-      [&](int k) { gueltig.push_back(k); });
-  EXPECT_EQ(wege, std::vector<int>{3});
-  EXPECT_EQ(gueltig, (std::vector<int>{1, 3, 4}));
-  z.draw_paths = false;
-  wege.clear();
-  netzwerke_loesen(z, [&](int k, Extended, Extended) { wege.push_back(k); });
-  EXPECT_TRUE(wege.empty());
+  netzwerke_loesen(z);
+  for (int k = 1; k <= 4; ++k) {
+    SCOPED_TRACE(k);
+    if (!z.nw_valid[k]) continue;
+    const Extended r = z.nw_r_mid[k], x = z.nw_x_mid[k];
+    if (struktur(k) == 1) {
+      EXPECT_EQ(r, z.r_aus);
+      EXPECT_NEAR(r / (r * r + x * x), z.nw_g_ein, 1e-15L);
+    } else {
+      EXPECT_NEAR(r, z.r_ein, 1e-15L);
+    }
+  }
+  EXPECT_TRUE(z.nw_valid[1] && z.nw_valid[3] && z.nw_valid[4] && !z.nw_valid[2]);
 }
 
 TEST(Solver, RealPartsOfZeroOrBelowAndNonFiniteValuesGiveNoNetwork) {
@@ -132,9 +131,7 @@ TEST(Solver, RealPartsOfZeroOrBelowAndNonFiniteValuesGiveNoNetwork) {
   for (const auto& e : kEingaben) {
     Zustand z = mit(e[0], e[1], e[2], e[3]);
     z.nw_valid[2] = true;
-    bool gerufen = false;
-    EXPECT_EQ(netzwerke_loesen(z, {}, [&](int) { gerufen = true; }).status, LoeseStatus::UngueltigeEingabe);
-    EXPECT_FALSE(gerufen);
+    EXPECT_EQ(netzwerke_loesen(z).status, LoeseStatus::UngueltigeEingabe);
     for (int k = 1; k <= 4; ++k) EXPECT_FALSE(z.nw_valid[k]);
   }
 }

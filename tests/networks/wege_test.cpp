@@ -23,7 +23,8 @@ RecordingCanvas weg(Extended ra, Extended xa, Extended re, Extended xe, int k) {
   z.draw_paths = true;
   z.nw_sel = static_cast<std::uint8_t>(k);
   RecordingCanvas rec;
-  netzwerke_loesen(z, [&](int nw, Extended r, Extended x) { weg_zeichnen(z, rec, nw, r, x); });
+  netzwerke_loesen(z);
+  if (z.nw_valid[k]) weg_zeichnen(z, rec, k);
   return rec;
 }
 
