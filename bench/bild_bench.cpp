@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "export/bild.h"
 #include "support/beispiel.h"
+#include "ui/export/bild.h"
 
 namespace {
 

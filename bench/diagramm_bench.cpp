@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "app/form1.h"
+#include "ui/app/form1.h"
 
 namespace {
 
@@ -13,6 +13,15 @@ void bewegen(QWidget* w, QPoint p, Qt::MouseButtons knoepfe = Qt::NoButton) {
   QMouseEvent e(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton, knoepfe, Qt::NoModifier);
   QCoreApplication::sendEvent(w, &e);
 }
+
+// The chart of the start, drawn from nothing on the window's surface: the
+// measure a drag step is held against (run side by side with it).
+void BM_DiagrammZeichnen(benchmark::State& state) {
+  MessageRecorder m;
+  TForm1 f(m);
+  for (auto _ : state) diagramm_malen(f.sitzung(), f.leinwand());
+}
+BENCHMARK(BM_DiagrammZeichnen)->Unit(benchmark::kMillisecond);
 
 // One mouse move over the chart with a tolerance cloud of 194,922 markers
 // shown: the readout box follows, nothing else is drawn.

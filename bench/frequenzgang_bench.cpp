@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/qt_messages.h"
-#include "response/frequenzfenster.h"
-#include "response/frequenzgang.h"
+#include "core/response/frequenzgang.h"
 #include "support/beispiel.h"
+#include "ui/platform/qt_messages.h"
+#include "ui/response/frequenzfenster.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "app/form1.h"
-#include "platform/messages.h"
+#include "core/platform/messages.h"
+#include "ui/app/form1.h"
 
 namespace {
 
@@ -19,13 +19,5 @@ void BM_StartBisMeldung(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartBisMeldung)->Unit(benchmark::kMillisecond);
-
-// The first chart drawing after the message.
-void BM_DiagrammZeichnen(benchmark::State& state) {
-  zirkulon::MessageRecorder meldungen;
-  zirkulon::TForm1 form(meldungen);
-  for (auto _ : state) form.diagramm_neu();
-}
-BENCHMARK(BM_DiagrammZeichnen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "analysis/toleranz.h"
+#include "core/analysis/toleranz.h"
 #include "support/beispiel.h"
 #include "support/einzelmarken_canvas.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "files/entwurfsdatei.h"
+#include "ui/files/entwurfsdatei.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QByteArray daten(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "entry/eingabe.h"
+#include "core/entry/eingabe.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "app/form1.h"
-#include "app/widgets.h"
+#include "ui/app/form1.h"
+#include "ui/platform/widgets.h"
 
 namespace zirkulon {
 

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "app/form1.h"
+#include "ui/app/form1.h"
 
 // Widget tests run on the offscreen platform unless told otherwise.
 int main(int argc, char** argv) {

@@ -2,12 +2,12 @@
 
 #include <QAction>
 
-#include "analysis/toleranz.h"
+#include "core/analysis/toleranz.h"
+#include "core/networks/solver.h"
 #include "form1_fixture.h"
-#include "networks/solver.h"
-#include "overview/form2.h"
 #include "support/beispiel.h"
 #include "support/einzelmarken_canvas.h"
+#include "ui/overview/form2.h"
 
 namespace zirkulon {
 namespace {

@@ -1,4 +1,4 @@
-#include "analysis/toleranz.h"
+#include "core/analysis/toleranz.h"
 
 #include <gtest/gtest.h>
 

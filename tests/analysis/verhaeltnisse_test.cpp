@@ -1,4 +1,4 @@
-#include "analysis/verhaeltnisse.h"
+#include "core/analysis/verhaeltnisse.h"
 
 #include <gtest/gtest.h>
 

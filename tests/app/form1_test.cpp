@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "ui/app/form1.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <QRadioButton>
 #include <functional>
 
-#include "app/steuerelemente.h"
-#include "app/widgets.h"
-#include "chart/diagramm.h"
-#include "overview/form2.h"
+#include "core/chart/diagramm.h"
+#include "ui/app/steuerelemente.h"
+#include "ui/overview/form2.h"
+#include "ui/platform/widgets.h"
 
 namespace zirkulon {
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -8,6 +9,8 @@
 #include <QWindow>
 
 #include "form1_fixture.h"
+#include "ui/app/kommandozeile.h"
+#include "ui/practice/uebungsfenster.h"
 
 namespace zirkulon {
 namespace {
@@ -102,6 +105,56 @@ TEST(Einstellungen, TheViewComesBackAsChosen) {
   }
   QCoreApplication::setOrganizationName(QString());
   QCoreApplication::setApplicationName(QString());
+}
+
+}  // namespace
+}  // namespace zirkulon
+
+namespace zirkulon {
+namespace {
+
+// A new size starts the program anew; everything the user has goes along:
+// the design with its unsaved change, the file it belongs to, and a
+// practice with its task and the design it replaced.
+TEST(Neustart, EverythingTravelsToTheNewStart) {
+  QTemporaryDir ordner;
+  const QString datei = ordner.filePath(QStringLiteral("eigen.zirkulon"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(ZIRKULON_BEISPIELE "/start.zirkulon"), datei));
+  MessageRecorder m1;
+  TForm1 alt(m1);
+  ASSERT_TRUE(alt.datei_oeffnen(datei));
+  ASSERT_TRUE(alt.sitzung().feld_eingeben(Feld::r_aus, "0.45").ok);
+  const Entwurf eigener = alt.entwurf();
+  alt.uebung_fortsetzen(4711);
+  ASSERT_TRUE(alt.sitzung().uebung_aktiv());
+  ASSERT_TRUE(alt.sitzung().geaendert());
+
+  const std::optional<QStringList> argumente = alt.neustart_argumente();
+  ASSERT_TRUE(argumente);
+  std::vector<QByteArray> texte{QByteArray("zirkulon")};
+  for (const QString& a : *argumente) texte.push_back(a.toLocal8Bit());
+  std::vector<char*> argv;
+  for (QByteArray& t : texte) argv.push_back(t.data());
+  const Auftrag auftrag = auftrag_lesen(static_cast<int>(argv.size()), argv.data());
+  ASSERT_TRUE(auftrag.ausgabe.empty()) << auftrag.ausgabe;
+
+  MessageRecorder m2;
+  TForm1 neu(m2);
+  ASSERT_TRUE(neu.datei_oeffnen(auftrag.datei));
+  neu.neustart_uebernehmen(auftrag);
+  EXPECT_EQ(neu.sitzung().datei(), datei.toStdString());
+  EXPECT_TRUE(neu.sitzung().geaendert());
+  ASSERT_TRUE(neu.sitzung().uebung_aktiv());
+  ASSERT_TRUE(neu.uebung());
+  EXPECT_EQ(neu.uebung()->aufgabe().nummer, 4711u);
+  EXPECT_TRUE(gleicher_entwurf(neu.entwurf(), alt.entwurf()));
+  EXPECT_FALSE(QFile::exists(auftrag.datei));  // the temporary files are gone
+  EXPECT_FALSE(QFile::exists(auftrag.neustart_vorher));
+  // Leaving the practice brings back the user's design, still unsaved.
+  neu.sitzung().uebung_beenden();
+  EXPECT_TRUE(gleicher_entwurf(neu.entwurf(), eigener));
+  EXPECT_TRUE(neu.sitzung().geaendert());
+  EXPECT_TRUE(m2.entries.empty());
 }
 
 }  // namespace

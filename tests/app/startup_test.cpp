@@ -1,8 +1,8 @@
-#include "app/startup.h"
+#include "core/state/startup.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/number_text.h"
+#include "core/platform/number_text.h"
 
 namespace zirkulon {
 namespace {

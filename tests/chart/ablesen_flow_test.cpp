@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "chart/hilfslinien.h"
+#include "core/chart/hilfslinien.h"
 #include "form1_fixture.h"
 
 namespace zirkulon {
@@ -68,8 +68,8 @@ TEST_F(AblesenFlow, DraggingZausLeavesTheStateOfTyping) {
   getippt.starten();
   getippt.control(form1::RG_z_be)->setItemIndex(0);
   getippt.RG_z_beClick();
-  ASSERT_TRUE(getippt.sitzung().feld_eingeben(Feld::E_rezan, "0.502").ok);
-  ASSERT_TRUE(getippt.sitzung().feld_eingeben(Feld::E_imzan, "0").ok);
+  ASSERT_TRUE(getippt.sitzung().feld_eingeben(Feld::r_aus, "0.502").ok);
+  ASSERT_TRUE(getippt.sitzung().feld_eingeben(Feld::x_aus, "0").ok);
   getippt.za_ze_zeichnen();
   getippt.B_rechnenClick();
   getippt.nw_button_click(1, true);

@@ -1,8 +1,8 @@
-#include "chart/ablesen.h"
+#include "core/chart/ablesen.h"
 
 #include <gtest/gtest.h>
 
-#include "chart/diagramm.h"
+#include "core/chart/diagramm.h"
 #include "support/recording_canvas.h"
 
 namespace zirkulon {
@@ -36,13 +36,17 @@ TEST(Ablesen, ValuesAtKnownPixels) {
   };
   const Fall kFaelle[] = {
       // z aus of the start example, 0.7 + j0.5.
-      {269, 207, false,
+      {269,
+       207,
+       false,
        {"z = 0.702 + j0.502", "y = 0.943 - j0.674", "|Γ| = 0.329  ∠ 104.3°", "VSWR = 1.981", "Q = 0.715"}},
       // The origin: a short circuit.
       {80, 342, false, {"z = 0.000 + j0.000", "|Γ| = 1.000  ∠ 180.0°", "VSWR = ∞", "Q = ∞"}},
       // r = 1 on the real axis, matched; in Ohm against Rb = 50, with the
       // decimals one pixel resolves (0.19 Ohm, 0.07 mS).
-      {350, 342, true,
+      {350,
+       342,
+       true,
        {"z = 1.002 + j0.000", "y = 0.998 + j0.000", "Z = 50.1 + j0.0 Ohm", "Y = 19.96 + j0.00 mS",
         "|Γ| = 0.001  ∠ 0.0°", "VSWR = 1.002", "Q = 0.000"}},
   };

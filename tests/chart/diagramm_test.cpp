@@ -1,4 +1,4 @@
-#include "chart/diagramm.h"
+#include "core/chart/diagramm.h"
 
 #include <gtest/gtest.h>
 

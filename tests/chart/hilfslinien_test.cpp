@@ -1,11 +1,11 @@
-#include "chart/hilfslinien.h"
+#include "core/chart/hilfslinien.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "chart/diagramm.h"
-#include "networks/solver.h"
+#include "core/chart/diagramm.h"
+#include "core/networks/solver.h"
 #include "support/beispiel.h"
 #include "support/recording_canvas.h"
 

@@ -7,9 +7,9 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "app/widgets.h"
+#include "core/platform/number_text.h"
 #include "form1_fixture.h"
-#include "platform/number_text.h"
+#include "ui/platform/widgets.h"
 
 namespace zirkulon {
 namespace {

@@ -1,4 +1,4 @@
-#include "entry/eingabe.h"
+#include "core/entry/eingabe.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <random>
 
-#include "app/startup.h"
-#include "platform/number_text.h"
+#include "core/platform/number_text.h"
+#include "core/state/startup.h"
 
 namespace zirkulon {
 namespace {
@@ -29,28 +29,28 @@ struct Angenommen {
 // clang-format off
 const Angenommen kAngenommen[] = {
   // Comma read as point, normalised fields with a leading blank.
-  {Feld::E_rezan, "0,25", 0.25L, " 2.500E-001"},
+  {Feld::r_aus, "0,25", 0.25L, " 2.500E-001"},
   // Boundaries of the own checks are inclusive where the message says so.
-  {Feld::E_rezan, "2", 2, " 2.000E+000"},
-  {Feld::E_imzan, "-1", -1, " -1.000E+000"},
-  {Feld::E_imzen, "1", 1, " 1.000E+000"},
+  {Feld::r_aus, "2", 2, " 2.000E+000"},
+  {Feld::x_aus, "-1", -1, " -1.000E+000"},
+  {Feld::x_ein, "1", 1, " 1.000E+000"},
   // Element fields have no sign check.
-  {Feld::E_ra, "-5", -5, "-5.000E+000"},
-  {Feld::E_lece, "0", 0, "0.000E+000"},
+  {Feld::Ra_el, "-5", -5, "-5.000E+000"},
+  {Feld::LCe_el, "0", 0, "0.000E+000"},
   // Syntax: leading blanks, signs, empty digit runs, exponents.
-  {Feld::E_rezat, "   +1.5e2", 150, "1.500E+002"},
-  {Feld::E_imzat, ".", 0, "0.000E+000"},
-  {Feld::E_imzat, "-.e5", 0, "0.000E+000"},
-  {Feld::E_imzat, "e5", 0, "0.000E+000"},
-  {Feld::E_imzat, "123.456", 123.456L, "1.235E+002"},
-  {Feld::E_imzat, "1E-3", 0.001L, "1.000E-003"},
-  {Feld::E_imzat, "0001.2500", 1.25L, "1.250E+000"},
-  {Feld::E_imzat, "1e99", 1e99L, "1.000E+099"},
-  {Feld::E_imzat, "-1e99", -1e99L, "-1.000E+099"},
+  {Feld::R_aus, "   +1.5e2", 150, "1.500E+002"},
+  {Feld::X_aus, ".", 0, "0.000E+000"},
+  {Feld::X_aus, "-.e5", 0, "0.000E+000"},
+  {Feld::X_aus, "e5", 0, "0.000E+000"},
+  {Feld::X_aus, "123.456", 123.456L, "1.235E+002"},
+  {Feld::X_aus, "1E-3", 0.001L, "1.000E-003"},
+  {Feld::X_aus, "0001.2500", 1.25L, "1.250E+000"},
+  {Feld::X_aus, "1e99", 1e99L, "1.000E+099"},
+  {Feld::X_aus, "-1e99", -1e99L, "-1.000E+099"},
   // Tiny values: underflow and scaling powers of -5120 or less give 0.
-  {Feld::E_imzat, "1e-5000", 0, "0.000E+000"},
-  {Feld::E_imzat, "1e-6000", 0, "0.000E+000"},
-  {Feld::E_imzat, "1e-4000", 1e-4000L, "1.000E-4000"},
+  {Feld::X_aus, "1e-5000", 0, "0.000E+000"},
+  {Feld::X_aus, "1e-6000", 0, "0.000E+000"},
+  {Feld::X_aus, "1e-4000", 1e-4000L, "1.000E-4000"},
 };
 // clang-format on
 
@@ -79,37 +79,37 @@ TEST(Eingabe, RejectedEntriesGiveOneMessageOfTheirKind) {
   // clang-format off
   const Abgelehnt kAbgelehnt[] = {
     // Own checks of the fields.
-    {Feld::E_rezan, "2.0001", w, "Für den Realteil RE{z aus} der normierten Impedanz am Ausgang sind nur \rWerte im Bereich  0 < RE{z aus} <= 2.0  zulässig, da sonst Teile der\rTransformationswege außerhalb des Bildes liegen können!"},
-    {Feld::E_rezan, "0", w, "Für den Realteil RE{z aus} der normierten Impedanz am Ausgang sind nur \rWerte im Bereich  0 < RE{z aus} <= 2.0  zulässig, da sonst Teile der\rTransformationswege außerhalb des Bildes liegen können!"},
-    {Feld::E_imzan, "-1.01", w, "Für den Imaginärteil  IM{z aus}   der normierten Impedanz am Ausgang sind nur \rWerte im Bereich  -1.0 <= IM{z aus} <= 1.0  zulässig, da sonst Teile der\rTransformationswege außerhalb des Bildes liegen können!"},
-    {Feld::E_rezen, "3", w, "Für den Realteil RE{z ein} der normierten Impedanz am Eingang sind nur \rWerte im Bereich  0 < RE{z ein} <= 2.0  zulässig, da sonst Teile der\rTransformationswege außerhalb des Bildes liegen können!"},
-    {Feld::E_imzen, "1.5", w, "Für den Imaginärteil   IM{z ein}   der normierten Impedanz am Eingang sind nur \rWerte im Bereich  -1.0 <= IM{z ein} <= 1.0  zulässig, da sonst Teile der\rTransformationswege außerhalb des Bildes liegen können!"},
-    {Feld::E_rezat, "0", e, "Für den Realteil der Impedanz am Ausgang\rsind nur >>>positive Werte<<<  zulässig !"},
-    {Feld::E_rezet, "-1", e, "Für den Realteil der Impedanz am Eingang\rsind nur >>>positive Werte<<<  zulässig !"},
-    {Feld::E_rb, "0", e, "Für den Bezugswiderstand R b\rsind nur >>>positive Werte<<<  zulässig !"},
-    {Feld::E_freq, "0", e, "Für die Frequenz  f  sind nur\r>>>positive Werte<<<  zulässig !"},
-    {Feld::E_omeg, "-1", e, "Für die Kreisfrequenz  w  sind nur\r>>>positive Werte<<<  zulässig !"},
+    {Feld::r_aus, "2.0001", w, "Für den Realteil RE{z aus} der normierten Impedanz am Ausgang sind nur \rWerte im Bereich  0 < RE{z aus} <= 2.0  zulässig, da sonst Teile der\rTransformationswege außerhalb des Bildes liegen können!"},
+    {Feld::r_aus, "0", w, "Für den Realteil RE{z aus} der normierten Impedanz am Ausgang sind nur \rWerte im Bereich  0 < RE{z aus} <= 2.0  zulässig, da sonst Teile der\rTransformationswege außerhalb des Bildes liegen können!"},
+    {Feld::x_aus, "-1.01", w, "Für den Imaginärteil  IM{z aus}   der normierten Impedanz am Ausgang sind nur \rWerte im Bereich  -1.0 <= IM{z aus} <= 1.0  zulässig, da sonst Teile der\rTransformationswege außerhalb des Bildes liegen können!"},
+    {Feld::r_ein, "3", w, "Für den Realteil RE{z ein} der normierten Impedanz am Eingang sind nur \rWerte im Bereich  0 < RE{z ein} <= 2.0  zulässig, da sonst Teile der\rTransformationswege außerhalb des Bildes liegen können!"},
+    {Feld::x_ein, "1.5", w, "Für den Imaginärteil   IM{z ein}   der normierten Impedanz am Eingang sind nur \rWerte im Bereich  -1.0 <= IM{z ein} <= 1.0  zulässig, da sonst Teile der\rTransformationswege außerhalb des Bildes liegen können!"},
+    {Feld::R_aus, "0", e, "Für den Realteil der Impedanz am Ausgang\rsind nur >>>positive Werte<<<  zulässig !"},
+    {Feld::R_ein, "-1", e, "Für den Realteil der Impedanz am Eingang\rsind nur >>>positive Werte<<<  zulässig !"},
+    {Feld::Rb, "0", e, "Für den Bezugswiderstand R b\rsind nur >>>positive Werte<<<  zulässig !"},
+    {Feld::freq, "0", e, "Für die Frequenz  f  sind nur\r>>>positive Werte<<<  zulässig !"},
+    {Feld::omega, "-1", e, "Für die Kreisfrequenz  w  sind nur\r>>>positive Werte<<<  zulässig !"},
     // The range check comes before the own check, in every field.
-    {Feld::E_imzat, "1e100", e, bereich("1e100")},
-    {Feld::E_rezan, "-1e100", e, bereich("-1e100")},
-    {Feld::E_ra, "1e6000", e, bereich("1e6000")},          // infinite value
-    {Feld::E_ra, "1,5e6000", e, bereich("1.5e6000")},      // the message quotes the copy
+    {Feld::X_aus, "1e100", e, bereich("1e100")},
+    {Feld::r_aus, "-1e100", e, bereich("-1e100")},
+    {Feld::Ra_el, "1e6000", e, bereich("1e6000")},          // infinite value
+    {Feld::Ra_el, "1,5e6000", e, bereich("1.5e6000")},      // the message quotes the copy
     // Overflow while the value is computed.
-    {Feld::E_ra, "1e5000", e, "Ihre Eingabe   1e5000\rist keine zulässige Zahl!"},
-    {Feld::E_ra, "1e4933", e, "Ihre Eingabe   1e4933\rist keine zulässige Zahl!"},
+    {Feld::Ra_el, "1e5000", e, "Ihre Eingabe   1e5000\rist keine zulässige Zahl!"},
+    {Feld::Ra_el, "1e4933", e, "Ihre Eingabe   1e4933\rist keine zulässige Zahl!"},
     // Syntax errors.
-    {Feld::E_ra, "12 ", e, "Ihre Eingabe   12 \r" + kZeichen},
-    {Feld::E_ra, "", e, "Ihre Eingabe   \r" + kZeichen},
-    {Feld::E_ra, "   ", e, "Ihre Eingabe      \r" + kZeichen},
-    {Feld::E_ra, "-", e, "Ihre Eingabe   -\r" + kZeichen},
-    {Feld::E_ra, "abc", e, "Ihre Eingabe   abc\r" + kZeichen},
-    {Feld::E_ra, "1.2.3", e, "Ihre Eingabe   1.2.3\r" + kZeichen},
-    {Feld::E_ra, "1,5,3", e, "Ihre Eingabe   1.5.3\r" + kZeichen},
-    {Feld::E_ra, "1e", e, "Ihre Eingabe   1e\r" + kZeichen},
-    {Feld::E_ra, "1e+", e, "Ihre Eingabe   1e+\r" + kZeichen},
-    {Feld::E_ra, "+-1", e, "Ihre Eingabe   +-1\r" + kZeichen},
-    {Feld::E_ra, "\t1", e, "Ihre Eingabe   \t1\r" + kZeichen},
-    {Feld::E_ra, "１", e, "Ihre Eingabe   １\r" + kZeichen},
+    {Feld::Ra_el, "12 ", e, "Ihre Eingabe   12 \r" + kZeichen},
+    {Feld::Ra_el, "", e, "Ihre Eingabe   \r" + kZeichen},
+    {Feld::Ra_el, "   ", e, "Ihre Eingabe      \r" + kZeichen},
+    {Feld::Ra_el, "-", e, "Ihre Eingabe   -\r" + kZeichen},
+    {Feld::Ra_el, "abc", e, "Ihre Eingabe   abc\r" + kZeichen},
+    {Feld::Ra_el, "1.2.3", e, "Ihre Eingabe   1.2.3\r" + kZeichen},
+    {Feld::Ra_el, "1,5,3", e, "Ihre Eingabe   1.5.3\r" + kZeichen},
+    {Feld::Ra_el, "1e", e, "Ihre Eingabe   1e\r" + kZeichen},
+    {Feld::Ra_el, "1e+", e, "Ihre Eingabe   1e+\r" + kZeichen},
+    {Feld::Ra_el, "+-1", e, "Ihre Eingabe   +-1\r" + kZeichen},
+    {Feld::Ra_el, "\t1", e, "Ihre Eingabe   \t1\r" + kZeichen},
+    {Feld::Ra_el, "１", e, "Ihre Eingabe   １\r" + kZeichen},
   };
   // clang-format on
   for (const Abgelehnt& a : kAbgelehnt) {
@@ -124,41 +124,41 @@ TEST(Eingabe, RejectedEntriesGiveOneMessageOfTheirKind) {
 // characters only, so the message box stays on the screen.
 TEST(Eingabe, AVeryLongEntryIsShortenedInTheMessage) {
   const std::string lang = "1" + std::string(2998, '2') + "x";
-  EXPECT_EQ(eingabe_pruefen(Feld::E_ra, lang).meldung,
+  EXPECT_EQ(eingabe_pruefen(Feld::Ra_el, lang).meldung,
             "Ihre Eingabe   1" + std::string(27, '2') + "…" + std::string(27, '2') + "x\r" + kZeichen);
   std::string umlaute;
   for (int i = 0; i < 100; ++i) umlaute += "ä";
   std::string erwartet;
   for (int i = 0; i < 28; ++i) erwartet += "ä";
-  EXPECT_EQ(eingabe_pruefen(Feld::E_ra, umlaute).meldung,
+  EXPECT_EQ(eingabe_pruefen(Feld::Ra_el, umlaute).meldung,
             "Ihre Eingabe   " + erwartet + "…" + erwartet + "\r" + kZeichen);
   const std::string genau60 = std::string(59, '9') + "x";
-  EXPECT_NE(eingabe_pruefen(Feld::E_ra, genau60).meldung.find(genau60), std::string::npos);
+  EXPECT_NE(eingabe_pruefen(Feld::Ra_el, genau60).meldung.find(genau60), std::string::npos);
 }
 
 TEST(Eingabe, AKnownValueIsCheckedInsteadOfTheText) {
-  const Pruefung p = eingabe_pruefen(Feld::E_imzat, "1.235E+002", 123.456L);
+  const Pruefung p = eingabe_pruefen(Feld::X_aus, "1.235E+002", 123.456L);
   ASSERT_TRUE(p.ok);
   EXPECT_EQ(p.wert, 123.456L);
-  EXPECT_FALSE(eingabe_pruefen(Feld::E_rezan, " 2.000E+000", 2.00001L).ok);
+  EXPECT_FALSE(eingabe_pruefen(Feld::r_aus, " 2.000E+000", 2.00001L).ok);
 }
 
 TEST(Eingabe, FrequencyAndOmegaFollowEachOther) {
   Zustand z;
   startwerte_setzen(z);
-  EXPECT_EQ(speichern(Feld::E_omeg, 50, z), Folge::Elementpanels);
+  EXPECT_EQ(speichern(Feld::omega, 50, z), Folge::Elementpanels);
   EXPECT_EQ(z.freq, 50 / 6.283185307179586477L);
   EXPECT_EQ(format_f(z.freq, 15), "7.957747154594767");
-  EXPECT_EQ(feldtext(Feld::E_freq, z), "7.958E+000");
-  speichern(Feld::E_freq, 100, z);
+  EXPECT_EQ(feldtext(Feld::freq, z), "7.958E+000");
+  speichern(Feld::freq, 100, z);
   EXPECT_EQ(z.omega, 6.283185307179586477L * 100);
   // Element fields store into the value of the kind in use.
   z.za_with_L = false;
-  speichern(Feld::E_laca, 2e-6L, z);
+  speichern(Feld::LCa_el, 2e-6L, z);
   EXPECT_EQ(z.Ca_el, 2e-6L);
   EXPECT_EQ(z.La_el, 0.1L);
-  EXPECT_EQ(speichern(Feld::E_rb, 50, z), Folge::Normieren);
-  EXPECT_EQ(speichern(Feld::E_rezan, 0.3L, z), Folge::Keine);
+  EXPECT_EQ(speichern(Feld::Rb, 50, z), Folge::Normieren);
+  EXPECT_EQ(speichern(Feld::r_aus, 0.3L, z), Folge::Keine);
 }
 
 // The reader never fails in any other way than with one of its two errors,

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "export/bild.h"
 #include "form1_fixture.h"
+#include "ui/export/bild.h"
 
 namespace zirkulon {
 namespace {
@@ -16,9 +16,7 @@ class BildFlow : public Form1Flow {
     klicken(form1::B_nw_rechnen);
     klicken(form1::B_norm_nw1);
   }
-  QImage bild(int skala) {
-    return bild_rendern(form.zustand(), form.bildinhalt(), form.ausgabe_normiert(), skala);
-  }
+  QImage bild(int skala) { return bild_rendern(form.zustand(), form.bildinhalt(), form.ausgabe_normiert(), skala); }
   QTemporaryDir ordner;
 };
 

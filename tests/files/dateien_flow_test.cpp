@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <cstring>
 
-#include "files/entwurfsdatei.h"
 #include "form1_fixture.h"
+#include "ui/files/entwurfsdatei.h"
 
 namespace zirkulon {
 namespace {
@@ -225,10 +225,9 @@ TEST_F(DateienFlow, TheExtrasMenuKeepsTheMenuBarOneRow) {
     for (QAction* a : eintraege.back()->menu()->actions()) t << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return t;
   }();
-  EXPECT_EQ(
-      texte.join(QChar('|')).toStdString(),
-      "Öffnen…|Speichern|Speichern unter…|-|Bild speichern…|Bild kopieren|Drucken…|-|Ansicht|"
-      "Frequenzgang der Netzwerke…|Übung|-|Über Zirkulon…");
+  EXPECT_EQ(texte.join(QChar('|')).toStdString(),
+            "Öffnen…|Speichern|Speichern unter…|-|Bild speichern…|Bild kopieren|Drucken…|-|Ansicht|"
+            "Frequenzgang der Netzwerke…|Übung|-|Über Zirkulon…");
 }
 
 }  // namespace

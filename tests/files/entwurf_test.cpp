@@ -1,4 +1,4 @@
-#include "files/entwurf.h"
+#include "core/files/entwurf.h"
 
 #include <gtest/gtest.h>
 

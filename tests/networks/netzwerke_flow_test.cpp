@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "chart/diagramm.h"
+#include "core/chart/diagramm.h"
 #include "form1_fixture.h"
-#include "overview/form2.h"
+#include "ui/overview/form2.h"
 
 namespace zirkulon {
 namespace {

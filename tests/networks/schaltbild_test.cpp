@@ -1,4 +1,4 @@
-#include "networks/schaltbild.h"
+#include "core/schematics/schaltbild.h"
 
 #include <gtest/gtest.h>
 

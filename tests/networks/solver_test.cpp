@@ -1,4 +1,4 @@
-#include "networks/solver.h"
+#include "core/networks/solver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "networks/wege.h"
+#include "core/chart/wege.h"
 
 #include <gtest/gtest.h>
 
-#include "chart/diagramm.h"
-#include "networks/solver.h"
+#include "core/chart/diagramm.h"
+#include "core/networks/solver.h"
 #include "support/recording_canvas.h"
 
 namespace zirkulon {
@@ -124,8 +124,8 @@ TEST(Wege, ACircleTooLargeForAPixelBoxIsDrawnWhereItCanBeSeen) {
     EXPECT_EQ(l.args[2], 80);
     EXPECT_LT(l.args[1], l.args[3]);  // downwards on screen
   }
-  EXPECT_LE(bogen.front().args[1], 0);                   // comes from above the chart
-  EXPECT_EQ(bogen.back().args[3], 72);                   // ends in z ein = 0 + j1
+  EXPECT_LE(bogen.front().args[1], 0);  // comes from above the chart
+  EXPECT_EQ(bogen.back().args[3], 72);  // ends in z ein = 0 + j1
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include "overview/uebersicht.h"
+#include "core/overview/uebersicht.h"
 
 #include <gtest/gtest.h>
 
-#include "analysis/verhaeltnisse.h"
-#include "app/startup.h"
-#include "networks/schaltbild.h"
-#include "networks/solver.h"
+#include "core/analysis/verhaeltnisse.h"
+#include "core/networks/solver.h"
+#include "core/schematics/schaltbild.h"
+#include "core/state/startup.h"
 #include "support/beispiel.h"
 #include "support/recording_canvas.h"
 

@@ -1,4 +1,4 @@
-#include "platform/qt_messages.h"
+#include "ui/platform/qt_messages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/raster_canvas.h"
+#include "ui/platform/raster_canvas.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 
 #include "form1_fixture.h"
-#include "practice/blatt.h"
-#include "practice/uebungsfenster.h"
+#include "ui/practice/blatt.h"
+#include "ui/practice/uebungsfenster.h"
 
 namespace zirkulon {
 namespace {

@@ -1,10 +1,10 @@
-#include "practice/uebung.h"
+#include "core/practice/uebung.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "chart/markieren.h"
+#include "core/chart/markieren.h"
 
 namespace zirkulon {
 namespace {

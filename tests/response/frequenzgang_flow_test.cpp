@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 
 #include "form1_fixture.h"
-#include "overview/form2.h"
-#include "response/frequenzfenster.h"
+#include "ui/overview/form2.h"
+#include "ui/response/frequenzfenster.h"
 
 namespace zirkulon {
 namespace {

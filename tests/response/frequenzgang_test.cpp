@@ -1,13 +1,13 @@
-#include "response/frequenzgang.h"
+#include "core/response/frequenzgang.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "networks/schaltbild.h"
-#include "networks/solver.h"
-#include "platform/number_text.h"
-#include "response/im_diagramm.h"
+#include "core/networks/solver.h"
+#include "core/platform/number_text.h"
+#include "core/response/im_diagramm.h"
+#include "core/schematics/schaltbild.h"
 #include "support/beispiel.h"
 #include "support/recording_canvas.h"
 
@@ -177,8 +177,7 @@ TEST(Frequenzgang, PartTextsAtADecade) {
       {std::nextafter(1e-3L, 0.0L), "H", 4, "1.000 mH"},
       {0.9994e-6L, "F", 4, "999.4 nF"},
   };
-  for (const Fall& f : kFaelle)
-    EXPECT_EQ(wert_text(f.v, f.einheit, f.stellen), f.erwartet) << static_cast<double>(f.v);
+  for (const Fall& f : kFaelle) EXPECT_EQ(wert_text(f.v, f.einheit, f.stellen), f.erwartet) << static_cast<double>(f.v);
   // Every decade of the standard tables keeps its prefix: 1.0 pF, 10 pF,
   // 100 pF, 1.0 nF, ...
   const char* kZiffern[] = {"1.0 ", "10 ", "100 "};

@@ -14,9 +14,9 @@
 #include <fstream>
 #include <random>
 
-#include "app/form1.h"
-#include "app/widgets.h"
-#include "overview/form2.h"
+#include "ui/app/form1.h"
+#include "ui/overview/form2.h"
+#include "ui/platform/widgets.h"
 
 namespace zirkulon {
 namespace {

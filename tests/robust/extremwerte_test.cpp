@@ -6,14 +6,14 @@
 #include <cmath>
 #include <limits>
 
-#include "analysis/toleranz.h"
-#include "analysis/verhaeltnisse.h"
-#include "chart/diagramm.h"
-#include "chart/markieren.h"
-#include "entry/eingabe.h"
-#include "networks/schaltbild.h"
-#include "networks/solver.h"
-#include "platform/number_text.h"
+#include "core/analysis/toleranz.h"
+#include "core/analysis/verhaeltnisse.h"
+#include "core/chart/diagramm.h"
+#include "core/chart/markieren.h"
+#include "core/entry/eingabe.h"
+#include "core/networks/solver.h"
+#include "core/platform/number_text.h"
+#include "core/schematics/schaltbild.h"
 #include "support/recording_canvas.h"
 
 namespace zirkulon {

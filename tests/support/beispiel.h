@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/zustand.h"
-#include "networks/solver.h"
+#include "core/networks/solver.h"
+#include "core/state/zustand.h"
 
 namespace zirkulon {
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
-#include "platform/raster_canvas.h"
+#include "ui/platform/raster_canvas.h"
 
 namespace zirkulon {
 

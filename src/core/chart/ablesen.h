@@ -1,0 +1,26 @@
+#pragma once
+
+// Reading the chart: the inverse of the pixel mapping and what the cursor
+// readout shows at a pixel.
+#include <string>
+#include <vector>
+
+#include "core/state/zustand.h"
+
+namespace zirkulon {
+
+// The normalised value at the centre of a pixel: the inverse of
+// diagramm_punkt, which truncates toward zero (so the pixel on an axis
+// covers both sides of 0).
+Extended pixel_zu_r(const Zustand& z, int px);
+Extended pixel_zu_x(const Zustand& z, int py);
+
+// Whether a pixel lies in the chart's plotting area.
+bool im_diagramm(const Zustand& z, int px, int py);
+
+// The readout lines at a pixel: z, y, (Z and Y in Ohm and mS when
+// technisch), |Gamma| and its angle against Rb, VSWR and Q, each with as
+// many decimals as one pixel resolves.
+std::vector<std::string> ablesung(const Zustand& z, int px, int py, bool technisch);
+
+}  // namespace zirkulon

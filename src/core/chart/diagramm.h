@@ -1,0 +1,50 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "core/platform/canvas.h"
+#include "core/platform/colour.h"
+#include "core/state/zustand.h"
+
+namespace zirkulon {
+
+// A normalised point whose pixel coordinate does not fit a 32-bit integer.
+// The handler that drew it stops and reports it; nothing has been drawn for
+// the point.
+class PixelBereichsfehler : public std::runtime_error {
+ public:
+  PixelBereichsfehler();
+};
+
+// Message shown to the user for PixelBereichsfehler.
+const char* pixel_bereich_meldung();
+
+// Paints the whole chart from scratch and sets the chart geometry of z.
+// Leaves pen black solid width 1, brush clear, font black, no clip.
+void diagramm_zeichnen(Zustand& z, Canvas& c);
+
+// The chart's origin and scale in the state, as every drawing sets them.
+void geometrie_setzen(Zustand& z);
+
+// Chart mapping of z = r + jx to canvas pixels, truncating the extended
+// products toward zero. Throws PixelBereichsfehler if a coordinate does not
+// fit a 32-bit integer (also for NaN).
+Punkt diagramm_punkt(const Zustand& z, Extended r, Extended x);
+
+// origin + trunc(produkt) (minus for y) as a 32-bit pixel coordinate, or
+// PixelBereichsfehler; nothing undefined is ever converted.
+int pixel_abbilden(int ursprung, Extended produkt, bool abziehen);
+
+// The plotting area that everything after the grid is clipped to (right
+// and bottom excluded), from the chart geometry of z.
+struct Bereich {
+  int links, oben, rechts, unten;
+  bool enthaelt(int x, int y) const { return x >= links && x < rechts && y >= oben && y < unten; }
+};
+Bereich diagramm_bereich(const Zustand& z);
+
+// Marker of one point: diamond for the z aus colour, square for clLime,
+// a circle for any other colour; klein chooses the small size.
+void punkt_markieren(const Zustand& z, Canvas& c, Farbe farbe, bool klein, Extended r, Extended x);
+
+}  // namespace zirkulon

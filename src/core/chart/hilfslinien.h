@@ -1,0 +1,25 @@
+#pragma once
+
+// The chart's optional layers: guide lines for Q, VSWR and the match around
+// z ein, and the regions where z aus has networks. Each is drawn only when
+// chosen; with none chosen the chart is as it always was.
+#include "core/platform/canvas.h"
+#include "core/state/zustand.h"
+
+namespace zirkulon {
+
+// Colours that never hide paths, markers or clouds.
+inline constexpr Farbe kFarbeGuete = 0x80B0F0;      // light orange
+inline constexpr Farbe kFarbeStehwelle = 0xF0C890;  // light blue
+inline constexpr Farbe kFarbeAnpassung = 0x90D890;  // light green
+inline constexpr Farbe kFarbeBereich1 = 0xFFF0E6;   // structure 1 only
+inline constexpr Farbe kFarbeBereich2 = 0xDCF8FF;   // structure 2 only
+inline constexpr Farbe kFarbeBereich12 = 0xE6FAE6;  // both
+
+// Shading of the z aus regions for the current z ein, clipped to the chart,
+// and its legend line below the chart. Needs the chart geometry of z.
+void bereiche_zeichnen(const Zustand& z, Canvas& c);
+// The chosen guide lines with their labels, in the chart's clip.
+void hilfslinien_zeichnen(const Zustand& z, Canvas& c);
+
+}  // namespace zirkulon

@@ -1,0 +1,114 @@
+#include "core/chart/wege.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "core/chart/diagramm.h"
+#include "core/networks/solver.h"
+
+namespace zirkulon {
+
+void weg_gerade_zeichnen(const Zustand& z, Canvas& c, std::uint8_t width, Farbe colour, Extended r1, Extended x1,
+                         Extended r2, Extended x2) {
+  const Punkt p1 = diagramm_punkt(z, r1, x1);
+  const Punkt p2 = diagramm_punkt(z, r2, x2);
+  c.pen.color = colour;
+  c.pen.width = width;
+  c.brush = {colour, BrushStyle::Clear};
+  c.MoveTo(p1.x, p1.y);
+  c.LineTo(p2.x, p2.y);
+}
+
+namespace {
+
+// Rows beyond these are off every surface the chart is drawn on.
+constexpr int kSichtOben = -4000;
+constexpr int kSichtUnten = 4000;
+
+// A circle through the chart origin too large for a pixel box: only its part
+// near the origin can be on screen, where it runs as the curve
+// x = x0 + dy^2 / (R + sqrt(R^2 - dy^2)) (dy from the real axis, stable for
+// any R). Drawn as a polyline counterclockwise on screen from start to end,
+// which on this half of the circle means downwards; a start below the end
+// goes the long way round, through rows far off screen.
+void riesenbogen_zeichnen(const Zustand& z, Canvas& c, Extended R, Punkt start, Punkt ende) {
+  const auto x_bei = [&](int y) {
+    const Extended dy = static_cast<Extended>(y) - z.chart_y0;
+    const Extended w = R * R - dy * dy;
+    const Extended dx = w > 0 ? dy * dy / (R + std::sqrt(w)) : R;
+    return pixel_abbilden(z.chart_x0, dx, false);
+  };
+  const Extended schritt_ideal = std::sqrt(2 * R);
+  const int schritt = schritt_ideal > 64 ? 64 : static_cast<int>(std::max<Extended>(4, schritt_ideal));
+  const auto strecke = [&](Punkt von, int y_bis, std::optional<Punkt> ziel) {
+    int y = std::max(von.y, kSichtOben);
+    const int y_end = std::min(y_bis, kSichtUnten);
+    if (y > y_end) return;
+    c.MoveTo(y == von.y ? von.x : x_bei(y), y);
+    while (y < y_end) {
+      y = std::min(y + schritt, y_end);
+      if (ziel && y == ziel->y)
+        c.LineTo(ziel->x, ziel->y);
+      else
+        c.LineTo(x_bei(y), y);
+    }
+  };
+  if (start.y < ende.y) {
+    strecke(start, ende.y, ende);
+  } else {
+    strecke(start, kSichtUnten, std::nullopt);
+    strecke({x_bei(kSichtOben), kSichtOben}, ende.y, ende);
+  }
+}
+
+}  // namespace
+
+void weg_bogen_zeichnen(const Zustand& z, Canvas& c, std::uint8_t mode, Extended phi_a, Extended phi_b, Extended r1,
+                        Extended x1, Extended r2, Extended x2) {
+  Extended g = 0;
+  if (mode == 1)
+    g = z.nw_g_ein;
+  else if (mode == 2)
+    g = z.nw_g_aus;
+  else
+    return;
+  if (phi_b == phi_a) return;
+  const Extended D = 1 / g;
+  const Punkt p1 = diagramm_punkt(z, r1, x1);
+  const Punkt p2 = diagramm_punkt(z, r2, x2);
+  // An arc that starts and ends at the same pixel is shorter than a pixel;
+  // the canvas would take it for a full turn.
+  if (p1 == p2) return;
+  const Punkt start = phi_b > phi_a ? p2 : p1;
+  const Punkt ende = phi_b > phi_a ? p1 : p2;
+  int X1 = z.chart_x0, X2 = 0, Y1 = 0, Y2 = 0;
+  try {
+    Y1 = pixel_abbilden(z.chart_y0, z.chart_scale * D / 2, false);
+    X2 = pixel_abbilden(z.chart_x0, z.chart_scale * D, false);
+    Y2 = pixel_abbilden(z.chart_y0, z.chart_scale * D / 2, true);
+  } catch (const PixelBereichsfehler&) {
+    riesenbogen_zeichnen(z, c, z.chart_scale * D / 2, start, ende);
+    return;
+  }
+  c.Arc(X1, Y1, X2, Y2, start.x, start.y, ende.x, ende.y);
+}
+
+void weg_zeichnen(const Zustand& z, Canvas& c, int k) {
+  const Extended r_mid = z.nw_r_mid[k], x_mid = z.nw_x_mid[k];
+  const Extended phi_mid = winkel(r_mid, x_mid);
+  punkt_markieren(z, c, clBlack, false, r_mid, x_mid);
+  if (struktur(k) == 1) {
+    weg_gerade_zeichnen(z, c, 2, clLime, z.nw_r_aus, z.nw_x_aus, r_mid, x_mid);
+    c.pen.color = clFuchsia;
+    c.pen.width = 2;
+    weg_bogen_zeichnen(z, c, 1, z.phi_ein, phi_mid, r_mid, x_mid, z.nw_r_ein, z.nw_x_ein);
+  } else {
+    weg_gerade_zeichnen(z, c, 2, clLime, r_mid, x_mid, z.nw_r_ein, z.nw_x_ein);
+    c.pen.color = clFuchsia;
+    c.pen.width = 2;
+    weg_bogen_zeichnen(z, c, 2, z.phi_aus, phi_mid, r_mid, x_mid, z.nw_r_aus, z.nw_x_aus);
+  }
+}
+
+}  // namespace zirkulon

@@ -1,0 +1,39 @@
+#pragma once
+
+// What the chart shows, so that it can be drawn again on any canvas: for a
+// picture file, the clipboard, the printer or the command line.
+#include <string>
+
+#include "core/platform/canvas.h"
+#include "core/state/zustand.h"
+
+namespace zirkulon {
+
+struct Bildinhalt {
+  enum class Art { Diagramm, Markiert, Netz, Toleranz };
+  Art art = Art::Diagramm;
+  int netz = 0;   // the network of a path or a tolerance cloud
+  int karte = 0;  // the card shown beside the chart, 0 for none
+  bool karte_normiert = true;
+  // z aus and z ein follow their R-L / R-C pairs over frequency.
+  bool elementmodell = false;
+};
+
+// Size of a picture: the chart with the card at its place on the window.
+inline constexpr int kBildBreite = 1020;
+inline constexpr int kBildHoehe = 740;
+inline constexpr int kKarteLinks = 648, kKarteOben = 475;
+inline constexpr int kUnterschriftLinks = 648, kUnterschriftOben = 680;
+// The surface the chart is drawn on, as on the window.
+inline constexpr int kFlaecheBreite = 1024, kFlaecheHoehe = 768;
+
+// The chart as the window shows it: chart, markers, the path of a network
+// from the solver's record, or a tolerance cloud. z is a copy, as drawing
+// the chart sets its geometry. A part that cannot be mapped to pixels is
+// left out, and the result is false.
+bool diagramm_inhalt_zeichnen(Zustand z, Canvas& c, const Bildinhalt& b);
+
+// The input values as a short caption, normalised or in Ohm.
+std::string bild_unterschrift(const Zustand& z, bool normiert);
+
+}  // namespace zirkulon

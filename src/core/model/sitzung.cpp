@@ -1,0 +1,763 @@
+#include "core/model/sitzung.h"
+
+#include <algorithm>
+
+#include "core/analysis/texte.h"
+#include "core/analysis/toleranz.h"
+#include "core/analysis/verhaeltnisse.h"
+#include "core/chart/diagramm.h"
+#include "core/chart/markieren.h"
+#include "core/networks/texte.h"
+#include "core/overview/texte.h"
+#include "core/response/texte.h"
+#include "core/state/startup.h"
+
+namespace zirkulon {
+
+using T = Teil;
+
+Sitzung::Sitzung() {
+  startwerte_setzen(z_);
+  // The chart's geometry is fixed; readers of the chart need it before the
+  // first drawing.
+  geometrie_setzen(z_);
+  felder_schreiben();
+  // The column at start: the choice of entry at the top, everything else
+  // hidden until the user gets there.
+  zeigen(T::Eingabeart, 0);
+  for (const auto& [teil, oben] :
+       {std::pair{T::NormierteWerte, 170}, std::pair{T::TechnischeWerte, 35}, std::pair{T::Verhaeltnisse, 492},
+        std::pair{T::Toleranzen, 317}, std::pair{T::Elemente, 35}, std::pair{T::Frequenz, 178},
+        std::pair{T::VerhaeltnisWahl, 382}})
+    t(teil).oben = oben;
+  verbergen({T::Impedanzart, T::NormierteWerte, T::TechnischeWerte, T::Elemente, T::Frequenz, T::Toleranzen,
+             T::VerhaeltnisWahl, T::Verhaeltnisse, T::NetzeNormiert, T::NetzeTechnisch, T::ElementartAus,
+             T::ElementartEin, T::WiderstandAus, T::BlindelementAus, T::WiderstandEin, T::BlindelementEin});
+  karten_verbergen();
+  for (int k = 1; k <= 4; ++k) {
+    t(netz_normiert_teil(k)).aktiv = false;
+    t(netz_technisch_teil(k)).aktiv = false;
+    t(verhaeltnis_teil(k)).aktiv = false;
+    t(verhaeltnis_teil(k)).sichtbar = false;
+  }
+  normwerte_anwenden();
+  bezug_ = entwurf();
+  offen_ = 0;
+  geschrieben_.fill(false);
+}
+
+// ---- Helpers ----------------------------------------------------------------
+
+void Sitzung::zeigen(Teil x, int oben) {
+  t(x).oben = oben;
+  t(x).sichtbar = true;
+}
+
+void Sitzung::verbergen(std::initializer_list<Teil> xs) {
+  for (const Teil x : xs) t(x).sichtbar = false;
+}
+
+void Sitzung::karten_verbergen() {
+  for (int k = 1; k <= 5; ++k) t(karte_teil(k)).sichtbar = false;
+}
+
+void Sitzung::nur_karte(int k) {
+  for (int i = 1; i <= 5; ++i) t(karte_teil(i)).sichtbar = i == k;
+}
+
+// Commands may run inside others (opening a design runs the steps of the
+// user); the views hear once, when the outermost one ends.
+void Sitzung::ablauf(const std::function<void()>& f) {
+  if (tiefe_ == 0) geschrieben_.fill(false);
+  ++tiefe_;
+  f();
+  --tiefe_;
+  if (tiefe_ == 0) ankuendigen();
+}
+
+void Sitzung::ankuendigen() {
+  // Every command may change the column; the views compare cheaply.
+  const unsigned was = offen_ | aenderung::kSpalte | aenderung::kDatei;
+  offen_ = 0;
+  if (beobachter_) beobachter_(was);
+}
+
+void Sitzung::feld_schreiben(Feld f) {
+  felder_[static_cast<std::size_t>(f)] = {zirkulon::feldtext(f, z_), feldwert(f, z_)};
+  geschrieben_[static_cast<std::size_t>(f)] = true;
+  melden(aenderung::kFelder);
+}
+
+void Sitzung::felder_schreiben() {
+  for (int i = 0; i < kAnzahlFelder; ++i) feld_schreiben(static_cast<Feld>(i));
+}
+
+void Sitzung::anzeigen(Bildinhalt::Art art, int netz) {
+  art_ = art;
+  netz_ = netz;
+  versuch_.reset();
+  melden(aenderung::kDiagramm);
+}
+
+void Sitzung::diagramm_neu() { anzeigen(Bildinhalt::Art::Diagramm, 0); }
+
+Bildinhalt Sitzung::bildinhalt() const { return Bildinhalt{art_, netz_, karte(), karte_normiert_, elementeingabe()}; }
+
+int Sitzung::karte() const {
+  int k = 0;
+  for (int i = 1; i <= 4; ++i)
+    if (sichtbar(karte_teil(i))) k = i;
+  return k;
+}
+
+bool Sitzung::ziehen_moeglich() const {
+  return eingabeart_ == 0 && z_.norm_input && !sichtbar(T::Toleranzen) && sichtbar(T::NormierteWerte) &&
+         art_ != Bildinhalt::Art::Diagramm && art_ != Bildinhalt::Art::Toleranz;
+}
+
+// Normalised entry has no parts: the chosen series waits.
+void Sitzung::normwerte_anwenden() {
+  const int reihe = normwerte_moeglich() ? normreihe_ : 0;
+  if (z_.ansicht.normreihe == reihe) return;
+  z_.ansicht.normreihe = reihe;
+  melden(aenderung::kDiagramm | aenderung::kAnsicht | aenderung::kUebersicht);
+  const int k = karte();
+  if (k != 0 && !karte_normiert_) melden(aenderung::kKarte);
+}
+
+void Sitzung::elementpanels_wechseln() {
+  verbergen({T::NetzeTechnisch, T::NetzeNormiert, T::NormierteWerte, T::TechnischeWerte});
+  zeigen(T::Elemente);
+}
+
+// ---- Entry ------------------------------------------------------------------
+
+Sitzung::Eingabe Sitzung::feld_eingeben(Feld f, const std::string& text) {
+  Eingabe e;
+  ablauf([&] {
+    const Feldtext& zuletzt = felder_[static_cast<std::size_t>(f)];
+    std::optional<Extended> bekannt;
+    if (text == zuletzt.text) bekannt = zuletzt.wert;
+    const Pruefung p = eingabe_pruefen(f, text, bekannt);
+    if (!p.ok) {
+      e = {false, {{p.art, p.meldung}}};
+      return;
+    }
+    switch (speichern(f, p.wert, z_)) {
+      case Folge::Normieren: normieren_werte(z_); break;
+      case Folge::Elementpanels: elementpanels_wechseln(); break;
+      case Folge::Keine: break;
+    }
+    felder_schreiben();
+    diagramm_neu();
+  });
+  return e;
+}
+
+void Sitzung::feld_betreten() {
+  ablauf([&] {
+    verbergen({T::NetzeNormiert, T::NetzeTechnisch});
+    karten_verbergen();
+    if (!z_.norm_input) verbergen({T::NormierteWerte});
+    z_.nw_computed = false;
+    z_.draw_paths = false;
+    z_.nw_sel = 0;
+    melden(aenderung::kNetze);
+  });
+}
+
+void Sitzung::eingabeart_waehlen(int item) {
+  ablauf([&] {
+    eingabeart_ = item;
+    verbergen({T::VerhaeltnisWahl, T::Verhaeltnisse, T::NetzeTechnisch, T::NetzeNormiert, T::NormierteWerte,
+               T::TechnischeWerte, T::Elemente, T::Frequenz});
+    elementart_aus_ = elementart_ein_ = -1;
+    karten_verbergen();
+    diagramm_neu();
+    zeigen(T::Impedanzart, 35);
+    if (item == 0) {
+      zeigen(T::NormierteWerte, 70);
+    } else if (item == 1 || item == 2) {
+      zeigen(T::Elemente, 35);
+      t(T::Frequenz).oben = 166;
+      for (const Teil x : {T::ElementartAus, T::ElementartEin, T::Umrechnen}) zeigen(x);
+      gruppen_reihe_ = item == 1;
+      z_.series_elements = item == 1;
+    }
+    if (elementart_aus_ < 0 || elementart_ein_ < 0) t(T::Umrechnen).aktiv = false;
+    normwerte_anwenden();
+    melden(aenderung::kNetze);
+  });
+}
+
+void Sitzung::impedanzart_waehlen(int item) {
+  ablauf([&] {
+    impedanzart_ = item;
+    if (item == 0) {
+      zeigen(T::NormierteWerte, 70);
+      for (const Teil x : {T::FeldRAus, T::FeldXAus, T::FeldREin, T::FeldXEin}) t(x).aktiv = true;
+      z_.norm_input = true;
+      verbergen({T::TechnischeWerte});
+    } else {
+      zeigen(T::TechnischeWerte, 70);
+      verbergen({T::NormierteWerte});
+      z_.norm_input = false;
+    }
+    diagramm_neu();
+    z_.draw_paths = false;
+    z_.nw_sel = 0;
+    verbergen({T::VerhaeltnisWahl, T::Verhaeltnisse, T::Toleranzen, T::NetzeNormiert, T::NetzeTechnisch});
+    for (int k = 1; k <= 4; ++k) {
+      t(netz_normiert_teil(k)).aktiv = false;
+      t(netz_technisch_teil(k)).aktiv = false;
+    }
+    karten_verbergen();
+    z_.nw_computed = false;
+    normwerte_anwenden();
+    melden(aenderung::kNetze);
+  });
+}
+
+void Sitzung::elementart_waehlen(bool aus, int item) {
+  ablauf([&] {
+    verbergen({T::NetzeTechnisch, T::NetzeNormiert, T::NormierteWerte, T::TechnischeWerte});
+    zeigen(T::Elemente);
+    verbergen({T::Frequenz});
+    const bool mit_L = item == 0;
+    if (aus) {
+      elementart_aus_ = item;
+      z_.za_with_L = mit_L;
+      zeigen(T::WiderstandAus);
+      zeigen(T::BlindelementAus);
+      feld_schreiben(Feld::Ra_el);
+      feld_schreiben(Feld::LCa_el);
+    } else {
+      elementart_ein_ = item;
+      z_.ze_with_L = mit_L;
+      zeigen(T::WiderstandEin);
+      zeigen(T::BlindelementEin);
+      feld_schreiben(Feld::Re_el);
+      feld_schreiben(Feld::LCe_el);
+    }
+    if (elementart_aus_ >= 0 && elementart_ein_ >= 0) {
+      zeigen(T::Frequenz, 153);
+      t(T::Umrechnen).aktiv = true;
+    }
+  });
+}
+
+Meldungen Sitzung::umrechnen() {
+  Meldungen m;
+  ablauf([&] {
+    const Umrechnung u = elemente_umrechnen(z_);
+    if (!u.ok) {
+      m.push_back({MessageKind::Error, u.fehler});
+      return;
+    }
+    z_.R_aus = u.R_aus;
+    z_.X_aus = u.X_aus;
+    z_.R_ein = u.R_ein;
+    z_.X_ein = u.X_ein;
+    zeigen(T::TechnischeWerte, 224);
+    for (const Feld f : {Feld::R_aus, Feld::X_aus, Feld::R_ein, Feld::X_ein}) feld_schreiben(f);
+  });
+  return m;
+}
+
+void Sitzung::normieren() {
+  ablauf([&] {
+    for (const Teil x : {T::FeldRAus, T::FeldXAus, T::FeldREin, T::FeldXEin}) t(x).aktiv = false;
+    normieren_werte(z_);
+    felder_schreiben();
+    if (eingabeart_ == 0)
+      zeigen(T::NormierteWerte, 175);
+    else if (elementeingabe())
+      zeigen(T::NormierteWerte, 329);
+  });
+}
+
+// ---- Chart and networks -----------------------------------------------------
+
+Meldungen Sitzung::eintragen() {
+  Meldungen m;
+  ablauf([&] {
+    for (const Hinweis& h : markier_hinweise(z_)) {
+      m.push_back({h.art, h.text});
+      if (h.art == MessageKind::Error) return;
+    }
+    anzeigen(Bildinhalt::Art::Markiert, 0);
+  });
+  return m;
+}
+
+// The network buttons, and the solver on the current input. A run on the
+// input of the last one gives the same record, so it is taken from there.
+Meldungen Sitzung::netze_rechnen() {
+  Meldungen m;
+  zeigen(T::NetzeNormiert);
+  if (!z_.norm_input) zeigen(T::NetzeTechnisch);
+  const bool aktuell = loesung_ && z_.nw_r_aus == z_.r_aus && z_.nw_x_aus == z_.x_aus && z_.nw_r_ein == z_.r_ein &&
+                       z_.nw_x_ein == z_.x_ein;
+  if (!aktuell) loesung_ = netzwerke_loesen(z_);
+  for (int k = 1; k <= 4; ++k) {
+    t(netz_normiert_teil(k)).aktiv = z_.nw_valid[k];
+    t(netz_technisch_teil(k)).aktiv = z_.nw_valid[k];
+  }
+  if (loesung_->status == LoeseStatus::UngueltigeEingabe) m.push_back({MessageKind::Error, texte::kNichtBerechenbar});
+  return m;
+}
+
+Meldungen Sitzung::berechnen() {
+  Meldungen m;
+  ablauf([&] {
+    if (eingabeart_ == 0) {
+      zeigen(T::NetzeNormiert);
+      if (z_.norm_input) {
+        zeigen(T::NetzeNormiert, 165);
+      } else {
+        zeigen(T::NetzeNormiert, 270);
+        zeigen(T::NetzeTechnisch, 293);
+      }
+    } else {
+      zeigen(T::NetzeNormiert, 424);
+      zeigen(T::NetzeTechnisch, 447);
+    }
+    m = netze_rechnen();
+    // A refused run leaves the program as if nothing had been computed.
+    z_.nw_computed = loesung_->status == LoeseStatus::Ok;
+    if (loesung_->z_equal) m.push_back({MessageKind::Information, texte::kGleicheImpedanzen});
+    // A path shown before is drawn again over the chart as it stands.
+    if (z_.draw_paths && z_.nw_sel >= 1 && z_.nw_sel <= 4 && art_ != Bildinhalt::Art::Toleranz)
+      anzeigen(Bildinhalt::Art::Netz, z_.nw_sel);
+    melden(aenderung::kNetze);
+  });
+  return m;
+}
+
+Meldungen Sitzung::netz_zeigen(int k, bool karte_normiert) {
+  Meldungen m;
+  ablauf([&] {
+    karte_normiert_ = karte_normiert;
+    z_.nw_sel = static_cast<std::uint8_t>(k);
+    z_.draw_paths = true;
+    anzeigen(Bildinhalt::Art::Netz, k);
+    m = netze_rechnen();
+    nur_karte(k);
+    melden(aenderung::kKarte);
+  });
+  return m;
+}
+
+// ---- Ratios, tolerances, overview -------------------------------------------
+
+Meldungen Sitzung::verhaeltnisse_berechnen() {
+  if (!z_.nw_computed) return {{MessageKind::Confirmation, texte::kVerhaeltnisseErstNachBerechnung}};
+  verbergen({T::Toleranzen});
+  verhaeltnisse_rechnen(z_);
+  zeigen(T::VerhaeltnisWahl);
+  // A button only for a network that has a solution.
+  for (int k = 1; k <= 4; ++k) {
+    t(verhaeltnis_teil(k)).sichtbar = true;
+    t(verhaeltnis_teil(k)).aktiv = z_.nw_valid[k];
+  }
+  return {};
+}
+
+Meldungen Sitzung::verhaeltnisse_zeigen() {
+  Meldungen m;
+  ablauf([&] { m = verhaeltnisse_berechnen(); });
+  return m;
+}
+
+Meldungen Sitzung::verhaeltnis_zeigen(int k) {
+  Meldungen m;
+  ablauf([&] {
+    z_.nw_sel = static_cast<std::uint8_t>(k);
+    z_.draw_paths = true;
+    anzeigen(Bildinhalt::Art::Netz, k);
+    m = netze_rechnen();
+    // The ratios shown are those of the run just made; a network that has
+    // no solution there has none to show.
+    verhaeltnisse_rechnen(z_);
+    if (!z_.nw_valid[k]) {
+      verbergen({T::Verhaeltnisse});
+      t(verhaeltnis_teil(k)).aktiv = false;
+      return;
+    }
+    zeigen(T::Verhaeltnisse);
+    const int s = struktur(k);
+    const std::array<std::string, 4> zeilen = verhaeltnis_zeilen(z_, k, true);
+    verhaeltnis_texte_ = {texte::verhaeltnis_kopf(k),
+                          texte::verhaeltnis_struktur(s),
+                          texte::verhaeltnis_leiter(s),
+                          zeilen[0],
+                          zeilen[1],
+                          zeilen[2],
+                          zeilen[3]};
+  });
+  return m;
+}
+
+void Sitzung::verhaeltnisse_schliessen() {
+  ablauf([&] { verbergen({T::Verhaeltnisse, T::VerhaeltnisWahl}); });
+}
+
+// The input the tolerance mode locks, by the input kind.
+std::vector<Teil> Sitzung::toleranz_sperrliste() const {
+  std::vector<Teil> l{T::Eingabeart, T::Impedanzart, T::NetzeNormiert, T::Eintragen};
+  for (int k = 1; k <= 4; ++k) l.push_back(netz_normiert_teil(k));
+  if (z_.norm_input) {
+    for (const Teil x : {T::NormierteWerte, T::FeldRAus, T::FeldXAus, T::FeldREin, T::FeldXEin, T::Berechnen})
+      l.push_back(x);
+  } else {
+    for (const Teil x :
+         {T::TechnischeWerte, T::FeldRAusOhm, T::FeldXAusOhm, T::FeldREinOhm, T::FeldXEinOhm, T::FeldRb, T::Normieren})
+      l.push_back(x);
+  }
+  return l;
+}
+
+Meldungen Sitzung::toleranz_beginnen() {
+  Meldungen m;
+  ablauf([&] {
+    diagramm_neu();
+    verbergen({T::Verhaeltnisse, T::VerhaeltnisWahl});
+    if (!z_.nw_computed) {
+      m.push_back({MessageKind::Confirmation, texte::kToleranzErstNachBerechnung});
+      return;
+    }
+    toleranzmodus_ = true;
+    t(T::MenueVerhaeltnisse).aktiv = false;
+    zeigen(T::Toleranzen);
+    karten_verbergen();
+    for (const Teil x : toleranz_sperrliste()) t(x).aktiv = false;
+    if (z_.tol_none)
+      for (int k = 1; k <= 4; ++k) t(toleranzbild_teil(k)).aktiv = false;
+  });
+  return m;
+}
+
+void Sitzung::toleranz_beenden() {
+  ablauf([&] {
+    diagramm_neu();
+    toleranzmodus_ = false;
+    verbergen({T::Toleranzen});
+    t(T::MenueVerhaeltnisse).aktiv = true;
+    for (const Teil x : toleranz_sperrliste()) t(x).aktiv = true;
+    // The network buttons only for networks that have a solution.
+    for (int k = 1; k <= 4; ++k) t(netz_normiert_teil(k)).aktiv = z_.nw_valid[k];
+  });
+}
+
+void Sitzung::toleranz_gruppe(int gruppe) {
+  static constexpr Extended Zustand::*kToleranzen[] = {&Zustand::tol_f, &Zustand::tol_ra, &Zustand::tol_xa,
+                                                       &Zustand::tol_x1, &Zustand::tol_x2};
+  diagramm_neu();
+  const Extended tol = toleranz_aus_index(toleranzwahl_[static_cast<std::size_t>(gruppe)]);
+  if (tol >= 0) z_.*kToleranzen[gruppe] = tol;
+  if (z_.tol_f == 0 && z_.tol_ra == 0 && z_.tol_xa == 0 && z_.tol_x1 == 0 && z_.tol_x2 == 0) {
+    z_.tol_none = true;
+    for (int k = 1; k <= 4; ++k) t(toleranzbild_teil(k)).aktiv = false;
+  } else {
+    z_.tol_none = false;
+    for (int k = 1; k <= 4; ++k)
+      if (z_.nw_valid[k]) t(toleranzbild_teil(k)).aktiv = true;
+  }
+}
+
+void Sitzung::toleranz_waehlen(int gruppe, int item) {
+  ablauf([&] {
+    toleranzwahl_[static_cast<std::size_t>(gruppe)] = item;
+    toleranz_gruppe(gruppe);
+  });
+}
+
+void Sitzung::toleranzbild_zeigen(int k) {
+  ablauf([&] { anzeigen(Bildinhalt::Art::Toleranz, k); });
+}
+
+Meldungen Sitzung::uebersicht_oeffnen() {
+  Meldungen m;
+  ablauf([&] {
+    if (!z_.nw_computed) {
+      m.push_back({MessageKind::Confirmation, texte::kUebersichtErstNachBerechnung});
+      return;
+    }
+    uebersicht_offen_ = true;
+    m = verhaeltnisse_berechnen();
+    // Drawing the cards of the overview leaves the last one's image of the
+    // main window showing, as it always did.
+    for (int k = 1; k <= 4; ++k)
+      if (z_.nw_valid[k]) nur_karte(k);
+    melden(aenderung::kUebersicht | aenderung::kUebersichtOeffnen);
+  });
+  return m;
+}
+
+void Sitzung::uebersicht_geschlossen() {
+  ablauf([&] {
+    uebersicht_offen_ = false;
+    verbergen({T::VerhaeltnisWahl, T::Verhaeltnisse});
+    karten_verbergen();
+    diagramm_neu();
+  });
+}
+
+// ---- Dragging and the view ----------------------------------------------------
+
+Meldungen Sitzung::ziehen(int welcher, Extended r, Extended x, bool loslassen) {
+  Meldungen m;
+  ablauf([&] {
+    (welcher == 1 ? z_.r_aus : z_.r_ein) = r;
+    (welcher == 1 ? z_.x_aus : z_.x_ein) = x;
+    felder_schreiben();
+    const bool berechnet = z_.nw_computed;
+    const int netz = z_.draw_paths ? z_.nw_sel : 0;
+    if (loslassen) {
+      m = eintragen();
+    } else {
+      anzeigen(Bildinhalt::Art::Markiert, 0);
+    }
+    if (berechnet) {
+      for (Meldung& x : berechnen()) m.push_back(std::move(x));
+      if (netz >= 1 && netz <= 4 && z_.nw_valid[netz])
+        for (Meldung& x : netz_zeigen(netz, karte_normiert_)) m.push_back(std::move(x));
+    }
+  });
+  return m;
+}
+
+void Sitzung::ebene_schalten(bool Ansicht::*ebene, bool an) {
+  if (z_.ansicht.*ebene == an) return;
+  ablauf([&] {
+    z_.ansicht.*ebene = an;
+    melden(aenderung::kDiagramm | aenderung::kAnsicht);
+  });
+}
+
+void Sitzung::ansicht_setzen(const Ansicht& a) {
+  ablauf([&] {
+    const int reihe = z_.ansicht.normreihe;
+    z_.ansicht = a;
+    z_.ansicht.normreihe = reihe;
+    normreihe_ = a.normreihe;
+    normwerte_anwenden();
+    melden(aenderung::kDiagramm | aenderung::kAnsicht);
+  });
+}
+
+void Sitzung::normreihe_waehlen(int reihe) {
+  ablauf([&] {
+    normreihe_ = reihe;
+    normwerte_anwenden();
+    melden(aenderung::kAnsicht);
+  });
+}
+
+// ---- Designs and files --------------------------------------------------------
+
+Entwurf Sitzung::entwurf() const {
+  Entwurf e;
+  if (elementeingabe())
+    e.art = eingabeart_ == 1 ? Eingabeart::Reihe : Eingabeart::Parallel;
+  else
+    e.art = impedanzart_ == 1 ? Eingabeart::Technisch : Eingabeart::Normiert;
+  e.werte = z_;
+  for (std::size_t i = 0; i < e.toleranzen.size(); ++i) e.toleranzen[i] = std::max(0, toleranzwahl_[i]);
+  const bool elemente = e.art == Eingabeart::Reihe || e.art == Eingabeart::Parallel;
+  e.umgerechnet = elemente && sichtbar(T::TechnischeWerte);
+  // Element pairs are normalised only once converted: the normalised panel
+  // that "normiert" shows before that holds values left over from before.
+  e.normiert = e.art != Eingabeart::Normiert && sichtbar(T::NormierteWerte) && (!elemente || e.umgerechnet);
+  // Marking and computing belong to the normalised values: where a later
+  // entry has hidden them, those steps are undone for the design.
+  const bool schritte = e.art == Eingabeart::Normiert ? sichtbar(T::NormierteWerte) : e.normiert;
+  e.berechnet = schritte && z_.nw_computed;
+  // A network counts as shown only where it exists: a new computation may
+  // have left the selection on a network without a solution. A network
+  // still chosen is shown again with its markers, also where the chart was
+  // drawn bare since (after the tolerance mode, say).
+  const int k = z_.nw_sel;
+  e.netzwerk = e.berechnet && z_.draw_paths && k >= 1 && k <= 4 && z_.nw_valid[k] ? k : 0;
+  e.markiert = schritte && (art_ != Bildinhalt::Art::Diagramm || e.netzwerk != 0);
+  e.karte_normiert = karte_normiert_;
+  return e;
+}
+
+// As if the user had chosen the mode, typed the values and pressed the
+// buttons up to the saved step: the same commands, announced once.
+void Sitzung::entwurf_laden(const Entwurf& e) {
+  ablauf([&] {
+    // The tolerance mode ends, also when the overview has hidden its panel:
+    // its locks must not stay on the new design.
+    if (toleranzmodus_ || sichtbar(T::Toleranzen)) toleranz_beenden();
+    if (uebersicht_offen_) {
+      uebersicht_offen_ = false;
+      melden(aenderung::kUebersicht);
+    }
+    verbergen({T::VerhaeltnisWahl, T::Verhaeltnisse});
+    // Nothing computed before carries over: the design's own steps follow.
+    z_.nw_computed = false;
+    z_.draw_paths = false;
+    z_.nw_sel = 0;
+
+    for (const Entwurfswert& w : entwurfswerte())
+      if (!abgeleitet(e.art, w)) z_.*w.wert = e.werte.*w.wert;
+    z_.za_with_L = e.werte.za_with_L;
+    z_.ze_with_L = e.werte.ze_with_L;
+    for (std::size_t i = 0; i < e.toleranzen.size(); ++i) {
+      toleranzwahl_[i] = e.toleranzen[i];
+      toleranz_gruppe(static_cast<int>(i));
+    }
+
+    const bool elemente = e.art == Eingabeart::Reihe || e.art == Eingabeart::Parallel;
+    eingabeart_waehlen(elemente ? (e.art == Eingabeart::Reihe ? 1 : 2) : 0);
+    if (elemente) {
+      elementart_waehlen(true, z_.za_with_L ? 0 : 1);
+      elementart_waehlen(false, z_.ze_with_L ? 0 : 1);
+    } else {
+      impedanzart_waehlen(e.art == Eingabeart::Technisch ? 1 : 0);
+    }
+    felder_schreiben();
+
+    if (elemente && e.umgerechnet) umrechnen();
+    const bool normiert = e.art == Eingabeart::Normiert || (e.normiert && (!elemente || e.umgerechnet));
+    if (e.art != Eingabeart::Normiert && normiert) normieren();
+    // Marking and computing work on normalised values, and their buttons
+    // show only with them: a file that claims them without would compute
+    // with values left over from before, which no one has seen.
+    if (!normiert) return;
+    if (e.markiert) eintragen();
+    if (e.berechnet) {
+      berechnen();
+      if (e.netzwerk >= 1 && e.netzwerk <= 4 && z_.nw_valid[e.netzwerk]) netz_zeigen(e.netzwerk, e.karte_normiert);
+    }
+  });
+}
+
+void Sitzung::oeffnen(const Entwurf& e, const std::string& pfad) {
+  ablauf([&] {
+    // The opened design is the one to keep: the practice ends without
+    // bringing back the design it replaced.
+    if (uebung_aktiv_) {
+      uebung_aktiv_ = false;
+      vor_der_uebung_.reset();
+      melden(aenderung::kUebung);
+    }
+    entwurf_laden(e);
+    datei_ = pfad;
+    bezug_ = entwurf();
+    geaendert_mitgebracht_ = false;
+  });
+}
+
+void Sitzung::gespeichert(const std::string& pfad) {
+  ablauf([&] {
+    datei_ = pfad;
+    bezug_ = entwurf();
+    geaendert_mitgebracht_ = false;
+  });
+}
+
+void Sitzung::datei_vergessen() {
+  ablauf([&] { datei_.clear(); });
+}
+
+void Sitzung::uebernehmen(const std::string& pfad, bool geaendert) {
+  ablauf([&] {
+    datei_ = pfad;
+    bezug_ = entwurf();
+    geaendert_mitgebracht_ = geaendert;
+  });
+}
+
+// A practice does not change the user's design: the one it replaced counts.
+bool Sitzung::geaendert() const {
+  if (geaendert_mitgebracht_) return true;
+  return !gleicher_entwurf(uebung_aktiv_ && vor_der_uebung_ ? *vor_der_uebung_ : entwurf(), bezug_);
+}
+
+bool gleicher_entwurf(const Entwurf& a, const Entwurf& b) {
+  if (a.art != b.art || a.toleranzen != b.toleranzen || a.umgerechnet != b.umgerechnet || a.normiert != b.normiert ||
+      a.markiert != b.markiert || a.berechnet != b.berechnet || a.netzwerk != b.netzwerk ||
+      (a.netzwerk != 0 && a.karte_normiert != b.karte_normiert))
+    return false;
+  const bool elemente = a.art == Eingabeart::Reihe || a.art == Eingabeart::Parallel;
+  if (elemente && (a.werte.za_with_L != b.werte.za_with_L || a.werte.ze_with_L != b.werte.ze_with_L)) return false;
+  for (const Entwurfswert& w : entwurfswerte())
+    if (!abgeleitet(a.art, w) && !(a.werte.*w.wert == b.werte.*w.wert)) return false;
+  return true;
+}
+
+// ---- Practice ---------------------------------------------------------------
+
+void Sitzung::uebung_beginnen() {
+  ablauf([&] {
+    if (!vor_der_uebung_) vor_der_uebung_ = entwurf();
+    uebung_aktiv_ = true;
+    melden(aenderung::kUebung);
+  });
+}
+
+void Sitzung::uebung_uebernehmen(const Entwurf& vorher) {
+  ablauf([&] {
+    vor_der_uebung_ = vorher;
+    bezug_ = vorher;
+    uebung_aktiv_ = true;
+    melden(aenderung::kUebung);
+  });
+}
+
+// The task as a normalised design, marked: fields, markers, nothing solved.
+void Sitzung::aufgabe_zeigen(const Aufgabe& a) {
+  ablauf([&] {
+    Entwurf e;
+    e.art = Eingabeart::Normiert;
+    e.werte = z_;
+    e.werte.r_aus = a.r_aus;
+    e.werte.x_aus = a.x_aus;
+    e.werte.r_ein = a.r_ein;
+    e.werte.x_ein = a.x_ein;
+    e.markiert = true;
+    entwurf_laden(e);
+  });
+}
+
+void Sitzung::versuch_zeigen(const Aufgabe& a, const Antwort& w) {
+  ablauf([&] {
+    aufgabe_zeigen(a);
+    versuch_ = Versuch{a, w};
+    melden(aenderung::kDiagramm);
+  });
+}
+
+void Sitzung::loesung_zeigen(const Aufgabe& a) {
+  ablauf([&] {
+    aufgabe_zeigen(a);
+    berechnen();
+    for (int k = 1; k <= 4; ++k)
+      if (z_.nw_valid[k]) {
+        netz_zeigen(k, true);
+        break;
+      }
+  });
+}
+
+void Sitzung::uebung_beenden() {
+  ablauf([&] {
+    uebung_aktiv_ = false;
+    if (vor_der_uebung_) entwurf_laden(*vor_der_uebung_);
+    vor_der_uebung_.reset();
+    melden(aenderung::kUebung);
+  });
+}
+
+// ---- Drawing ------------------------------------------------------------------
+
+bool diagramm_malen(const Sitzung& s, Canvas& c) {
+  const bool ganz = diagramm_inhalt_zeichnen(s.zustand(), c, s.bildinhalt());
+  if (s.versuch()) versuch_zeichnen(s.zustand(), c, s.versuch()->aufgabe, s.versuch()->antwort);
+  return ganz;
+}
+
+}  // namespace zirkulon

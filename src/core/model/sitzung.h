@@ -1,0 +1,296 @@
+#pragma once
+
+// The application model: one per main window, no toolkit. It owns the
+// calculation state, how far the user got (which parts of the panel column
+// show, where, and which can be used), what the chart and the cards show,
+// the view options, the practice and the design file. Every user action is
+// a command; a command returns the messages the user must see, announces
+// once what changed, and never draws.
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/entry/eingabe.h"
+#include "core/export/bildinhalt.h"
+#include "core/files/entwurf.h"
+#include "core/networks/solver.h"
+#include "core/platform/canvas.h"
+#include "core/platform/messages.h"
+#include "core/practice/uebung.h"
+#include "core/state/zustand.h"
+
+namespace zirkulon {
+
+// The parts of the panel column whose presence records the user's progress,
+// by what they hold. The main window maps each to its control.
+enum class Teil : int {
+  Eingabeart,       // impedances or element pairs
+  Impedanzart,      // normalised or technical
+  NormierteWerte,   // z aus, z ein normalised
+  TechnischeWerte,  // Z aus, Z ein in Ohm, Rb
+  Elemente,         // the element pairs
+  Frequenz,         // f and omega
+  Toleranzen,       // the tolerance groups
+  VerhaeltnisWahl,  // one button per network for the ratios
+  Verhaeltnisse,    // the ratios of one network
+  NetzeNormiert,    // network buttons beside the normalised values
+  NetzeTechnisch,   // network buttons beside the technical values
+  ElementartAus,    // R-L or R-C at z aus
+  ElementartEin,    // R-L or R-C at z ein
+  WiderstandAus,    // R aus field
+  BlindelementAus,  // L or C aus field
+  WiderstandEin,    // R ein field
+  BlindelementEin,  // L or C ein field
+  Karte1,
+  Karte2,
+  Karte3,
+  Karte4,
+  Karte5,
+  Umrechnen,  // element pairs into impedances
+  Eintragen,  // mark z aus and z ein
+  Berechnen,  // compute the networks
+  Normieren,  // normalise the technical values
+  NetzNormiert1,
+  NetzNormiert2,
+  NetzNormiert3,
+  NetzNormiert4,
+  NetzTechnisch1,
+  NetzTechnisch2,
+  NetzTechnisch3,
+  NetzTechnisch4,
+  Verhaeltnis1,
+  Verhaeltnis2,
+  Verhaeltnis3,
+  Verhaeltnis4,
+  Toleranzbild1,
+  Toleranzbild2,
+  Toleranzbild3,
+  Toleranzbild4,
+  FeldRAus,
+  FeldXAus,
+  FeldREin,
+  FeldXEin,  // normalised fields
+  FeldRAusOhm,
+  FeldXAusOhm,
+  FeldREinOhm,
+  FeldXEinOhm,
+  FeldRb,  // technical fields
+  MenueVerhaeltnisse,
+  Anzahl
+};
+inline constexpr int kAnzahlTeile = static_cast<int>(Teil::Anzahl);
+inline Teil karte_teil(int k) { return static_cast<Teil>(static_cast<int>(Teil::Karte1) + k - 1); }
+inline Teil netz_normiert_teil(int k) { return static_cast<Teil>(static_cast<int>(Teil::NetzNormiert1) + k - 1); }
+inline Teil netz_technisch_teil(int k) { return static_cast<Teil>(static_cast<int>(Teil::NetzTechnisch1) + k - 1); }
+inline Teil verhaeltnis_teil(int k) { return static_cast<Teil>(static_cast<int>(Teil::Verhaeltnis1) + k - 1); }
+inline Teil toleranzbild_teil(int k) { return static_cast<Teil>(static_cast<int>(Teil::Toleranzbild1) + k - 1); }
+
+// Top of a part that has not been moved since it was designed.
+inline constexpr int kUnbewegt = -100000;
+
+struct TeilZustand {
+  bool sichtbar = true;
+  bool aktiv = true;
+  int oben = kUnbewegt;
+  friend bool operator==(const TeilZustand&, const TeilZustand&) = default;
+};
+
+struct Meldung {
+  MessageKind art = MessageKind::Information;
+  std::string text;
+  friend bool operator==(const Meldung&, const Meldung&) = default;
+};
+using Meldungen = std::vector<Meldung>;
+
+// What a command changed, for the views to show.
+namespace aenderung {
+inline constexpr unsigned kFelder = 1u << 0;      // entry field texts (see geschriebene_felder)
+inline constexpr unsigned kSpalte = 1u << 1;      // parts of the column, selections
+inline constexpr unsigned kDiagramm = 1u << 2;    // the chart
+inline constexpr unsigned kKarte = 1u << 3;       // the card's drawing
+inline constexpr unsigned kUebersicht = 1u << 4;  // the overview's drawing
+inline constexpr unsigned kUebersichtOeffnen = 1u << 5;
+inline constexpr unsigned kNetze = 1u << 6;    // networks computed or dropped
+inline constexpr unsigned kAnsicht = 1u << 7;  // layers and standard values
+inline constexpr unsigned kDatei = 1u << 8;    // file name or unsaved changes
+inline constexpr unsigned kUebung = 1u << 9;   // practice began or ended
+}  // namespace aenderung
+
+// A student's attempt drawn over the task.
+struct Versuch {
+  Aufgabe aufgabe;
+  Antwort antwort;
+};
+
+class Sitzung {
+ public:
+  // The state after the program's start: start values, the column as
+  // designed with only the choice of entry showing, nothing drawn.
+  Sitzung();
+
+  // Told once per command what changed.
+  void beobachten(std::function<void(unsigned)> f) { beobachter_ = std::move(f); }
+
+  // ---- What the views read ------------------------------------------------
+  const Zustand& zustand() const { return z_; }
+  const TeilZustand& teil(Teil t) const { return teile_[static_cast<std::size_t>(t)]; }
+  bool sichtbar(Teil t) const { return teil(t).sichtbar; }
+  // Selections: the kind of entry (-1 none, 0 impedances, 1 series and 2
+  // parallel pairs), normalised (0) or technical (1), R-L (0) or R-C (1)
+  // at z aus and z ein (-1 none), the five tolerance groups (0 .. 4).
+  int eingabeart() const { return eingabeart_; }
+  int impedanzart() const { return impedanzart_; }
+  int elementart(bool aus) const { return aus ? elementart_aus_ : elementart_ein_; }
+  int toleranzwahl(int gruppe) const { return toleranzwahl_[static_cast<std::size_t>(gruppe)]; }
+  // Series (true) or parallel pairs as the element groups are captioned,
+  // once an element entry was chosen.
+  std::optional<bool> elementgruppen_reihe() const { return gruppen_reihe_; }
+  // The texts of the fields as last written, and the fields the last
+  // command wrote.
+  const std::string& feldtext(Feld f) const { return felder_[static_cast<std::size_t>(f)].text; }
+  const std::array<bool, kAnzahlFelder>& geschriebene_felder() const { return geschrieben_; }
+  // The ratio panel's heading and lines, as shown for its network.
+  const std::array<std::string, 7>& verhaeltnis_texte() const { return verhaeltnis_texte_; }
+
+  bool elementeingabe() const { return eingabeart_ == 1 || eingabeart_ == 2; }
+  // Values are shown normalised: normalised impedance entry.
+  bool ausgabe_normiert() const { return z_.norm_input && !elementeingabe(); }
+  bool toleranzmodus() const { return toleranzmodus_; }
+  bool uebersicht_offen() const { return uebersicht_offen_; }
+  // What the chart and the card show; the student's attempt on top.
+  Bildinhalt bildinhalt() const;
+  const std::optional<Versuch>& versuch() const { return versuch_; }
+  // The card shown (1..4), 0 for none.
+  int karte() const;
+  bool karte_normiert() const { return karte_normiert_; }
+  // z aus and z ein can be dragged on the chart.
+  bool ziehen_moeglich() const;
+  // Standard values apply: there are parts.
+  bool normwerte_moeglich() const { return !ausgabe_normiert(); }
+  int normreihe_gewaehlt() const { return normreihe_; }
+
+  // ---- Commands -------------------------------------------------------------
+  struct Eingabe {
+    bool ok = true;
+    Meldungen meldungen;
+  };
+  // A field left or confirmed with this text: checked, stored, followed.
+  Eingabe feld_eingeben(Feld f, const std::string& text);
+  // A field is entered to be edited: the computation is dropped.
+  void feld_betreten();
+  void eingabeart_waehlen(int item);
+  void impedanzart_waehlen(int item);
+  void elementart_waehlen(bool aus, int item);
+  Meldungen umrechnen();
+  void normieren();
+  Meldungen eintragen();
+  Meldungen berechnen();
+  Meldungen netz_zeigen(int k, bool karte_normiert);
+  Meldungen verhaeltnisse_zeigen();
+  Meldungen verhaeltnis_zeigen(int k);
+  void verhaeltnisse_schliessen();
+  Meldungen toleranz_beginnen();
+  void toleranz_beenden();
+  void toleranz_waehlen(int gruppe, int item);
+  void toleranzbild_zeigen(int k);
+  Meldungen uebersicht_oeffnen();
+  // The overview was closed with its own button.
+  void uebersicht_geschlossen();
+  // Drag z aus (1) or z ein (2) to the normalised point; on release the
+  // hints of marking come as after "eintragen".
+  Meldungen ziehen(int welcher, Extended r, Extended x, bool loslassen);
+  void ebene_schalten(bool Ansicht::*ebene, bool an);
+  void ansicht_setzen(const Ansicht& a);
+  void normreihe_waehlen(int reihe);
+
+  // The design as it stands, and a design set up as the user would have.
+  Entwurf entwurf() const;
+  void entwurf_laden(const Entwurf& e);
+  // A design from a file: ends a practice first; the file is the design's.
+  void oeffnen(const Entwurf& e, const std::string& pfad);
+  // The design was written to the file.
+  void gespeichert(const std::string& pfad);
+  // The file the design belongs to; empty for none.
+  const std::string& datei() const { return datei_; }
+  void datei_vergessen();
+  // The design differs from the one opened, saved, or from the start.
+  bool geaendert() const;
+  // After a new start with the state carried along: the file and whether
+  // the carried design had unsaved changes.
+  void uebernehmen(const std::string& pfad, bool geaendert);
+
+  // Practice: the design on screen is kept until the practice ends.
+  void uebung_beginnen();
+  void aufgabe_zeigen(const Aufgabe& a);
+  void versuch_zeigen(const Aufgabe& a, const Antwort& w);
+  void loesung_zeigen(const Aufgabe& a);
+  void uebung_beenden();
+  bool uebung_aktiv() const { return uebung_aktiv_; }
+  const std::optional<Entwurf>& vor_der_uebung() const { return vor_der_uebung_; }
+  // Carried through a new start: a practice with the design it replaced.
+  void uebung_uebernehmen(const Entwurf& vorher);
+
+ private:
+  TeilZustand& t(Teil x) { return teile_[static_cast<std::size_t>(x)]; }
+  void zeigen(Teil x, int oben);
+  void zeigen(Teil x) { t(x).sichtbar = true; }
+  void verbergen(std::initializer_list<Teil> xs);
+  void karten_verbergen();
+  void nur_karte(int k);
+  void melden(unsigned was) { offen_ |= was; }
+  void ankuendigen();
+  void feld_schreiben(Feld f);
+  void felder_schreiben();
+  void diagramm_neu();
+  void anzeigen(Bildinhalt::Art art, int netz);
+  void normwerte_anwenden();
+  void elementpanels_wechseln();
+  Meldungen netze_rechnen();
+  Meldungen verhaeltnisse_berechnen();
+  std::vector<Teil> toleranz_sperrliste() const;
+  void toleranz_gruppe(int gruppe);
+  void ablauf(const std::function<void()>& f);
+
+  Zustand z_;
+  std::array<TeilZustand, kAnzahlTeile> teile_{};
+  int eingabeart_ = -1, impedanzart_ = 0, elementart_aus_ = -1, elementart_ein_ = -1;
+  std::array<int, 5> toleranzwahl_{};
+  std::optional<bool> gruppen_reihe_;
+  struct Feldtext {
+    std::string text;
+    Extended wert = 0;
+  };
+  std::array<Feldtext, kAnzahlFelder> felder_{};
+  std::array<bool, kAnzahlFelder> geschrieben_{};
+  std::array<std::string, 7> verhaeltnis_texte_{};
+  bool toleranzmodus_ = false;
+  bool uebersicht_offen_ = false;
+  Bildinhalt::Art art_ = Bildinhalt::Art::Diagramm;
+  int netz_ = 0;
+  bool karte_normiert_ = true;
+  std::optional<Versuch> versuch_;
+  int normreihe_ = 0;
+  // The last solver run and whether it belongs to the current input.
+  std::optional<Loesung> loesung_;
+
+  bool uebung_aktiv_ = false;
+  std::optional<Entwurf> vor_der_uebung_;
+  std::string datei_;
+  Entwurf bezug_;  // the design as opened, saved or at start
+  bool geaendert_mitgebracht_ = false;
+
+  std::function<void(unsigned)> beobachter_;
+  unsigned offen_ = 0;
+  int tiefe_ = 0;
+};
+
+// Designs compare by what a file holds of them.
+bool gleicher_entwurf(const Entwurf& a, const Entwurf& b);
+
+// The chart as the model shows it, the attempt on top; false if a part lay
+// too far outside to be drawn (it is left out).
+bool diagramm_malen(const Sitzung& s, Canvas& c);
+
+}  // namespace zirkulon

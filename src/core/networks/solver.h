@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/state/zustand.h"
+
+namespace zirkulon {
+
+enum class LoeseStatus { Ok, UngueltigeEingabe };
+
+// Outcome of a run with the solver's working values.
+struct Loesung {
+  LoeseStatus status = LoeseStatus::Ok;
+  bool z_equal = false, s1_none = false, s2_none = false;
+  // Equal real parts: structure 2 has the single network NW 3.
+  bool s2_linear = false;
+  Extended disc1 = 0, disc2 = 0;
+};
+
+// The case test of the solver: which structures are solved for z aus and
+// z ein (invalid input, equal impedances, a structure without solution,
+// equal real parts). The solver and the chart's solvability regions use it,
+// so they agree on every point, boundaries included.
+struct Fall {
+  bool ungueltig = false, z_equal = false, s1_none = false, s2_none = false, s2_linear = false;
+  bool struktur1() const { return !ungueltig && !z_equal && !s1_none; }
+  bool struktur2() const { return !ungueltig && !z_equal && !s2_none; }
+};
+Fall fall_bestimmen(Extended ra, Extended xa, Extended re, Extended xe);
+
+// The L-network solver on the normalised z aus and z ein of the state: takes
+// the snapshot, decides the cases, and fills the solution record
+// (nw_elements, nw_valid, the intermediate points, angles, conductances).
+// Both real parts must be positive and r^2 + x^2 of both within the
+// extended range; otherwise every network stays invalid and the status says
+// UngueltigeEingabe. A network whose values overflow on the way does not
+// count either. It draws nothing: the paths are drawn from the record.
+Loesung netzwerke_loesen(Zustand& z);
+
+// An element is present only when its record entry exceeds this in size.
+inline constexpr Extended kElementSchwelle = 1e-6L;
+// The one rule for an element being present, for cards, overview and texts.
+inline bool element_vorhanden(Extended eintrag) { return eintrag > kElementSchwelle || eintrag < -kElementSchwelle; }
+
+// Angle of a chart point in degrees as seen from the origin.
+Extended winkel(Extended r, Extended x);
+
+}  // namespace zirkulon

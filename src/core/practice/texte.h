@@ -1,0 +1,69 @@
+#pragma once
+
+// The user texts of the practice mode.
+#include <string>
+
+#include "core/practice/uebung.h"
+
+namespace zirkulon::texte {
+
+inline const char* fehler_satz(Fehler f) {
+  switch (f) {
+    case Fehler::QuerAlsReaktanz:
+      return "Das Querelement ist als Reaktanz x eingetragen; verlangt ist der Leitwert b = -1/x.";
+    case Fehler::VorzeichenLaengs: return "Das Vorzeichen des Längselements ist falsch.";
+    case Fehler::VorzeichenQuer: return "Das Vorzeichen des Querelements ist falsch.";
+    case Fehler::Vertauscht: return "Die Werte von Längs- und Querelement sind vertauscht.";
+    case Fehler::AndereStruktur:
+      return "Die Werte gehören zur anderen Struktur: die Reihenfolge der Elemente ist vertauscht.";
+    case Fehler::ImpedanzStattAdmittanz:
+      return "Der Querschritt ist in der Impedanzebene gerechnet; ein Querelement addiert seinen Leitwert zur "
+             "Admittanz.";
+  }
+  return "";
+}
+
+inline constexpr const char* kUebungTitel = "ZIRKULON   ÜBUNG";
+inline constexpr const char* kMenueUebung = "Übung";
+inline constexpr const char* kMenueNeueAufgabe = "Neue Aufgabe…";
+inline constexpr const char* kMenueUebungsblatt = "Übungsblatt…";
+inline constexpr const char* kAufgabeNr = "Aufgabe Nr.";
+inline constexpr const char* kNeueAufgabe = "Neue Aufgabe";
+inline constexpr const char* kAufgabeLaden = "Laden";
+inline constexpr const char* kStruktur1 = "Struktur 1: zuerst das Längselement (an z aus)";
+inline constexpr const char* kStruktur2 = "Struktur 2: zuerst das Querelement (an z aus)";
+inline constexpr const char* kLaengs = "x (Längselement, normiert)";
+inline constexpr const char* kQuer = "b (Querelement, normierter Leitwert)";
+inline constexpr const char* kPruefen = "Prüfen";
+inline constexpr const char* kLoesungZeigen = "Lösung zeigen";
+inline constexpr const char* kSchliessen = "Übung beenden";
+
+inline std::string aufgabe_text(const std::string& ra, const std::string& xa, const std::string& re,
+                                const std::string& xe) {
+  return "Transformieren Sie  z aus = " + ra + " + j (" + xa + ")  in  z ein = " + re + " + j (" + xe + ").";
+}
+inline std::string richtig(int k, const std::string& gamma) {
+  return "Richtig: das ist NW " + std::to_string(k) + ".  |Γ| = " + gamma;
+}
+inline std::string falsch(const std::string& gamma, const std::string& rl) {
+  return "Noch nicht: am Ende bleibt |Γ| = " + gamma + " (Rückflussdämpfung " + rl + " dB).";
+}
+inline constexpr const char* kKeinFehlerErkannt = "Keiner der bekannten Fehler erklärt dieses Ergebnis.";
+inline constexpr const char* kKeinEnde = "Dieses Netzwerk ergibt keine Impedanz.";
+
+inline constexpr const char* kBlattTitel = "Übungsblatt";
+inline constexpr const char* kBlattAnzahl = "Anzahl der Aufgaben:";
+inline constexpr const char* kBlattStart = "Erste Aufgabennummer:";
+inline constexpr const char* kBlattFilter = "PDF-Dokument (*.pdf)";
+inline std::string blatt_aufgabe(std::uint32_t nr, const std::string& text) {
+  return "Aufgabe " + std::to_string(nr) + ":  " + text;
+}
+inline std::string blatt_loesung_kopf(std::uint32_t nr) { return "Lösung zu Aufgabe " + std::to_string(nr); }
+inline std::string blatt_netz(int k, int s, const std::string& x, const std::string& b) {
+  return "NW " + std::to_string(k) + " (Struktur " + std::to_string(s) + "):  x = " + x + ",  b = " + b;
+}
+inline std::string blatt_nicht_gespeichert(const std::string& datei) {
+  return "Das Übungsblatt  " + datei + "  kann nicht gespeichert werden.";
+}
+
+}  // namespace zirkulon::texte

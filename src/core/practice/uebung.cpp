@@ -1,0 +1,174 @@
+#include "core/practice/uebung.h"
+
+#include <cmath>
+#include <complex>
+
+#include "core/chart/diagramm.h"
+#include "core/chart/markieren.h"
+#include "core/chart/wege.h"
+#include "core/networks/solver.h"
+
+namespace zirkulon {
+
+namespace {
+
+using Komplex = std::complex<Extended>;
+
+// SplitMix64: the same numbers from the same seed on every machine, unlike
+// the distributions of the standard library.
+struct Zufall {
+  std::uint64_t zustand;
+  std::uint64_t naechste() {
+    std::uint64_t z = (zustand += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+  }
+  // 0.05 * (von .. bis)
+  Extended raster(int von, int bis) {
+    const auto n = static_cast<std::uint64_t>(bis - von + 1);
+    return static_cast<Extended>(von + static_cast<int>(naechste() % n)) / 20;
+  }
+};
+
+bool nah(Extended a, Extended b) { return std::fabs(a - b) <= 0.005L + 0.01L * std::fabs(b); }
+
+}  // namespace
+
+Zustand aufgabe_zustand(const Aufgabe& a) {
+  Zustand z;
+  z.r_aus = a.r_aus;
+  z.x_aus = a.x_aus;
+  z.r_ein = a.r_ein;
+  z.x_ein = a.x_ein;
+  netzwerke_loesen(z);
+  return z;
+}
+
+Aufgabe aufgabe_erzeugen(std::uint32_t nummer) {
+  Zufall zufall{nummer};
+  for (;;) {
+    Aufgabe a{nummer, zufall.raster(2, 40), zufall.raster(-20, 20), zufall.raster(2, 40), zufall.raster(-20, 20)};
+    if (a.r_aus == a.r_ein && a.x_aus == a.x_ein) continue;
+    Zustand z = aufgabe_zustand(a);
+    if (!markier_hinweise(z).empty()) continue;
+    for (int k = 1; k <= 4; ++k)
+      if (z.nw_valid[k]) return a;
+  }
+}
+
+Weg antwort_weg(const Aufgabe& a, const Antwort& w) {
+  const Komplex z_aus(a.r_aus, a.x_aus);
+  Komplex mitte, ende;
+  if (w.struktur == 1) {
+    mitte = z_aus + Komplex(0, w.x);
+    ende = Komplex(1) / (Komplex(1) / mitte + Komplex(0, w.b));
+  } else {
+    mitte = Komplex(1) / (Komplex(1) / z_aus + Komplex(0, w.b));
+    ende = mitte + Komplex(0, w.x);
+  }
+  Weg weg{mitte.real(), mitte.imag(), ende.real(), ende.imag(), false};
+  weg.endlich =
+      std::isfinite(weg.r_mid) && std::isfinite(weg.x_mid) && std::isfinite(weg.r_end) && std::isfinite(weg.x_end);
+  return weg;
+}
+
+Extended fehlanpassung(const Aufgabe& a, const Weg& w) {
+  if (!w.endlich) return 1;
+  const Komplex z(w.r_end, w.x_end), z_ein(a.r_ein, a.x_ein);
+  const Extended g = std::abs((z - z_ein) / (z + std::conj(z_ein)));
+  return std::isfinite(g) ? g : 1;
+}
+
+Antwort loesung(const Zustand& z, int k) {
+  const Leiterwerte& e = z.nw_elements[k];
+  const int s = struktur(k);
+  return {s, e.x2, s == 1 ? e.b3 : e.b1};
+}
+
+Antwort fehler_anwenden(const Aufgabe& a, int netzwerk, Fehler f) {
+  const Zustand z = aufgabe_zustand(a);
+  Antwort w = loesung(z, netzwerk);
+  switch (f) {
+    case Fehler::QuerAlsReaktanz: w.b = -1 / w.b; break;
+    case Fehler::VorzeichenLaengs: w.x = -w.x; break;
+    case Fehler::VorzeichenQuer: w.b = -w.b; break;
+    case Fehler::Vertauscht: std::swap(w.x, w.b); break;
+    case Fehler::AndereStruktur: w.struktur = 3 - w.struktur; break;
+    case Fehler::ImpedanzStattAdmittanz: {
+      // The shunt step taken as the change of reactance along it.
+      const Weg weg = antwort_weg(a, w);
+      w.b = w.struktur == 1 ? a.x_ein - weg.x_mid : weg.x_mid - a.x_aus;
+      break;
+    }
+  }
+  return w;
+}
+
+Pruefergebnis antwort_pruefen(const Aufgabe& a, const Antwort& w) {
+  Pruefergebnis p;
+  p.gamma = fehlanpassung(a, antwort_weg(a, w));
+  const Zustand z = aufgabe_zustand(a);
+  const auto ist_richtig = [&](const Antwort& v) { return fehlanpassung(a, antwort_weg(a, v)) <= kRichtig; };
+  if (p.gamma <= kRichtig) {
+    p.richtig = true;
+    Extended bester = 0;
+    for (int k = 1; k <= 4; ++k) {
+      if (!z.nw_valid[k] || struktur(k) != w.struktur) continue;
+      const Antwort l = loesung(z, k);
+      const Extended abstand = std::fabs(l.x - w.x) + std::fabs(l.b - w.b);
+      if (p.netzwerk == 0 || abstand < bester) {
+        p.netzwerk = k;
+        bester = abstand;
+      }
+    }
+    return p;
+  }
+  // Undo each slip on the student's values; the first that gives a right
+  // network names the slip.
+  const auto versuch = [&](Fehler f, Antwort v) {
+    if (!p.fehler && ist_richtig(v)) p.fehler = f;
+  };
+  if (w.b != 0) versuch(Fehler::QuerAlsReaktanz, {w.struktur, w.x, -1 / w.b});
+  versuch(Fehler::VorzeichenLaengs, {w.struktur, -w.x, w.b});
+  versuch(Fehler::VorzeichenQuer, {w.struktur, w.x, -w.b});
+  versuch(Fehler::Vertauscht, {w.struktur, w.b, w.x});
+  versuch(Fehler::AndereStruktur, {3 - w.struktur, w.x, w.b});
+  // This slip cannot be undone from the values alone: compare with the
+  // slipped form of each network of the chosen structure.
+  for (int k = 1; k <= 4 && !p.fehler; ++k) {
+    if (!z.nw_valid[k] || struktur(k) != w.struktur) continue;
+    const Antwort s = fehler_anwenden(a, k, Fehler::ImpedanzStattAdmittanz);
+    if (nah(w.x, s.x) && nah(w.b, s.b)) p.fehler = Fehler::ImpedanzStattAdmittanz;
+  }
+  return p;
+}
+
+void versuch_zeichnen(const Zustand& z, Canvas& c, const Aufgabe& a, const Antwort& w) {
+  const Weg weg = antwort_weg(a, w);
+  if (!weg.endlich) return;
+  Zustand t = z;
+  const auto g = [](Extended r, Extended x) { return r / (r * r + x * x); };
+  try {
+    if (w.struktur == 1) {
+      weg_gerade_zeichnen(t, c, 2, kFarbeVersuch, a.r_aus, a.x_aus, weg.r_mid, weg.x_mid);
+      t.nw_g_ein = g(weg.r_mid, weg.x_mid);
+      c.pen = {kFarbeVersuch, 2, PenStyle::Solid};
+      weg_bogen_zeichnen(t, c, 1, winkel(weg.r_end, weg.x_end), winkel(weg.r_mid, weg.x_mid), weg.r_mid, weg.x_mid,
+                         weg.r_end, weg.x_end);
+    } else {
+      t.nw_g_aus = g(a.r_aus, a.x_aus);
+      c.pen = {kFarbeVersuch, 2, PenStyle::Solid};
+      weg_bogen_zeichnen(t, c, 2, winkel(a.r_aus, a.x_aus), winkel(weg.r_mid, weg.x_mid), weg.r_mid, weg.x_mid, a.r_aus,
+                         a.x_aus);
+      weg_gerade_zeichnen(t, c, 2, kFarbeVersuch, weg.r_mid, weg.x_mid, weg.r_end, weg.x_end);
+    }
+    const Punkt p = diagramm_punkt(t, weg.r_end, weg.x_end);
+    c.pen = {kFarbeVersuch, 2, PenStyle::Solid};
+    c.brush.style = BrushStyle::Clear;
+    c.Rectangle(p.x - 6, p.y - 6, p.x + 7, p.y + 7);
+  } catch (const PixelBereichsfehler&) {
+  }
+}
+
+}  // namespace zirkulon

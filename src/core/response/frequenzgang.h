@@ -1,0 +1,110 @@
+#pragma once
+
+// From the ideal network to real parts: the networks' elements realised at
+// the operating frequency, their behaviour over frequency, and standard
+// values. Everything in normalised frequency nu = f / f0.
+#include <complex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/platform/colour.h"
+#include "core/state/zustand.h"
+
+namespace zirkulon {
+
+using Komplex = std::complex<Extended>;
+
+enum class Bauart { Keine, Induktivitaet, Kapazitaet };
+
+// Network k as parts: a series reactance x > 0 is an inductance, x < 0 a
+// capacitance; a shunt susceptance b > 0 a capacitance, b < 0 an inductance.
+// An element whose record entry is absent (element_vorhanden) is none.
+struct Realisierung {
+  int struktur = 1;
+  Extended x = 0, b = 0;  // at f0, normalised
+  Bauart laengs = Bauart::Keine, quer = Bauart::Keine;
+};
+Realisierung realisieren(const Zustand& z, int k);
+
+// Each element follows its own law: omega L, -1/(omega C), omega C,
+// -1/(omega L); at nu the normalised values scale with nu or 1/nu.
+Extended laengs_bei(const Realisierung& r, Extended nu);
+Extended quer_bei(const Realisierung& r, Extended nu);
+
+// z aus and z ein over frequency: from their R-L or R-C model in element
+// entry (series or parallel, as entered), constant otherwise.
+Komplex z_aus_bei(const Zustand& z, bool elementmodell, Extended nu);
+Komplex z_ein_bei(const Zustand& z, bool elementmodell, Extended nu);
+
+// The impedance network k makes of z aus at nu, and its mismatch against
+// z ein as the power-wave reflection coefficient
+// (Z_in - Z_ein) / (Z_in + conj(Z_ein)); |Gamma| <= 1 for passive loads.
+Komplex eingang_bei(const Zustand& z, const Realisierung& r, bool elementmodell, Extended nu);
+Extended reflexion(Komplex z_in, Komplex z_ein);
+// -20 lg |Gamma| in dB; very large where the match is exact.
+Extended rueckflussdaempfung(const Zustand& z, const Realisierung& r, bool elementmodell, Extended nu);
+
+// The return loss on a logarithmic axis from nu = 1/4 to 4.
+struct Kurve {
+  std::vector<Extended> nu;
+  std::vector<Extended> db;
+};
+inline constexpr int kKurvenpunkte = 1001;
+Kurve frequenzgang(const Zustand& z, const Realisierung& r, bool elementmodell, int punkte = kKurvenpunkte);
+
+// Where the return loss falls below the level on each side of f0, read off
+// the curve and refined on the exact function; none where it stays above
+// inside the axis.
+struct Bandgrenzen {
+  std::optional<Extended> unten, oben;
+};
+Bandgrenzen bandgrenzen(const Zustand& z, const Realisierung& r, bool elementmodell, const Kurve& k, Extended pegel);
+
+enum class Charakter { Tiefpass, Hochpass, Bandpass };
+Charakter charakter(const Realisierung& r);
+// Direct current passes from z aus to the input: no capacitor in the series
+// path.
+bool gleichstrom(const Realisierung& r);
+
+// The facts of network k in one line: character, direct current, the two
+// element values (normalised or as parts) and the 10 dB and 20 dB
+// bandwidths read off its curve, absolute and relative to f0.
+std::string netz_fakten(const Zustand& z, int k, bool elementmodell, bool normiert, const Kurve& kurve);
+// A return loss for reading: one decimal, "> 99.9" beyond.
+std::string db_text(Extended db);
+
+// Each network's own colour wherever networks are told apart: curves,
+// frequency path and the mark of the standard-value network.
+inline constexpr OneBased<Farbe, 4> kNetzfarbe{
+    {farbe_aus_rgb(0, 90, 200), farbe_aus_rgb(200, 0, 0), farbe_aus_rgb(0, 150, 60), farbe_aus_rgb(150, 50, 180)}};
+
+// The nearest value of the E12 or E24 series (IEC 60063) on a logarithmic
+// scale; decades wrap (9.6 goes to 10).
+Extended normwert(Extended v, int reihe);
+
+// A reactance x (normalised, at f0) as a part: an inductance in H for
+// x > 0, a capacitance in F for x < 0.
+struct Bauteil {
+  Bauart art = Bauart::Keine;
+  Extended wert = 0;
+};
+Bauteil bauteil(const Zustand& z, Extended x);
+// Back from the part to its normalised reactance at f0.
+Extended reaktanz(const Zustand& z, const Bauteil& b);
+// A part value with its prefix and two significant digits, as standard
+// values are written: "18 mH", "4.7 µF".
+std::string bauteil_text(const Bauteil& b);
+// Ordinary value with four significant digits: "19.18 mH".
+std::string wert_text(Extended v, const char* einheit, int stellen = 4);
+
+// The series and shunt parts of a realised network.
+Bauteil laengs_bauteil(const Zustand& z, const Realisierung& r);
+Bauteil quer_bauteil(const Zustand& z, const Realisierung& r);
+// The network built from the nearest standard parts, realised at f0.
+Realisierung mit_normwerten(const Zustand& z, const Realisierung& r, int reihe);
+// Where it lands at f0 and its return loss there against z ein.
+Komplex normwert_landung(const Zustand& z, const Realisierung& r, int reihe);
+Extended normwert_rueckfluss(const Zustand& z, const Realisierung& r, int reihe);
+
+}  // namespace zirkulon

@@ -1,0 +1,170 @@
+#include "core/schematics/schaltbild.h"
+
+#include <cmath>
+
+#include "core/networks/texte.h"
+#include "core/platform/number_text.h"
+#include "core/response/im_diagramm.h"
+
+namespace zirkulon {
+
+namespace {
+
+// Canvas calls relative to the card's corner.
+struct Karte {
+  Canvas& c;
+  int dx, dy;
+  void linie(int x1, int y1, int x2, int y2) {
+    c.MoveTo(dx + x1, dy + y1);
+    c.LineTo(dx + x2, dy + y2);
+  }
+  void rechteck(int x1, int y1, int x2, int y2) { c.Rectangle(dx + x1, dy + y1, dx + x2, dy + y2); }
+  void text(int x, int y, const std::string& t) { c.TextOut(dx + x, dy + y, t); }
+  Farbe farbe(Farbe f) const { return dx == 0 ? f : clBlack; }
+};
+
+bool vorhanden(Extended wert) { return element_vorhanden(wert); }
+
+void rahmen_und_kopf(const Zustand& z, Karte& k, int nw, bool normiert) {
+  Canvas& c = k.c;
+  c.brush = {clWhite, BrushStyle::Solid};
+  c.pen = {clWhite, 1, PenStyle::Solid};
+  k.rechteck(0, 0, 367, 190);
+  c.brush.style = BrushStyle::Clear;
+  c.pen.color = clBlack;
+  for (int y : {0, 25, 42, 59}) k.linie(0, y, 355, y);
+  k.linie(0, 0, 0, 180);
+  k.linie(354, 0, 354, 180);
+  k.linie(0, 180, 355, 180);
+
+  // The header rows in the narrow face of the same height, so the title
+  // stays inside the frame.
+  const Font schrift = c.font;
+  c.font.name = kKartenkopfSchrift;
+  k.text(3, 6, texte::karte_titel(nw, normiert));
+  if (normiert) {
+    k.text(5, 27, texte::karte_z_aus(true, format_f(z.nw_r_aus, 5), format_f(z.nw_x_aus, 5)));
+    k.text(5, 44, texte::karte_z_ein(true, format_f(z.nw_r_ein, 5), format_f(z.nw_x_ein, 5)));
+  } else {
+    k.text(5, 27, texte::karte_z_aus(false, format_f(z.R_aus, 5), format_f(z.X_aus, 5)));
+    k.text(5, 44, texte::karte_z_ein(false, format_f(z.R_ein, 5), format_f(z.X_ein, 5)));
+  }
+  c.font = schrift;
+  c.pen.color = k.farbe(kFarbeZaus);
+  c.pen.width = 2;
+  k.rechteck(50, 100, 70, 140);
+}
+
+// The series element as a box in the top rail, or a wire if it is absent.
+void laengselement(Karte& k, Extended x2, int links, int rechts) {
+  if (vorhanden(x2)) {
+    k.c.pen.color = k.farbe(clLime);
+    k.rechteck(links, 70, rechts, 90);
+  } else {
+    k.c.pen.color = clBlack;
+    k.linie(links, 80, rechts, 80);
+  }
+}
+
+void verdrahtung(Karte& k, int links, int rechts) {
+  k.c.pen.color = clBlack;
+  k.linie(60, 100, 60, 80);
+  k.linie(59, 80, links, 80);
+  k.linie(rechts, 80, 280, 80);
+  k.linie(60, 140, 60, 160);
+  k.linie(60, 160, 280, 160);
+  k.rechteck(278, 78, 283, 83);
+  k.rechteck(278, 158, 283, 163);
+}
+
+struct Beschriftung {
+  Extended laengs_wert;  // series reactance, normalised
+  bool laengs_da;
+  Extended quer_eintrag;  // shunt susceptance of the record
+  int x1_x, x1_y, x2_x, x2_y;
+  bool x1_ist_laengs;
+};
+
+void beschriften(const Zustand& z, Karte& k, bool normiert, const Beschriftung& b) {
+  k.c.font.color = clBlack;
+  const bool quer_da = vorhanden(b.quer_eintrag);
+  const Extended quer_wert = quer_da ? -1 / b.quer_eintrag : 0;
+  const auto label = [&](bool laengs) -> std::pair<bool, std::string> {
+    const std::string name = texte::karte_element(laengs == b.x1_ist_laengs ? 1 : 2, normiert);
+    if (normiert) {
+      const bool da = laengs ? b.laengs_da : quer_da;
+      return {da, name + format_f(laengs ? b.laengs_wert : quer_wert, 6)};
+    }
+    if (!laengs && !quer_da) return {true, name + texte::kKarteEntfaellt};
+    return {true, name + ohm_text((laengs ? b.laengs_wert : quer_wert) * z.Rb)};
+  };
+  k.text(40, 165, texte::karte_z_aus_name(normiert));
+  const auto [x1_da, x1_text] = label(b.x1_ist_laengs);
+  const auto [x2_da, x2_text] = label(!b.x1_ist_laengs);
+  if (x1_da) k.text(b.x1_x, b.x1_y, x1_text);
+  if (x2_da) k.text(b.x2_x, b.x2_y, x2_text);
+  k.text(280, 110, texte::karte_z_ein_pfeil(normiert));
+}
+
+}  // namespace
+
+std::string ohm_text(Extended v) {
+  // The printed number (three decimals, rounded) decides: below 1000 or the
+  // last unit.
+  const std::pair<Extended, const char*> einheiten[] = {{1, " Ohm"}, {1000, " kOhm"}, {1000000, " MOhm"}};
+  for (const auto& [teiler, name] : einheiten) {
+    const std::string t = format_f(v / teiler, 3);
+    const std::size_t punkt = t.find('.');
+    const std::size_t ganz = punkt - (t[0] == '-' ? 1 : 0);
+    if (punkt == std::string::npos || ganz <= 3 || teiler == 1000000) return t + name;
+  }
+  return {};
+}
+
+void struktur1_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy) {
+  Karte karte{c, dx, dy};
+  const Leiterwerte& e = z.nw_elements[k];
+  rahmen_und_kopf(z, karte, k, normiert);
+  laengselement(karte, e.x2, 110, 150);
+  if (vorhanden(e.b3)) {
+    c.pen.color = karte.farbe(clFuchsia);
+    karte.rechteck(190, 100, 210, 140);
+    c.pen.color = clBlack;
+    karte.rechteck(198, 78, 203, 83);
+    karte.rechteck(198, 158, 203, 163);
+    karte.linie(200, 80, 200, 100);
+    karte.linie(200, 140, 200, 160);
+  }
+  verdrahtung(karte, 110, 150);
+  beschriften(z, karte, normiert,
+              {e.x2, vorhanden(e.x2), e.b3, normiert ? 95 : 90, 100, 160, 165, /*x1_ist_laengs=*/true});
+}
+
+void struktur2_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy) {
+  Karte karte{c, dx, dy};
+  const Leiterwerte& e = z.nw_elements[k];
+  rahmen_und_kopf(z, karte, k, normiert);
+  if (vorhanden(e.b1)) {
+    c.pen.color = karte.farbe(clFuchsia);
+    karte.rechteck(120, 100, 140, 140);
+    karte.linie(130, 80, 130, 100);
+    karte.linie(130, 140, 130, 160);
+    c.pen.color = clBlack;
+    karte.rechteck(128, 78, 133, 83);
+    karte.rechteck(128, 158, 133, 163);
+  }
+  laengselement(karte, e.x2, 180, 220);
+  verdrahtung(karte, 180, 220);
+  beschriften(z, karte, normiert, {e.x2, vorhanden(e.x2), e.b1, 95, 165, 160, 95, /*x1_ist_laengs=*/false});
+}
+
+void karte_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy) {
+  if (struktur(k) == 1)
+    struktur1_zeichnen(z, c, k, normiert, dx, dy);
+  else
+    struktur2_zeichnen(z, c, k, normiert, dx, dy);
+  // The overview gives its standard values in its element lines.
+  if (!normiert && dx == 0) normwerte_karte_zeichnen(z, c, k, dx, dy);
+}
+
+}  // namespace zirkulon

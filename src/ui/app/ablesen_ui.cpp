@@ -1,0 +1,126 @@
+// The chart under the mouse: the readout box that follows the cursor, and
+// dragging z aus and z ein in normalised entry.
+#include <QLabel>
+#include <QMouseEvent>
+#include <cmath>
+
+#include "core/chart/ablesen.h"
+#include "core/chart/diagramm.h"
+#include "core/chart/markieren.h"
+#include "ui/app/form1.h"
+
+namespace zirkulon {
+
+using namespace form1;
+
+namespace {
+
+constexpr int kGreifweite = 7;  // pixels around a marker that grab it
+
+Extended auf_tausendstel(Extended v) { return std::round(v * 1000) / 1000; }
+
+}  // namespace
+
+void TForm1::ablesen_einrichten() {
+  ablesebox_ = new QLabel(flaeche_);
+  ablesebox_->setObjectName(QStringLiteral("Ablesung"));
+  ablesebox_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  ablesebox_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  ablesebox_->setMargin(3);
+  QFont f(QStringLiteral("Tahoma"));
+  f.setPixelSize(11);
+  ablesebox_->setFont(f);
+  hintergrund_setzen(ablesebox_, 0xE1FFFF);  // light yellow
+  ablesebox_->hide();
+  flaeche_->setMouseTracking(true);
+  flaeche_->installEventFilter(this);
+  // Entering a control over the window leaves the chart, but the chart's
+  // own widget hears of it only from the control.
+  for (QWidget* kind : flaeche_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (kind != ablesebox_) kind->installEventFilter(this);
+}
+
+// 1 for z aus, 2 for z ein, 0 for neither; the nearer one wins.
+int TForm1::marker_bei(QPoint p) const {
+  if (!s_.ziehen_moeglich()) return 0;
+  const Zustand& z = zustand();
+  int treffer = 0, bester = kGreifweite + 1;
+  for (const int welcher : {1, 2}) {
+    try {
+      const Punkt m = welcher == 1 ? diagramm_punkt(z, z.r_aus, z.x_aus) : diagramm_punkt(z, z.r_ein, z.x_ein);
+      const int abstand = std::max(std::abs(m.x - p.x()), std::abs(m.y - p.y()));
+      if (abstand < bester) {
+        bester = abstand;
+        treffer = welcher;
+      }
+    } catch (const PixelBereichsfehler&) {
+    }
+  }
+  return treffer;
+}
+
+void TForm1::ablesung_zeigen(QPoint p) {
+  const Zustand& z = zustand();
+  if (!gestartet_ || !im_diagramm(z, p.x(), p.y())) {
+    ablesebox_->hide();
+    return;
+  }
+  QString text;
+  for (const std::string& zeile : ablesung(z, p.x(), p.y(), !ausgabe_normiert()))
+    text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + QString::fromStdString(zeile);
+  ablesebox_->setText(text);
+  ablesebox_->adjustSize();
+  // Below right of the cursor, or on the other side where it would leave
+  // the window; never over the point under the cursor.
+  const QSize g = ablesebox_->size();
+  int x = p.x() + 16, y = p.y() + 16;
+  if (x + g.width() > flaeche_->width()) x = p.x() - 12 - g.width();
+  if (y + g.height() > flaeche_->height()) y = p.y() - 12 - g.height();
+  ablesebox_->move(x, y);
+  ablesebox_->show();
+  ablesebox_->raise();
+}
+
+// One step of a drag to pixel p: the new value (to a thousandth, as one pixel
+// resolves; within the fields' range) goes to the model, which shows it as
+// the buttons pressed so far would. On release the hints of marking come
+// once, as after typing and pressing "eintragen".
+void TForm1::ziehen_schritt(QPoint p, bool loslassen) {
+  const Zustand& z = zustand();
+  const Extended r = std::clamp(auf_tausendstel(pixel_zu_r(z, p.x())), 0.001L, 2.0L);
+  const Extended x = std::clamp(auf_tausendstel(pixel_zu_x(z, p.y())), -1.0L, 1.0L);
+  zeigen(s_.ziehen(gezogen_, r, x, loslassen));
+}
+
+bool TForm1::diagramm_maus(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::MouseMove: {
+      const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+      if (gezogen_) {
+        ausfuehren([this, p] { ziehen_schritt(p, false); });
+      } else {
+        flaeche_->setCursor(marker_bei(p) ? Qt::SizeAllCursor : Qt::ArrowCursor);
+      }
+      ablesung_zeigen(p);
+      return true;
+    }
+    case QEvent::MouseButtonPress: {
+      auto* m = static_cast<QMouseEvent*>(e);
+      if (m->button() != Qt::LeftButton) return false;
+      gezogen_ = marker_bei(m->position().toPoint());
+      return gezogen_ != 0;
+    }
+    case QEvent::MouseButtonRelease: {
+      auto* m = static_cast<QMouseEvent*>(e);
+      if (m->button() != Qt::LeftButton || !gezogen_) return false;
+      const QPoint p = m->position().toPoint();
+      ausfuehren([this, p] { ziehen_schritt(p, true); });
+      gezogen_ = 0;
+      return true;
+    }
+    case QEvent::Leave: ablesebox_->hide(); return false;
+    default: return false;
+  }
+}
+
+}  // namespace zirkulon

@@ -1,0 +1,50 @@
+// Pictures from the menu "Extras" and the chart's context menu.
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QPainter>
+
+#include "core/export/texte.h"
+#include "ui/app/form1.h"
+#include "ui/export/bild.h"
+#include "ui/files/entwurfsdatei.h"
+
+namespace zirkulon {
+
+bool TForm1::bild_speichern(const QString& pfad, int skala) {
+  if (bild_schreiben(pfad, zustand(), bildinhalt(), ausgabe_normiert(), skala)) return true;
+  meldungen_.show(MessageKind::Error, texte::bild_nicht_gespeichert(QFileInfo(pfad).fileName().toStdString()));
+  return false;
+}
+
+void TForm1::BildSpeichernClick() {
+  QString filter;
+  QString pfad = QFileDialog::getSaveFileName(this, QString::fromUtf8(texte::kBildSpeichernTitel), letzter_ordner(),
+                                              QString::fromUtf8(texte::kBildFilter), &filter);
+  if (pfad.isEmpty()) return;
+  pfad = mit_bildendung(pfad, filter);
+  ordner_merken(pfad);
+  int skala = 1;
+  if (QFileInfo(pfad).suffix().toLower() == QStringLiteral("png")) {
+    bool ok = false;
+    const QString wahl =
+        QInputDialog::getItem(this, QString::fromUtf8(texte::kSkalaTitel), QString::fromUtf8(texte::kSkalaFrage),
+                              {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, 0, false, &ok);
+    if (!ok) return;
+    skala = wahl.toInt();
+  }
+  bild_speichern(pfad, skala);
+}
+
+void TForm1::BildKopierenClick() {
+  QGuiApplication::clipboard()->setImage(bild_rendern(zustand(), bildinhalt(), ausgabe_normiert(), 1));
+}
+
+void TForm1::DruckenClick() {
+  auf_einer_seite_drucken(this, QSizeF(kBildBreite, kBildHoehe),
+                          [this](QPainter& p) { bild_malen(p, zustand(), bildinhalt(), ausgabe_normiert()); });
+}
+
+}  // namespace zirkulon

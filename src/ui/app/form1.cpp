@@ -1,0 +1,683 @@
+#include "ui/app/form1.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFocusEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/chart/diagramm.h"
+#include "core/chart/texte.h"
+#include "core/entry/texte.h"
+#include "core/export/bildinhalt.h"
+#include "core/export/texte.h"
+#include "core/overview/uebersicht.h"
+#include "core/platform/number_text.h"
+#include "core/practice/texte.h"
+#include "core/response/texte.h"
+#include "core/schematics/schaltbild.h"
+#include "core/state/startup.h"
+#include "ui/app/kommandozeile.h"
+#include "ui/app/steuerelemente.h"
+#include "ui/app/texte.h"
+#include "ui/files/entwurfsdatei.h"
+#include "ui/overview/form2.h"
+#include "ui/platform/widgets.h"
+#include "ui/practice/uebungsfenster.h"
+#include "ui/response/frequenzfenster.h"
+
+namespace zirkulon {
+
+namespace {
+
+QString qs(const char* utf8) { return QString::fromUtf8(utf8); }
+QString qs(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+}  // namespace
+
+TForm1::TForm1(Messages& meldungen, QWidget* parent) : QMainWindow(parent), meldungen_(meldungen) {
+  schriften_einrichten();
+  setObjectName(QStringLiteral("Form1"));
+  QFont f(QStringLiteral("Courier New"));
+  f.setStyleHint(QFont::TypeWriter);
+  f.setFixedPitch(true);
+  f.setPixelSize(13);
+  setFont(f);
+
+  flaeche_ = new CanvasWidget(QSize(1024, 768), this);
+  flaeche_->setObjectName(QStringLiteral("Form1_flaeche"));
+  hintergrund_setzen(flaeche_, clWhite);
+  setCentralWidget(flaeche_);
+
+  auto* menue = menuBar();
+  const auto eintrag = [&](Menue m, const char* name, const char* text) {
+    QAction* a = menue->addAction(qs(text));
+    a->setObjectName(qs(name));
+    menu_[static_cast<std::size_t>(m)] = a;
+  };
+  eintrag(Menue::Signalverhaeltnisse, "Signalverhaeltnisse", texte::kMenueVerhaeltnisse);
+  eintrag(Menue::Toleranzauswirkungen, "Toleranzauswirkungen", texte::kMenueToleranz);
+  eintrag(Menue::est1, "est1", texte::kMenueUebersicht);
+  extras_bauen();
+
+  steuerelemente_bauen();
+  ablesen_einrichten();
+  tabfolge_setzen();
+  ereignisse_verbinden();
+
+  // The overview window lives as long as this window; when it is closed
+  // with its button, the model hears of it.
+  form2_ = std::make_unique<TForm2>();
+  connect(form2_.get(), &TForm2::geschlossen, this, [this] { ausfuehren([this] { s_.uebersicht_geschlossen(); }); });
+  startaufbau();
+  s_.beobachten([this](unsigned was) { modell_zeigen(was); });
+}
+
+TForm1::~TForm1() = default;
+
+Canvas& TForm1::leinwand() { return flaeche_->leinwand(); }
+
+void TForm1::steuerelemente_bauen() {
+  for (const Steuerelement& s : form1_steuerelemente()) {
+    QWidget* eltern = s.parent_id == Id::Form1 ? flaeche_ : control(s.parent_id);
+    QWidget* w = nullptr;
+    switch (s.art) {
+      case Art::Image: {
+        auto* bild = new CanvasWidget(QSize(s.width, s.height), eltern);
+        // The cards use the small canvas face, as the overview does.
+        bild->leinwand().font = Font{"Tahoma", -11, clBlack, false};
+        w = bild;
+        break;
+      }
+      case Art::Button: w = new QPushButton(qs(s.caption), eltern); break;
+      case Art::Edit: w = new QLineEdit(qs(s.caption), eltern); break;
+      case Art::Label: {
+        auto* l = new QLabel(qs(s.caption), eltern);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        w = l;
+        break;
+      }
+      case Art::Panel: w = new Panel(eltern); break;
+      case Art::RadioGroup: {
+        auto* g = new RadioGroup(qs(s.caption), qs(s.items).split(QChar('\n')), s.columns, eltern);
+        g->setItemIndex(s.item_index);
+        for (int i = 0; i < g->count(); ++i)
+          g->button(i)->setObjectName(QStringLiteral("%1_%2").arg(qs(s.name)).arg(i));
+        w = g;
+        break;
+      }
+    }
+    w->setObjectName(qs(s.name));
+    w->setGeometry(s.left, s.top, s.width, s.height);
+    if (s.colour != kKeineFarbe)
+      hintergrund_setzen(w, s.colour);
+    else if (s.art == Art::Panel || s.art == Art::RadioGroup)
+      hintergrund_setzen(w, clBtnFace);
+    controls_[static_cast<std::size_t>(s.id)] = w;
+  }
+
+  // Font notes of the design.
+  for (const Id p : {Id::P_zen, Id::P_zet, Id::P_re, Id::P_lece}) {
+    schriftfarbe_setzen(control(p), clWhite);
+    for (QWidget* kind : control(p)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      schriftfarbe_setzen(kind, clBlack);
+  }
+  QFont fett = font();
+  fett.setBold(true);
+  fett.setPixelSize(14);
+  control(form1::Label10)->setFont(fett);
+  // Labels size themselves to their text.
+  for (const Steuerelement& s : form1_steuerelemente())
+    if (s.art == Art::Label) control(s.id)->adjustSize();
+  schriftfarbe_setzen(control(form1::RG_ze_sp), clBlue, false);
+}
+
+// Tab order within each parent follows the table's Tab column; a container
+// is entered where it stands in its parent's order.
+void TForm1::tabfolge_setzen() {
+  std::vector<QWidget*> folge;
+  const auto kinder = [](Id eltern) {
+    std::vector<const Steuerelement*> k;
+    for (const Steuerelement& s : form1_steuerelemente())
+      if (eltern == s.parent_id && s.tab >= 0) k.push_back(&s);
+    std::stable_sort(k.begin(), k.end(), [](auto* a, auto* b) { return a->tab < b->tab; });
+    return k;
+  };
+  const auto besuchen = [&](const auto& selbst, Id eltern) -> void {
+    for (const Steuerelement* s : kinder(eltern)) {
+      QWidget* w = control(s->id);
+      switch (s->art) {
+        case Art::Panel: selbst(selbst, s->id); break;
+        case Art::RadioGroup: {
+          auto* g = static_cast<RadioGroup*>(w);
+          for (int i = 0; i < g->count(); ++i) folge.push_back(g->button(i));
+          break;
+        }
+        case Art::Button:
+        case Art::Edit: folge.push_back(w); break;
+        default: break;
+      }
+    }
+  };
+  besuchen(besuchen, Id::Form1);
+  for (std::size_t i = 0; i + 1 < folge.size(); ++i) QWidget::setTabOrder(folge[i], folge[i + 1]);
+}
+
+void TForm1::ereignisse_verbinden() {
+  using namespace form1;
+  const auto klick = [this](Ref<Art::Button> b, std::function<void()> h) {
+    connect(control(b), &QPushButton::clicked, this, [this, h] { ausfuehren(h); });
+  };
+  const auto gruppe = [this](Ref<Art::RadioGroup> g, std::function<void()> h) {
+    connect(control(g), &RadioGroup::clicked, this, [this, h] { ausfuehren(h); });
+  };
+  const auto menue = [this](Menue m, void (TForm1::*h)()) {
+    connect(menu_item(m), &QAction::triggered, this, [this, h] { ausfuehren([this, h] { (this->*h)(); }); });
+  };
+
+  klick(B_beenden, [this] { B_beendenClick(); });
+  klick(B_ein, [this] { za_ze_zeichnen(); });
+  klick(B_nw_rechnen, [this] { B_rechnenClick(); });
+  klick(B_norm, [this] { B_normClick(); });
+  klick(B_rechne_t_impedanz, [this] { B_rechne_t_impedanzClick(); });
+  klick(B_verh_ende, [this] { B_verh_endeClick(); });
+  klick(B_ende_tol, [this] { B_ende_tolClick(); });
+  for (int k = 1; k <= 4; ++k) {
+    klick(B_norm_nw[k], [this, k] { nw_button_click(k, true); });
+    klick(B_tech_nw[k], [this, k] { nw_button_click(k, false); });
+    klick(B_verh[k], [this, k] { verh_button_click(k); });
+    klick(B_tol_nw[k], [this, k] { B_tolClick(k); });
+  }
+  gruppe(RG_z_be, [this] { RG_z_beClick(); });
+  gruppe(RG_imped, [this] { RG_impedClick(); });
+  gruppe(RG_za_sp, [this] { RG_za_spClick(); });
+  gruppe(RG_ze_sp, [this] { RG_ze_spClick(); });
+  const Ref<Art::RadioGroup> toleranzgruppen[] = {rg_f, rg_ra, rg_xa, rg_x1, rg_x2};
+  for (int g = 0; g < 5; ++g) gruppe(toleranzgruppen[g], [this, g] { toleranz_gruppe_click(g); });
+  menue(Menue::Signalverhaeltnisse, &TForm1::SignalverhaeltnisseClick);
+  menue(Menue::Toleranzauswirkungen, &TForm1::Toleranzauswirkungen1Click);
+  menue(Menue::est1, &TForm1::Trafo_NW);
+  for (int i = 0; i < kAnzahlFelder; ++i) control(static_cast<Feld>(i))->installEventFilter(this);
+}
+
+namespace {
+
+// The edit control of each entry field, in the order of Feld.
+constexpr std::array<Ref<Art::Edit>, kAnzahlFelder> kFeldControls{
+    form1::E_rezan, form1::E_imzan, form1::E_rezen, form1::E_imzen, form1::E_rezat,
+    form1::E_imzat, form1::E_rezet, form1::E_imzet, form1::E_rb,    form1::E_freq,
+    form1::E_omeg,  form1::E_ra,    form1::E_laca,  form1::E_re,    form1::E_lece,
+};
+
+}  // namespace
+
+QLineEdit* TForm1::control(Feld f) const { return control(kFeldControls[static_cast<std::size_t>(f)]); }
+
+std::optional<Feld> TForm1::feld_von(const QObject* obj) const {
+  for (int i = 0; i < kAnzahlFelder; ++i)
+    if (obj == control(static_cast<Feld>(i))) return static_cast<Feld>(i);
+  return std::nullopt;
+}
+
+// The three events of the entry fields: leaving (not because a message box
+// or another window took the focus), Enter, and a click.
+bool TForm1::eventFilter(QObject* obj, QEvent* e) {
+  if (obj == flaeche_) return diagramm_maus(e) || QMainWindow::eventFilter(obj, e);
+  if (e->type() == QEvent::Enter && ablesebox_) ablesebox_->hide();
+  auto* feld = qobject_cast<QLineEdit*>(obj);
+  if (!feld) return QMainWindow::eventFilter(obj, e);
+  switch (e->type()) {
+    case QEvent::FocusOut: {
+      const Qt::FocusReason grund = static_cast<QFocusEvent*>(e)->reason();
+      if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason && !fokus_wird_zurueckgesetzt_)
+        ausfuehren([this, feld] { E_exit(feld); });
+      break;
+    }
+    case QEvent::KeyPress: {
+      const int taste = static_cast<QKeyEvent*>(e)->key();
+      if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+        ausfuehren([this, feld] { E_key(feld); });
+        return true;
+      }
+      break;
+    }
+    case QEvent::MouseButtonRelease:
+      // A click counts only if the field holds the focus: a rejected entry
+      // elsewhere may have taken it back during the press.
+      if (feld->hasFocus() && feld->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint()))
+        ausfuehren([this, feld] { E_clickfocus(feld); });
+      break;
+    default: break;
+  }
+  return QMainWindow::eventFilter(obj, e);
+}
+
+void TForm1::ausfuehren(const std::function<void()>& f) {
+  zeichenfehler_ = false;
+  try {
+    f();
+  } catch (const PixelBereichsfehler&) {
+    zeichenfehler_ = true;
+  }
+  if (zeichenfehler_) meldungen_.show(MessageKind::Error, pixel_bereich_meldung());
+  zeichenfehler_ = false;
+}
+
+void TForm1::zeigen(const Meldungen& m) {
+  for (const Meldung& x : m) meldungen_.show(x.art, x.text);
+}
+
+namespace {
+
+// The control that shows each part of the model's column.
+constexpr std::array<Id, kAnzahlTeile> kTeilControls{
+    Id::RG_z_be,
+    Id::RG_imped,
+    Id::P_norm,
+    Id::P_techn,
+    Id::p_elemente,
+    Id::P_freq,
+    Id::P_toleranz,
+    Id::P_verh_anzeigen,
+    Id::p_verh,
+    Id::P_norm_anzeigen,
+    Id::P_techn_anzeigen,
+    Id::RG_za_sp,
+    Id::RG_ze_sp,
+    Id::P_ra,
+    Id::P_laca,
+    Id::P_re,
+    Id::P_lece,
+    Id::Image1,
+    Id::Image2,
+    Id::Image3,
+    Id::Image4,
+    Id::Image5,
+    Id::B_rechne_t_impedanz,
+    Id::B_ein,
+    Id::B_nw_rechnen,
+    Id::B_norm,
+    Id::B_norm_nw1,
+    Id::B_norm_nw2,
+    Id::B_norm_nw3,
+    Id::B_norm_nw4,
+    Id::B_tech_nw1,
+    Id::B_tech_nw2,
+    Id::B_tech_nw3,
+    Id::B_tech_nw4,
+    Id::B_verh1,
+    Id::B_verh2,
+    Id::B_verh3,
+    Id::B_verh4,
+    Id::B_tol_nw1,
+    Id::B_tol_nw2,
+    Id::B_tol_nw3,
+    Id::B_tol_nw4,
+    Id::E_rezan,
+    Id::E_imzan,
+    Id::E_rezen,
+    Id::E_imzen,
+    Id::E_rezat,
+    Id::E_imzat,
+    Id::E_rezet,
+    Id::E_imzet,
+    Id::E_rb,
+    Id::Form1,
+};
+
+const Ref<Art::RadioGroup> kToleranzgruppen[] = {form1::rg_f, form1::rg_ra, form1::rg_xa, form1::rg_x1, form1::rg_x2};
+
+}  // namespace
+
+// The column as the model has it: parts shown, moved and enabled, the
+// selections and the texts that follow them.
+void TForm1::spalte_zeigen() {
+  using namespace form1;
+  for (int i = 0; i < kAnzahlTeile; ++i) {
+    const Teil teil = static_cast<Teil>(i);
+    const TeilZustand& t = s_.teil(teil);
+    if (teil == Teil::MenueVerhaeltnisse) {
+      menu_item(Menue::Signalverhaeltnisse)->setEnabled(t.aktiv);
+      continue;
+    }
+    QWidget* w = control(kTeilControls[static_cast<std::size_t>(i)]);
+    if (t.oben != kUnbewegt && w->y() != t.oben) w->move(w->x(), t.oben);
+    if (w->testAttribute(Qt::WA_ForceDisabled) == t.aktiv) w->setEnabled(t.aktiv);
+    if (w->isHidden() == t.sichtbar) w->setVisible(t.sichtbar);
+  }
+  const auto auswahl = [](RadioGroup* g, int index) {
+    if (g->itemIndex() != index) g->setItemIndex(index);
+  };
+  auswahl(control(RG_z_be), s_.eingabeart());
+  auswahl(control(RG_imped), s_.impedanzart());
+  auswahl(control(RG_za_sp), s_.elementart(true));
+  auswahl(control(RG_ze_sp), s_.elementart(false));
+  for (int g = 0; g < 5; ++g) auswahl(control(kToleranzgruppen[g]), s_.toleranzwahl(g));
+  if (const std::optional<bool> reihe = s_.elementgruppen_reihe()) {
+    control(RG_za_sp)->setCaption(qs(texte::elementgruppe("Z aus", *reihe)));
+    control(RG_ze_sp)->setCaption(qs(texte::elementgruppe("Z ein", *reihe)));
+  }
+  control(L_laca)->setText(qs(texte::element_einheit("aus", zustand().za_with_L)));
+  control(L_lece)->setText(qs(texte::element_einheit("ein", zustand().ze_with_L)));
+  const Farbe imped = s_.impedanzart() == 0 ? clMoneyGreen : clSkyBlue;
+  if (hintergrund(control(RG_imped)) != imped) hintergrund_setzen(control(RG_imped), imped);
+  // Normalised entry has no parts: the standard values wait and say why.
+  const bool moeglich = s_.normwerte_moeglich();
+  for (QAction* a : normwerte_) {
+    a->setEnabled(moeglich);
+    a->setToolTip(moeglich ? QString() : QString::fromUtf8(texte::kNormwerteNurTechnisch));
+  }
+  // The ratio panel's texts; labels grow with their text.
+  const Ref<Art::Label> labels[] = {L_verh1, L_verh2, L_verh3, L1, L2, L3, L4};
+  const std::array<std::string, 7>& texte = s_.verhaeltnis_texte();
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    QLabel* l = control(labels[i]);
+    if (texte[i].empty() || l->text() == qs(texte[i])) continue;
+    l->setText(qs(texte[i]));
+    l->adjustSize();
+  }
+}
+
+// What the model announced, shown: column, fields, chart, card, the other
+// windows.
+void TForm1::modell_zeigen(unsigned was) {
+  if (was & aenderung::kSpalte) spalte_zeigen();
+  if (was & aenderung::kFelder)
+    for (int i = 0; i < kAnzahlFelder; ++i)
+      if (s_.geschriebene_felder()[static_cast<std::size_t>(i)])
+        control(static_cast<Feld>(i))->setText(qs(s_.feldtext(static_cast<Feld>(i))));
+  if (was & aenderung::kDiagramm) diagramm_neu();
+  if (was & aenderung::kKarte)
+    if (const int k = s_.karte(); k != 0)
+      karte_zeichnen(zustand(), control(form1::Image[k])->leinwand(), k, s_.karte_normiert(), 0, 0);
+  if (!s_.uebersicht_offen() && form2_->isVisible()) form2_->hide();
+  if (was & aenderung::kUebersichtOeffnen) {
+    form2_->show();
+    form2_->raise();
+  }
+  if ((was & aenderung::kUebersicht) && s_.uebersicht_offen() && form2_->isVisible()) {
+    // Every drawing starts from a white window, so a network without a
+    // solution leaves its quarter empty.
+    Canvas& c = form2_->leinwand();
+    c.brush = {clWhite, BrushStyle::Solid};
+    c.pen = {clWhite, 1, PenStyle::Solid};
+    c.Rectangle(0, 0, form2_->flaeche()->bild().width(), form2_->flaeche()->bild().height());
+    uebersicht_zeichnen(zustand(), c, s_.ausgabe_normiert(), {});
+  }
+  if (was & aenderung::kAnsicht) ansicht_zeigen();
+  if ((was & aenderung::kNetze) && frequenzgang_ && !frequenzgang_->isHidden()) {
+    if (zustand().nw_computed)
+      frequenzgang_->zeigen(zustand(), s_.elementeingabe(), s_.ausgabe_normiert());
+    else
+      frequenzgang_->leeren();
+  }
+  if (was & aenderung::kUebung && !s_.uebung_aktiv() && uebung_) uebung_->hide();
+}
+
+void TForm1::startaufbau() {
+  // Outer size, centred on the primary screen.
+  resize(kForm1Breite, kForm1Hoehe);
+  if (const QScreen* s = QGuiApplication::primaryScreen()) {
+    const Position p = fenster_zentrieren(s->geometry().width(), s->geometry().height(), kForm1Breite, kForm1Hoehe);
+    move(p.left, p.top);
+  }
+  setWindowTitle(qs(form1_titel()));
+  // The panel column at x = 648.
+  for (const Id id : {Id::P_norm, Id::P_techn, Id::p_verh, Id::P_toleranz, Id::p_elemente, Id::P_freq,
+                      Id::P_verh_anzeigen, Id::RG_z_be})
+    control(id)->move(648, control(id)->y());
+  // Colours of the z aus and z ein controls.
+  for (const Id n : {Id::P_zan, Id::P_zat, Id::P_ra, Id::P_laca, Id::rg_ra, Id::rg_xa, Id::RG_za_sp})
+    hintergrund_setzen(control(n), kFarbeZaus);
+  for (const Id n : {Id::P_zen, Id::P_zet, Id::P_re, Id::P_lece, Id::RG_ze_sp}) hintergrund_setzen(control(n), clLime);
+  hintergrund_setzen(control(Id::RG_z_be), kFarbeRgZbe);
+  hintergrund_setzen(control(Id::P_verh_anzeigen), kFarbeVerh);
+  hintergrund_setzen(control(Id::p_verh), kFarbeVerh);
+  // Caption and item texts white; the radio indicators as in every group.
+  schriftfarbe_setzen(control(Id::RG_ze_sp), clWhite, false);
+  // Number text always uses '.', whatever the locale (see number_text.h).
+  // The fields and the column as the model starts.
+  for (int i = 0; i < kAnzahlFelder; ++i) control(static_cast<Feld>(i))->setText(qs(s_.feldtext(static_cast<Feld>(i))));
+  spalte_zeigen();
+}
+
+void TForm1::starten() {
+  // Show; the outer size includes the frame of the window manager.
+  show();
+  const QRect aussen = frameGeometry();
+  const QRect innen = geometry();
+  if (aussen.size() != innen.size())
+    resize(kForm1Breite - (aussen.width() - innen.width()), kForm1Hoehe - (aussen.height() - innen.height()));
+  // The information message; the chart area stays white until OK.
+  meldungen_.show(MessageKind::Information, start_information());
+  // The chart, painted at once.
+  gestartet_ = true;
+  diagramm_neu();
+  repaint();
+}
+
+void TForm1::diagramm_neu() {
+  if (gestartet_ && !diagramm_malen(s_, leinwand())) zeichenfehler_ = true;
+}
+
+// The menu "Extras" at the right end of the menu bar.
+void TForm1::extras_bauen() {
+  QMenu* extras = menuBar()->addMenu(qs(texte::kMenueExtras));
+  extras->setObjectName(QStringLiteral("Extras"));
+  const auto eintrag = [&](const char* text, const QKeySequence& taste, void (TForm1::*h)()) {
+    QAction* a = extras->addAction(qs(text));
+    a->setShortcut(taste);
+    connect(a, &QAction::triggered, this, [this, h] { ausfuehren([this, h] { (this->*h)(); }); });
+  };
+  eintrag(texte::kMenueOeffnen, QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::OeffnenClick);
+  eintrag(texte::kMenueSpeichern, QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::SpeichernClick);
+  eintrag(texte::kMenueSpeichernUnter, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TForm1::SpeichernUnterClick);
+  extras->addSeparator();
+  eintrag(texte::kMenueBildSpeichern, QKeySequence(), &TForm1::BildSpeichernClick);
+  eintrag(texte::kMenueBildKopieren, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TForm1::BildKopierenClick);
+  eintrag(texte::kMenueDrucken, QKeySequence(Qt::CTRL | Qt::Key_P), &TForm1::DruckenClick);
+  extras->addSeparator();
+  QMenu* ansicht = extras->addMenu(qs(texte::kMenueAnsicht));
+  ansicht->setObjectName(QStringLiteral("Ansicht"));
+  const std::pair<const char*, bool Ansicht::*> ebenen[] = {{texte::kMenueGuete, &Ansicht::guete},
+                                                            {texte::kMenueStehwelle, &Ansicht::stehwelle},
+                                                            {texte::kMenueAnpassung, &Ansicht::anpassung},
+                                                            {texte::kMenueBereiche, &Ansicht::bereiche},
+                                                            {texte::kMenueFrequenzbahn, &Ansicht::frequenzbahn}};
+  for (std::size_t i = 0; i < ansicht_.size(); ++i) {
+    QAction* a = ansicht->addAction(qs(ebenen[i].first));
+    a->setCheckable(true);
+    const auto schalter = ebenen[i].second;
+    connect(a, &QAction::toggled, this,
+            [this, schalter](bool an) { ausfuehren([this, schalter, an] { s_.ebene_schalten(schalter, an); }); });
+    ansicht_[i] = a;
+  }
+  QMenu* normwerte = ansicht->addMenu(qs(texte::kMenueNormwerte));
+  normwerte->setObjectName(QStringLiteral("Normwerte"));
+  normwerte->setToolTipsVisible(true);
+  auto* reihen = new QActionGroup(normwerte);
+  for (std::size_t i = 0; i < normwerte_.size(); ++i) {
+    const int reihe = static_cast<int>(i) * 12;
+    QAction* a = normwerte->addAction(reihe == 0 ? qs(texte::kNormwerteKeine) : QStringLiteral("E%1").arg(reihe));
+    a->setCheckable(true);
+    a->setChecked(reihe == 0);
+    reihen->addAction(a);
+    connect(a, &QAction::triggered, this, [this, reihe] { ausfuehren([this, reihe] { normwerte_waehlen(reihe); }); });
+    normwerte_[i] = a;
+  }
+  ansicht->addSeparator();
+  QMenu* groesse = ansicht->addMenu(qs(texte::kMenueGroesse));
+  groesse->setObjectName(QStringLiteral("Groesse"));
+  auto* gruppe = new QActionGroup(groesse);
+  for (const char* g : {"1", "1.5", "2", "anpassen"}) {
+    QAction* a = groesse->addAction(qs(texte::groesse_name(g)));
+    a->setCheckable(true);
+    a->setData(QString::fromUtf8(g));
+    a->setChecked(std::string(g) == "1");
+    gruppe->addAction(a);
+    connect(a, &QAction::triggered, this, [this, g] { ausfuehren([this, g] { groesse_waehlen(g); }); });
+  }
+  groesse_ = groesse;
+  eintrag(texte::kMenueFrequenzgang, QKeySequence(), &TForm1::FrequenzgangClick);
+  QMenu* uebung = extras->addMenu(qs(texte::kMenueUebung));
+  uebung->setObjectName(QStringLiteral("Uebung"));
+  for (const auto& [text, h] : {std::pair{texte::kMenueNeueAufgabe, &TForm1::NeueAufgabeClick},
+                                std::pair{texte::kMenueUebungsblatt, &TForm1::UebungsblattClick}})
+    connect(uebung->addAction(qs(text)), &QAction::triggered, this,
+            [this, h] { ausfuehren([this, h] { (this->*h)(); }); });
+  extras->addSeparator();
+  eintrag(texte::kMenueUeber, QKeySequence(), &TForm1::UeberClick);
+
+  // A right click on the chart offers the picture.
+  flaeche_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(flaeche_, &QWidget::customContextMenuRequested, this, [this](const QPoint& wo) {
+    QMenu menue(this);
+    connect(menue.addAction(qs(texte::kMenueBildKopieren)), &QAction::triggered, this,
+            [this] { ausfuehren([this] { BildKopierenClick(); }); });
+    connect(menue.addAction(qs(texte::kMenueBildSpeichern)), &QAction::triggered, this,
+            [this] { ausfuehren([this] { BildSpeichernClick(); }); });
+    menue.addSeparator();
+    for (QAction* a : ansicht_) menue.addAction(a);
+    menue.exec(flaeche_->mapToGlobal(wo));
+  });
+}
+
+void TForm1::ansicht_laden() {
+  QSettings s;
+  const QString g = s.value(QStringLiteral("ansicht/groesse"), QStringLiteral("1")).toString();
+  for (QAction* a : groesse_->actions()) a->setChecked(a->data().toString() == g);
+  // All choices at once: a choice saved before all are read would save a
+  // half-read state.
+  Ansicht a;
+  a.guete = s.value(QStringLiteral("ansicht/guete"), false).toBool();
+  a.stehwelle = s.value(QStringLiteral("ansicht/stehwelle"), false).toBool();
+  a.anpassung = s.value(QStringLiteral("ansicht/anpassung"), false).toBool();
+  a.bereiche = s.value(QStringLiteral("ansicht/bereiche"), false).toBool();
+  a.frequenzbahn = s.value(QStringLiteral("ansicht/frequenzbahn"), false).toBool();
+  const int reihe = s.value(QStringLiteral("ansicht/normwerte"), 0).toInt();
+  a.normreihe = reihe == 12 || reihe == 24 ? reihe : 0;
+  s_.ansicht_setzen(a);
+  ansicht_merken_ = true;
+}
+
+// The layers and standard values as the model has them, and remembered if
+// the program keeps its settings.
+void TForm1::ansicht_zeigen() {
+  const Ansicht& a = zustand().ansicht;
+  const bool an[] = {a.guete, a.stehwelle, a.anpassung, a.bereiche, a.frequenzbahn};
+  for (std::size_t i = 0; i < ansicht_.size(); ++i) ansicht_[i]->setChecked(an[i]);
+  for (std::size_t i = 0; i < normwerte_.size(); ++i)
+    normwerte_[i]->setChecked(static_cast<int>(i) * 12 == s_.normreihe_gewaehlt());
+  if (ansicht_merken_) ansicht_merken();
+}
+
+void TForm1::ansicht_merken() {
+  const Ansicht& a = zustand().ansicht;
+  QSettings s;
+  s.setValue(QStringLiteral("ansicht/guete"), a.guete);
+  s.setValue(QStringLiteral("ansicht/stehwelle"), a.stehwelle);
+  s.setValue(QStringLiteral("ansicht/anpassung"), a.anpassung);
+  s.setValue(QStringLiteral("ansicht/bereiche"), a.bereiche);
+  s.setValue(QStringLiteral("ansicht/frequenzbahn"), a.frequenzbahn);
+  s.setValue(QStringLiteral("ansicht/normwerte"), s_.normreihe_gewaehlt());
+}
+
+// A new size takes a new start of the program: Qt fixes its scale when it
+// starts. Everything the user has goes along: the design, the file it
+// belongs to and whether it has unsaved changes, and a practice with the
+// design it replaced.
+void TForm1::groesse_waehlen(const char* g) {
+  if (ansicht_merken_) QSettings().setValue(QStringLiteral("ansicht/groesse"), QString::fromUtf8(g));
+  const qreal neu = std::string(g) == "anpassen" ? bildschirm_groesse(screen()) : QString::fromUtf8(g).toDouble();
+  const qreal jetzt = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1.0;
+  if (!ansicht_merken_ || qFuzzyCompare(neu, jetzt)) return;
+  const std::optional<QStringList> argumente = neustart_argumente();
+  if (!argumente) return;
+  QProcess neustart;
+  neustart.setProgram(QCoreApplication::applicationFilePath());
+  neustart.setArguments(*argumente);
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  umgebung.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(neu));
+  neustart.setProcessEnvironment(umgebung);
+  if (neustart.startDetached()) close();
+}
+
+std::optional<QStringList> TForm1::neustart_argumente() {
+  const auto mitgeben = [this](const Entwurf& e) -> QString {
+    QTemporaryFile datei(QDir::temp().filePath(QStringLiteral("zirkulon-neustart-XXXXXX.zirkulon")));
+    datei.setAutoRemove(false);
+    if (!datei.open()) return {};
+    const std::string fehler = entwurf_schreiben(e, datei.fileName());
+    if (!fehler.empty()) {
+      meldungen_.show(MessageKind::Error, fehler);
+      return {};
+    }
+    return datei.fileName();
+  };
+  QStringList argumente;
+  const QString entwurf = mitgeben(s_.entwurf());
+  if (entwurf.isEmpty()) return std::nullopt;
+  argumente << QStringLiteral("--neustart-datei") << entwurf;
+  if (!s_.datei().empty()) argumente << QStringLiteral("--neustart-pfad") << qs(s_.datei());
+  if (s_.geaendert()) argumente << QStringLiteral("--neustart-geaendert");
+  if (s_.uebung_aktiv() && uebung_) {
+    argumente << QStringLiteral("--neustart-aufgabe") << QString::number(uebung_->aufgabe().nummer);
+    if (s_.vor_der_uebung()) {
+      const QString vorher = mitgeben(*s_.vor_der_uebung());
+      if (vorher.isEmpty()) return std::nullopt;
+      argumente << QStringLiteral("--neustart-vorher") << vorher;
+    }
+  }
+  return argumente;
+}
+
+void TForm1::neustart_uebernehmen(const Auftrag& a) {
+  QFile::remove(a.datei);
+  s_.uebernehmen(a.neustart_pfad.toStdString(), a.neustart_geaendert);
+  if (a.neustart_aufgabe < 0) return;
+  std::optional<Entwurf> vorher;
+  if (!a.neustart_vorher.isEmpty()) {
+    const EntwurfGelesen g = entwurf_lesen(a.neustart_vorher);
+    if (g.ok) vorher = g.entwurf;
+    QFile::remove(a.neustart_vorher);
+  }
+  ausfuehren([&] {
+    uebung_fortsetzen(static_cast<std::uint32_t>(a.neustart_aufgabe));
+    if (vorher) s_.uebung_uebernehmen(*vorher);
+  });
+}
+
+qreal groesse_fuer(QSize frei) {
+  const qreal f =
+      std::min(frei.width() / static_cast<qreal>(kForm1Breite), frei.height() / static_cast<qreal>(kForm1Hoehe));
+  return std::max<qreal>(1, std::floor(f * 10 + 1e-9) / 10);
+}
+
+qreal bildschirm_groesse(const QScreen* s) { return s ? groesse_fuer(s->availableGeometry().size()) : 1; }
+
+void TForm1::B_beendenClick() { close(); }
+
+void TForm1::closeEvent(QCloseEvent* e) {
+  // Closing the main window ends the program, also while the overview is open.
+  e->accept();
+  QCoreApplication::quit();
+}
+
+}  // namespace zirkulon

@@ -1,0 +1,233 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/entry/eingabe.h"
+#include "core/export/bildinhalt.h"
+#include "core/files/entwurf.h"
+#include "core/model/sitzung.h"
+#include "core/platform/messages.h"
+#include "core/practice/uebung.h"
+#include "core/state/zustand.h"
+#include "ui/app/steuerelemente.h"
+#include "ui/platform/widgets.h"
+
+class QAction;
+class QMenu;
+class QScreen;
+
+namespace zirkulon {
+
+struct Auftrag;
+class Canvas;
+class TForm2;
+class TFrequenzgang;
+class TUebung;
+
+// The widget class behind each kind of control.
+template <Art A>
+struct WidgetTyp;
+template <>
+struct WidgetTyp<Art::Image> {
+  using type = CanvasWidget;
+};
+template <>
+struct WidgetTyp<Art::Button> {
+  using type = QPushButton;
+};
+template <>
+struct WidgetTyp<Art::Edit> {
+  using type = QLineEdit;
+};
+template <>
+struct WidgetTyp<Art::Label> {
+  using type = QLabel;
+};
+template <>
+struct WidgetTyp<Art::Panel> {
+  using type = Panel;
+};
+template <>
+struct WidgetTyp<Art::RadioGroup> {
+  using type = RadioGroup;
+};
+
+// The main window: chart on the left, the panel column at x = 648 on the
+// right. A view of its model: handlers read their controls and call a
+// command of the model; when the model announces a change, the window shows
+// it. The constructor builds the controls from their table; starten() shows
+// the window.
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TForm1(Messages& meldungen, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Start-up, visible part: show, information message, chart, repaint.
+  void starten();
+
+  Sitzung& sitzung() { return s_; }
+  const Zustand& zustand() const { return s_.zustand(); }
+  Messages& meldungen() { return meldungen_; }
+  Canvas& leinwand();
+  CanvasWidget* flaeche() const { return flaeche_; }
+  // The overview window, created hidden with this window.
+  TForm2* form2() const { return form2_.get(); }
+
+  // Controls by their designed names (form1::B_ein), typed by their kind.
+  QWidget* control(Id id) const { return controls_[static_cast<std::size_t>(id)]; }
+  template <Art A>
+  typename WidgetTyp<A>::type* control(Ref<A> r) const {
+    return static_cast<typename WidgetTyp<A>::type*>(control(r.id));
+  }
+  // The edit control of an entry field.
+  QLineEdit* control(Feld f) const;
+  QAction* menu_item(Menue m) const { return menu_[static_cast<std::size_t>(m)]; }
+
+  // Runs a command's handler; its messages are shown, and a part of the
+  // chart too far outside to be drawn is reported after them.
+  void ausfuehren(const std::function<void()>& f);
+  void zeigen(const Meldungen& m);
+
+  // Draws the chart again as the model shows it.
+  void diagramm_neu();
+  // Reads, checks and stores a field; false (with one message and the focus
+  // back in the field) if the entry is rejected.
+  bool eingabe_pruefen(QLineEdit* feld);
+  bool elementeingabe() const { return s_.elementeingabe(); }
+
+  // The design on screen, and a design shown as if typed and pressed.
+  Entwurf entwurf() const { return s_.entwurf(); }
+  // Open and save a design file; false (with a message) if it fails.
+  bool datei_oeffnen(const QString& pfad);
+  bool datei_speichern(const QString& pfad);
+  // The chart layers, standard values and size as last chosen (QSettings);
+  // from then on every choice is remembered. Tests leave it out and start
+  // with every layer off.
+  void ansicht_laden();
+  // The checkable layer items of "Ansicht": Q lines, VSWR, match, regions,
+  // frequency path.
+  const std::array<QAction*, 5>& ansicht_eintraege() const { return ansicht_; }
+  // "Normwerte": keine, E12, E24.
+  const std::array<QAction*, 3>& normwert_eintraege() const { return normwerte_; }
+  // What the chart and the card show, and whether values are normalised.
+  Bildinhalt bildinhalt() const { return s_.bildinhalt(); }
+  bool ausgabe_normiert() const { return s_.ausgabe_normiert(); }
+  // Writes the picture (PNG at the scale, SVG, PDF); false with a message.
+  bool bild_speichern(const QString& pfad, int skala);
+
+  // Event handlers, named after control and event.
+  void B_beendenClick();
+  void RG_z_beClick();
+  void RG_impedClick();
+  void E_exit(QLineEdit* feld);
+  void E_key(QLineEdit* feld);
+  void E_clickfocus(QLineEdit* feld);
+  void za_ze_zeichnen();
+  void B_rechnenClick();
+  void B_normClick();
+  void B_rechne_t_impedanzClick();
+  void RG_za_spClick();
+  void RG_ze_spClick();
+  void element_art_click(bool aus);            // RG_za_sp, RG_ze_sp
+  void nw_button_click(int k, bool normiert);  // B_norm_nw1..4, B_tech_nw1..4
+  void verh_button_click(int k);               // B_verh1..4
+  void B_verh_endeClick();
+  void B_tolClick(int k);  // B_tol_nw1..4
+  void B_ende_tolClick();
+  void toleranz_gruppe_click(int gruppe);  // rg_f, rg_ra, rg_xa, rg_x1, rg_x2
+  void SignalverhaeltnisseClick();
+  void Toleranzauswirkungen1Click();
+  void Trafo_NW();
+  void OeffnenClick();
+  void SpeichernClick();
+  void SpeichernUnterClick();
+  void UeberClick();
+  void FrequenzgangClick();
+  // The frequency response window, once it has been opened.
+  TFrequenzgang* frequenzgang() const { return frequenzgang_.get(); }
+  void BildSpeichernClick();
+  void NeueAufgabeClick();
+  // A practice with the task of the number; the design on screen comes
+  // back when it ends.
+  void uebung_fortsetzen(std::uint32_t nummer);
+  // A new start for a new size: the arguments that carry everything along
+  // (the design and a practice's in temporary files), and taking them over
+  // in the new program after the design was opened.
+  std::optional<QStringList> neustart_argumente();
+  void neustart_uebernehmen(const Auftrag& a);
+  void UebungsblattClick();
+  // The practice window, while it is open.
+  TUebung* uebung() const { return uebung_.get(); }
+  void BildKopierenClick();
+  void DruckenClick();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* obj, QEvent* e) override;
+
+ private:
+  void steuerelemente_bauen();
+  // Shows what the model announced as changed.
+  void modell_zeigen(unsigned was);
+  void spalte_zeigen();
+  void ansicht_zeigen();
+  void ansicht_merken();
+  void groesse_waehlen(const char* g);
+  void normwerte_waehlen(int reihe);
+  // The chart under the mouse: readout and dragging.
+  void ablesen_einrichten();
+  bool diagramm_maus(QEvent* e);
+  void ablesung_zeigen(QPoint p);
+  int marker_bei(QPoint p) const;
+  void ziehen_schritt(QPoint p, bool loslassen);
+  void extras_bauen();
+  void tabfolge_setzen();
+  void ereignisse_verbinden();
+  void startaufbau();
+  void fokus_zurueck(QLineEdit* feld);
+  void uebung_einrichten();
+  // The entry field behind an edit control, if it is one.
+  std::optional<Feld> feld_von(const QObject* obj) const;
+
+  Sitzung s_;
+  Messages& meldungen_;
+  CanvasWidget* flaeche_ = nullptr;
+  std::unique_ptr<TForm2> form2_;
+  std::unique_ptr<TUebung> uebung_;
+  std::unique_ptr<TFrequenzgang> frequenzgang_;
+  std::array<QWidget*, kAnzahlSteuerelemente> controls_{};
+  std::array<QAction*, 3> menu_{};
+  std::array<QAction*, 5> ansicht_{};
+  std::array<QAction*, 3> normwerte_{};
+  QMenu* groesse_ = nullptr;
+  bool ansicht_merken_ = false;
+  // The chart is drawn once the window has been started.
+  bool gestartet_ = false;
+  // A part of the chart could not be drawn during the last command.
+  bool zeichenfehler_ = false;
+  // The readout box over the chart, and the marker being dragged (1 z aus,
+  // 2 z ein, 0 none).
+  QLabel* ablesebox_ = nullptr;
+  int gezogen_ = 0;
+  // Set while the focus is put back into a rejected field: the focus-out
+  // this causes elsewhere is not a leave.
+  bool fokus_wird_zurueckgesetzt_ = false;
+};
+
+// The largest size in tenths, at least 100 %, at which the main window fits
+// the free part of the screen ("An Bildschirm anpassen").
+qreal bildschirm_groesse(const QScreen* s);
+qreal groesse_fuer(QSize frei);
+
+}  // namespace zirkulon

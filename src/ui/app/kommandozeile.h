@@ -1,0 +1,42 @@
+#pragma once
+
+// The command line: a design file to open, or a picture to render without
+// any window.
+#include <QString>
+#include <string>
+
+namespace zirkulon {
+
+struct Auftrag {
+  QString datei;  // the design file, if any
+  QString bild;   // --bild: the picture to write
+  int nw = 0;     // --nw: the network to draw, 0 for the design's own
+  int skala = 1;  // --skala
+  // What a new start of the program (a new size) brings along: the design
+  // in a temporary file, the file it belongs to, whether it had unsaved
+  // changes, a practice's task and the design the practice replaced.
+  bool datei_loeschen = false;
+  QString neustart_pfad;
+  bool neustart_geaendert = false;
+  int neustart_aufgabe = -1;
+  QString neustart_vorher;
+  // Set when the program ends at once: the text for stdout (code 0) or
+  // stderr, and the exit code (2 for bad arguments).
+  std::string ausgabe;
+  int code = 0;
+};
+
+// Reads the arguments; --help and --version and every error are answered
+// in ausgabe. Needs no display.
+Auftrag auftrag_lesen(int argc, char** argv);
+
+// The size chosen in "Ansicht" > "Größe" for a start of the program:
+// sets QT_SCALE_FACTOR before Qt starts, unless it is set already. True if
+// the size is to fit the screen, which is only known once Qt runs.
+bool groesse_vor_dem_start();
+
+// Opens the design, computes it, draws network nw and writes the picture.
+// Exit code: 0, or 1 for a design that cannot be read or drawn.
+int bild_ausgeben(const Auftrag& a);
+
+}  // namespace zirkulon

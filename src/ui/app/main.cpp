@@ -1,0 +1,95 @@
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
+#include <QScreen>
+#include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include "ui/app/form1.h"
+#include "ui/app/kommandozeile.h"
+#include "ui/platform/qt_messages.h"
+
+namespace {
+
+bool hat_bildschirm() {
+  const char* plattform = std::getenv("QT_QPA_PLATFORM");
+  if (plattform && *plattform && std::strncmp(plattform, "xcb", 3) != 0 && std::strncmp(plattform, "wayland", 7) != 0)
+    return true;
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (display && *display) || (wayland && *wayland);
+}
+
+// Qt ends with a long report when no display can be opened; one line is enough.
+void meldung_ohne_bildschirm(QtMsgType typ, const QMessageLogContext&, const QString& text) {
+  if (typ == QtFatalMsg) {
+    std::fprintf(stderr, "zirkulon: cannot open the display (%s); start it on a desktop or under Xvfb.\n",
+                 std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "DISPLAY not set");
+    std::_Exit(1);
+  }
+  if (typ == QtCriticalMsg) std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+void anwendung_einrichten() {
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QCoreApplication::setOrganizationName(QStringLiteral("Zirkulon"));
+  QCoreApplication::setApplicationName(QStringLiteral("zirkulon"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(ZIRKULON_VERSION));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const zirkulon::Auftrag auftrag = zirkulon::auftrag_lesen(argc, argv);
+  if (!auftrag.ausgabe.empty()) {
+    std::fputs(auftrag.ausgabe.c_str(), auftrag.code == 0 ? stdout : stderr);
+    return auftrag.code;
+  }
+
+  if (!auftrag.bild.isEmpty()) {
+    // No window and no display: Qt draws offscreen, and its notes about the
+    // environment stay out of the one line an error gets.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& text) {
+      if (typ == QtCriticalMsg || typ == QtFatalMsg)
+        std::fprintf(stderr, "zirkulon: %s\n", text.toLocal8Bit().constData());
+    });
+    QApplication app(argc, argv);
+    anwendung_einrichten();
+    return zirkulon::bild_ausgeben(auftrag);
+  }
+
+  if (!hat_bildschirm()) {
+    std::fprintf(stderr, "zirkulon: no display found (DISPLAY is not set); start it on a desktop or under Xvfb.\n");
+    return 1;
+  }
+  const bool anpassen = zirkulon::groesse_vor_dem_start();
+  const QtMessageHandler vorher = qInstallMessageHandler(meldung_ohne_bildschirm);
+  QApplication app(argc, argv);
+  qInstallMessageHandler(vorher);
+  if (anpassen) {
+    // The size to fit the screen is known now; Qt takes it at its start.
+    const qreal f = zirkulon::bildschirm_groesse(QGuiApplication::primaryScreen());
+    if (f != 1) {
+      qputenv("QT_SCALE_FACTOR", QByteArray::number(f));
+      execv("/proc/self/exe", argv);
+    }
+  }
+  anwendung_einrichten();
+
+  zirkulon::QtMessages meldungen;
+  zirkulon::TForm1 form1(meldungen);
+  meldungen.set_parent(&form1);
+  form1.ansicht_laden();
+  form1.starten();
+  if (!auftrag.datei.isEmpty()) form1.ausfuehren([&] { form1.datei_oeffnen(auftrag.datei); });
+  // A new start for a new size: everything came along.
+  if (auftrag.datei_loeschen) form1.neustart_uebernehmen(auftrag);
+  return app.exec();
+}

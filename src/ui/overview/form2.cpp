@@ -1,0 +1,52 @@
+#include "ui/overview/form2.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "core/overview/texte.h"
+#include "core/state/startup.h"
+#include "ui/platform/widgets.h"
+
+namespace zirkulon {
+
+TForm2::TForm2() : QWidget(nullptr) {
+  setObjectName(QStringLiteral("Form2"));
+  flaeche_ = new CanvasWidget(QSize(1024, 768), this);
+  flaeche_->setObjectName(QStringLiteral("Form2_flaeche"));
+  hintergrund_setzen(flaeche_, clWhite);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(flaeche_);
+  b_ende2_ = new QPushButton(QString::fromUtf8(texte::kAnzeigeSchliessen), flaeche_);
+  b_ende2_->setObjectName(QStringLiteral("B_ende2"));
+  b_ende2_->setGeometry(671, 670, 327, 21);
+  connect(b_ende2_, &QPushButton::clicked, this, &TForm2::B_ende2Click);
+  FormCreate();
+}
+
+void TForm2::FormCreate() {
+  resize(kForm2Breite, kForm2Hoehe);
+  if (const QScreen* s = QGuiApplication::primaryScreen()) {
+    const Position p = fenster_zentrieren(s->geometry().width(), s->geometry().height(), kForm2Breite, kForm2Hoehe);
+    move(p.left, p.top);
+  }
+  setWindowTitle(QString::fromUtf8(texte::kForm2Titel));
+  hintergrund_setzen(this, clWhite);
+  schriften_einrichten();
+  QFont f(QStringLiteral("Tahoma"));
+  f.setPixelSize(11);
+  setFont(f);
+  leinwand().font.name = "Tahoma";
+  leinwand().font.height = -11;
+}
+
+Canvas& TForm2::leinwand() { return flaeche_->leinwand(); }
+
+void TForm2::B_ende2Click() {
+  hide();
+  emit geschlossen();
+}
+
+}  // namespace zirkulon

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "core/platform/messages.h"
+
+class QDialog;
+class QWidget;
+
+namespace zirkulon {
+
+// Modal message box with the kind's title and icon and a single OK button.
+class QtMessages : public Messages {
+ public:
+  explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}
+  void set_parent(QWidget* parent) { parent_ = parent; }
+  void show(MessageKind kind, const std::string& text) override;
+  // The box show() runs: icon, the text's lines as written, one OK button.
+  std::unique_ptr<QDialog> box(MessageKind kind, const std::string& text) const;
+
+ private:
+  QWidget* parent_;
+};
+
+}  // namespace zirkulon

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "core/platform/canvas.h"
+
+class QPainter;
+
+namespace zirkulon {
+
+QColor qfarbe(Farbe f);
+
+// The Canvas on a QImage, with the GDI semantics the drawing code expects.
+// Shapes far outside the image are clipped here before they reach QPainter,
+// whose rasteriser works in fixed point and must not see huge coordinates.
+class RasterCanvas : public Canvas {
+ public:
+  // on_change is told which part of the image changed (for repainting).
+  explicit RasterCanvas(QImage* image, std::function<void(const QRect&)> on_change = {});
+  // Draws with one painter on any device (a scaled image, SVG, PDF, a
+  // printer); flaeche is the surface in the painter's coordinates.
+  RasterCanvas(QPainter* maler, QSize flaeche);
+
+  void Rectangle(int x1, int y1, int x2, int y2) override;
+  void Ellipse(int x1, int y1, int x2, int y2) override;
+  void Polygon(std::span<const Punkt> punkte) override;
+  void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+  void LineTo(int x, int y) override;
+  void TextOut(int x, int y, const std::string& text_utf8) override;
+  void SetClipRect(int x1, int y1, int x2, int y2) override;
+  void RemoveClip() override;
+  void KleineMarken(Farbe farbe, std::span<const Punkt> mitten) override;
+
+  QImage* image() const { return image_; }
+
+ private:
+  void beginnen(QPainter& p, bool mit_pinsel) const;
+  void geaendert(const QRect& r) const;
+  QFont qfont() const;
+  QRect flaeche() const;
+  void ellipse_als_polygon(double x1, double y1, double x2, double y2);
+
+  class Maler;
+  void marken_als_pfad(Farbe farbe, std::span<const Punkt> mitten);
+
+  QImage* image_ = nullptr;
+  QPainter* maler_ = nullptr;
+  QSize groesse_;
+  std::function<void(const QRect&)> on_change_;
+  std::optional<QRect> clip_;
+  // Pixels of one small marker relative to its centre, per colour, as
+  // QPainter draws it; stamped instead of drawing each marker.
+  struct Spanne {
+    int dy, dx0, dx1;  // one row of the marker, dx0..dx1 inclusive
+  };
+  std::map<Farbe, std::vector<Spanne>> marken_masken_;
+};
+
+}  // namespace zirkulon

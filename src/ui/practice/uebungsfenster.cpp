@@ -1,0 +1,141 @@
+#include "ui/practice/uebungsfenster.h"
+
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "core/entry/eingabe.h"
+#include "core/platform/number_text.h"
+#include "core/practice/texte.h"
+#include "ui/platform/widgets.h"
+
+namespace zirkulon {
+
+namespace {
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const char* s) { return QString::fromUtf8(s); }
+}  // namespace
+
+TUebung::TUebung(Messages& meldungen) : QWidget(nullptr), meldungen_(meldungen) {
+  setObjectName(QStringLiteral("Uebung"));
+  setWindowTitle(qs(texte::kUebungTitel));
+  schriften_einrichten();
+
+  nummer_ = new QSpinBox(this);
+  nummer_->setObjectName(QStringLiteral("Aufgabennummer"));
+  nummer_->setRange(0, 999999);
+  auto* laden = new QPushButton(qs(texte::kAufgabeLaden), this);
+  auto* neu = new QPushButton(qs(texte::kNeueAufgabe), this);
+  text_ = new QLabel(this);
+  text_->setObjectName(QStringLiteral("Aufgabentext"));
+  struktur1_ = new QRadioButton(qs(texte::kStruktur1), this);
+  struktur2_ = new QRadioButton(qs(texte::kStruktur2), this);
+  struktur1_->setChecked(true);
+  laengs_ = new QLineEdit(this);
+  laengs_->setObjectName(QStringLiteral("x"));
+  quer_ = new QLineEdit(this);
+  quer_->setObjectName(QStringLiteral("b"));
+  pruefen_ = new QPushButton(qs(texte::kPruefen), this);
+  loesung_ = new QPushButton(qs(texte::kLoesungZeigen), this);
+  ende_ = new QPushButton(qs(texte::kSchliessen), this);
+  urteil_ = new QLabel(this);
+  urteil_->setObjectName(QStringLiteral("Urteil"));
+  urteil_->setWordWrap(true);
+  urteil_->setMinimumHeight(60);
+  urteil_->setMargin(6);
+
+  auto* kopf = new QHBoxLayout;
+  kopf->addWidget(new QLabel(qs(texte::kAufgabeNr), this));
+  kopf->addWidget(nummer_);
+  kopf->addWidget(laden);
+  kopf->addWidget(neu);
+  kopf->addStretch();
+  auto* werte = new QFormLayout;
+  werte->addRow(qs(texte::kLaengs), laengs_);
+  werte->addRow(qs(texte::kQuer), quer_);
+  auto* knoepfe = new QHBoxLayout;
+  knoepfe->addWidget(pruefen_);
+  knoepfe->addWidget(loesung_);
+  knoepfe->addStretch();
+  knoepfe->addWidget(ende_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(kopf);
+  layout->addWidget(text_);
+  layout->addWidget(struktur1_);
+  layout->addWidget(struktur2_);
+  layout->addLayout(werte);
+  layout->addLayout(knoepfe);
+  layout->addWidget(urteil_);
+  resize(500, 300);
+
+  connect(laden, &QPushButton::clicked, this, [this] { aufgabe_setzen(static_cast<std::uint32_t>(nummer_->value())); });
+  connect(neu, &QPushButton::clicked, this,
+          [this] { aufgabe_setzen(QRandomGenerator::global()->bounded(1u, 100000u)); });
+  connect(pruefen_, &QPushButton::clicked, this, &TUebung::pruefen);
+  // Keyboard all the way: Return loads the number, moves from x to b, and
+  // checks after b.
+  connect(nummer_->findChild<QLineEdit*>(), &QLineEdit::returnPressed, this,
+          [this] { aufgabe_setzen(static_cast<std::uint32_t>(nummer_->value())); });
+  connect(laengs_, &QLineEdit::returnPressed, this, [this] { quer_->setFocus(); });
+  connect(quer_, &QLineEdit::returnPressed, this, &TUebung::pruefen);
+  connect(loesung_, &QPushButton::clicked, this, [this] { emit loesung_verlangt(aufgabe_); });
+  connect(ende_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TUebung::aufgabe_setzen(std::uint32_t nummer) {
+  aufgabe_ = aufgabe_erzeugen(nummer);
+  nummer_->setValue(static_cast<int>(nummer));
+  text_->setText(qs(texte::aufgabe_text(format_f(aufgabe_.r_aus, 2), format_f(aufgabe_.x_aus, 2),
+                                        format_f(aufgabe_.r_ein, 2), format_f(aufgabe_.x_ein, 2))));
+  laengs_->clear();
+  quer_->clear();
+  urteil_->clear();
+  urteil_->setAutoFillBackground(false);
+  laengs_->setFocus();
+  emit aufgabe_geaendert(aufgabe_);
+}
+
+void TUebung::pruefen() {
+  // The values are read and checked as every entry field of the program.
+  Antwort w;
+  w.struktur = struktur2_->isChecked() ? 2 : 1;
+  for (auto [feld, ziel] : {std::pair{laengs_, &w.x}, std::pair{quer_, &w.b}}) {
+    const Pruefung p = eingabe_pruefen(Feld::Ra_el, feld->text().toStdString());
+    if (!p.ok) {
+      meldungen_.show(p.art, p.meldung);
+      feld->setFocus();
+      feld->selectAll();
+      return;
+    }
+    *ziel = p.wert;
+  }
+  const Pruefergebnis p = antwort_pruefen(aufgabe_, w);
+  std::string urteil;
+  if (p.richtig) {
+    urteil = texte::richtig(p.netzwerk, format_f(p.gamma, 4));
+  } else if (!antwort_weg(aufgabe_, w).endlich) {
+    urteil = texte::kKeinEnde;
+  } else {
+    const Extended rl = p.gamma > 0 ? -20 * std::log10(p.gamma) : 0;
+    urteil = texte::falsch(format_f(p.gamma, 4), format_f(rl, 1)) + "\n" +
+             (p.fehler ? texte::fehler_satz(*p.fehler) : texte::kKeinFehlerErkannt);
+  }
+  urteil_->setText(qs(urteil));
+  hintergrund_setzen(urteil_, p.richtig ? clLime : kFarbeZaus);
+  emit versucht(aufgabe_, w, p);
+}
+
+void TUebung::closeEvent(QCloseEvent* e) {
+  e->accept();
+  emit beendet();
+}
+
+}  // namespace zirkulon

@@ -1,0 +1,286 @@
+#include "ui/response/frequenzfenster.h"
+
+#include <QBoxLayout>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QMouseEvent>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QSvgGenerator>
+#include <QValueAxis>
+#include <cmath>
+
+#include "core/export/texte.h"
+#include "core/platform/number_text.h"
+#include "core/response/texte.h"
+#include "ui/export/bild.h"
+#include "ui/files/entwurfsdatei.h"
+
+namespace zirkulon {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const char* s) { return QString::fromUtf8(s); }
+
+QColor farbe(Farbe f) { return QColor(rot_anteil(f), gruen_anteil(f), blau_anteil(f)); }
+
+// The plot shows return loss up to this; the exact match at f0 lies above.
+constexpr qreal kDbOben = 60;
+
+}  // namespace
+
+TFrequenzgang::TFrequenzgang(Messages& meldungen) : meldungen_(meldungen) {
+  setWindowTitle(qs(texte::kFrequenzgangTitel));
+  setObjectName(QStringLiteral("Frequenzgang"));
+  auto* aussen = new QVBoxLayout(this);
+  inhalt_ = new QWidget(this);
+  inhalt_->setAutoFillBackground(true);
+  QPalette weiss = inhalt_->palette();
+  weiss.setColor(QPalette::Window, Qt::white);
+  inhalt_->setPalette(weiss);
+  auto* spalte = new QVBoxLayout(inhalt_);
+
+  diagramm_ = new QChart();
+  diagramm_->legend()->setAlignment(Qt::AlignBottom);
+  diagramm_->setMargins(QMargins(4, 4, 4, 4));
+  for (int k = 1; k <= 4; ++k) {
+    auto* s = new QLineSeries();
+    s->setName(qs(texte::netz_name(k)));
+    s->setPen(QPen(farbe(kNetzfarbe[k]), 2));
+    diagramm_->addSeries(s);
+    kurven_[static_cast<std::size_t>(k - 1)] = s;
+  }
+  // The levels the bandwidths are read at, without a legend entry.
+  for (const qreal pegel : {10.0, 20.0}) {
+    auto* s = new QLineSeries();
+    s->append(0.25, pegel);
+    s->append(4, pegel);
+    s->setPen(QPen(QColor(150, 150, 150), 1, Qt::DashLine));
+    diagramm_->addSeries(s);
+  }
+  // The frequency read under the mouse, empty elsewhere (hiding the series
+  // would bring back its legend marker).
+  zeiger_ = new QLineSeries();
+  zeiger_->setPen(QPen(QColor(90, 90, 90), 1));
+  diagramm_->addSeries(zeiger_);
+  auto* x = new QLogValueAxis();
+  x->setBase(2);
+  x->setRange(0.25, 4);
+  x->setLabelFormat(QStringLiteral("%g"));
+  x->setMinorTickCount(-1);
+  diagramm_->addAxis(x, Qt::AlignBottom);
+  auto* y = new QValueAxis();
+  y->setRange(0, kDbOben);
+  y->setTickCount(7);
+  y->setLabelFormat(QStringLiteral("%.0f"));
+  y->setTitleText(qs(texte::kAchseDaempfung));
+  diagramm_->addAxis(y, Qt::AlignLeft);
+  for (QAbstractSeries* s : diagramm_->series()) {
+    s->attachAxis(x);
+    s->attachAxis(y);
+  }
+  for (QAbstractSeries* s : diagramm_->series().mid(4))
+    for (QLegendMarker* m : diagramm_->legend()->markers(s)) m->setVisible(false);
+
+  ansicht_ = new QChartView(diagramm_, inhalt_);
+  ansicht_->setRenderHint(QPainter::Antialiasing);
+  ansicht_->setMinimumSize(760, 420);
+  ansicht_->setMouseTracking(true);
+  ansicht_->viewport()->setMouseTracking(true);
+  ansicht_->viewport()->installEventFilter(this);
+  spalte->addWidget(ansicht_, 1);
+
+  hinweis_ = new QLabel(inhalt_);
+  ablesung_ = new QLabel(inhalt_);
+  ablesung_->setMinimumHeight(ablesung_->fontMetrics().height());
+  spalte->addWidget(hinweis_);
+  spalte->addWidget(ablesung_);
+  for (int k = 1; k <= 4; ++k) {
+    auto* l = new QLabel(inhalt_);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, farbe(kNetzfarbe[k]));
+    l->setPalette(p);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    spalte->addWidget(l);
+    fakten_[static_cast<std::size_t>(k - 1)] = l;
+  }
+  aussen->addWidget(inhalt_, 1);
+
+  auto* knoepfe = new QHBoxLayout();
+  auto* speichern = new QPushButton(qs(texte::kMenueBildSpeichern), this);
+  auto* drucken_knopf = new QPushButton(qs(texte::kMenueDrucken), this);
+  auto* schliessen = new QPushButton(qs(texte::kKnopfSchliessen), this);
+  knoepfe->addWidget(speichern);
+  knoepfe->addWidget(drucken_knopf);
+  knoepfe->addStretch(1);
+  knoepfe->addWidget(schliessen);
+  aussen->addLayout(knoepfe);
+  connect(speichern, &QPushButton::clicked, this, [this] { bild_speichern_fragen(); });
+  connect(drucken_knopf, &QPushButton::clicked, this, [this] { drucken(); });
+  connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
+  leeren();
+}
+
+// In Hz the log axis keeps its grid at f0 times powers of two, and a
+// category axis of the same length in log2(f / f0) carries the labels.
+void TFrequenzgang::achse_setzen() {
+  auto* x = static_cast<QLogValueAxis*>(diagramm_->axes(Qt::Horizontal).first());
+  for (QAbstractAxis* a : diagramm_->axes(Qt::Horizontal))
+    if (a != x) {
+      diagramm_->removeAxis(a);
+      delete a;
+    }
+  x->setLabelsVisible(normiert_);
+  x->setTitleText(normiert_ ? qs(texte::kAchseNormiert) : QString());
+  if (normiert_) return;
+  auto* hz = new QCategoryAxis();
+  hz->setRange(-2, 2);
+  hz->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  hz->setGridLineVisible(false);
+  // The unit of f0's prefix; labels as short plain numbers in it.
+  static constexpr std::pair<Extended, const char*> einheiten[] = {{1e9L, "G"}, {1e6L, "M"}, {1e3L, "k"}, {1, ""}};
+  std::pair<Extended, const char*> einheit{1, ""};
+  for (const auto& e : einheiten)
+    if (z_.freq >= e.first) {
+      einheit = e;
+      break;
+    }
+  for (int i = -2; i <= 2; ++i) {
+    const Extended wert = std::ldexp(z_.freq, i) / einheit.first;
+    const qreal v = static_cast<qreal>(wert);
+    const int nachkomma = std::clamp(2 - dekade(wert), 0, 6);
+    QString t = QString::number(v, 'f', nachkomma);
+    if (t.contains(QChar('.'))) {
+      while (t.endsWith(QChar('0'))) t.chop(1);
+      if (t.endsWith(QChar('.'))) t.chop(1);
+    }
+    hz->append(t, i);
+  }
+  hz->setTitleText(qs(texte::achse_hz(einheit.second)));
+  diagramm_->addAxis(hz, Qt::AlignBottom);
+}
+
+void TFrequenzgang::zeigen(const Zustand& z, bool elementmodell, bool normiert) {
+  z_ = z;
+  elementmodell_ = elementmodell;
+  normiert_ = normiert;
+  berechnet_ = true;
+  achse_setzen();
+  hinweis_->setText(qs(elementmodell ? texte::kModell : texte::kKonstant));
+  ablesung_->clear();
+  zeiger_->clear();
+  for (int k = 1; k <= 4; ++k) {
+    QLineSeries* s = kurve(k);
+    if (!z.nw_valid[k]) {
+      s->clear();
+      s->setVisible(false);
+      fakten(k)->clear();
+      fakten(k)->hide();
+      continue;
+    }
+    const Kurve kurve = frequenzgang(z, realisieren(z, k), elementmodell);
+    QList<QPointF> punkte;
+    punkte.reserve(static_cast<qsizetype>(kurve.nu.size()));
+    for (std::size_t i = 0; i < kurve.nu.size(); ++i)
+      punkte.append(QPointF(static_cast<qreal>(kurve.nu[i]), static_cast<qreal>(kurve.db[i])));
+    s->replace(punkte);
+    s->setVisible(true);
+    fakten(k)->setText(qs(netz_fakten(z, k, elementmodell, normiert, kurve)));
+    fakten(k)->show();
+  }
+}
+
+void TFrequenzgang::leeren() {
+  berechnet_ = false;
+  for (int k = 1; k <= 4; ++k) {
+    kurve(k)->clear();
+    kurve(k)->setVisible(false);
+    fakten(k)->clear();
+    fakten(k)->hide();
+  }
+  hinweis_->setText(qs(texte::kNichtBerechnet));
+  ablesung_->clear();
+  zeiger_->clear();
+}
+
+void TFrequenzgang::ablesen(Extended nu) {
+  if (!berechnet_) return;
+  std::string t = texte::ablesung_frequenz(normiert_, normiert_ ? format_f(nu, 3) : wert_text(nu * z_.freq, "Hz", 4));
+  for (int k = 1; k <= 4; ++k)
+    if (z_.nw_valid[k])
+      t += texte::ablesung_netz(k, db_text(rueckflussdaempfung(z_, realisieren(z_, k), elementmodell_, nu)));
+  ablesung_->setText(qs(t));
+  zeiger_->replace({QPointF(static_cast<qreal>(nu), 0), QPointF(static_cast<qreal>(nu), kDbOben)});
+}
+
+bool TFrequenzgang::eventFilter(QObject* obj, QEvent* e) {
+  if (obj == ansicht_->viewport() && e->type() == QEvent::Leave) zeiger_->clear();
+  if (obj == ansicht_->viewport() && e->type() == QEvent::MouseMove) {
+    const QPointF szene = ansicht_->mapToScene(static_cast<QMouseEvent*>(e)->position().toPoint());
+    const QPointF imDiagramm = diagramm_->mapFromScene(szene);
+    if (diagramm_->plotArea().contains(imDiagramm)) {
+      const QPointF wert = diagramm_->mapToValue(imDiagramm, kurve(1));
+      if (wert.x() > 0) ablesen(std::clamp<Extended>(wert.x(), 0.25L, 4.0L));
+    }
+  }
+  return QWidget::eventFilter(obj, e);
+}
+
+bool TFrequenzgang::bild_speichern(const QString& pfad) {
+  const QString art = QFileInfo(pfad).suffix().toLower();
+  const QSize groesse = inhalt_->size();
+  bool ok = false;
+  if (art == QStringLiteral("png")) {
+    ok = inhalt_->grab().save(pfad, "PNG");
+  } else if (art == QStringLiteral("svg")) {
+    QSvgGenerator svg;
+    svg.setFileName(pfad);
+    svg.setSize(groesse);
+    svg.setViewBox(QRect(QPoint(0, 0), groesse));
+    svg.setTitle(qs(texte::kFrequenzgangTitel));
+    QPainter p;
+    if (p.begin(&svg)) {
+      inhalt_->render(&p);
+      ok = p.end() && QFileInfo(pfad).size() > 0;
+    }
+  } else if (art == QStringLiteral("pdf")) {
+    QPdfWriter pdf(pfad);
+    pdf.setResolution(72);
+    pdf.setPageSize(QPageSize(QSizeF(groesse), QPageSize::Point));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setTitle(qs(texte::kFrequenzgangTitel));
+    QPainter p;
+    if (p.begin(&pdf)) {
+      inhalt_->render(&p);
+      ok = p.end() && QFileInfo(pfad).size() > 0;
+    }
+  }
+  if (!ok) meldungen_.show(MessageKind::Error, texte::bild_nicht_gespeichert(QFileInfo(pfad).fileName().toStdString()));
+  return ok;
+}
+
+void TFrequenzgang::bild_speichern_fragen() {
+  QString filter;
+  QString pfad = QFileDialog::getSaveFileName(this, qs(texte::kFrequenzgangBildTitel), letzter_ordner(),
+                                              qs(texte::kBildFilter), &filter);
+  if (pfad.isEmpty()) return;
+  pfad = mit_bildendung(pfad, filter);
+  ordner_merken(pfad);
+  bild_speichern(pfad);
+}
+
+void TFrequenzgang::drucken() {
+  auf_einer_seite_drucken(this, inhalt_->size(), [this](QPainter& p) { inhalt_->render(&p); });
+}
+
+}  // namespace zirkulon

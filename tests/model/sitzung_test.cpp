@@ -1,0 +1,324 @@
+#include "core/model/sitzung.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "support/recording_canvas.h"
+
+namespace zirkulon {
+namespace {
+
+// The entry values a design keeps in its mode.
+std::vector<Extended> eingaben(const Sitzung& s) {
+  const Entwurf e = s.entwurf();
+  std::vector<Extended> v;
+  for (const Entwurfswert& w : entwurfswerte())
+    if (!abgeleitet(e.art, w)) v.push_back(s.zustand().*w.wert);
+  return v;
+}
+
+// Where two designs differ, for failure messages.
+std::string unterschied(const Entwurf& a, const Entwurf& b) {
+  std::string u;
+  const auto feld = [&](const char* n, auto x, auto y) {
+    if (!(x == y)) u += std::string(n) + " ";
+  };
+  feld("art", a.art, b.art);
+  u += "(art " + std::to_string(static_cast<int>(a.art)) + ", " + std::to_string(a.markiert) +
+       std::to_string(a.berechnet) + std::to_string(a.netzwerk) + " / " + std::to_string(b.markiert) +
+       std::to_string(b.berechnet) + std::to_string(b.netzwerk) + ") ";
+  feld("toleranzen", a.toleranzen, b.toleranzen);
+  feld("umgerechnet", a.umgerechnet, b.umgerechnet);
+  feld("normiert", a.normiert, b.normiert);
+  feld("markiert", a.markiert, b.markiert);
+  feld("berechnet", a.berechnet, b.berechnet);
+  feld("netzwerk", a.netzwerk, b.netzwerk);
+  feld("karte_normiert", a.karte_normiert, b.karte_normiert);
+  for (const Entwurfswert& w : entwurfswerte())
+    if (!abgeleitet(a.art, w)) feld(w.schluessel, a.werte.*w.wert, b.werte.*w.wert);
+  return u;
+}
+
+// What the user can reach: a part shows and can be used, as far as the
+// model knows its container.
+bool erreichbar(const Sitzung& s, Teil t, Teil behaelter) {
+  return s.sichtbar(t) && s.teil(t).aktiv && s.sichtbar(behaelter) && s.teil(behaelter).aktiv;
+}
+
+// Random use of the model as the window offers it: fields with good and bad
+// text, modes, buttons, drags, tolerances, overview, ratios, practice,
+// opening designs and a new start for a new size. After every action the
+// model is sound: what the user entered stays unless an action replaces it,
+// the tolerance mode is shown exactly while it runs, and the design as
+// saved sets up a model that saves the same design.
+TEST(Sitzung, RandomUseKeepsTheModelSound) {
+  std::mt19937 zufall(20261217);
+  const auto wahl = [&](int n) { return static_cast<int>(zufall() % static_cast<unsigned>(n)); };
+  const char* kTexte[] = {"0.5",   "1", "1.5", "2", "-0.3", "0.01", "abc", "",
+                          "1e400", "0", "-1",  "3", "1,2",  "50",   "100", "1e-3"};
+  Sitzung s;
+  unsigned meldungen = 0, gehoert = 0;
+  s.beobachten([&](unsigned) { ++gehoert; });
+  Entwurf anderer;
+  anderer.art = Eingabeart::Technisch;
+  anderer.werte = s.zustand();
+  anderer.werte.R_aus = 30;
+  anderer.normiert = true;
+  anderer.markiert = true;
+  anderer.berechnet = true;
+  anderer.netzwerk = 1;
+
+  int ausgefuehrt = 0;  // actions the window offered at that moment
+  for (int schritt = 0; schritt < 20000; ++schritt) {
+    SCOPED_TRACE(schritt);
+    const std::vector<Extended> vorher = eingaben(s);
+    const Entwurf entwurf_vorher = s.entwurf();
+    bool ersetzt = false;  // the action may replace what was entered
+    const unsigned gehoert_vorher = gehoert;
+    Meldungen m;
+    const int aktion = wahl(22);
+    switch (aktion) {
+      case 0:
+      case 1: {
+        // A field the user can reach: its panel shows and it can be used.
+        struct Ort {
+          Teil feld, tafel;
+        };
+        static constexpr Ort kOrte[kAnzahlFelder] = {
+            {Teil::FeldRAus, Teil::NormierteWerte},     {Teil::FeldXAus, Teil::NormierteWerte},
+            {Teil::FeldREin, Teil::NormierteWerte},     {Teil::FeldXEin, Teil::NormierteWerte},
+            {Teil::FeldRAusOhm, Teil::TechnischeWerte}, {Teil::FeldXAusOhm, Teil::TechnischeWerte},
+            {Teil::FeldREinOhm, Teil::TechnischeWerte}, {Teil::FeldXEinOhm, Teil::TechnischeWerte},
+            {Teil::FeldRb, Teil::TechnischeWerte},      {Teil::Frequenz, Teil::Frequenz},
+            {Teil::Frequenz, Teil::Frequenz},           {Teil::WiderstandAus, Teil::Elemente},
+            {Teil::BlindelementAus, Teil::Elemente},    {Teil::WiderstandEin, Teil::Elemente},
+            {Teil::BlindelementEin, Teil::Elemente},
+        };
+        const Feld f = static_cast<Feld>(wahl(kAnzahlFelder));
+        const Ort& o = kOrte[static_cast<int>(f)];
+        if (!erreichbar(s, o.feld, o.tafel)) break;
+        const Sitzung::Eingabe e = s.feld_eingeben(f, kTexte[wahl(std::size(kTexte))]);
+        ersetzt = e.ok;
+        m = e.meldungen;
+        EXPECT_EQ(e.ok, e.meldungen.empty());
+        break;
+      }
+      case 2: s.feld_betreten(); break;
+      case 3:
+        if (erreichbar(s, Teil::Eingabeart, Teil::Eingabeart)) s.eingabeart_waehlen(wahl(3)), ersetzt = true;
+        break;
+      case 4:
+        if (erreichbar(s, Teil::Impedanzart, Teil::Impedanzart)) s.impedanzart_waehlen(wahl(2)), ersetzt = true;
+        break;
+      case 5:
+        if (s.sichtbar(Teil::Elemente)) s.elementart_waehlen(wahl(2) == 0, wahl(2)), ersetzt = true;
+        break;
+      case 6:
+        if (erreichbar(s, Teil::Umrechnen, Teil::Elemente)) m = s.umrechnen(), ersetzt = true;
+        break;
+      case 7:
+        if (erreichbar(s, Teil::Normieren, Teil::TechnischeWerte)) s.normieren(), ersetzt = true;
+        break;
+      case 8:
+        if (erreichbar(s, Teil::Eintragen, Teil::NormierteWerte)) m = s.eintragen();
+        break;
+      case 9:
+        if (erreichbar(s, Teil::Berechnen, Teil::NormierteWerte)) m = s.berechnen();
+        break;
+      case 10: {
+        const int k = 1 + wahl(4);
+        if (erreichbar(s, netz_normiert_teil(k), Teil::NetzeNormiert)) m = s.netz_zeigen(k, wahl(2) == 0);
+        break;
+      }
+      case 11:
+        if (s.teil(Teil::MenueVerhaeltnisse).aktiv) m = s.verhaeltnisse_zeigen();
+        break;
+      case 12: {
+        const int k = 1 + wahl(4);
+        if (erreichbar(s, verhaeltnis_teil(k), Teil::VerhaeltnisWahl)) m = s.verhaeltnis_zeigen(k);
+        break;
+      }
+      case 13:
+        // The overview hides the tolerance panel; the menu shows it again.
+        if (s.toleranzmodus() && s.sichtbar(Teil::Toleranzen))
+          s.toleranz_beenden();
+        else
+          m = s.toleranz_beginnen();
+        break;
+      case 14:
+        if (s.toleranzmodus()) {
+          s.toleranz_waehlen(wahl(5), wahl(5));
+          const int k = 1 + wahl(4);
+          if (s.teil(toleranzbild_teil(k)).aktiv) s.toleranzbild_zeigen(k);
+        }
+        break;
+      case 15:
+        if (s.uebersicht_offen())
+          s.uebersicht_geschlossen();
+        else
+          m = s.uebersicht_oeffnen();
+        break;
+      case 16:
+        if (s.ziehen_moeglich()) {
+          m = s.ziehen(1 + wahl(2), 0.001L + wahl(2000) / 1000.0L, wahl(2001) / 1000.0L - 1, wahl(2) == 0);
+          ersetzt = true;
+        }
+        break;
+      case 17: {
+        static constexpr bool Ansicht::*kEbenen[] = {&Ansicht::guete, &Ansicht::stehwelle, &Ansicht::anpassung,
+                                                     &Ansicht::bereiche, &Ansicht::frequenzbahn};
+        s.ebene_schalten(kEbenen[wahl(5)], wahl(2) == 0);
+        s.normreihe_waehlen(12 * wahl(3));
+        break;
+      }
+      case 18: {
+        // Practice: a task, an attempt or the solution, and its end brings
+        // back the design it replaced.
+        const bool neu = !s.uebung_aktiv();
+        const Entwurf davor = neu ? s.entwurf() : *s.vor_der_uebung();
+        if (neu) s.uebung_beginnen();
+        const Aufgabe a = aufgabe_erzeugen(static_cast<std::uint32_t>(wahl(100000)));
+        switch (wahl(3)) {
+          case 0: s.aufgabe_zeigen(a); break;
+          case 1: s.versuch_zeigen(a, Antwort{1 + wahl(2), wahl(200) / 100.0L - 1, wahl(200) / 100.0L - 1}); break;
+          default: s.loesung_zeigen(a); break;
+        }
+        if (wahl(3) == 0) {
+          s.uebung_beenden();
+          EXPECT_FALSE(s.uebung_aktiv());
+          EXPECT_TRUE(gleicher_entwurf(s.entwurf(), davor)) << unterschied(s.entwurf(), davor);
+        }
+        ersetzt = true;
+        break;
+      }
+      case 19: {
+        // Opening a design ends a practice; the opened design stays.
+        const Entwurf e = wahl(2) == 0 ? anderer : entwurf_vorher;
+        s.oeffnen(e, "entwurf.zirkulon");
+        EXPECT_FALSE(s.uebung_aktiv());
+        EXPECT_FALSE(s.geaendert());
+        EXPECT_EQ(s.datei(), "entwurf.zirkulon");
+        ersetzt = true;
+        break;
+      }
+      case 20: {
+        // A new size: everything travels to a new model.
+        Sitzung neu;
+        neu.oeffnen(s.entwurf(), "neustart.zirkulon");
+        neu.uebernehmen(s.datei(), s.geaendert());
+        if (s.uebung_aktiv() && s.vor_der_uebung()) neu.uebung_uebernehmen(*s.vor_der_uebung());
+        EXPECT_TRUE(gleicher_entwurf(neu.entwurf(), s.entwurf())) << unterschied(neu.entwurf(), s.entwurf());
+        EXPECT_EQ(neu.datei(), s.datei());
+        EXPECT_EQ(neu.geaendert(), s.geaendert());
+        EXPECT_EQ(neu.uebung_aktiv(), s.uebung_aktiv() && s.vor_der_uebung().has_value());
+        break;
+      }
+      default: {
+        // Saving and opening the design gives the same design.
+        Sitzung neu;
+        neu.entwurf_laden(s.entwurf());
+        EXPECT_TRUE(gleicher_entwurf(neu.entwurf(), s.entwurf())) << unterschied(neu.entwurf(), s.entwurf());
+        EXPECT_EQ(eingaben(neu), eingaben(s));
+        // Saved, the design has no unsaved changes (a practice's task is not
+        // the user's design).
+        s.gespeichert("gespeichert.zirkulon");
+        EXPECT_EQ(s.geaendert(), s.uebung_aktiv() && !gleicher_entwurf(s.entwurf(), *s.vor_der_uebung()));
+        break;
+      }
+    }
+    if (gehoert != gehoert_vorher || !m.empty()) ++ausgefuehrt;
+    meldungen += static_cast<unsigned>(m.size());
+    for (const Meldung& x : m) EXPECT_FALSE(x.text.empty());
+    // Nothing the user entered is lost without an action that replaces it.
+    if (!ersetzt) {
+      EXPECT_EQ(eingaben(s), vorher);
+    }
+    // The tolerance mode shows its panel (the overview may hide it) and
+    // locks the input while it runs.
+    if (s.sichtbar(Teil::Toleranzen)) {
+      EXPECT_TRUE(s.toleranzmodus());
+    }
+    EXPECT_EQ(s.toleranzmodus(), !s.teil(Teil::Eingabeart).aktiv);
+    EXPECT_LE(gehoert - gehoert_vorher, 3u);  // once per command called
+    if (s.ziehen_moeglich()) {
+      EXPECT_EQ(s.eingabeart(), 0);
+    }
+    // The chart can be drawn from the model (now and then: a tolerance
+    // cloud has 194,922 markers).
+    if (schritt % 97 == 0) {
+      RecordingCanvas c;
+      diagramm_malen(s, c);
+    }
+    if (::testing::Test::HasFailure()) break;
+  }
+  EXPECT_GT(meldungen, 100u);
+  EXPECT_GE(ausgefuehrt, 10000);
+}
+
+// A drag step solves once: the network shown is drawn from the record of
+// the run the step made.
+TEST(Sitzung, ADragStepIsOneCommand) {
+  Sitzung s;
+  unsigned gehoert = 0, was = 0;
+  s.beobachten([&](unsigned w) {
+    ++gehoert;
+    was |= w;
+  });
+  s.eingabeart_waehlen(0);
+  s.eintragen();
+  s.berechnen();
+  s.netz_zeigen(1, true);
+  gehoert = was = 0;
+  EXPECT_TRUE(s.ziehen(1, 0.6L, 0.4L, false).empty());
+  EXPECT_EQ(gehoert, 1u);
+  EXPECT_TRUE(was & aenderung::kDiagramm);
+  EXPECT_TRUE(was & aenderung::kKarte);
+  EXPECT_EQ(s.zustand().nw_r_aus, 0.6L);
+  EXPECT_EQ(s.bildinhalt().art, Bildinhalt::Art::Netz);
+  EXPECT_EQ(s.feldtext(Feld::r_aus), " 6.000E-001");
+}
+
+// Opening a design during practice ends the practice and keeps the opened
+// design; leaving a practice brings back the design it replaced.
+TEST(Sitzung, PracticeAndOpeningDoNotMix) {
+  Sitzung s;
+  s.eingabeart_waehlen(0);
+  ASSERT_TRUE(s.feld_eingeben(Feld::r_aus, "0.3").ok);
+  const Entwurf eigener = s.entwurf();
+  s.uebung_beginnen();
+  s.aufgabe_zeigen(aufgabe_erzeugen(4711));
+  s.uebung_beenden();
+  EXPECT_TRUE(gleicher_entwurf(s.entwurf(), eigener));
+
+  s.uebung_beginnen();
+  s.aufgabe_zeigen(aufgabe_erzeugen(4711));
+  Entwurf geoeffnet = eigener;
+  geoeffnet.werte.r_aus = 1.25L;
+  geoeffnet.berechnet = true;
+  s.oeffnen(geoeffnet, "a.zirkulon");
+  EXPECT_FALSE(s.uebung_aktiv());
+  EXPECT_FALSE(s.vor_der_uebung().has_value());
+  EXPECT_EQ(s.zustand().r_aus, 1.25L);
+  EXPECT_TRUE(s.zustand().nw_computed);
+  EXPECT_FALSE(s.geaendert());
+  s.uebung_beenden();  // a late end changes nothing
+  EXPECT_EQ(s.zustand().r_aus, 1.25L);
+}
+
+// Layers and standard values come back as chosen, all at once.
+TEST(Sitzung, TheViewOptionsComeBackTogether) {
+  Sitzung s;
+  Ansicht a;
+  a.stehwelle = a.anpassung = a.bereiche = true;
+  a.normreihe = 24;
+  s.ansicht_setzen(a);
+  EXPECT_TRUE(s.zustand().ansicht.stehwelle && s.zustand().ansicht.anpassung && s.zustand().ansicht.bereiche);
+  EXPECT_EQ(s.normreihe_gewaehlt(), 24);
+  EXPECT_EQ(s.zustand().ansicht.normreihe, 0);  // normalised entry at start: no parts
+  s.eingabeart_waehlen(1);
+  EXPECT_EQ(s.zustand().ansicht.normreihe, 24);
+}
+
+}  // namespace
+}  // namespace zirkulon
