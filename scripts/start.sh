@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 case "${QT_QPA_PLATFORM:-}" in
   "" | xcb* | wayland*)
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-      echo "zirkulon: no display found (DISPLAY is not set); start it on a desktop or under Xvfb:" >&2
+      echo "zirkulon: kein Bildschirm gefunden (DISPLAY ist nicht gesetzt); starten Sie Zirkulon auf einem Desktop oder unter Xvfb:" >&2
       echo "  Xvfb :99 -screen 0 1280x1024x24 & DISPLAY=:99 scripts/start.sh" >&2
       exit 1
     fi

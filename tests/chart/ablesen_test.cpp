@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/chart/diagramm.h"
 #include "support/recording_canvas.h"
 
@@ -51,6 +53,17 @@ TEST(Ablesen, ValuesAtKnownPixels) {
         "|Γ| = 0.001  ∠ 0.0°", "VSWR = 1.002", "Q = 0.000"}},
   };
   for (const Fall& f : kFaelle) EXPECT_EQ(ablesung(z, f.px, f.py, f.technisch), f.zeilen) << f.px << "," << f.py;
+}
+
+// On the vertical axis (r = 0) |Gamma| is 1 up to rounding: the VSWR reads
+// infinite at every pixel of it, never as a 20-digit number.
+TEST(Ablesen, TheVswrOnTheVerticalAxisIsInfinite) {
+  const Zustand z = mit_diagramm();
+  const Bereich b = diagramm_bereich(z);
+  for (int py = b.oben; py < b.unten; ++py) {
+    const std::vector<std::string> zeilen = ablesung(z, 80, py, false);
+    EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), "VSWR = ∞"), zeilen.end()) << py;
+  }
 }
 
 }  // namespace

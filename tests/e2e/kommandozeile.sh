@@ -39,6 +39,13 @@ erwarte 0 "--version" "$BIN" --version
 grep -q "^zirkulon [0-9]" "$OUT/stdout" || fehler "--version says: $(cat "$OUT/stdout")"
 
 erwarte 2 "unknown option" "$BIN" --gibtsnicht
+grep -q -- "--gibtsnicht" "$OUT/stderr" || fehler "unknown option not named as typed: $(cat "$OUT/stderr")"
+erwarte 2 "--bild twice" "$BIN" --bild "$OUT/a.png" --bild "$OUT/b.png" "$BEISPIELE/start.zirkulon"
+erwarte 2 "--nw twice" "$BIN" --bild "$OUT/a.png" --nw 1 --nw 2 "$BEISPIELE/start.zirkulon"
+erwarte 2 "--skala with SVG" "$BIN" --bild "$OUT/a.svg" --skala 2 "$BEISPIELE/start.zirkulon"
+erwarte 2 "unknown layer" "$BIN" --bild "$OUT/a.png" --ebenen stehwelle,gibtsnicht "$BEISPIELE/start.zirkulon"
+erwarte 2 "unknown series" "$BIN" --bild "$OUT/a.png" --normwerte E6 "$BEISPIELE/elemente.zirkulon"
+erwarte 2 "--ebenen without --bild" "$BIN" --ebenen stehwelle "$BEISPIELE/start.zirkulon"
 erwarte 2 "--nw out of range" "$BIN" --bild "$OUT/x.png" --nw 5 "$BEISPIELE/start.zirkulon"
 erwarte 2 "--skala out of range" "$BIN" --bild "$OUT/x.png" --skala 4 "$BEISPIELE/start.zirkulon"
 erwarte 2 "picture type" "$BIN" --bild "$OUT/x.gif" "$BEISPIELE/start.zirkulon"
@@ -48,5 +55,24 @@ printf '{"format": "zirkulon-entwurf", "version": 9}' >"$OUT/neu.zirkulon"
 erwarte 1 "newer design" "$BIN" --bild "$OUT/x.png" "$OUT/neu.zirkulon"
 grep -q "neueren Version" "$OUT/stderr" || fehler "newer design says: $(cat "$OUT/stderr")"
 erwarte 1 "missing design" "$BIN" --bild "$OUT/x.png" "$OUT/fehlt.zirkulon"
+grep -q "Es gibt sie nicht" "$OUT/stderr" || fehler "missing design says: $(cat "$OUT/stderr")"
+printf '{"format": "zirkulon-entwurf", "version": 1e300}' >"$OUT/fern.zirkulon"
+erwarte 1 "far version" "$BIN" --bild "$OUT/x.png" "$OUT/fern.zirkulon"
+grep -q "Dateiformat 1e300" "$OUT/stderr" || fehler "far version says: $(cat "$OUT/stderr")"
+printf '{"format": "zirkulon-entwurf", "version": 1, "eingabe": "nor' >"$OUT/kaputt.zirkulon"
+erwarte 1 "broken JSON" "$BIN" --bild "$OUT/x.png" "$OUT/kaputt.zirkulon"
+grep -q "Zeichenkette ist nicht geschlossen" "$OUT/stderr" || fehler "broken JSON says: $(cat "$OUT/stderr")"
+
+# Layers and standard values for figures, whatever the settings say; the
+# response picture without a display.
+erwarte 0 "plain figure" "$BIN" --bild "$OUT/schlicht.png" "$BEISPIELE/elemente.zirkulon"
+erwarte 0 "figure with layers" "$BIN" --bild "$OUT/ebenen.png" --ebenen stehwelle,anpassung,bereiche,guete,frequenzbahn \
+  --normwerte e12 "$BEISPIELE/elemente.zirkulon"
+[ "$(compare -metric AE "$OUT/schlicht.png" "$OUT/ebenen.png" null: 2>&1)" != "0" ] || fehler "--ebenen changed nothing"
+for art in png svg pdf; do
+  erwarte 0 "response $art" "$BIN" --frequenzgang "$OUT/frequenzgang.$art" "$BEISPIELE/start.zirkulon"
+  [ -s "$OUT/frequenzgang.$art" ] || fehler "frequenzgang.$art is empty"
+done
+[ "$(identify -format '%w' "$OUT/frequenzgang.png")" -ge 760 ] || fehler "the response picture is $(identify -format '%w x %h' "$OUT/frequenzgang.png")"
 erwarte 1 "network that does not exist" "$BIN" --bild "$OUT/x.png" --nw 3 "$BEISPIELE/struktur1.zirkulon"
 echo "kommandozeile: every example rendered without a display; errors end as they should"

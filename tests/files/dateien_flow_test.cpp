@@ -112,7 +112,8 @@ TEST_F(DateienFlow, BadFilesAreRefusedAndChangeNothing) {
   };
   const Fall kFaelle[] = {
       {"leer", "", "kein gültiges JSON"},
-      {"abgeschnitten", gut.substr(0, gut.size() - 5), "kein gültiges JSON"},
+      {"abgeschnitten", gut.substr(0, gut.size() - 5),
+       "kein gültiges JSON (eine Zeichenkette ist nicht geschlossen an Stelle"},
       {"liste", "[1, 2]", "kein Zirkulon-Entwurf"},
       {"fremd", R"({"format": "anderes", "version": 1})", "kein Zirkulon-Entwurf"},
       {"neuer", R"({"format": "zirkulon-entwurf", "version": 2, "eingabe": "normiert"})", "neueren Version"},
@@ -134,7 +135,8 @@ TEST_F(DateienFlow, BadFilesAreRefusedAndChangeNothing) {
       {"netzwerk",
        R"({"format": "zirkulon-entwurf", "version": 1, "eingabe": "normiert", "fortschritt": {"netzwerk": 7}})",
        "fortschritt.netzwerk"},
-      {"tief", std::string(100000, '[') + std::string(100000, ']'), "kein gültiges JSON"},
+      {"tief", std::string(100000, '[') + std::string(100000, ']'), "kein gültiges JSON (zu tief verschachtelt"},
+      {"fern", R"({"format": "zirkulon-entwurf", "version": 1e300})", "(Dateiformat 1e300)"},
   };
   waehlen(form1::RG_z_be, 0);
   klicken(form1::B_nw_rechnen);
@@ -164,10 +166,16 @@ TEST_F(DateienFlow, BadFilesAreRefusedAndChangeNothing) {
   EXPECT_FALSE(form.datei_oeffnen(pfad("gross")));
   ASSERT_EQ(meldungen.entries.size(), 1u);
   EXPECT_NE(meldungen.entries[0].text.find("größer als 1 MB"), std::string::npos);
-  // A file that is not there.
+  // A file that is not there, and a folder: the reason in German.
   meldungen.entries.clear();
   EXPECT_FALSE(form.datei_oeffnen(pfad("fehlt")));
   ASSERT_EQ(meldungen.entries.size(), 1u);
+  EXPECT_NE(meldungen.entries[0].text.find("Es gibt sie nicht."), std::string::npos) << meldungen.entries[0].text;
+  meldungen.entries.clear();
+  EXPECT_FALSE(form.datei_oeffnen(ordner.path()));
+  ASSERT_EQ(meldungen.entries.size(), 1u);
+  EXPECT_NE(meldungen.entries[0].text.find("Das ist ein Ordner, keine Datei."), std::string::npos)
+      << meldungen.entries[0].text;
   EXPECT_TRUE(bild(form) == vorher);
 }
 
@@ -205,6 +213,16 @@ TEST_F(DateienFlow, AFailedSaveSaysSo) {
   EXPECT_EQ(meldungen.entries[0].kind, MessageKind::Error);
   EXPECT_NE(meldungen.entries[0].text.find("Die Datei  ordner.zirkulon  kann nicht gespeichert werden"),
             std::string::npos);
+  EXPECT_NE(meldungen.entries[0].text.find("Den Ordner gibt es nicht."), std::string::npos)
+      << meldungen.entries[0].text;
+}
+
+// A design file says first what it is: format and version lead.
+TEST_F(DateienFlow, FormatAndVersionComeFirst) {
+  ASSERT_TRUE(form.datei_speichern(pfad("kopf.zirkulon")));
+  QFile f(pfad("kopf.zirkulon"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll().startsWith("{\n    \"format\": \"zirkulon-entwurf\",\n    \"version\": 1,\n    \"eingabe\""));
 }
 
 // "Extras" sits at the right end of the one row of the menu bar, so the

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+
+#include "ui/platform/widgets.h"
 
 namespace zirkulon {
 namespace {
@@ -32,6 +35,14 @@ TEST(Meldungsfenster, KeepsTheLinesOfTheText) {
   const auto knoepfe = box->findChildren<QPushButton*>();
   ASSERT_EQ(knoepfe.size(), 1);
   EXPECT_EQ(knoepfe[0]->text().toStdString(), "OK");
+}
+
+// Qt's own dialogs speak German: their buttons and labels come from Qt's
+// translations.
+TEST(Meldungsfenster, QtsOwnTextsAreGerman) {
+  ASSERT_TRUE(qt_deutsch_einrichten());
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("Datei&name:"));
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include "form1_fixture.h"
+#include "ui/export/bild.h"
 #include "ui/overview/form2.h"
 #include "ui/response/frequenzfenster.h"
 
@@ -165,6 +167,33 @@ TEST_F(FrequenzgangFlow, ElementEntryInHzFollowsTheEntryAndExports) {
   EXPECT_FALSE(f->bild_speichern(ordner.filePath(QStringLiteral("frequenzgang.bmp"))));
   ASSERT_EQ(meldungen.entries.size(), 1u);
   EXPECT_EQ(meldungen.entries[0].kind, MessageKind::Error);
+}
+
+// The mouse readout belongs to the cursor: a picture or a print leaves it
+// and its line out, and the window shows them again after.
+TEST_F(FrequenzgangFlow, PicturesLeaveTheReadoutOut) {
+  waehlen(form1::RG_z_be, 0);
+  klicken(form1::B_nw_rechnen);
+  form.FrequenzgangClick();
+  TFrequenzgang* f = form.frequenzgang();
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  QTemporaryDir ordner;
+  const QString ohne = ordner.filePath(QStringLiteral("ohne.png")), mit = ordner.filePath(QStringLiteral("mit.png"));
+  ASSERT_TRUE(f->bild_speichern(ohne));
+  f->ablesen(1.5L);
+  const QString text = f->ablesung()->text();
+  ASSERT_FALSE(text.isEmpty());
+  ASSERT_TRUE(f->bild_speichern(mit));
+  EXPECT_EQ(QImage(mit), QImage(ohne));
+  EXPECT_EQ(f->ablesung()->text(), text);
+
+  // A landscape picture is printed on a landscape page.
+  QPrinter drucker;
+  drucker_einrichten(drucker, QSizeF(kBildBreite, kBildHoehe));
+  EXPECT_EQ(drucker.pageLayout().orientation(), QPageLayout::Landscape);
+  drucker_einrichten(drucker, QSizeF(400, 600));
+  EXPECT_EQ(drucker.pageLayout().orientation(), QPageLayout::Portrait);
 }
 
 }  // namespace

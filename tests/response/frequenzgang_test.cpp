@@ -36,6 +36,13 @@ TEST(Frequenzgang, ElementsAreRealisedAndFollowTheirLaws) {
     EXPECT_EQ(charakter(r), f.c) << f.k;
     EXPECT_EQ(gleichstrom(r), f.dc) << f.k;
   }
+  // A shunt inductor shorts the port at DC, with or without a series
+  // element (1 + j0 to 0.5 + j0.5: NW 1 has no series element).
+  const Realisierung kurz = realisieren(geloest(1, 0, 0.5L, 0.5L), 1);
+  EXPECT_EQ(kurz.laengs, Bauart::Keine);
+  EXPECT_EQ(kurz.quer, Bauart::Induktivitaet);
+  EXPECT_FALSE(gleichstrom(kurz));
+  EXPECT_FALSE(gleichstrom({1, 0.5L, -1, Bauart::Induktivitaet, Bauart::Induktivitaet}));
   Realisierung r{1, 0.5L, 0.25L, Bauart::Induktivitaet, Bauart::Kapazitaet};
   EXPECT_EQ(laengs_bei(r, 2), 1);   // omega L
   EXPECT_EQ(quer_bei(r, 2), 0.5L);  // omega C

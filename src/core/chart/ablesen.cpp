@@ -61,7 +61,10 @@ std::vector<std::string> ablesung(const Zustand& z, int px, int py, bool technis
   const Extended betrag = std::abs(gamma);
   const Extended winkel = std::arg(gamma) * 180 / std::numbers::pi_v<Extended>;
   zeilen.push_back(texte::ablesung_gamma(format_f(betrag, 3), format_f(winkel, 1)));
-  zeilen.push_back(texte::ablesung_vswr(betrag < 1 ? format_f((1 + betrag) / (1 - betrag), 3) : "∞"));
+  // Where |Gamma| rounds to 1 (r = 0), the quotient means nothing: beyond
+  // kVswrGrenze it reads as infinite.
+  const Extended vswr = betrag < 1 ? (1 + betrag) / (1 - betrag) : kVswrGrenze * 2;
+  zeilen.push_back(texte::ablesung_vswr(vswr <= kVswrGrenze ? format_f(vswr, 3) : "∞"));
   zeilen.push_back(texte::ablesung_guete(zz.real() > 0 ? format_f(std::fabs(zz.imag()) / zz.real(), 3) : "∞"));
   return zeilen;
 }

@@ -21,6 +21,9 @@ bool im_diagramm(const Zustand& z, int px, int py);
 // The readout lines at a pixel: z, y, (Z and Y in Ohm and mS when
 // technisch), |Gamma| and its angle against Rb, VSWR and Q, each with as
 // many decimals as one pixel resolves.
+// The largest VSWR the readout shows as a number.
+inline constexpr Extended kVswrGrenze = 1e6L;
+
 std::vector<std::string> ablesung(const Zustand& z, int px, int py, bool technisch);
 
 }  // namespace zirkulon

@@ -136,7 +136,7 @@ Charakter charakter(const Realisierung& r) {
   return Charakter::Bandpass;
 }
 
-bool gleichstrom(const Realisierung& r) { return r.laengs != Bauart::Kapazitaet; }
+bool gleichstrom(const Realisierung& r) { return r.laengs != Bauart::Kapazitaet && r.quer != Bauart::Induktivitaet; }
 
 Extended normwert(Extended v, int reihe) {
   if (!(v > 0) || !std::isfinite(v)) return v;

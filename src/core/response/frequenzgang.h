@@ -64,7 +64,7 @@ Bandgrenzen bandgrenzen(const Zustand& z, const Realisierung& r, bool elementmod
 enum class Charakter { Tiefpass, Hochpass, Bandpass };
 Charakter charakter(const Realisierung& r);
 // Direct current passes from z aus to the input: no capacitor in the series
-// path.
+// path, and no shunt inductor that shorts the port at DC.
 bool gleichstrom(const Realisierung& r);
 
 // The facts of network k in one line: character, direct current, the two

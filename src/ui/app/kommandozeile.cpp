@@ -3,7 +3,10 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLayout>
+#include <QRegularExpression>
 #include <QSettings>
+#include <utility>
 
 #include "core/export/texte.h"
 #include "core/model/sitzung.h"
@@ -11,6 +14,7 @@
 #include "ui/export/bild.h"
 #include "ui/files/entwurfsdatei.h"
 #include "ui/platform/widgets.h"
+#include "ui/response/frequenzfenster.h"
 
 namespace zirkulon {
 
@@ -30,6 +34,27 @@ Auftrag fehler(const std::string& text) {
   return a;
 }
 
+bool bildart_gut(const QString& pfad) {
+  const QString art = QFileInfo(pfad).suffix().toLower();
+  return art == QStringLiteral("png") || art == QStringLiteral("svg") || art == QStringLiteral("pdf");
+}
+
+// The unknown option as the user typed it; the parser knows its name only.
+QString wie_getippt(const QStringList& argumente, const QString& name) {
+  for (const QString& arg : argumente.mid(1)) {
+    const QString kopf = arg.section(QChar('='), 0, 0);
+    if (kopf.startsWith(QChar('-')) && QString(kopf).remove(QRegularExpression(QStringLiteral("^-+"))) == name)
+      return kopf;
+  }
+  return QStringLiteral("--") + name;
+}
+
+constexpr std::pair<const char*, bool Ansicht::*> kEbenen[] = {{"guete", &Ansicht::guete},
+                                                               {"stehwelle", &Ansicht::stehwelle},
+                                                               {"anpassung", &Ansicht::anpassung},
+                                                               {"bereiche", &Ansicht::bereiche},
+                                                               {"frequenzbahn", &Ansicht::frequenzbahn}};
+
 }  // namespace
 
 Auftrag auftrag_lesen(int argc, char** argv) {
@@ -37,27 +62,35 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
   QCommandLineParser parser;
   parser.setApplicationDescription(QString::fromUtf8(texte::kBeschreibung));
+  const auto option = [](const char* name, const char* hilfe, const char* wert = nullptr) {
+    return wert ? QCommandLineOption(QString::fromUtf8(name), QString::fromUtf8(hilfe), QString::fromUtf8(wert))
+                : QCommandLineOption(QString::fromUtf8(name), QString::fromUtf8(hilfe));
+  };
   const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help")}, QString::fromUtf8(texte::kHilfeHilfe));
-  const QCommandLineOption version(QStringLiteral("version"), QString::fromUtf8(texte::kHilfeVersion));
-  const QCommandLineOption bild(QStringLiteral("bild"), QString::fromUtf8(texte::kHilfeBild),
-                                QStringLiteral("AUSGABE"));
-  const QCommandLineOption nw(QStringLiteral("nw"), QString::fromUtf8(texte::kHilfeNw), QStringLiteral("K"));
-  const QCommandLineOption skala(QStringLiteral("skala"), QString::fromUtf8(texte::kHilfeSkala), QStringLiteral("S"));
-  QCommandLineOption neustart(QStringLiteral("neustart-datei"), QString(), QStringLiteral("DATEI"));
-  QCommandLineOption neustart_pfad(QStringLiteral("neustart-pfad"), QString(), QStringLiteral("DATEI"));
-  QCommandLineOption neustart_geaendert(QStringLiteral("neustart-geaendert"), QString());
-  QCommandLineOption neustart_aufgabe(QStringLiteral("neustart-aufgabe"), QString(), QStringLiteral("N"));
-  QCommandLineOption neustart_vorher(QStringLiteral("neustart-vorher"), QString(), QStringLiteral("DATEI"));
+  const QCommandLineOption version = option("version", texte::kHilfeVersion);
+  const QCommandLineOption bild = option("bild", texte::kHilfeBild, "AUSGABE");
+  const QCommandLineOption nw = option("nw", texte::kHilfeNw, "K");
+  const QCommandLineOption skala = option("skala", texte::kHilfeSkala, "S");
+  const QCommandLineOption ebenen = option("ebenen", texte::kHilfeEbenen, "LISTE");
+  const QCommandLineOption normwerte = option("normwerte", texte::kHilfeNormwerte, "REIHE");
+  const QCommandLineOption frequenzgang = option("frequenzgang", texte::kHilfeFrequenzgang, "AUSGABE");
+  // What a new start for a new size brings along; not for users.
+  QCommandLineOption neustart = option("neustart-datei", "", "DATEI");
+  QCommandLineOption neustart_pfad = option("neustart-pfad", "", "DATEI");
+  QCommandLineOption neustart_geaendert = option("neustart-geaendert", "");
+  QCommandLineOption neustart_aufgabe = option("neustart-aufgabe", "", "N");
+  QCommandLineOption neustart_vorher = option("neustart-vorher", "", "DATEI");
   for (QCommandLineOption* o : {&neustart, &neustart_pfad, &neustart_geaendert, &neustart_aufgabe, &neustart_vorher})
     o->setFlags(QCommandLineOption::HiddenFromHelp);
-  parser.addOptions({hilfe, version, bild, nw, skala, neustart, neustart_pfad, neustart_geaendert, neustart_aufgabe,
-                     neustart_vorher});
+  parser.addOptions({hilfe, version, bild, nw, skala, ebenen, normwerte, frequenzgang, neustart, neustart_pfad,
+                     neustart_geaendert, neustart_aufgabe, neustart_vorher});
   parser.addPositionalArgument(QStringLiteral("DATEI"), QString::fromUtf8(texte::kHilfeDatei),
                                QStringLiteral("[DATEI.zirkulon]"));
 
   if (!parser.parse(argumente)) {
     if (!parser.unknownOptionNames().isEmpty())
-      return fehler(texte::unbekannte_option(parser.unknownOptionNames().constFirst().toStdString()));
+      return fehler(
+          texte::unbekannte_option(wie_getippt(argumente, parser.unknownOptionNames().constFirst()).toStdString()));
     return fehler(texte::kOptionOhneWert);
   }
   Auftrag a;
@@ -70,6 +103,9 @@ Auftrag auftrag_lesen(int argc, char** argv) {
     a.ausgabe = std::string("zirkulon ") + ZIRKULON_VERSION + "\n";
     return a;
   }
+  // An option given twice is a mistake, not "the last one wins".
+  for (const QCommandLineOption* o : {&bild, &nw, &skala, &ebenen, &normwerte, &frequenzgang})
+    if (parser.values(*o).size() > 1) return fehler(texte::mehrfach("--" + o->names().constFirst().toStdString()));
   const QStringList dateien = parser.positionalArguments();
   if (dateien.size() > 1) return fehler(texte::kNurEineDatei);
   if (!dateien.isEmpty()) a.datei = dateien.constFirst();
@@ -89,15 +125,37 @@ Auftrag auftrag_lesen(int argc, char** argv) {
     ziel = v;
     return true;
   };
-  if (!parser.isSet(bild) && (parser.isSet(nw) || parser.isSet(skala))) return fehler(texte::kNurMitBild);
+  if (!parser.isSet(bild) &&
+      (parser.isSet(nw) || parser.isSet(skala) || parser.isSet(ebenen) || parser.isSet(normwerte)))
+    return fehler(texte::kNurMitBild);
   if (!zahl(nw, 1, 4, a.nw)) return fehler(texte::kNwBereich);
   if (!zahl(skala, 1, 3, a.skala)) return fehler(texte::kSkalaBereich);
   if (parser.isSet(bild)) {
     a.bild = parser.value(bild);
-    const QString art = QFileInfo(a.bild).suffix().toLower();
-    if (art != QStringLiteral("png") && art != QStringLiteral("svg") && art != QStringLiteral("pdf"))
-      return fehler(texte::kBildart);
+    if (!bildart_gut(a.bild)) return fehler(texte::kBildart);
+    if (parser.isSet(skala) && QFileInfo(a.bild).suffix().toLower() != QStringLiteral("png"))
+      return fehler(texte::kSkalaNurPng);
     if (a.datei.isEmpty()) return fehler(texte::kBildOhneDatei);
+  }
+  if (parser.isSet(ebenen))
+    for (const QString& teil : parser.value(ebenen).split(QChar(','))) {
+      bool bekannt = false;
+      for (const auto& [name, ebene] : kEbenen)
+        if (teil.trimmed() == QString::fromUtf8(name)) {
+          a.ansicht.*ebene = true;
+          bekannt = true;
+        }
+      if (!bekannt) return fehler(texte::kEbenenBereich);
+    }
+  if (parser.isSet(normwerte)) {
+    const QString reihe = parser.value(normwerte).toUpper();
+    if (reihe != QStringLiteral("E12") && reihe != QStringLiteral("E24")) return fehler(texte::kNormwerteBereich);
+    a.ansicht.normreihe = reihe == QStringLiteral("E12") ? 12 : 24;
+  }
+  if (parser.isSet(frequenzgang)) {
+    a.frequenzgang = parser.value(frequenzgang);
+    if (!bildart_gut(a.frequenzgang)) return fehler(texte::kBildart);
+    if (a.datei.isEmpty()) return fehler(texte::kFrequenzgangOhneDatei);
   }
   return a;
 }
@@ -114,7 +172,7 @@ bool groesse_vor_dem_start() {
   return false;
 }
 
-// The picture from the model alone: no window is built.
+// The pictures from the model alone: no main window is built.
 int bild_ausgeben(const Auftrag& a) {
   const EntwurfGelesen g = entwurf_lesen(a.datei);
   if (!g.ok) {
@@ -125,9 +183,24 @@ int bild_ausgeben(const Auftrag& a) {
   schriften_einrichten();
   Sitzung s;
   s.oeffnen(g.entwurf, a.datei.toStdString());
+  // The layers asked for, whatever the saved settings say.
+  s.ansicht_setzen(a.ansicht);
   const Entwurf e = s.entwurf();
   const Zustand& z = s.zustand();
   if (!z.nw_computed) s.berechnen();
+  if (!a.frequenzgang.isEmpty()) {
+    // The response window's picture, from a window that is never shown.
+    MessageRecorder meldungen;
+    TFrequenzgang f(meldungen);
+    f.zeigen(z, s.elementeingabe(), s.ausgabe_normiert());
+    f.layout()->activate();
+    f.resize(f.sizeHint());
+    if (!f.bild_speichern(a.frequenzgang)) {
+      std::fputs(zeile(meldungen.entries.back().text).c_str(), stderr);
+      return 1;
+    }
+  }
+  if (a.bild.isEmpty()) return 0;
   int k = a.nw != 0 ? a.nw : e.netzwerk;
   for (int i = 1; k == 0 && i <= 4; ++i)
     if (z.nw_valid[i]) k = i;

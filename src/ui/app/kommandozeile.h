@@ -5,13 +5,17 @@
 #include <QString>
 #include <string>
 
+#include "core/state/zustand.h"
+
 namespace zirkulon {
 
 struct Auftrag {
-  QString datei;  // the design file, if any
-  QString bild;   // --bild: the picture to write
-  int nw = 0;     // --nw: the network to draw, 0 for the design's own
-  int skala = 1;  // --skala
+  QString datei;         // the design file, if any
+  QString bild;          // --bild: the picture to write
+  int nw = 0;            // --nw: the network to draw, 0 for the design's own
+  int skala = 1;         // --skala
+  Ansicht ansicht;       // --ebenen and --normwerte: the layers of the picture
+  QString frequenzgang;  // --frequenzgang: the response picture to write
   // What a new start of the program (a new size) brings along: the design
   // in a temporary file, the file it belongs to, whether it had unsaved
   // changes, a practice's task and the design the practice replaced.
@@ -35,7 +39,8 @@ Auftrag auftrag_lesen(int argc, char** argv);
 // the size is to fit the screen, which is only known once Qt runs.
 bool groesse_vor_dem_start();
 
-// Opens the design, computes it, draws network nw and writes the picture.
+// Opens the design, computes it, draws network nw and writes the picture,
+// and the response picture if asked for.
 // Exit code: 0, or 1 for a design that cannot be read or drawn.
 int bild_ausgeben(const Auftrag& a);
 

@@ -13,6 +13,7 @@
 
 #include "ui/app/form1.h"
 #include "ui/app/kommandozeile.h"
+#include "ui/app/texte.h"
 #include "ui/platform/qt_messages.h"
 
 namespace {
@@ -29,8 +30,8 @@ bool hat_bildschirm() {
 // Qt ends with a long report when no display can be opened; one line is enough.
 void meldung_ohne_bildschirm(QtMsgType typ, const QMessageLogContext&, const QString& text) {
   if (typ == QtFatalMsg) {
-    std::fprintf(stderr, "zirkulon: cannot open the display (%s); start it on a desktop or under Xvfb.\n",
-                 std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "DISPLAY not set");
+    const char* display = std::getenv("DISPLAY");
+    std::fprintf(stderr, "%s", zirkulon::texte::bildschirm_nicht_offen(display ? display : "").c_str());
     std::_Exit(1);
   }
   if (typ == QtCriticalMsg) std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
     return auftrag.code;
   }
 
-  if (!auftrag.bild.isEmpty()) {
+  if (!auftrag.bild.isEmpty() || !auftrag.frequenzgang.isEmpty()) {
     // No window and no display: Qt draws offscreen, and its notes about the
     // environment stay out of the one line an error gets.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
   }
 
   if (!hat_bildschirm()) {
-    std::fprintf(stderr, "zirkulon: no display found (DISPLAY is not set); start it on a desktop or under Xvfb.\n");
+    std::fputs(zirkulon::texte::kKeinBildschirm, stderr);
     return 1;
   }
   const bool anpassen = zirkulon::groesse_vor_dem_start();
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
     }
   }
   anwendung_einrichten();
+  zirkulon::qt_deutsch_einrichten();
 
   zirkulon::QtMessages meldungen;
   zirkulon::TForm1 form1(meldungen);

@@ -27,18 +27,34 @@ inline constexpr const char* kHilfeBild =
     "Den Entwurf berechnen und als Bild (.png, .svg oder .pdf) schreiben, ohne Fenster.";
 inline constexpr const char* kHilfeNw = "Das Netzwerk K (1 bis 4) zeichnen; sonst das des Entwurfs.";
 inline constexpr const char* kHilfeSkala = "Maßstab S (1, 2 oder 3) eines PNG-Bildes.";
+inline constexpr const char* kHilfeEbenen =
+    "Ebenen im Bild, durch Kommas getrennt: guete, stehwelle, anpassung, bereiche, frequenzbahn (unabhängig von "
+    "den gespeicherten Einstellungen).";
+inline constexpr const char* kHilfeNormwerte =
+    "Normwerte E12 oder E24 an den Bauteilen (unabhängig von den "
+    "gespeicherten Einstellungen).";
+inline constexpr const char* kHilfeFrequenzgang =
+    "Den Frequenzgang der Netzwerke als Bild (.png, .svg oder .pdf) schreiben, ohne Fenster.";
 inline constexpr const char* kHilfeDatei = "Ein Zirkulon-Entwurf zum Öffnen.";
 inline std::string hilfe_optionen() {
-  return std::string("Optionen:\n") + "  -h, --help        " + kHilfeHilfe + "\n  --version         " + kHilfeVersion +
-         "\n  --bild AUSGABE    " + kHilfeBild + "\n  --nw K            " + kHilfeNw + "\n  --skala S         " +
-         kHilfeSkala + "\n\nArgumente:\n  DATEI.zirkulon    " + kHilfeDatei + "\n";
+  return std::string("Optionen:\n") + "  -h, --help               " + kHilfeHilfe + "\n  --version                " +
+         kHilfeVersion + "\n  --bild AUSGABE           " + kHilfeBild + "\n  --nw K                   " + kHilfeNw +
+         "\n  --skala S                " + kHilfeSkala + "\n  --ebenen LISTE           " + kHilfeEbenen +
+         "\n  --normwerte E12|E24      " + kHilfeNormwerte + "\n  --frequenzgang AUSGABE   " + kHilfeFrequenzgang +
+         "\n\nArgumente:\n  DATEI.zirkulon           " + kHilfeDatei + "\n";
 }
 inline std::string unbekannte_option(const std::string& name) {
-  return "unbekannte Option  " + name + "  (zirkulon --help zeigt die Optionen)";
+  return "unbekannte Option " + name + " (zirkulon --help zeigt die Optionen)";
 }
+inline std::string mehrfach(const std::string& name) { return name + " ist mehrfach angegeben"; }
+inline constexpr const char* kSkalaNurPng = "--skala gilt nur für PNG-Bilder";
+inline constexpr const char* kEbenenBereich =
+    "--ebenen kennt guete, stehwelle, anpassung, bereiche und frequenzbahn, durch Kommas getrennt";
+inline constexpr const char* kNormwerteBereich = "--normwerte muss E12 oder E24 sein";
+inline constexpr const char* kFrequenzgangOhneDatei = "--frequenzgang braucht eine Entwurfsdatei";
 inline constexpr const char* kOptionOhneWert = "einer Option fehlt ihr Wert (zirkulon --help zeigt die Optionen)";
 inline constexpr const char* kNurEineDatei = "bitte nur eine Entwurfsdatei angeben";
-inline constexpr const char* kNurMitBild = "--nw und --skala gelten nur zusammen mit --bild";
+inline constexpr const char* kNurMitBild = "--nw, --skala, --ebenen und --normwerte gelten nur zusammen mit --bild";
 inline constexpr const char* kNwBereich = "--nw muss 1, 2, 3 oder 4 sein";
 inline constexpr const char* kSkalaBereich = "--skala muss 1, 2 oder 3 sein";
 inline constexpr const char* kBildart = "das Bild muss auf .png, .svg oder .pdf enden";
@@ -59,6 +75,15 @@ inline std::string groesse_name(const std::string& g) {
 // Caption of the element groups: seite "Z aus" or "Z ein".
 inline std::string elementgruppe(const char* seite, bool reihe) {
   return std::string(seite) + " besteht aus der " + (reihe ? "Serienschaltung" : "Parallelschaltung") + " von";
+}
+
+// Without a display the window cannot open.
+inline constexpr const char* kKeinBildschirm =
+    "zirkulon: kein Bildschirm gefunden (DISPLAY ist nicht gesetzt); starten Sie Zirkulon auf einem Desktop oder "
+    "unter Xvfb.\n";
+inline std::string bildschirm_nicht_offen(const std::string& display) {
+  return "zirkulon: der Bildschirm " + (display.empty() ? std::string("(DISPLAY ist nicht gesetzt)") : display) +
+         " lässt sich nicht öffnen; starten Sie Zirkulon auf einem Desktop oder unter Xvfb.\n";
 }
 
 }  // namespace zirkulon::texte

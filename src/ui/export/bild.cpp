@@ -78,8 +78,13 @@ QString mit_bildendung(const QString& pfad, const QString& filter) {
                                                           : QStringLiteral(".png"));
 }
 
+void drucker_einrichten(QPrinter& drucker, QSizeF groesse) {
+  drucker.setPageOrientation(groesse.width() > groesse.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
 void auf_einer_seite_drucken(QWidget* eltern, QSizeF groesse, const std::function<void(QPainter&)>& malen) {
   QPrinter drucker(QPrinter::HighResolution);
+  drucker_einrichten(drucker, groesse);
   QPrintDialog dialog(&drucker, eltern);
   if (dialog.exec() != QDialog::Accepted) return;
   QPainter p(&drucker);

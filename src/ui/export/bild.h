@@ -10,6 +10,7 @@
 #include "core/export/bildinhalt.h"
 
 class QPainter;
+class QPrinter;
 class QWidget;
 
 namespace zirkulon {
@@ -28,6 +29,9 @@ bool bild_schreiben(const QString& pfad, const Zustand& z, const Bildinhalt& b, 
 // A path from the save dialog: without a suffix it takes the one of the
 // chosen filter (PNG, SVG or PDF).
 QString mit_bildendung(const QString& pfad, const QString& filter);
+
+// The page starts in the picture's orientation, so the picture fills it.
+void drucker_einrichten(QPrinter& drucker, QSizeF groesse);
 
 // Asks for a printer and paints a picture of the size on one page, scaled
 // to fit; nothing if the dialog is cancelled.

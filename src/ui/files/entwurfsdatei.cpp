@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
 #include <algorithm>
@@ -44,15 +45,18 @@ QByteArray entwurf_als_json(const Entwurf& e) {
       {QStringLiteral("berechnet"), e.berechnet},
       {QStringLiteral("netzwerk"), e.netzwerk},
       {QStringLiteral("karte"), e.karte_normiert ? QStringLiteral("normiert") : QStringLiteral("technisch")}};
-  QJsonObject o{{QStringLiteral("format"), QString::fromUtf8(kFormatName)},
-                {QStringLiteral("version"), kFormatVersion},
-                {QStringLiteral("eingabe"), QString::fromUtf8(eingabeart_name(e.art))},
+  QJsonObject o{{QStringLiteral("eingabe"), QString::fromUtf8(eingabeart_name(e.art))},
                 {QStringLiteral("werte"), werte},
                 {QStringLiteral("elemente"), QJsonObject{{QStringLiteral("z_aus"), e.werte.za_with_L ? "L" : "C"},
                                                          {QStringLiteral("z_ein"), e.werte.ze_with_L ? "L" : "C"}}},
                 {QStringLiteral("toleranzen"), toleranzen},
                 {QStringLiteral("fortschritt"), fortschritt}};
-  return QJsonDocument(o).toJson(QJsonDocument::Indented);
+  // Format and version first, so a reader sees at once what the file is;
+  // Qt's writer sorts the keys, so the two lead by hand.
+  const QByteArray rest = QJsonDocument(o).toJson(QJsonDocument::Indented);
+  return "{\n    \"format\": " +
+         QJsonDocument(QJsonArray{QString::fromUtf8(kFormatName)}).toJson(QJsonDocument::Compact).mid(1).chopped(1) +
+         ",\n    \"version\": " + QByteArray::number(kFormatVersion) + ",\n" + rest.mid(2);
 }
 
 EntwurfGelesen entwurf_aus_json(const QByteArray& daten) {
@@ -64,7 +68,12 @@ EntwurfGelesen entwurf_aus_json(const QByteArray& daten) {
   };
   QJsonParseError p{};
   const QJsonDocument doc = QJsonDocument::fromJson(daten, &p);
-  if (p.error != QJsonParseError::NoError) return fehler(texte::kein_json(text(p.errorString()), p.offset));
+  if (p.error != QJsonParseError::NoError) {
+    const int i = static_cast<int>(p.error) - static_cast<int>(QJsonParseError::UnterminatedObject);
+    const char* grund =
+        i >= 0 && i < static_cast<int>(std::size(texte::kJsonFehler)) ? texte::kJsonFehler[i] : texte::kJsonFehlerSonst;
+    return fehler(texte::kein_json(grund, p.offset));
+  }
   if (!doc.isObject()) return fehler(texte::kKeinEntwurf);
   const QJsonObject o = doc.object();
   if (o.value(QStringLiteral("format")).toString() != QString::fromUtf8(kFormatName))
@@ -72,8 +81,13 @@ EntwurfGelesen entwurf_aus_json(const QByteArray& daten) {
   const QJsonValue version = o.value(QStringLiteral("version"));
   const double v = version.toDouble(-1);
   if (!version.isDouble() || v != std::floor(v) || v < 1) return fehler(texte::falscher_eintrag("version"));
-  if (v > kFormatVersion)
-    return fehler(texte::neuere_version(static_cast<long long>(std::min(v, 1e15)), kFormatVersion));
+  if (v > kFormatVersion) {
+    // The version as the file writes it.
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("\"version\"\\s*:\\s*([-+0-9.eE]+)")).match(QString::fromUtf8(daten));
+    return fehler(
+        texte::neuere_version(m.hasMatch() ? text(m.captured(1)) : text(QString::number(v, 'g', 17)), kFormatVersion));
+  }
 
   Entwurf& e = g.entwurf;
   const std::optional<Eingabeart> art = eingabeart_aus_name(text(o.value(QStringLiteral("eingabe")).toString()));
@@ -165,7 +179,15 @@ EntwurfGelesen entwurf_lesen(const QString& pfad) {
   EntwurfGelesen g;
   QFile f(pfad);
   if (!f.open(QIODevice::ReadOnly)) {
-    g.fehler = texte::nicht_geoeffnet(name, texte::nicht_lesbar(text(f.errorString())));
+    const QFileInfo i(pfad);
+    g.fehler = texte::nicht_geoeffnet(name, !i.exists()       ? texte::kGibtEsNicht
+                                            : i.isDir()       ? texte::kIstOrdner
+                                            : !i.isReadable() ? texte::kKeineLeserechte
+                                                              : texte::kNichtLesbar);
+    return g;
+  }
+  if (QFileInfo(pfad).isDir()) {
+    g.fehler = texte::nicht_geoeffnet(name, texte::kIstOrdner);
     return g;
   }
   if (f.size() > kHoechsteDateigroesse) {
@@ -184,15 +206,25 @@ EntwurfGelesen entwurf_lesen(const QString& pfad) {
 
 std::string entwurf_schreiben(const Entwurf& e, const QString& pfad) {
   const std::string name = text(QFileInfo(pfad).fileName());
+  // Why writing fails, from what the file system says, not from the
+  // library's English text.
+  const auto grund = [&pfad]() -> const char* {
+    const QFileInfo i(pfad);
+    const QFileInfo ordner(i.absolutePath());
+    if (!ordner.exists() || !ordner.isDir()) return texte::kOrdnerFehlt;
+    if (i.isDir()) return texte::kIstOrdner;
+    if (i.exists() && !i.isWritable()) return texte::kDateiGesperrt;
+    if (!ordner.isWritable()) return texte::kOrdnerGesperrt;
+    return texte::kNichtSchreibbar;
+  };
   QSaveFile f(pfad);
-  if (!f.open(QIODevice::WriteOnly)) return texte::nicht_gespeichert(name, text(f.errorString()));
+  if (!f.open(QIODevice::WriteOnly)) return texte::nicht_gespeichert(name, grund());
   const QByteArray daten = entwurf_als_json(e);
   if (f.write(daten) != daten.size()) {
-    const std::string grund = text(f.errorString());
     f.cancelWriting();
-    return texte::nicht_gespeichert(name, grund);
+    return texte::nicht_gespeichert(name, grund());
   }
-  if (!f.commit()) return texte::nicht_gespeichert(name, text(f.errorString()));
+  if (!f.commit()) return texte::nicht_gespeichert(name, grund());
   return {};
 }
 

@@ -1,14 +1,18 @@
 #include "ui/platform/widgets.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionFrame>
+#include <QTranslator>
 
 namespace zirkulon {
 
@@ -18,6 +22,15 @@ void schriften_einrichten() {
   fertig = true;
   QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
   QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
+}
+
+bool qt_deutsch_einrichten() {
+  static QTranslator qt;
+  if (!qt.isEmpty()) return true;
+  if (!qt.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    return false;
+  return QCoreApplication::installTranslator(&qt);
 }
 
 void hintergrund_setzen(QWidget* w, Farbe f) {

@@ -19,6 +19,10 @@ namespace zirkulon {
 // originals are missing.
 void schriften_einrichten();
 
+// Qt's own texts (file and print dialogs, standard buttons) in German, from
+// Qt's translations; false if they are not installed.
+bool qt_deutsch_einrichten();
+
 void hintergrund_setzen(QWidget* w, Farbe f);
 // Font colour of a control and its children; eingabetext also for the text
 // of edit fields (the Text role, which radio buttons use for their dot).

@@ -236,7 +236,29 @@ bool TFrequenzgang::eventFilter(QObject* obj, QEvent* e) {
   return QWidget::eventFilter(obj, e);
 }
 
+// The mouse readout and its line belong to the cursor, not to a picture:
+// left out while a picture is taken, back afterwards.
+class TFrequenzgang::OhneAblesung {
+ public:
+  explicit OhneAblesung(TFrequenzgang& f) : f_(f), text_(f.ablesung_->text()), linie_(f.zeiger_->points()) {
+    f_.ablesung_->clear();
+    f_.zeiger_->clear();
+  }
+  ~OhneAblesung() {
+    f_.ablesung_->setText(text_);
+    f_.zeiger_->replace(linie_);
+  }
+  OhneAblesung(const OhneAblesung&) = delete;
+  OhneAblesung& operator=(const OhneAblesung&) = delete;
+
+ private:
+  TFrequenzgang& f_;
+  QString text_;
+  QList<QPointF> linie_;
+};
+
 bool TFrequenzgang::bild_speichern(const QString& pfad) {
+  const OhneAblesung ohne(*this);
   const QString art = QFileInfo(pfad).suffix().toLower();
   const QSize groesse = inhalt_->size();
   bool ok = false;
@@ -280,6 +302,7 @@ void TFrequenzgang::bild_speichern_fragen() {
 }
 
 void TFrequenzgang::drucken() {
+  const OhneAblesung ohne(*this);
   auf_einer_seite_drucken(this, inhalt_->size(), [this](QPainter& p) { inhalt_->render(&p); });
 }
 

@@ -46,6 +46,7 @@ class TFrequenzgang : public QWidget {
   bool eventFilter(QObject* obj, QEvent* e) override;
 
  private:
+  class OhneAblesung;
   void achse_setzen();
   void bild_speichern_fragen();
   void drucken();
