@@ -329,6 +329,9 @@ warte_weg '^Frequenzgang der Netzwerke$' || fehler "the frequency response windo
 
 SCHRITT="end: Programm beenden"
 klick $((671 + 160)) $((670 + 10))
+# The road changed the design: the program asks before it is lost.
+warte_fenster '^Bestätigen$' >/dev/null || fehler "no question about the unsaved changes"
+taste alt+v  # Verwerfen
 for _ in $(seq 1 50); do
   kill -0 "$APP_PID" 2>/dev/null || break
   sleep 0.1

@@ -248,5 +248,51 @@ TEST_F(DateienFlow, TheExtrasMenuKeepsTheMenuBarOneRow) {
             "Frequenzgang der Netzwerke…|Übung|-|Über Zirkulon…");
 }
 
+// The caption names the design's file and marks unsaved changes; ending
+// the program or opening another design asks before unsaved work is lost,
+// and the start design asks nothing, as the program always did.
+TEST_F(DateienFlow, UnsavedWorkIsNotLost) {
+  const std::string titel = "    PROGRAMM    ZIRKULON    Version 02.01    Stand 06.09.15";
+  EXPECT_EQ(form.windowTitle().toStdString(), titel);
+  EXPECT_TRUE(form.aenderungen_sichern());
+  EXPECT_TRUE(meldungen.entries.empty());
+
+  waehlen(form1::RG_z_be, 0);
+  eingeben(form1::E_rezan, "0.4");
+  EXPECT_EQ(form.windowTitle().toStdString(), "*Unbenannt –" + titel);
+  meldungen.antwort = Entscheidung::Abbrechen;
+  EXPECT_FALSE(form.close());  // cancelled: the window stays
+  EXPECT_TRUE(form.isVisible());
+  ASSERT_EQ(meldungen.entries.size(), 1u);
+  EXPECT_EQ(meldungen.entries[0].text, "Änderungen speichern?");
+  meldungen.entries.clear();
+  form.OeffnenClick();  // cancelled before any dialog
+  EXPECT_EQ(meldungen.entries.size(), 1u);
+  EXPECT_EQ(form.zustand().r_aus, 0.4L);
+  meldungen.antwort = Entscheidung::Verwerfen;
+  EXPECT_TRUE(form.aenderungen_sichern());
+
+  // A design from a file: its name, the mark while changed, none once saved.
+  ASSERT_TRUE(form.datei_speichern(pfad("eigen.zirkulon")));
+  EXPECT_EQ(form.windowTitle().toStdString(), "eigen.zirkulon –" + titel);
+  eingeben(form1::E_rezan, "0.45");
+  EXPECT_EQ(form.windowTitle().toStdString(), "*eigen.zirkulon –" + titel);
+  meldungen.entries.clear();
+  meldungen.antwort = Entscheidung::Speichern;
+  EXPECT_TRUE(form.aenderungen_sichern());  // saved to its file
+  EXPECT_EQ(form.windowTitle().toStdString(), "eigen.zirkulon –" + titel);
+  const EntwurfGelesen g = entwurf_lesen(pfad("eigen.zirkulon"));
+  ASSERT_TRUE(g.ok);
+  EXPECT_EQ(g.entwurf.werte.r_aus, 0.45L);
+
+  // During practice, saving writes the user's design, not the task.
+  form.uebung_fortsetzen(4711);
+  eingeben(form1::E_rezan, "0.55");  // the task's field, not the design
+  form.SpeichernClick();
+  const EntwurfGelesen h = entwurf_lesen(pfad("eigen.zirkulon"));
+  ASSERT_TRUE(h.ok);
+  EXPECT_EQ(h.entwurf.werte.r_aus, 0.45L);
+}
+
 }  // namespace
 }  // namespace zirkulon

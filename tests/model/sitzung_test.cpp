@@ -220,10 +220,10 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
         neu.entwurf_laden(s.entwurf());
         EXPECT_TRUE(gleicher_entwurf(neu.entwurf(), s.entwurf())) << unterschied(neu.entwurf(), s.entwurf());
         EXPECT_EQ(eingaben(neu), eingaben(s));
-        // Saved, the design has no unsaved changes (a practice's task is not
-        // the user's design).
+        // Saved, the user's design has no unsaved changes (a practice's task
+        // is not the user's design and is not what is saved).
         s.gespeichert("gespeichert.zirkulon");
-        EXPECT_EQ(s.geaendert(), s.uebung_aktiv() && !gleicher_entwurf(s.entwurf(), *s.vor_der_uebung()));
+        EXPECT_FALSE(s.geaendert());
         break;
       }
     }

@@ -8,6 +8,8 @@ namespace zirkulon::texte {
 inline constexpr const char* kDateifilter = "Zirkulon-Entwürfe (*.zirkulon)";
 inline constexpr const char* kOeffnenTitel = "Entwurf öffnen";
 inline constexpr const char* kSpeichernTitel = "Entwurf speichern";
+inline constexpr const char* kAenderungenSpeichern = "Änderungen speichern?";
+inline constexpr const char* kUnbenannt = "Unbenannt";
 
 inline std::string nicht_geoeffnet(const std::string& datei, const std::string& grund) {
   return "Die Datei  " + datei + "  kann nicht geöffnet werden:\r" + grund;

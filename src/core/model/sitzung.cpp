@@ -651,10 +651,12 @@ void Sitzung::oeffnen(const Entwurf& e, const std::string& pfad) {
   });
 }
 
+Entwurf Sitzung::eigener_entwurf() const { return uebung_aktiv_ && vor_der_uebung_ ? *vor_der_uebung_ : entwurf(); }
+
 void Sitzung::gespeichert(const std::string& pfad) {
   ablauf([&] {
     datei_ = pfad;
-    bezug_ = entwurf();
+    bezug_ = eigener_entwurf();
     geaendert_mitgebracht_ = false;
   });
 }
@@ -674,7 +676,7 @@ void Sitzung::uebernehmen(const std::string& pfad, bool geaendert) {
 // A practice does not change the user's design: the one it replaced counts.
 bool Sitzung::geaendert() const {
   if (geaendert_mitgebracht_) return true;
-  return !gleicher_entwurf(uebung_aktiv_ && vor_der_uebung_ ? *vor_der_uebung_ : entwurf(), bezug_);
+  return !gleicher_entwurf(eigener_entwurf(), bezug_);
 }
 
 bool gleicher_entwurf(const Entwurf& a, const Entwurf& b) {

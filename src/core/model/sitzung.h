@@ -207,6 +207,9 @@ class Sitzung {
 
   // The design as it stands, and a design set up as the user would have.
   Entwurf entwurf() const;
+  // The user's design, which saving writes: during a practice the one the
+  // practice replaced, never the task.
+  Entwurf eigener_entwurf() const;
   void entwurf_laden(const Entwurf& e);
   // A design from a file: ends a practice first; the file is the design's.
   void oeffnen(const Entwurf& e, const std::string& pfad);

@@ -11,12 +11,21 @@ enum class MessageKind { Information, Warning, Error, Confirmation };
 // "Bestätigen".
 const char* titel(MessageKind kind);
 
-// Modal message boxes with a single OK button. Texts are UTF-8 and use '\r'
-// as the line break.
+// The answer to "save the changes?".
+enum class Entscheidung { Speichern, Verwerfen, Abbrechen };
+
+// Modal message boxes with a single OK button, and the one question with
+// three. Texts are UTF-8 and use '\r' as the line break.
 class Messages {
  public:
   virtual ~Messages() = default;
   virtual void show(MessageKind kind, const std::string& text) = 0;
+  // Asks whether to save unsaved changes; the default shows the question
+  // as a confirmation and discards.
+  virtual Entscheidung fragen(const std::string& text) {
+    show(MessageKind::Confirmation, text);
+    return Entscheidung::Verwerfen;
+  }
 };
 
 // Returns at once and remembers every message, so tests never block.
@@ -27,7 +36,12 @@ class MessageRecorder : public Messages {
     std::string text;
   };
   void show(MessageKind kind, const std::string& text) override { entries.push_back({kind, text}); }
+  Entscheidung fragen(const std::string& text) override {
+    entries.push_back({MessageKind::Confirmation, text});
+    return antwort;
+  }
   std::vector<Entry> entries;
+  Entscheidung antwort = Entscheidung::Verwerfen;
 };
 
 }  // namespace zirkulon

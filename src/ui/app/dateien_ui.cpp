@@ -19,7 +19,7 @@ bool TForm1::datei_oeffnen(const QString& pfad) {
 }
 
 bool TForm1::datei_speichern(const QString& pfad) {
-  const std::string fehler = entwurf_schreiben(entwurf(), pfad);
+  const std::string fehler = entwurf_schreiben(s_.eigener_entwurf(), pfad);
   if (!fehler.empty()) {
     meldungen_.show(MessageKind::Error, fehler);
     return false;
@@ -28,7 +28,18 @@ bool TForm1::datei_speichern(const QString& pfad) {
   return true;
 }
 
+bool TForm1::aenderungen_sichern() {
+  if (!s_.geaendert()) return true;
+  switch (meldungen_.fragen(texte::kAenderungenSpeichern)) {
+    case Entscheidung::Speichern: SpeichernClick(); return !s_.geaendert();
+    case Entscheidung::Verwerfen: return true;
+    case Entscheidung::Abbrechen: return false;
+  }
+  return false;
+}
+
 void TForm1::OeffnenClick() {
+  if (!aenderungen_sichern()) return;
   const QString pfad = QFileDialog::getOpenFileName(this, QString::fromUtf8(texte::kOeffnenTitel), letzter_ordner(),
                                                     QString::fromUtf8(texte::kDateifilter));
   if (pfad.isEmpty()) return;

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QFont>
 #include <QKeyEvent>
@@ -28,6 +29,7 @@
 #include "core/entry/texte.h"
 #include "core/export/bildinhalt.h"
 #include "core/export/texte.h"
+#include "core/files/texte.h"
 #include "core/overview/uebersicht.h"
 #include "core/platform/number_text.h"
 #include "core/practice/texte.h"
@@ -429,6 +431,7 @@ void TForm1::modell_zeigen(unsigned was) {
       frequenzgang_->leeren();
   }
   if (was & aenderung::kUebung && !s_.uebung_aktiv() && uebung_) uebung_->hide();
+  if (was & aenderung::kDatei) titel_zeigen();
 }
 
 void TForm1::startaufbau() {
@@ -577,6 +580,18 @@ void TForm1::ansicht_laden() {
   ansicht_merken_ = true;
 }
 
+// The original caption while the design is neither from a file nor
+// changed; else the file's name (or "Unbenannt") before it, with a mark
+// while there are unsaved changes.
+void TForm1::titel_zeigen() {
+  const bool geaendert = s_.geaendert();
+  QString t = qs(form1_titel());
+  if (!s_.datei().empty() || geaendert)
+    t = (geaendert ? QStringLiteral("*") : QString()) +
+        (s_.datei().empty() ? qs(texte::kUnbenannt) : QFileInfo(qs(s_.datei())).fileName()) + QStringLiteral(" –") + t;
+  if (windowTitle() != t) setWindowTitle(t);
+}
+
 // The layers and standard values as the model has them, and remembered if
 // the program keeps its settings.
 void TForm1::ansicht_zeigen() {
@@ -616,7 +631,9 @@ void TForm1::groesse_waehlen(const char* g) {
   QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
   umgebung.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(neu));
   neustart.setProcessEnvironment(umgebung);
-  if (neustart.startDetached()) close();
+  if (!neustart.startDetached()) return;
+  neustart_ = true;
+  close();
 }
 
 std::optional<QStringList> TForm1::neustart_argumente() {
@@ -675,6 +692,11 @@ qreal bildschirm_groesse(const QScreen* s) { return s ? groesse_fuer(s->availabl
 void TForm1::B_beendenClick() { close(); }
 
 void TForm1::closeEvent(QCloseEvent* e) {
+  // Unsaved work is not lost without a word.
+  if (!neustart_ && !aenderungen_sichern()) {
+    e->ignore();
+    return;
+  }
   // Closing the main window ends the program, also while the overview is open.
   e->accept();
   QCoreApplication::quit();

@@ -111,6 +111,9 @@ class TForm1 : public QMainWindow {
   // Open and save a design file; false (with a message) if it fails.
   bool datei_oeffnen(const QString& pfad);
   bool datei_speichern(const QString& pfad);
+  // Before the design is replaced or the program ends: true if it may go
+  // on (nothing unsaved, saved, or discarded), false if the user cancels.
+  bool aenderungen_sichern();
   // The chart layers, standard values and size as last chosen (QSettings);
   // from then on every choice is remembered. Tests leave it out and start
   // with every layer off.
@@ -214,6 +217,10 @@ class TForm1 : public QMainWindow {
   bool ansicht_merken_ = false;
   // The chart is drawn once the window has been started.
   bool gestartet_ = false;
+  // Closing for a new start: everything travels, nothing to ask.
+  bool neustart_ = false;
+  // The caption: the design's file and a mark for unsaved changes.
+  void titel_zeigen();
   // A part of the chart could not be drawn during the last command.
   bool zeichenfehler_ = false;
   // The readout box over the chart, and the marker being dragged (1 z aus,

@@ -28,6 +28,8 @@ void TForm1::uebung_einrichten() {
   connect(uebung_.get(), &TUebung::beendet, this, [this] { ausfuehren([this] { s_.uebung_beenden(); }); });
 }
 
+// Nothing to ask: the practice keeps the design on screen and brings it
+// back when it ends; ending the program during it asks for that design.
 void TForm1::NeueAufgabeClick() { uebung_fortsetzen(QRandomGenerator::global()->bounded(1u, 100000u)); }
 
 void TForm1::uebung_fortsetzen(std::uint32_t nummer) {

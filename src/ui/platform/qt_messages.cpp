@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -72,6 +73,22 @@ void QtMessages::show(MessageKind kind, const std::string& text) {
   const QPointer<QWidget> vorher = QApplication::activeWindow();
   box(kind, text)->exec();
   if (vorher && vorher->isVisible() && QApplication::activeWindow() != vorher) vorher->activateWindow();
+}
+
+Entscheidung QtMessages::fragen(const std::string& text) {
+  const QPointer<QWidget> vorher = QApplication::activeWindow();
+  QMessageBox box(QMessageBox::Question, QString::fromUtf8(titel(MessageKind::Confirmation)),
+                  QString::fromStdString(text).replace(QChar('\r'), QChar('\n')), QMessageBox::NoButton, parent_);
+  QPushButton* speichern = box.addButton(QStringLiteral("&Speichern"), QMessageBox::AcceptRole);
+  QPushButton* verwerfen = box.addButton(QStringLiteral("&Verwerfen"), QMessageBox::DestructiveRole);
+  QPushButton* abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+  box.setDefaultButton(speichern);
+  box.setEscapeButton(abbrechen);
+  box.exec();
+  if (vorher && vorher->isVisible() && QApplication::activeWindow() != vorher) vorher->activateWindow();
+  if (box.clickedButton() == speichern) return Entscheidung::Speichern;
+  if (box.clickedButton() == verwerfen) return Entscheidung::Verwerfen;
+  return Entscheidung::Abbrechen;
 }
 
 }  // namespace zirkulon

@@ -15,6 +15,8 @@ class QtMessages : public Messages {
   explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}
   void set_parent(QWidget* parent) { parent_ = parent; }
   void show(MessageKind kind, const std::string& text) override;
+  // "Speichern", "Verwerfen", "Abbrechen"; Escape cancels.
+  Entscheidung fragen(const std::string& text) override;
   // The box show() runs: icon, the text's lines as written, one OK button.
   std::unique_ptr<QDialog> box(MessageKind kind, const std::string& text) const;
 
