@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "form1_fixture.h"
@@ -82,6 +83,38 @@ TEST_F(BildFlow, VectorFilesStaySmall) {
   EXPECT_FALSE(form.bild_speichern(ordner.filePath(QStringLiteral("bild.gif")), 1));
   ASSERT_EQ(meldungen.entries.size(), 1u);
   EXPECT_NE(meldungen.entries[0].text.find("bild.gif"), std::string::npos);
+}
+
+// An SVG looks like the PNG when an ordinary renderer draws it: nothing of
+// the chart runs past its clip over the margin, the axis labels, the card or
+// the caption. A dark pixel of the rendered SVG has a drawn pixel of the PNG
+// within two pixels (anti-aliasing and glyph shapes aside), outside the card
+// and caption, whose text the two rasterise differently.
+TEST_F(BildFlow, AnSvgIsClippedLikeThePng) {
+  start_nw1();
+  const QString svg = ordner.filePath(QStringLiteral("bild.svg")), gerendert = ordner.filePath(QStringLiteral("s.png"));
+  ASSERT_TRUE(form.bild_speichern(svg, 1));
+  QProcess rsvg;
+  rsvg.start(QStringLiteral("rsvg-convert"),
+             {QStringLiteral("-w"), QString::number(kBildBreite), QStringLiteral("-h"), QString::number(kBildHoehe),
+              QStringLiteral("-b"), QStringLiteral("white"), QStringLiteral("-o"), gerendert, svg});
+  ASSERT_TRUE(rsvg.waitForFinished(30000)) << "rsvg-convert (librsvg2-bin) is needed";
+  ASSERT_EQ(rsvg.exitCode(), 0) << rsvg.readAllStandardError().toStdString();
+  const QImage s = QImage(gerendert).convertToFormat(QImage::Format_Grayscale8);
+  const QImage p = bild(1).convertToFormat(QImage::Format_Grayscale8);
+  ASSERT_EQ(s.size(), p.size());
+  int fremd = 0;
+  for (int y = 0; y < p.height(); ++y)
+    for (int x = 0; x < p.width(); ++x) {
+      if (x >= kKarteLinks - 4 && y >= kKarteOben - 4) continue;
+      if (qGray(s.pixel(x, y)) >= 215) continue;
+      bool gezeichnet = false;
+      for (int dy = -2; dy <= 2 && !gezeichnet; ++dy)
+        for (int dx = -2; dx <= 2 && !gezeichnet; ++dx)
+          gezeichnet = p.rect().contains(x + dx, y + dy) && qGray(p.pixel(x + dx, y + dy)) < 250;
+      fremd += !gezeichnet;
+    }
+  EXPECT_LT(fremd, 50);  // unclipped, the circles leave over 10,000
 }
 
 }  // namespace

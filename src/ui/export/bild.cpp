@@ -1,21 +1,27 @@
 #include "ui/export/bild.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QSvgGenerator>
+#include <memory>
+#include <vector>
 
 #include "core/schematics/schaltbild.h"
 #include "ui/platform/raster_canvas.h"
 
 namespace zirkulon {
 
-void bild_malen(QPainter& p, const Zustand& z, const Bildinhalt& b, bool normiert) {
+void bild_malen(QPainter& p, const Zustand& z, const Bildinhalt& b, bool normiert,
+                const std::function<void(const std::optional<QRect>&)>& clip_wechsel) {
   p.fillRect(QRect(0, 0, kBildBreite, kBildHoehe), Qt::white);
   RasterCanvas diagramm(&p, QSize(kFlaecheBreite, kFlaecheHoehe));
+  if (clip_wechsel) diagramm.clip_melden(clip_wechsel);
   diagramm_inhalt_zeichnen(z, diagramm, b);
   if (b.karte >= 1 && b.karte <= 4) {
     p.save();
@@ -34,6 +40,80 @@ void bild_malen(QPainter& p, const Zustand& z, const Bildinhalt& b, bool normier
   if (umbruch != std::string::npos) text.TextOut(kUnterschriftLinks, kUnterschriftOben + 15, u.substr(umbruch + 1));
 }
 
+namespace {
+
+// One stretch of the picture drawn under one clip rectangle, as SVG.
+struct SvgStueck {
+  QByteArray svg;
+  std::optional<QRect> clip;
+};
+
+}  // namespace
+
+// Qt's SVG writer ignores QPainter's clip, so every circle of the chart
+// would run over the margin, the labels and the card. The picture is drawn
+// in stretches, a new one at each change of the chart's clip rectangle;
+// the stretches under a clip are joined inside a group with that clip path.
+std::optional<QByteArray> svg_bild(const Zustand& z, const Bildinhalt& b, bool normiert) {
+  std::vector<SvgStueck> stuecke;
+  std::unique_ptr<QBuffer> puffer;
+  std::unique_ptr<QSvgGenerator> svg;
+  QPainter p;
+  bool ok = true;
+  const auto stueck_beginnen = [&](const std::optional<QRect>& clip) {
+    if (p.isActive()) {
+      ok = p.end() && ok;
+      stuecke.back().svg = puffer->data();
+    }
+    puffer = std::make_unique<QBuffer>();
+    svg = std::make_unique<QSvgGenerator>();
+    svg->setOutputDevice(puffer.get());
+    svg->setSize(QSize(kBildBreite, kBildHoehe));
+    svg->setViewBox(QRect(0, 0, kBildBreite, kBildHoehe));
+    svg->setTitle(QStringLiteral("Zirkulon"));
+    ok = p.begin(svg.get()) && ok;
+    stuecke.push_back({{}, clip});
+  };
+  stueck_beginnen(std::nullopt);
+  bild_malen(p, z, b, normiert, stueck_beginnen);
+  ok = p.end() && ok;
+  stuecke.back().svg = puffer->data();
+  if (!ok) return std::nullopt;
+
+  // Each stretch: its drawing lies inside the writer's outer group, after
+  // the definitions; the head and the outer group come from the first.
+  const auto inhalt = [](const QByteArray& s) -> std::optional<std::pair<qsizetype, qsizetype>> {
+    const qsizetype defs = s.indexOf("</defs>");
+    const qsizetype gruppe = defs < 0 ? -1 : s.indexOf("<g", defs);
+    const qsizetype anfang = gruppe < 0 ? -1 : s.indexOf('\n', gruppe);
+    const qsizetype ende = s.lastIndexOf("</g>");
+    if (anfang < 0 || ende < anfang) return std::nullopt;
+    return std::pair{anfang + 1, ende};
+  };
+  const std::optional<std::pair<qsizetype, qsizetype>> erstes = inhalt(stuecke.front().svg);
+  if (!erstes) return std::nullopt;
+  const QByteArray& kopf = stuecke.front().svg;
+  QByteArray clips;
+  QByteArray rumpf;
+  for (std::size_t i = 0; i < stuecke.size(); ++i) {
+    const std::optional<std::pair<qsizetype, qsizetype>> teil = inhalt(stuecke[i].svg);
+    if (!teil) return std::nullopt;
+    const QByteArray zeichnung = stuecke[i].svg.mid(teil->first, teil->second - teil->first);
+    if (const std::optional<QRect>& c = stuecke[i].clip) {
+      const QByteArray id = "clip" + QByteArray::number(static_cast<qulonglong>(i));
+      clips += "<clipPath id=\"" + id + "\"><rect x=\"" + QByteArray::number(c->x()) + "\" y=\"" +
+               QByteArray::number(c->y()) + "\" width=\"" + QByteArray::number(c->width()) + "\" height=\"" +
+               QByteArray::number(c->height()) + "\"/></clipPath>\n";
+      rumpf += "<g clip-path=\"url(#" + id + ")\">\n" + zeichnung + "</g>\n";
+    } else {
+      rumpf += zeichnung;
+    }
+  }
+  QByteArray kopfteil = kopf.left(erstes->first);
+  kopfteil.replace("</defs>", clips + "</defs>");
+  return kopfteil + rumpf + "</g>\n</svg>\n";
+}
+
 QImage bild_rendern(const Zustand& z, const Bildinhalt& b, bool normiert, int skala) {
   QImage bild(kBildBreite * skala, kBildHoehe * skala, QImage::Format_RGB32);
   bild.fill(Qt::white);
@@ -47,15 +127,10 @@ bool bild_schreiben(const QString& pfad, const Zustand& z, const Bildinhalt& b, 
   const QString art = QFileInfo(pfad).suffix().toLower();
   if (art == QStringLiteral("png")) return bild_rendern(z, b, normiert, skala).save(pfad, "PNG");
   if (art == QStringLiteral("svg")) {
-    QSvgGenerator svg;
-    svg.setFileName(pfad);
-    svg.setSize(QSize(kBildBreite, kBildHoehe));
-    svg.setViewBox(QRect(0, 0, kBildBreite, kBildHoehe));
-    svg.setTitle(QStringLiteral("Zirkulon"));
-    QPainter p;
-    if (!p.begin(&svg)) return false;
-    bild_malen(p, z, b, normiert);
-    return p.end() && QFileInfo(pfad).size() > 0;
+    const std::optional<QByteArray> svg = svg_bild(z, b, normiert);
+    if (!svg) return false;
+    QSaveFile datei(pfad);
+    return datei.open(QIODevice::WriteOnly) && datei.write(*svg) == svg->size() && datei.commit();
   }
   if (art == QStringLiteral("pdf")) {
     QPdfWriter pdf(pfad);

@@ -3,9 +3,11 @@
 // Pictures of the chart with its card and a caption, drawn anew by the same
 // routines as the window: at any scale, as PNG, SVG or PDF, or on a printer.
 #include <QImage>
+#include <QRect>
 #include <QSizeF>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "core/export/bildinhalt.h"
 
@@ -16,8 +18,13 @@ class QWidget;
 namespace zirkulon {
 
 // Paints the picture with p, in the picture's coordinates (kBildBreite x
-// kBildHoehe): white ground, chart, card, caption.
-void bild_malen(QPainter& p, const Zustand& z, const Bildinhalt& b, bool normiert);
+// kBildHoehe): white ground, chart, card, caption. clip_wechsel, if given,
+// hears each change of the chart's clip rectangle.
+void bild_malen(QPainter& p, const Zustand& z, const Bildinhalt& b, bool normiert,
+                const std::function<void(const std::optional<QRect>&)>& clip_wechsel = {});
+
+// The picture as SVG, with the chart's clipping written into the file.
+std::optional<QByteArray> svg_bild(const Zustand& z, const Bildinhalt& b, bool normiert);
 
 // The picture as an image, rendered at the scale (not enlarged).
 QImage bild_rendern(const Zustand& z, const Bildinhalt& b, bool normiert, int skala);

@@ -416,8 +416,12 @@ void RasterCanvas::marken_als_pfad(Farbe farbe, std::span<const Punkt> mitten) {
 
 void RasterCanvas::SetClipRect(int x1, int y1, int x2, int y2) {
   clip_ = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+  if (clip_gemeldet_) clip_gemeldet_(clip_);
 }
 
-void RasterCanvas::RemoveClip() { clip_.reset(); }
+void RasterCanvas::RemoveClip() {
+  clip_.reset();
+  if (clip_gemeldet_) clip_gemeldet_(clip_);
+}
 
 }  // namespace zirkulon

@@ -38,6 +38,9 @@ class RasterCanvas : public Canvas {
   void KleineMarken(Farbe farbe, std::span<const Punkt> mitten) override;
 
   QImage* image() const { return image_; }
+  // Told of every change of the clip rectangle (in the surface's
+  // coordinates, nullopt for none): for devices that ignore QPainter's clip.
+  void clip_melden(std::function<void(const std::optional<QRect>&)> f) { clip_gemeldet_ = std::move(f); }
 
  private:
   void beginnen(QPainter& p, bool mit_pinsel) const;
@@ -54,6 +57,7 @@ class RasterCanvas : public Canvas {
   QSize groesse_;
   std::function<void(const QRect&)> on_change_;
   std::optional<QRect> clip_;
+  std::function<void(const std::optional<QRect>&)> clip_gemeldet_;
   // Pixels of one small marker relative to its centre, per colour, as
   // QPainter draws it; stamped instead of drawing each marker.
   struct Spanne {
