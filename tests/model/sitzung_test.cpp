@@ -170,6 +170,8 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
                                                      &Ansicht::bereiche, &Ansicht::frequenzbahn};
         s.ebene_schalten(kEbenen[wahl(5)], wahl(2) == 0);
         s.normreihe_waehlen(12 * wahl(3));
+        // f0 in the response window, where the entry has none.
+        if (s.frequenz_fragen() && wahl(4) == 0) ersetzt = s.frequenz_eingeben(kTexte[wahl(std::size(kTexte))]).ok;
         break;
       }
       case 18: {
@@ -318,6 +320,35 @@ TEST(Sitzung, TheViewOptionsComeBackTogether) {
   EXPECT_EQ(s.zustand().ansicht.normreihe, 0);  // normalised entry at start: no parts
   s.eingabeart_waehlen(1);
   EXPECT_EQ(s.zustand().ansicht.normreihe, 24);
+}
+
+// In technical entry the start's 100 Hz was never seen: nothing counts on
+// it until the user gives f0; a design keeps the f0 given.
+TEST(Sitzung, TechnicalEntryHasNoHiddenFrequency) {
+  Sitzung s;
+  s.eingabeart_waehlen(0);
+  s.impedanzart_waehlen(1);
+  s.normreihe_waehlen(12);
+  EXPECT_TRUE(s.frequenz_fragen());
+  EXPECT_FALSE(s.normwerte_moeglich());
+  EXPECT_TRUE(s.frequenzgang_normiert());
+  EXPECT_EQ(s.zustand().ansicht.normreihe, 0);
+  EXPECT_FALSE(s.frequenz_eingeben("0").ok);
+  EXPECT_FALSE(s.frequenz_bekannt());
+  ASSERT_TRUE(s.frequenz_eingeben("50").ok);
+  EXPECT_TRUE(s.normwerte_moeglich());
+  EXPECT_FALSE(s.frequenzgang_normiert());
+  EXPECT_EQ(s.zustand().ansicht.normreihe, 12);
+  EXPECT_EQ(s.feldtext(Feld::freq), "5.000E+001");
+  Sitzung t;
+  t.entwurf_laden(s.entwurf());
+  EXPECT_TRUE(t.frequenz_bekannt());
+  EXPECT_EQ(t.zustand().freq, 50);
+  // Element entry has its frequency field.
+  Sitzung e;
+  e.eingabeart_waehlen(1);
+  EXPECT_TRUE(e.frequenz_bekannt());
+  EXPECT_FALSE(e.frequenz_fragen());
 }
 
 }  // namespace

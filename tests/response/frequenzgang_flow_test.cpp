@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractAxis>
 #include <QChart>
 #include <QChartView>
 #include <QLegend>
@@ -194,6 +195,47 @@ TEST_F(FrequenzgangFlow, PicturesLeaveTheReadoutOut) {
   EXPECT_EQ(drucker.pageLayout().orientation(), QPageLayout::Landscape);
   drucker_einrichten(drucker, QSizeF(400, 600));
   EXPECT_EQ(drucker.pageLayout().orientation(), QPageLayout::Portrait);
+}
+
+// Technical entry has no frequency field: no hidden f0 decides a result.
+// The response window works in f / f0 until the user gives f0 in its own
+// field; standard values wait for it and say why; the design keeps it.
+TEST_F(FrequenzgangFlow, TechnicalEntryWaitsForF0) {
+  const auto achsentitel = [](TFrequenzgang* f) {
+    QString t;
+    for (QAbstractAxis* a : f->diagramm()->axes(Qt::Horizontal)) t += a->titleText();
+    return t.toStdString();
+  };
+  waehlen(form1::RG_z_be, 0);
+  waehlen(form1::RG_imped, 1);
+  klicken(form1::B_norm);
+  klicken(form1::B_nw_rechnen);
+  EXPECT_FALSE(form.normwert_eintraege()[1]->isEnabled());
+  EXPECT_NE(form.normwert_eintraege()[1]->toolTip().indexOf(QStringLiteral("f0")), -1);
+  form.FrequenzgangClick();
+  TFrequenzgang* f = form.frequenzgang();
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  EXPECT_EQ(achsentitel(f), "f / f0");
+  ASSERT_TRUE(f->f0()->isVisible());
+  EXPECT_TRUE(f->f0()->text().isEmpty());
+  EXPECT_NE(f->fakten(1)->text().indexOf(QStringLiteral("l1 = ")), -1) << f->fakten(1)->text().toStdString();
+
+  f->f0()->setText(QStringLiteral("abc"));
+  QTest::keyClick(f->f0(), Qt::Key_Return);
+  EXPECT_EQ(meldungen.entries.size(), 1u);  // refused as the frequency field refuses it
+  EXPECT_EQ(achsentitel(f), "f / f0");
+  f->f0()->setText(QStringLiteral("50"));
+  QTest::keyClick(f->f0(), Qt::Key_Return);
+  EXPECT_EQ(form.zustand().freq, 50);
+  EXPECT_EQ(achsentitel(f), "f / Hz");
+  EXPECT_NE(f->fakten(1)->text().indexOf(QStringLiteral("L1 = ")), -1) << f->fakten(1)->text().toStdString();
+  EXPECT_TRUE(form.normwert_eintraege()[1]->isEnabled());
+  EXPECT_TRUE(form.entwurf().frequenz_gegeben);
+
+  // Back in normalised entry the field goes; the start values never counted.
+  waehlen(form1::RG_imped, 0);
+  EXPECT_FALSE(f->f0()->isVisible());
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ struct Entwurf {
   bool berechnet = false;
   int netzwerk = 0;  // the network shown, 0 for none
   bool karte_normiert = true;
+  // Technical entry has no frequency field: f0 counts only once the user
+  // gave it (in the response window).
+  bool frequenz_gegeben = false;
 };
 
 // One value of a design: its key in a file, its name in messages, the entry

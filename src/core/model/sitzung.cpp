@@ -143,6 +143,7 @@ Sitzung::Eingabe Sitzung::feld_eingeben(Feld f, const std::string& text) {
       e = {false, {{p.art, p.meldung}}};
       return;
     }
+    if (f == Feld::freq || f == Feld::omega) frequenz_gegeben_ = true;
     switch (speichern(f, p.wert, z_)) {
       case Folge::Normieren: normieren_werte(z_); break;
       case Folge::Elementpanels: elementpanels_wechseln(); break;
@@ -150,6 +151,24 @@ Sitzung::Eingabe Sitzung::feld_eingeben(Feld f, const std::string& text) {
     }
     felder_schreiben();
     diagramm_neu();
+  });
+  return e;
+}
+
+Sitzung::Eingabe Sitzung::frequenz_eingeben(const std::string& text) {
+  Eingabe e;
+  ablauf([&] {
+    const Pruefung p = eingabe_pruefen(Feld::freq, text);
+    if (!p.ok) {
+      e = {false, {{p.art, p.meldung}}};
+      return;
+    }
+    speichern(Feld::freq, p.wert, z_);
+    frequenz_gegeben_ = true;
+    feld_schreiben(Feld::freq);
+    feld_schreiben(Feld::omega);
+    normwerte_anwenden();
+    melden(aenderung::kNetze | aenderung::kAnsicht);
   });
   return e;
 }
@@ -580,6 +599,7 @@ Entwurf Sitzung::entwurf() const {
   const int k = z_.nw_sel;
   e.netzwerk = e.berechnet && z_.draw_paths && k >= 1 && k <= 4 && z_.nw_valid[k] ? k : 0;
   e.markiert = schritte && (art_ != Bildinhalt::Art::Diagramm || e.netzwerk != 0);
+  e.frequenz_gegeben = e.art == Eingabeart::Technisch && frequenz_gegeben_;
   e.karte_normiert = karte_normiert_;
   return e;
 }
@@ -605,6 +625,7 @@ void Sitzung::entwurf_laden(const Entwurf& e) {
       if (!abgeleitet(e.art, w)) z_.*w.wert = e.werte.*w.wert;
     z_.za_with_L = e.werte.za_with_L;
     z_.ze_with_L = e.werte.ze_with_L;
+    frequenz_gegeben_ = e.frequenz_gegeben;
     for (std::size_t i = 0; i < e.toleranzen.size(); ++i) {
       toleranzwahl_[i] = e.toleranzen[i];
       toleranz_gruppe(static_cast<int>(i));
@@ -682,7 +703,8 @@ bool Sitzung::geaendert() const {
 bool gleicher_entwurf(const Entwurf& a, const Entwurf& b) {
   if (a.art != b.art || a.toleranzen != b.toleranzen || a.umgerechnet != b.umgerechnet || a.normiert != b.normiert ||
       a.markiert != b.markiert || a.berechnet != b.berechnet || a.netzwerk != b.netzwerk ||
-      (a.netzwerk != 0 && a.karte_normiert != b.karte_normiert))
+      (a.netzwerk != 0 && a.karte_normiert != b.karte_normiert) ||
+      (a.art == Eingabeart::Technisch && a.frequenz_gegeben != b.frequenz_gegeben))
     return false;
   const bool elemente = a.art == Eingabeart::Reihe || a.art == Eingabeart::Parallel;
   if (elemente && (a.werte.za_with_L != b.werte.za_with_L || a.werte.ze_with_L != b.werte.ze_with_L)) return false;

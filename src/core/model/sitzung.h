@@ -167,8 +167,15 @@ class Sitzung {
   bool karte_normiert() const { return karte_normiert_; }
   // z aus and z ein can be dragged on the chart.
   bool ziehen_moeglich() const;
-  // Standard values apply: there are parts.
-  bool normwerte_moeglich() const { return !ausgabe_normiert(); }
+  // The operating frequency is one the user gave: in element entry its
+  // field, in technical entry the response window's f0.
+  bool frequenz_bekannt() const { return elementeingabe() || (impedanzart_ == 1 && frequenz_gegeben_); }
+  // Standard values apply: there are parts, at a frequency the user gave.
+  bool normwerte_moeglich() const { return !ausgabe_normiert() && frequenz_bekannt(); }
+  // The response window works in f / f0 and normalised values.
+  bool frequenzgang_normiert() const { return ausgabe_normiert() || !frequenz_bekannt(); }
+  // f0 is asked for in the response window: technical impedance entry.
+  bool frequenz_fragen() const { return !elementeingabe() && impedanzart_ == 1; }
   int normreihe_gewaehlt() const { return normreihe_; }
 
   // ---- Commands -------------------------------------------------------------
@@ -180,6 +187,9 @@ class Sitzung {
   Eingabe feld_eingeben(Feld f, const std::string& text);
   // A field is entered to be edited: the computation is dropped.
   void feld_betreten();
+  // f0 given in the response window (technical entry), checked as the
+  // frequency field is.
+  Eingabe frequenz_eingeben(const std::string& text);
   void eingabeart_waehlen(int item);
   void impedanzart_waehlen(int item);
   void elementart_waehlen(bool aus, int item);
@@ -283,6 +293,7 @@ class Sitzung {
   std::string datei_;
   Entwurf bezug_;  // the design as opened, saved or at start
   bool geaendert_mitgebracht_ = false;
+  bool frequenz_gegeben_ = false;
 
   std::function<void(unsigned)> beobachter_;
   unsigned offen_ = 0;

@@ -12,6 +12,11 @@ inline constexpr const char* kMenueNormwerte = "Normwerte";
 inline constexpr const char* kNormwerteKeine = "keine";
 inline constexpr const char* kNormwerteNurTechnisch =
     "Normwerte gibt es nur für Bauteile: in technischer Eingabe oder Elementeingabe.";
+inline constexpr const char* kNormwerteBrauchenF0 =
+    "Normwerte brauchen die Betriebsfrequenz: geben Sie f0 im Fenster „Frequenzgang der Netzwerke“ an.";
+inline constexpr const char* kFeldF0 = "f0 / Hz:";
+inline constexpr const char* kFeldF0Hinweis =
+    "Die technische Eingabe hat keine Frequenz: mit f0 zeigt das Fenster Hz und Bauteile, sonst f / f0.";
 inline constexpr const char* kFrequenzgangErstNachBerechnung =
     "Der Frequenzgang kann erst\rnach der Berechnung der\rTransformations-Netzwerke angezeigt werden !\r\r";
 

@@ -384,7 +384,9 @@ void TForm1::spalte_zeigen() {
   const bool moeglich = s_.normwerte_moeglich();
   for (QAction* a : normwerte_) {
     a->setEnabled(moeglich);
-    a->setToolTip(moeglich ? QString() : QString::fromUtf8(texte::kNormwerteNurTechnisch));
+    a->setToolTip(moeglich                ? QString()
+                  : s_.ausgabe_normiert() ? QString::fromUtf8(texte::kNormwerteNurTechnisch)
+                                          : QString::fromUtf8(texte::kNormwerteBrauchenF0));
   }
   // The ratio panel's texts; labels grow with their text.
   const Ref<Art::Label> labels[] = {L_verh1, L_verh2, L_verh3, L1, L2, L3, L4};
@@ -424,12 +426,7 @@ void TForm1::modell_zeigen(unsigned was) {
     uebersicht_zeichnen(zustand(), c, s_.ausgabe_normiert(), {});
   }
   if (was & aenderung::kAnsicht) ansicht_zeigen();
-  if ((was & aenderung::kNetze) && frequenzgang_ && !frequenzgang_->isHidden()) {
-    if (zustand().nw_computed)
-      frequenzgang_->zeigen(zustand(), s_.elementeingabe(), s_.ausgabe_normiert());
-    else
-      frequenzgang_->leeren();
-  }
+  if (frequenzgang_) frequenzgang_zeigen(was);
   if (was & aenderung::kUebung && !s_.uebung_aktiv() && uebung_) uebung_->hide();
   if (was & aenderung::kDatei) titel_zeigen();
 }
@@ -578,6 +575,19 @@ void TForm1::ansicht_laden() {
   a.normreihe = reihe == 12 || reihe == 24 ? reihe : 0;
   s_.ansicht_setzen(a);
   ansicht_merken_ = true;
+}
+
+// The response window follows the networks and asks for f0 where the
+// entry has no frequency.
+void TForm1::frequenzgang_zeigen(unsigned was) {
+  frequenzgang_->frequenz_feld(s_.frequenz_fragen(), s_.frequenz_bekannt()
+                                                         ? QString::fromStdString(s_.feldtext(Feld::freq)).trimmed()
+                                                         : QString());
+  if (!(was & aenderung::kNetze) || frequenzgang_->isHidden()) return;
+  if (zustand().nw_computed)
+    frequenzgang_->zeigen(zustand(), s_.elementeingabe(), s_.frequenzgang_normiert());
+  else
+    frequenzgang_->leeren();
 }
 
 // The original caption while the design is neither from a file nor

@@ -221,6 +221,7 @@ class TForm1 : public QMainWindow {
   bool neustart_ = false;
   // The caption: the design's file and a mark for unsaved changes.
   void titel_zeigen();
+  void frequenzgang_zeigen(unsigned was);
   // A part of the chart could not be drawn during the last command.
   bool zeichenfehler_ = false;
   // The readout box over the chart, and the marker being dragged (1 z aus,

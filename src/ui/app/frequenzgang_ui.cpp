@@ -22,11 +22,18 @@ void TForm1::FrequenzgangClick() {
   }
   if (!frequenzgang_) {
     frequenzgang_ = std::make_unique<TFrequenzgang>(meldungen_);
+    connect(frequenzgang_.get(), &TFrequenzgang::frequenz_eingegeben, this, [this](const QString& text) {
+      ausfuehren([this, text] {
+        const Sitzung::Eingabe e = s_.frequenz_eingeben(text.toStdString());
+        zeigen(e.meldungen);
+      });
+    });
     // Over the chart, below the menu; the window manager may place it
     // otherwise.
     frequenzgang_->move(geometry().left() + 40, geometry().top() + 40);
   }
-  frequenzgang_->zeigen(zustand(), elementeingabe(), ausgabe_normiert());
+  frequenzgang_zeigen(0);
+  frequenzgang_->zeigen(zustand(), elementeingabe(), s_.frequenzgang_normiert());
   frequenzgang_->show();
   frequenzgang_->raise();
   frequenzgang_->activateWindow();

@@ -192,7 +192,7 @@ int bild_ausgeben(const Auftrag& a) {
     // The response window's picture, from a window that is never shown.
     MessageRecorder meldungen;
     TFrequenzgang f(meldungen);
-    f.zeigen(z, s.elementeingabe(), s.ausgabe_normiert());
+    f.zeigen(z, s.elementeingabe(), s.frequenzgang_normiert());
     f.layout()->activate();
     f.resize(f.sizeHint());
     if (!f.bild_speichern(a.frequenzgang)) {

@@ -45,6 +45,7 @@ QByteArray entwurf_als_json(const Entwurf& e) {
       {QStringLiteral("berechnet"), e.berechnet},
       {QStringLiteral("netzwerk"), e.netzwerk},
       {QStringLiteral("karte"), e.karte_normiert ? QStringLiteral("normiert") : QStringLiteral("technisch")}};
+  if (e.art == Eingabeart::Technisch) fortschritt[QStringLiteral("frequenz")] = e.frequenz_gegeben;
   QJsonObject o{{QStringLiteral("eingabe"), QString::fromUtf8(eingabeart_name(e.art))},
                 {QStringLiteral("werte"), werte},
                 {QStringLiteral("elemente"), QJsonObject{{QStringLiteral("z_aus"), e.werte.za_with_L ? "L" : "C"},
@@ -145,7 +146,8 @@ EntwurfGelesen entwurf_aus_json(const QByteArray& daten) {
   }
 
   for (const auto& [schluessel, ziel] : {std::pair{"umgerechnet", &e.umgerechnet}, std::pair{"normiert", &e.normiert},
-                                         std::pair{"markiert", &e.markiert}, std::pair{"berechnet", &e.berechnet}}) {
+                                         std::pair{"markiert", &e.markiert}, std::pair{"berechnet", &e.berechnet},
+                                         std::pair{"frequenz", &e.frequenz_gegeben}}) {
     const QJsonValue x = fortschritt.value(QString::fromUtf8(schluessel));
     if (x.isUndefined()) continue;
     if (!x.isBool()) return fehler(texte::falscher_eintrag(std::string("fortschritt.") + schluessel));

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLegendMarker>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMouseEvent>
@@ -117,6 +118,16 @@ TFrequenzgang::TFrequenzgang(Messages& meldungen) : meldungen_(meldungen) {
   aussen->addWidget(inhalt_, 1);
 
   auto* knoepfe = new QHBoxLayout();
+  // Outside the plot's part: not in pictures.
+  f0_name_ = new QLabel(qs(texte::kFeldF0), this);
+  f0_ = new QLineEdit(this);
+  f0_->setObjectName(QStringLiteral("f0"));
+  f0_->setToolTip(qs(texte::kFeldF0Hinweis));
+  f0_->setMaximumWidth(110);
+  knoepfe->addWidget(f0_name_);
+  knoepfe->addWidget(f0_);
+  connect(f0_, &QLineEdit::returnPressed, this, [this] { emit frequenz_eingegeben(f0_->text()); });
+  frequenz_feld(false, {});
   auto* speichern = new QPushButton(qs(texte::kMenueBildSpeichern), this);
   auto* drucken_knopf = new QPushButton(qs(texte::kMenueDrucken), this);
   auto* schliessen = new QPushButton(qs(texte::kKnopfSchliessen), this);
@@ -198,6 +209,12 @@ void TFrequenzgang::zeigen(const Zustand& z, bool elementmodell, bool normiert) 
     fakten(k)->setText(qs(netz_fakten(z, k, elementmodell, normiert, kurve)));
     fakten(k)->show();
   }
+}
+
+void TFrequenzgang::frequenz_feld(bool zeigen, const QString& text) {
+  f0_name_->setVisible(zeigen);
+  f0_->setVisible(zeigen);
+  if (!f0_->hasFocus() && f0_->text() != text) f0_->setText(text);
 }
 
 void TFrequenzgang::leeren() {

@@ -15,6 +15,7 @@ class QChart;
 class QChartView;
 class QLabel;
 class QLineSeries;
+class QLineEdit;
 class QPushButton;
 
 namespace zirkulon {
@@ -41,6 +42,13 @@ class TFrequenzgang : public QWidget {
   void ablesen(Extended nu);
   // The plot with its facts as PNG, SVG or PDF; false with a message.
   bool bild_speichern(const QString& pfad);
+  // The field for f0, where the entry has no frequency of its own; its text.
+  void frequenz_feld(bool zeigen, const QString& text);
+  QLineEdit* f0() const { return f0_; }
+
+ signals:
+  // f0 was typed and confirmed.
+  void frequenz_eingegeben(const QString& text);
 
  protected:
   bool eventFilter(QObject* obj, QEvent* e) override;
@@ -64,6 +72,8 @@ class TFrequenzgang : public QWidget {
   std::array<QLabel*, 4> fakten_{};
   QLabel* hinweis_;
   QLabel* ablesung_;
+  QLabel* f0_name_;
+  QLineEdit* f0_;
 };
 
 }  // namespace zirkulon
