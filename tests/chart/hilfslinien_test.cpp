@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
+#include <string>
 
 #include "core/chart/diagramm.h"
 #include "core/networks/solver.h"
@@ -89,6 +92,53 @@ TEST(Hilfslinien, RegionsAreShadedByStructure) {
   };
   EXPECT_EQ(farbe_bei(80 + 135, 342 - 5), kFarbeBereich1);
   EXPECT_EQ(farbe_bei(80 + 405, 342 - 5), kFarbeBereich2);
+}
+
+// Every label of the guide lines lies inside the chart and free: off the
+// chart's own labels and legend, off the markers, off each other (the start
+// example put "s=3.0" above the chart and "Q=1.0" under "-j0.5").
+TEST(Hilfslinien, LabelsAreInsideTheChartAndFree) {
+  for (const auto& [re, xe] : {std::pair{1.0L, 0.5L}, std::pair{0.5L, -0.8L}, std::pair{1.8L, 0.2L}}) {
+    Zustand z;
+    z.r_aus = 0.7L;
+    z.x_aus = 0.5L;
+    z.r_ein = re;
+    z.x_ein = xe;
+    z.ansicht = {true, true, true, false};
+    RecordingCanvas rec;
+    diagramm_zeichnen(z, rec);
+    const Bereich b = diagramm_bereich(z);
+    std::vector<Bereich> belegt = beschriftungskaesten(z);
+    int labels = 0;
+    for (const Operation& o : rec.ops_of(Op::TextOut)) {
+      if (o.font.color != kFarbeGuete && o.font.color != kFarbeStehwelle && o.font.color != kFarbeAnpassung) continue;
+      ++labels;
+      const Bereich k{o.args[0], o.args[1], o.args[0] + 8 * static_cast<int>(o.text.size()), o.args[1] + 16};
+      SCOPED_TRACE(o.text + " at " + std::to_string(k.links) + "," + std::to_string(k.oben));
+      EXPECT_TRUE(k.links >= b.links && k.rechts <= b.rechts && k.oben >= b.oben && k.unten <= b.unten);
+      for (const Bereich& a : belegt)
+        EXPECT_FALSE(k.links < a.rechts && a.links < k.rechts && k.oben < a.unten && a.oben < k.unten)
+            << "covers " << a.links << "," << a.oben;
+      belegt.push_back(k);
+    }
+    EXPECT_EQ(labels, 9) << re << " " << xe;  // Q 0.5 .. 5, s 1.5 .. 3, 20 and 10 dB
+  }
+}
+
+// The region tints show on a projector (each at least 40 below white in a
+// channel) and the paths stay clear on them (lime and fuchsia differ from
+// every tint in brightness by a good margin); the legend says "nur".
+TEST(Hilfslinien, RegionTintsShowAndPathsStayClear) {
+  const auto hell = [](Farbe f) { return 0.299 * rot_anteil(f) + 0.587 * gruen_anteil(f) + 0.114 * blau_anteil(f); };
+  for (const Farbe t : {kFarbeBereich1, kFarbeBereich2, kFarbeBereich12}) {
+    EXPECT_GE(255 - std::min({rot_anteil(t), gruen_anteil(t), blau_anteil(t)}), 40) << std::hex << t;
+    for (const Farbe weg : {clLime, clFuchsia}) EXPECT_GE(std::abs(hell(t) - hell(weg)), 50) << std::hex << t;
+  }
+  RecordingCanvas rec = zeichnen({false, false, false, true});
+  std::string texte;
+  for (const Operation& o : rec.ops_of(Op::TextOut)) texte += o.text + "|";
+  EXPECT_NE(texte.find("nur Struktur 1|"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("nur Struktur 2|"), std::string::npos) << texte;
 }
 
 }  // namespace

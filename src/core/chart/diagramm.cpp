@@ -157,6 +157,24 @@ Bereich diagramm_bereich(const Zustand& z) {
   return {z.chart_x0, oben + 1, z.chart_x0 + 2 * z.chart_scale + 20, unten};
 }
 
+std::vector<Bereich> beschriftungskaesten(const Zustand& z) {
+  std::vector<Bereich> k;
+  for (const Beschriftung& b : kSuszeptanzTexte) k.push_back({b.px - 25, b.py - 12, b.px + 20, b.py + 13});
+  for (const Leitwerttext& t : kLeitwertTexte) {
+    const Punkt p = diagramm_punkt(z, t.r, t.x);
+    k.push_back({p.x - 20, p.y - 8, p.x + 10, p.y + 10});
+  }
+  const int s = z.chart_scale;
+  for (const Extended r : {0.5L, 1.0L, 1.5L, 2.0L}) {
+    const int px = z.chart_x0 + trunc_int(r * s) + 4;
+    k.push_back({px - 20, z.chart_y0 - 9, px + 10, z.chart_y0 + 9});
+  }
+  const int xe = z.chart_x0 + 2 * s;
+  k.push_back({xe - 25, z.chart_y0 + 10, xe + 24, z.chart_y0 + 42});  // RE{Z} over Rb
+  k.push_back({153, 638, 567, 667});                                  // legend
+  return k;
+}
+
 void geometrie_setzen(Zustand& z) {
   const int x0 = kRahmenLinks + 80;
   const int xe = x0 + kRahmenBreite - 160;

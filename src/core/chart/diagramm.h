@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <vector>
 
 #include "core/platform/canvas.h"
 #include "core/platform/colour.h"
@@ -42,6 +43,10 @@ struct Bereich {
   bool enthaelt(int x, int y) const { return x >= links && x < rechts && y >= oben && y < unten; }
 };
 Bereich diagramm_bereich(const Zustand& z);
+
+// The boxes the chart's own labels and legend take, for layers that place
+// their labels where they are free.
+std::vector<Bereich> beschriftungskaesten(const Zustand& z);
 
 // Marker of one point: diamond for the z aus colour, square for clLime,
 // a circle for any other colour; klein chooses the small size.

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "core/chart/ablesen.h"
 #include "core/chart/diagramm.h"
@@ -25,12 +29,53 @@ bool kreis(const Zustand& z, Canvas& c, Extended r, Extended x, Extended rho) {
   }
 }
 
-void beschriftung(const Zustand& z, Canvas& c, Extended r, Extended x, const std::string& text) {
-  try {
-    const Punkt p = diagramm_punkt(z, r, x);
-    c.TextOut(p.x + 2, p.y - 14, text);
-  } catch (const PixelBereichsfehler&) {
+// Size of a label's text in the chart's face (fixed pitch, at most 8
+// pixels a character) and its box at point p.
+Bereich textkasten(Punkt p, const std::string& text) {
+  int zeichen = 0;
+  for (const char ch : text) zeichen += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+  return {p.x + 2, p.y - 14, p.x + 2 + 8 * zeichen, p.y + 2};
+}
+
+bool ueberlappt(const Bereich& a, const Bereich& b) {
+  return a.links < b.rechts && b.links < a.rechts && a.oben < b.unten && b.oben < a.unten;
+}
+
+// A label at the first of the candidate points (along its line or circle)
+// where it lies inside the chart and covers no other label; where none is
+// free, at the first inside the chart; nothing where none is inside.
+void beschriftung(const Zustand& z, Canvas& c, std::span<const std::pair<Extended, Extended>> punkte,
+                  const std::string& text, std::vector<Bereich>& belegt) {
+  const Bereich b = diagramm_bereich(z);
+  std::optional<Bereich> erster;
+  for (const auto& [r, x] : punkte) {
+    Punkt p{};
+    try {
+      p = diagramm_punkt(z, r, x);
+    } catch (const PixelBereichsfehler&) {
+      continue;
+    }
+    const Bereich k = textkasten(p, text);
+    if (k.links < b.links || k.rechts > b.rechts || k.oben < b.oben || k.unten > b.unten) continue;
+    if (!erster) erster = k;
+    if (std::none_of(belegt.begin(), belegt.end(), [&](const Bereich& o) { return ueberlappt(k, o); })) {
+      erster = k;
+      break;
+    }
   }
+  if (!erster) return;
+  belegt.push_back(*erster);
+  c.TextOut(erster->links, erster->oben, text);
+}
+
+// Points on a circle at the angles (degrees), the top first.
+std::vector<std::pair<Extended, Extended>> auf_kreis(Extended r, Extended x, Extended rho) {
+  std::vector<std::pair<Extended, Extended>> p;
+  for (const int grad : {90, 60, 120, 30, 150, 0, 180, 75, 105, 45, 135, 270, 240, 300, 210, 330}) {
+    const Extended w = grad * std::numbers::pi_v<Extended> / 180;
+    p.emplace_back(r + rho * std::cos(w), x + rho * std::sin(w));
+  }
+  return p;
 }
 
 Farbe bereichsfarbe(bool s1, bool s2) {
@@ -73,7 +118,7 @@ void bereiche_zeichnen(const Zustand& z, Canvas& c) {
   c.brush.style = BrushStyle::Clear;
   c.font.color = clBlack;
   c.TextOut(b.links, b.unten + 4, texte::kBereichLegende);
-  const int kastenlinks[] = {b.links + 70, b.links + 210, b.links + 350};
+  const int kastenlinks[] = {b.links + 70, b.links + 235, b.links + 400};
   const Farbe farben[] = {kFarbeBereich1, kFarbeBereich2, kFarbeBereich12};
   const char* namen[] = {texte::kBereichStruktur1, texte::kBereichStruktur2, texte::kBereichBeide};
   for (int i = 0; i < 3; ++i) {
@@ -91,6 +136,13 @@ void hilfslinien_zeichnen(const Zustand& z, Canvas& c) {
   c.brush.style = BrushStyle::Clear;
   const Bereich b = diagramm_bereich(z);
   const Extended r_max = pixel_zu_r(z, b.rechts - 1), x_max = pixel_zu_x(z, b.oben);
+  std::vector<Bereich> belegt = beschriftungskaesten(z);
+  // The markers of z aus and z ein stay readable.
+  for (const auto& [r, x] : {std::pair{z.r_aus, z.x_aus}, std::pair{z.r_ein, z.x_ein}}) try {
+      const Punkt p = diagramm_punkt(z, r, x);
+      belegt.push_back({p.x - 7, p.y - 7, p.x + 8, p.y + 8});
+    } catch (const PixelBereichsfehler&) {
+    }
   if (a.guete) {
     c.pen = {kFarbeGuete, 1, PenStyle::Solid};
     c.font.color = kFarbeGuete;
@@ -101,7 +153,11 @@ void hilfslinien_zeichnen(const Zustand& z, Canvas& c) {
         c.MoveTo(o.x, o.y);
         c.LineTo(e.x, e.y);
       }
-      beschriftung(z, c, r_ende * 0.8L, q * r_ende * 0.8L, "Q=" + format_f(q, 1));
+      std::vector<std::pair<Extended, Extended>> punkte;
+      for (const int seite : {1, -1})
+        for (const Extended t : {0.8L, 0.7L, 0.9L, 0.6L, 0.5L, 0.4L, 0.3L, 0.95L})
+          punkte.emplace_back(r_ende * t, seite * q * r_ende * t);
+      beschriftung(z, c, punkte, "Q=" + format_f(q, 1), belegt);
     }
   }
   if (a.stehwelle) {
@@ -110,7 +166,7 @@ void hilfslinien_zeichnen(const Zustand& z, Canvas& c) {
     for (const Extended s : {1.5L, 2.0L, 3.0L}) {
       const Extended mitte = (s * s + 1) / (2 * s), rho = (s * s - 1) / (2 * s);
       kreis(z, c, mitte, 0, rho);
-      beschriftung(z, c, mitte, rho, "s=" + format_f(s, 1));
+      beschriftung(z, c, auf_kreis(mitte, 0, rho), "s=" + format_f(s, 1), belegt);
     }
   }
   if (a.anpassung && z.r_ein > 0) {
@@ -120,7 +176,7 @@ void hilfslinien_zeichnen(const Zustand& z, Canvas& c) {
       const Extended n = 1 - rho * rho;
       const Extended mitte = z.r_ein * (1 + rho * rho) / n, radius = 2 * rho * z.r_ein / n;
       kreis(z, c, mitte, z.x_ein, radius);
-      beschriftung(z, c, mitte, z.x_ein + radius, text);
+      beschriftung(z, c, auf_kreis(mitte, z.x_ein, radius), text, belegt);
     }
   }
   c.font = schrift;

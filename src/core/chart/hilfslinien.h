@@ -12,9 +12,11 @@ namespace zirkulon {
 inline constexpr Farbe kFarbeGuete = 0x80B0F0;      // light orange
 inline constexpr Farbe kFarbeStehwelle = 0xF0C890;  // light blue
 inline constexpr Farbe kFarbeAnpassung = 0x90D890;  // light green
-inline constexpr Farbe kFarbeBereich1 = 0xFFF0E6;   // structure 1 only
-inline constexpr Farbe kFarbeBereich2 = 0xDCF8FF;   // structure 2 only
-inline constexpr Farbe kFarbeBereich12 = 0xE6FAE6;  // both
+// Region tints strong enough for a projector (about a quarter of full
+// colour), light enough that grid, paths, markers and clouds stay readable.
+inline constexpr Farbe kFarbeBereich1 = 0xFFD8C0;   // structure 1 only
+inline constexpr Farbe kFarbeBereich2 = 0xA8E8FF;   // structure 2 only
+inline constexpr Farbe kFarbeBereich12 = 0xF5CDE1;  // both (violet: the lime path stays clear on it)
 
 // Shading of the z aus regions for the current z ein, clipped to the chart,
 // and its legend line below the chart. Needs the chart geometry of z.

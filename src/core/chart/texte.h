@@ -13,8 +13,8 @@ inline constexpr const char* kLegende = "Zeichenerklärung: z aus -->         z 
 
 // The layers of the chart.
 inline constexpr const char* kBereichLegende = "Lösbar:";
-inline constexpr const char* kBereichStruktur1 = "Struktur 1";
-inline constexpr const char* kBereichStruktur2 = "Struktur 2";
+inline constexpr const char* kBereichStruktur1 = "nur Struktur 1";
+inline constexpr const char* kBereichStruktur2 = "nur Struktur 2";
 inline constexpr const char* kBereichBeide = "beide";
 inline constexpr const char* kMenueAnsicht = "Ansicht";
 inline constexpr const char* kMenueGuete = "Linien konstanter Güte";

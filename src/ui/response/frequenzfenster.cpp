@@ -202,8 +202,11 @@ void TFrequenzgang::zeigen(const Zustand& z, bool elementmodell, bool normiert) 
     const Kurve kurve = frequenzgang(z, realisieren(z, k), elementmodell);
     QList<QPointF> punkte;
     punkte.reserve(static_cast<qsizetype>(kurve.nu.size()));
+    // The curve ends at the plot's top: the exact match at f0 lies above it,
+    // and a picture file does not clip it there (the readout and the facts
+    // keep the exact values).
     for (std::size_t i = 0; i < kurve.nu.size(); ++i)
-      punkte.append(QPointF(static_cast<qreal>(kurve.nu[i]), static_cast<qreal>(kurve.db[i])));
+      punkte.append(QPointF(static_cast<qreal>(kurve.nu[i]), std::min(static_cast<qreal>(kurve.db[i]), kDbOben)));
     s->replace(punkte);
     s->setVisible(true);
     fakten(k)->setText(qs(netz_fakten(z, k, elementmodell, normiert, kurve)));
