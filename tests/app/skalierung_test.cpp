@@ -61,6 +61,30 @@ TEST(Groesse, FitsTheScreen) {
   EXPECT_EQ(groesse_fuer(QSize(3840, 2160)), 2.8);
 }
 
+// Sizes larger than the free screen cannot be chosen, at 1024 x 768 and
+// 1280 x 1024 neither 150 % nor 200 % (1534 x 1125 would not fit); the
+// menu says so. The offscreen screen is 800 x 800 at 100 %, whatever
+// size the test runs at.
+TEST_F(Skalierung, SizesThatDoNotFitCannotBeChosen) {
+  for (const QSize frei : {QSize(1024, 740), QSize(1280, 996)}) {
+    EXPECT_LT(groesse_fuer(frei), 1.5) << frei.width();
+  }
+  EXPECT_GE(groesse_fuer(QSize(1600, 1172)), 1.5);
+  QMenu* groesse = form.menuBar()->findChild<QMenu*>(QStringLiteral("Groesse"));
+  ASSERT_NE(groesse, nullptr);
+  emit groesse->aboutToShow();
+  const QList<QAction*> a = groesse->actions();
+  ASSERT_EQ(a.size(), 4);
+  EXPECT_TRUE(a[0]->isEnabled());
+  for (QAction* zu_gross : {a[1], a[2]}) {
+    EXPECT_FALSE(zu_gross->isEnabled());
+    EXPECT_TRUE(zu_gross->toolTip().startsWith(QStringLiteral("Zu groß für diesen Bildschirm (800 × 800 frei)")))
+        << zu_gross->toolTip().toStdString();
+    EXPECT_TRUE(zu_gross->toolTip().endsWith(QStringLiteral("höchstens 100 %."))) << zu_gross->toolTip().toStdString();
+  }
+  EXPECT_TRUE(a[3]->isEnabled());
+}
+
 TEST_F(Skalierung, TheSizeMenuOffersFourSizes) {
   QMenu* groesse = form.menuBar()->findChild<QMenu*>(QStringLiteral("Groesse"));
   ASSERT_NE(groesse, nullptr);

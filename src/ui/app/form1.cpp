@@ -535,6 +535,8 @@ void TForm1::extras_bauen() {
     connect(a, &QAction::triggered, this, [this, g] { ausfuehren([this, g] { groesse_waehlen(g); }); });
   }
   groesse_ = groesse;
+  groesse->setToolTipsVisible(true);
+  connect(groesse, &QMenu::aboutToShow, this, [this] { groessen_pruefen(); });
   eintrag(texte::kMenueFrequenzgang, QKeySequence(), &TForm1::FrequenzgangClick);
   QMenu* uebung = extras->addMenu(qs(texte::kMenueUebung));
   uebung->setObjectName(QStringLiteral("Uebung"));
@@ -697,7 +699,28 @@ qreal groesse_fuer(QSize frei) {
   return std::max<qreal>(1, std::floor(f * 10 + 1e-9) / 10);
 }
 
-qreal bildschirm_groesse(const QScreen* s) { return s ? groesse_fuer(s->availableGeometry().size()) : 1; }
+qreal skala_jetzt() {
+  return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1.0;
+}
+
+// The free part of the screen as it is at 100 %: what the screen reports is
+// already divided by the size the program runs at.
+QSize freier_bildschirm(const QScreen* s) { return s ? s->availableGeometry().size() * skala_jetzt() : QSize(); }
+
+qreal bildschirm_groesse(const QScreen* s) { return s ? groesse_fuer(freier_bildschirm(s)) : 1; }
+
+// Sizes that would make the window larger than the free part of the screen
+// cannot be chosen; their tooltip says why.
+void TForm1::groessen_pruefen() {
+  const qreal passt = bildschirm_groesse(screen());
+  const QSize frei = freier_bildschirm(screen());
+  for (QAction* a : groesse_->actions()) {
+    const QString g = a->data().toString();
+    const bool moeglich = g == QStringLiteral("anpassen") || g.toDouble() <= passt + 1e-9;
+    a->setEnabled(moeglich);
+    a->setToolTip(moeglich ? QString() : qs(texte::groesse_passt_nicht(frei.width(), frei.height(), passt)));
+  }
+}
 
 void TForm1::B_beendenClick() { close(); }
 

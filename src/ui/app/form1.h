@@ -187,6 +187,7 @@ class TForm1 : public QMainWindow {
   void ansicht_zeigen();
   void ansicht_merken();
   void groesse_waehlen(const char* g);
+  void groessen_pruefen();
   void normwerte_waehlen(int reihe);
   // The chart under the mouse: readout and dragging.
   void ablesen_einrichten();
@@ -236,6 +237,8 @@ class TForm1 : public QMainWindow {
 // The largest size in tenths, at least 100 %, at which the main window fits
 // the free part of the screen ("An Bildschirm anpassen").
 qreal bildschirm_groesse(const QScreen* s);
+// The size the program runs at (QT_SCALE_FACTOR, 1 without it).
+qreal skala_jetzt();
 qreal groesse_fuer(QSize frei);
 
 }  // namespace zirkulon

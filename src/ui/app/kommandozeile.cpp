@@ -160,16 +160,17 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   return a;
 }
 
-bool groesse_vor_dem_start() {
-  if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return false;
+Groessenwahl groesse_vor_dem_start() {
+  if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return Groessenwahl::Keine;
   const QString g = QSettings(QStringLiteral("Zirkulon"), QStringLiteral("zirkulon"))
                         .value(QStringLiteral("ansicht/groesse"), QStringLiteral("1"))
                         .toString();
-  if (g == QStringLiteral("anpassen")) return true;
+  if (g == QStringLiteral("anpassen")) return Groessenwahl::Anpassen;
   bool ok = false;
   const double f = g.toDouble(&ok);
-  if (ok && f > 0 && f != 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(f));
-  return false;
+  if (!ok || !(f > 1)) return Groessenwahl::Keine;
+  qputenv("QT_SCALE_FACTOR", QByteArray::number(f));
+  return Groessenwahl::Gemerkt;
 }
 
 // The pictures from the model alone: no main window is built.

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QStyleFactory>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -70,15 +72,20 @@ int main(int argc, char** argv) {
     std::fputs(zirkulon::texte::kKeinBildschirm, stderr);
     return 1;
   }
-  const bool anpassen = zirkulon::groesse_vor_dem_start();
+  const zirkulon::Groessenwahl wahl = zirkulon::groesse_vor_dem_start();
   const QtMessageHandler vorher = qInstallMessageHandler(meldung_ohne_bildschirm);
   QApplication app(argc, argv);
   qInstallMessageHandler(vorher);
-  if (anpassen) {
-    // The size to fit the screen is known now; Qt takes it at its start.
-    const qreal f = zirkulon::bildschirm_groesse(QGuiApplication::primaryScreen());
-    if (f != 1) {
-      qputenv("QT_SCALE_FACTOR", QByteArray::number(f));
+  if (wahl != zirkulon::Groessenwahl::Keine) {
+    // The screen is known now: "fit" takes the largest size that fits, and
+    // a remembered size that no longer fits (another projector) falls back
+    // to it. Qt takes the size at its start.
+    const qreal jetzt = zirkulon::skala_jetzt();
+    const qreal passt = zirkulon::bildschirm_groesse(QGuiApplication::primaryScreen());
+    const qreal soll = wahl == zirkulon::Groessenwahl::Anpassen ? passt : std::min(jetzt, passt);
+    if (std::abs(soll - jetzt) > 1e-9) {
+      // Set even at 100 %: the new start must not read the setting again.
+      qputenv("QT_SCALE_FACTOR", QByteArray::number(soll));
       execv("/proc/self/exe", argv);
     }
   }

@@ -65,6 +65,10 @@ inline std::string kein_netzwerk(int k) {
 }
 
 inline constexpr const char* kMenueGroesse = "Größe";
+inline std::string groesse_passt_nicht(int breite, int hoehe, double passt) {
+  return "Zu groß für diesen Bildschirm (" + std::to_string(breite) + " × " + std::to_string(hoehe) +
+         " frei): es passen höchstens " + std::to_string(static_cast<int>(passt * 100 + 0.5)) + " %.";
+}
 inline std::string groesse_name(const std::string& g) {
   if (g == "anpassen") return "An Bildschirm anpassen";
   if (g == "1.5") return "150 %";

@@ -202,11 +202,20 @@ void TFrequenzgang::zeigen(const Zustand& z, bool elementmodell, bool normiert) 
     const Kurve kurve = frequenzgang(z, realisieren(z, k), elementmodell);
     QList<QPointF> punkte;
     punkte.reserve(static_cast<qsizetype>(kurve.nu.size()));
-    // The curve ends at the plot's top: the exact match at f0 lies above it,
-    // and a picture file does not clip it there (the readout and the facts
-    // keep the exact values).
-    for (std::size_t i = 0; i < kurve.nu.size(); ++i)
-      punkte.append(QPointF(static_cast<qreal>(kurve.nu[i]), std::min(static_cast<qreal>(kurve.db[i]), kDbOben)));
+    // Above the plot's top the curve is cut where it crosses it (on the log
+    // axis, as the plot draws its segments), so a picture file, which does
+    // not clip, shows what the window shows; the readout and the facts keep
+    // the exact values.
+    const auto oben_kreuzen = [&](std::size_t a, std::size_t b) {
+      const double la = std::log2(static_cast<double>(kurve.nu[a])), lb = std::log2(static_cast<double>(kurve.nu[b]));
+      const double da = static_cast<double>(kurve.db[a]), db = static_cast<double>(kurve.db[b]);
+      punkte.append(QPointF(std::exp2(la + (kDbOben - da) / (db - da) * (lb - la)), kDbOben));
+    };
+    for (std::size_t i = 0; i < kurve.nu.size(); ++i) {
+      const bool drueber = kurve.db[i] > kDbOben;
+      if (i > 0 && drueber != (kurve.db[i - 1] > kDbOben)) oben_kreuzen(i - 1, i);
+      if (!drueber) punkte.append(QPointF(static_cast<qreal>(kurve.nu[i]), static_cast<qreal>(kurve.db[i])));
+    }
     s->replace(punkte);
     s->setVisible(true);
     fakten(k)->setText(qs(netz_fakten(z, k, elementmodell, normiert, kurve)));
