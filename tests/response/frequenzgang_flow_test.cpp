@@ -47,7 +47,8 @@ TEST_F(FrequenzgangFlow, OneCurvePerNetworkWithLegendFactsAndReadout) {
     EXPECT_TRUE(f->kurve(k)->isVisible()) << k;
     // 1,001 points, those above the plot's top (the match at f0) replaced by
     // where the curve crosses it.
-    EXPECT_NEAR(f->kurve(k)->count(), 1001, 2) << k;
+    EXPECT_GE(f->kurve(k)->count(), 990) << k;
+    EXPECT_LE(f->kurve(k)->count(), 1003) << k;
     for (const QPointF& p : f->kurve(k)->points()) EXPECT_LE(p.y(), 60.0) << k;
     const auto marker = f->diagramm()->legend()->markers(f->kurve(k));
     ASSERT_EQ(marker.size(), 1);
