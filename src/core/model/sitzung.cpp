@@ -353,14 +353,19 @@ Meldungen Sitzung::berechnen() {
   return m;
 }
 
+// Network k chosen: its path on the chart, on the record of the input.
+Meldungen Sitzung::netz_waehlen(int k) {
+  z_.nw_sel = static_cast<std::uint8_t>(k);
+  z_.draw_paths = true;
+  anzeigen(Bildinhalt::Art::Netz, k);
+  return netze_rechnen();
+}
+
 Meldungen Sitzung::netz_zeigen(int k, bool karte_normiert) {
   Meldungen m;
   ablauf([&] {
     karte_normiert_ = karte_normiert;
-    z_.nw_sel = static_cast<std::uint8_t>(k);
-    z_.draw_paths = true;
-    anzeigen(Bildinhalt::Art::Netz, k);
-    m = netze_rechnen();
+    m = netz_waehlen(k);
     nur_karte(k);
     melden(aenderung::kKarte);
   });
@@ -391,10 +396,7 @@ Meldungen Sitzung::verhaeltnisse_zeigen() {
 Meldungen Sitzung::verhaeltnis_zeigen(int k) {
   Meldungen m;
   ablauf([&] {
-    z_.nw_sel = static_cast<std::uint8_t>(k);
-    z_.draw_paths = true;
-    anzeigen(Bildinhalt::Art::Netz, k);
-    m = netze_rechnen();
+    m = netz_waehlen(k);
     // The ratios shown are those of the run just made; a network that has
     // no solution there has none to show.
     verhaeltnisse_rechnen(z_);

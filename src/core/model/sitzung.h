@@ -261,6 +261,7 @@ class Sitzung {
   void normwerte_anwenden();
   void elementpanels_wechseln();
   Meldungen netze_rechnen();
+  Meldungen netz_waehlen(int k);
   Meldungen verhaeltnisse_berechnen();
   std::vector<Teil> toleranz_sperrliste() const;
   void toleranz_gruppe(int gruppe);

@@ -633,8 +633,7 @@ void TForm1::ansicht_merken() {
 void TForm1::groesse_waehlen(const char* g) {
   if (ansicht_merken_) QSettings().setValue(QStringLiteral("ansicht/groesse"), QString::fromUtf8(g));
   const qreal neu = std::string(g) == "anpassen" ? bildschirm_groesse(screen()) : QString::fromUtf8(g).toDouble();
-  const qreal jetzt = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1.0;
-  if (!ansicht_merken_ || qFuzzyCompare(neu, jetzt)) return;
+  if (!ansicht_merken_ || qFuzzyCompare(neu, skala_jetzt())) return;
   const std::optional<QStringList> argumente = neustart_argumente();
   if (!argumente) return;
   QProcess neustart;
