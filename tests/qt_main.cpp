@@ -3,10 +3,12 @@
 #include <QApplication>
 
 #include "ui/app/form1.h"
+#include "ui/platform/skalierung.h"
 
 // Widget tests run on the offscreen platform unless told otherwise.
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  zirkulon::grundskala_lesen();
   QApplication app(argc, argv);
   zirkulon::schriften_einrichten();
   ::testing::InitGoogleTest(&argc, argv);

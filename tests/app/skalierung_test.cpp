@@ -1,3 +1,5 @@
+#include "ui/platform/skalierung.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -8,8 +10,11 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
+#include "core/model/sitzung.h"
 #include "form1_fixture.h"
 #include "ui/app/kommandozeile.h"
+#include "ui/overview/form2.h"
+#include "ui/platform/raster_canvas.h"
 #include "ui/practice/uebungsfenster.h"
 
 namespace zirkulon {
@@ -83,6 +88,72 @@ TEST_F(Skalierung, SizesThatDoNotFitCannotBeChosen) {
     EXPECT_TRUE(zu_gross->toolTip().endsWith(QStringLiteral("höchstens 100 %."))) << zu_gross->toolTip().toStdString();
   }
   EXPECT_TRUE(a[3]->isEnabled());
+}
+
+// A size applies at once, in the running program: the window and its
+// pictures at the new scale, drawn anew (sharp, as the model shows them),
+// the network, its card and the open overview kept; back at 100 % every
+// pixel is as before.
+TEST_F(Skalierung, ASizeAppliesWhileTheProgramRuns) {
+  ASSERT_TRUE(groesse_live_moeglich());
+  const qreal grund = skala_jetzt();
+  waehlen(form1::RG_z_be, 0);
+  klicken(form1::B_nw_rechnen);
+  klicken(form1::B_norm_nw1);
+  form.menu_item(Menue::est1)->trigger();
+  ASSERT_TRUE(form.form2()->isVisible());
+  const QImage fenster_vorher = form.grab().toImage();
+  const QImage chart_vorher = form.flaeche()->bild();
+  const QImage karte_vorher = form.control(form1::Image1)->bild();
+  const QImage uebersicht_vorher = form.form2()->flaeche()->bild();
+  QMenu* groesse = form.menuBar()->findChild<QMenu*>(QStringLiteral("Groesse"));
+  ASSERT_NE(groesse, nullptr);
+  // The offscreen screen is too small for 150 %; the choice is what counts.
+  const auto waehle = [&](int i) {
+    QAction* a = groesse->actions()[i];
+    a->setEnabled(true);
+    a->trigger();
+    QCoreApplication::processEvents();
+  };
+  struct Zurueck {
+    ~Zurueck() { groesse_setzen(1); }
+  } zurueck;
+
+  waehle(1);
+  const qreal skala = grund * 1.5;
+  EXPECT_DOUBLE_EQ(skala_jetzt(), skala);
+  ASSERT_NE(form.windowHandle(), nullptr);
+  EXPECT_DOUBLE_EQ(form.windowHandle()->devicePixelRatio(), skala);
+  EXPECT_EQ(form.size(), fenster_vorher.deviceIndependentSize().toSize());
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_TRUE(form.form2()->isVisible());
+  const QImage& chart = form.flaeche()->bild();
+  EXPECT_DOUBLE_EQ(chart.devicePixelRatio(), skala);
+  EXPECT_EQ(chart.size(), (QSizeF(1024, 768) * skala).toSize());
+  // The chart is the model's, drawn at this scale.
+  QImage soll(chart.size(), QImage::Format_RGB32);
+  soll.setDevicePixelRatio(skala);
+  soll.fill(Qt::white);
+  RasterCanvas c(&soll);
+  ASSERT_TRUE(diagramm_malen(form.sitzung(), c));
+  EXPECT_EQ(chart, soll);
+  // The card and the overview drawn anew: not white.
+  for (const QImage* b : {&form.control(form1::Image1)->bild(), &form.form2()->flaeche()->bild()}) {
+    EXPECT_DOUBLE_EQ(b->devicePixelRatio(), skala);
+    int farbig = 0;
+    for (int y = 0; y < b->height(); y += 3)
+      for (int x = 0; x < b->width(); x += 3) farbig += b->pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(farbig, 100);
+  }
+  EXPECT_EQ(form.control(form1::Image1)->bild().size(), (QSizeF(karte_vorher.size()) * 1.5).toSize());
+  EXPECT_TRUE(meldungen.entries.empty());
+
+  waehle(0);
+  EXPECT_DOUBLE_EQ(skala_jetzt(), grund);
+  EXPECT_EQ(form.flaeche()->bild(), chart_vorher);
+  EXPECT_EQ(form.control(form1::Image1)->bild(), karte_vorher);
+  EXPECT_EQ(form.form2()->flaeche()->bild(), uebersicht_vorher);
+  EXPECT_EQ(form.grab().toImage(), fenster_vorher);
 }
 
 TEST_F(Skalierung, TheSizeMenuOffersFourSizes) {

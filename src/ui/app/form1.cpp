@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -41,6 +42,8 @@
 #include "ui/app/texte.h"
 #include "ui/files/entwurfsdatei.h"
 #include "ui/overview/form2.h"
+#include "ui/platform/menue_tastatur.h"
+#include "ui/platform/skalierung.h"
 #include "ui/platform/widgets.h"
 #include "ui/practice/uebungsfenster.h"
 #include "ui/response/frequenzfenster.h"
@@ -78,6 +81,7 @@ TForm1::TForm1(Messages& meldungen, QWidget* parent) : QMainWindow(parent), meld
   eintrag(Menue::Toleranzauswirkungen, "Toleranzauswirkungen", texte::kMenueToleranz);
   eintrag(Menue::est1, "est1", texte::kMenueUebersicht);
   extras_bauen();
+  new MenueTastatur(this);
 
   steuerelemente_bauen();
   ablesen_einrichten();
@@ -409,26 +413,33 @@ void TForm1::modell_zeigen(unsigned was) {
         control(static_cast<Feld>(i))->setText(qs(s_.feldtext(static_cast<Feld>(i))));
   if (was & aenderung::kDiagramm) diagramm_neu();
   if (was & aenderung::kKarte)
-    if (const int k = s_.karte(); k != 0)
-      karte_zeichnen(zustand(), control(form1::Image[k])->leinwand(), k, s_.karte_normiert(), 0, 0);
+    if (const int k = s_.karte(); k != 0) karte_malen(k, s_.karte_normiert());
   if (!s_.uebersicht_offen() && form2_->isVisible()) form2_->hide();
   if (was & aenderung::kUebersichtOeffnen) {
     form2_->show();
     form2_->raise();
   }
-  if ((was & aenderung::kUebersicht) && s_.uebersicht_offen() && form2_->isVisible()) {
-    // Every drawing starts from a white window, so a network without a
-    // solution leaves its quarter empty.
-    Canvas& c = form2_->leinwand();
-    c.brush = {clWhite, BrushStyle::Solid};
-    c.pen = {clWhite, 1, PenStyle::Solid};
-    c.Rectangle(0, 0, form2_->flaeche()->bild().width(), form2_->flaeche()->bild().height());
-    uebersicht_zeichnen(zustand(), c, s_.ausgabe_normiert(), {});
-  }
+  if ((was & aenderung::kUebersicht) && form2_->isVisible()) uebersicht_malen();
   if (was & aenderung::kAnsicht) ansicht_zeigen();
   if (frequenzgang_) frequenzgang_zeigen(was);
   if (was & aenderung::kUebung && !s_.uebung_aktiv() && uebung_) uebung_->hide();
   if (was & aenderung::kDatei) titel_zeigen();
+}
+
+void TForm1::karte_malen(int k, bool normiert) {
+  karte_zeichnen(zustand(), control(form1::Image[k])->leinwand(), k, normiert, 0, 0);
+  karte_gemalt_[static_cast<std::size_t>(k)] = normiert;
+}
+
+void TForm1::uebersicht_malen() {
+  if (!s_.uebersicht_offen()) return;
+  // Every drawing starts from a white window, so a network without a
+  // solution leaves its quarter empty.
+  Canvas& c = form2_->leinwand();
+  c.brush = {clWhite, BrushStyle::Solid};
+  c.pen = {clWhite, 1, PenStyle::Solid};
+  c.Rectangle(0, 0, form2_->flaeche()->bild().width(), form2_->flaeche()->bild().height());
+  uebersicht_zeichnen(zustand(), c, s_.ausgabe_normiert(), {});
 }
 
 void TForm1::startaufbau() {
@@ -626,13 +637,19 @@ void TForm1::ansicht_merken() {
   s.setValue(QStringLiteral("ansicht/normwerte"), s_.normreihe_gewaehlt());
 }
 
-// A new size takes a new start of the program: Qt fixes its scale when it
-// starts. Everything the user has goes along: the design, the file it
-// belongs to and whether it has unsaved changes, and a practice with the
-// design it replaced.
+// A new size applies at once: every window is shown again at the new
+// scale, and what is drawn pixel by pixel is drawn anew. Where Qt cannot
+// change its scale while it runs, a new start carries everything along: the
+// design, the file it belongs to and whether it has unsaved changes, and a
+// practice with the design it replaced.
 void TForm1::groesse_waehlen(const char* g) {
   if (ansicht_merken_) QSettings().setValue(QStringLiteral("ansicht/groesse"), QString::fromUtf8(g));
   const qreal neu = std::string(g) == "anpassen" ? bildschirm_groesse(screen()) : QString::fromUtf8(g).toDouble();
+  if (groesse_live_moeglich()) {
+    // After the menu has closed: its window goes too.
+    QTimer::singleShot(0, this, [this, neu] { groesse_setzen(neu, [this] { bilder_neu(); }); });
+    return;
+  }
   if (!ansicht_merken_ || qFuzzyCompare(neu, skala_jetzt())) return;
   const std::optional<QStringList> argumente = neustart_argumente();
   if (!argumente) return;
@@ -645,6 +662,17 @@ void TForm1::groesse_waehlen(const char* g) {
   if (!neustart.startDetached()) return;
   neustart_ = true;
   close();
+}
+
+void TForm1::bilder_neu() {
+  for (CanvasWidget* b : findChildren<CanvasWidget*>()) b->aufloesung_anpassen();
+  form2_->flaeche()->aufloesung_anpassen();
+  diagramm_neu();
+  // Every card drawn before, also those hidden now: the overview shows the
+  // last one again as it was.
+  for (int k = 1; k <= 4; ++k)
+    if (const std::optional<bool> normiert = karte_gemalt_[static_cast<std::size_t>(k)]) karte_malen(k, *normiert);
+  uebersicht_malen();
 }
 
 std::optional<QStringList> TForm1::neustart_argumente() {
@@ -698,13 +726,12 @@ qreal groesse_fuer(QSize frei) {
   return std::max<qreal>(1, std::floor(f * 10 + 1e-9) / 10);
 }
 
-qreal skala_jetzt() {
-  return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1.0;
-}
+qreal skala_jetzt() { return grundskala() * groesse(); }
 
-// The free part of the screen as it is at 100 %: what the screen reports is
-// already divided by the size the program runs at.
-QSize freier_bildschirm(const QScreen* s) { return s ? s->availableGeometry().size() * skala_jetzt() : QSize(); }
+// The free part of the screen as it is at 100 % (over the user's own
+// scale): what the screen reports is already divided by the size the
+// program runs at.
+QSize freier_bildschirm(const QScreen* s) { return s ? s->availableGeometry().size() * groesse() : QSize(); }
 
 qreal bildschirm_groesse(const QScreen* s) { return s ? groesse_fuer(freier_bildschirm(s)) : 1; }
 
@@ -712,7 +739,8 @@ qreal bildschirm_groesse(const QScreen* s) { return s ? groesse_fuer(freier_bild
 // cannot be chosen; their tooltip says why.
 void TForm1::groessen_pruefen() {
   const qreal passt = bildschirm_groesse(screen());
-  const QSize frei = freier_bildschirm(screen());
+  // The tooltip gives the screen's own pixels.
+  const QSize frei = screen()->availableGeometry().size() * skala_jetzt();
   for (QAction* a : groesse_->actions()) {
     const QString g = a->data().toString();
     const bool moeglich = g == QStringLiteral("anpassen") || g.toDouble() <= passt + 1e-9;

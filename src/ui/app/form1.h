@@ -187,6 +187,13 @@ class TForm1 : public QMainWindow {
   void ansicht_zeigen();
   void ansicht_merken();
   void groesse_waehlen(const char* g);
+  // The pixel pictures (chart, card, overview) at the screen's new scale.
+  void bilder_neu();
+  void uebersicht_malen();
+  void karte_malen(int k, bool normiert);
+  // How each card's image was last drawn (normalised or not), to draw it
+  // anew at another scale.
+  std::array<std::optional<bool>, 5> karte_gemalt_{};
   void groessen_pruefen();
   void normwerte_waehlen(int reihe);
   // The chart under the mouse: readout and dragging.

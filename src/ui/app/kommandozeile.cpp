@@ -160,17 +160,22 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   return a;
 }
 
-Groessenwahl groesse_vor_dem_start() {
-  if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return Groessenwahl::Keine;
+GemerkteGroesse gemerkte_groesse() {
   const QString g = QSettings(QStringLiteral("Zirkulon"), QStringLiteral("zirkulon"))
                         .value(QStringLiteral("ansicht/groesse"), QStringLiteral("1"))
                         .toString();
-  if (g == QStringLiteral("anpassen")) return Groessenwahl::Anpassen;
+  if (g == QStringLiteral("anpassen")) return {Groessenwahl::Anpassen, 1};
   bool ok = false;
   const double f = g.toDouble(&ok);
-  if (!ok || !(f > 1)) return Groessenwahl::Keine;
-  qputenv("QT_SCALE_FACTOR", QByteArray::number(f));
-  return Groessenwahl::Gemerkt;
+  if (!ok || !(f > 1)) return {};
+  return {Groessenwahl::Gemerkt, f};
+}
+
+GemerkteGroesse groesse_vor_dem_start() {
+  if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return {};
+  const GemerkteGroesse g = gemerkte_groesse();
+  if (g.wahl == Groessenwahl::Gemerkt) qputenv("QT_SCALE_FACTOR", QByteArray::number(g.faktor));
+  return g;
 }
 
 // The pictures from the model alone: no main window is built.

@@ -34,12 +34,18 @@ struct Auftrag {
 // in ausgabe. Needs no display.
 Auftrag auftrag_lesen(int argc, char** argv);
 
-// The size chosen in "Ansicht" > "Größe" for a start of the program: sets
-// QT_SCALE_FACTOR before Qt starts, unless the user has set it. Says where
-// the size came from: the screen decides "fit" and whether a remembered size
-// still fits, which is only known once Qt runs.
+// The size chosen in "Ansicht" > "Größe" for a start of the program, and
+// where it came from: the screen decides "fit" and whether a remembered
+// size still fits, which is only known once Qt runs.
 enum class Groessenwahl { Keine, Anpassen, Gemerkt };
-Groessenwahl groesse_vor_dem_start();
+struct GemerkteGroesse {
+  Groessenwahl wahl = Groessenwahl::Keine;
+  double faktor = 1;
+};
+GemerkteGroesse gemerkte_groesse();
+// Where Qt cannot change its scale while it runs: the remembered size as
+// QT_SCALE_FACTOR before Qt starts, unless the user has set it.
+GemerkteGroesse groesse_vor_dem_start();
 
 // Opens the design, computes it, draws network nw and writes the picture,
 // and the response picture if asked for.

@@ -17,6 +17,7 @@
 #include "ui/app/kommandozeile.h"
 #include "ui/app/texte.h"
 #include "ui/platform/qt_messages.h"
+#include "ui/platform/skalierung.h"
 
 namespace {
 
@@ -72,19 +73,25 @@ int main(int argc, char** argv) {
     std::fputs(zirkulon::texte::kKeinBildschirm, stderr);
     return 1;
   }
-  const zirkulon::Groessenwahl wahl = zirkulon::groesse_vor_dem_start();
+  // The user's own QT_SCALE_FACTOR stays under every size.
+  const bool live = zirkulon::groesse_live_moeglich();
+  const zirkulon::GemerkteGroesse wahl = live ? zirkulon::gemerkte_groesse() : zirkulon::groesse_vor_dem_start();
+  zirkulon::grundskala_lesen();
   const QtMessageHandler vorher = qInstallMessageHandler(meldung_ohne_bildschirm);
   QApplication app(argc, argv);
   qInstallMessageHandler(vorher);
-  if (wahl != zirkulon::Groessenwahl::Keine) {
+  if (wahl.wahl != zirkulon::Groessenwahl::Keine) {
     // The screen is known now: "fit" takes the largest size that fits, and
     // a remembered size that no longer fits (another projector) falls back
-    // to it. Qt takes the size at its start.
-    const qreal jetzt = zirkulon::skala_jetzt();
+    // to it.
     const qreal passt = zirkulon::bildschirm_groesse(QGuiApplication::primaryScreen());
-    const qreal soll = wahl == zirkulon::Groessenwahl::Anpassen ? passt : std::min(jetzt, passt);
-    if (std::abs(soll - jetzt) > 1e-9) {
-      // Set even at 100 %: the new start must not read the setting again.
+    const qreal gewuenscht = live ? wahl.faktor : zirkulon::skala_jetzt();
+    const qreal soll = wahl.wahl == zirkulon::Groessenwahl::Anpassen ? passt : std::min(gewuenscht, passt);
+    if (live) {
+      zirkulon::groesse_setzen(soll);
+    } else if (std::abs(soll - zirkulon::skala_jetzt()) > 1e-9) {
+      // Qt takes the size at its start. Set even at 100 %: the new start
+      // must not read the setting again.
       qputenv("QT_SCALE_FACTOR", QByteArray::number(soll));
       execv("/proc/self/exe", argv);
     }

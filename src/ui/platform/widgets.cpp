@@ -172,6 +172,12 @@ CanvasWidget::CanvasWidget(QSize bildgroesse, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void CanvasWidget::aufloesung_anpassen() {
+  image_ = bild_fuer_bildschirm(image_.deviceIndependentSize().toSize());
+  image_.fill(Qt::white);
+  update();
+}
+
 void CanvasWidget::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   p.fillRect(e->rect(), palette().color(QPalette::Window));

@@ -77,6 +77,8 @@ class CanvasWidget : public QWidget {
   CanvasWidget(QSize bildgroesse, QWidget* parent);
   Canvas& leinwand() { return canvas_; }
   const QImage& bild() const { return image_; }
+  // A white picture at the screen's present scale, to be drawn anew.
+  void aufloesung_anpassen();
 
  protected:
   void paintEvent(QPaintEvent* e) override;
