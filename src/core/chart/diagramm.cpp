@@ -120,8 +120,10 @@ Punkt diagramm_punkt(const Zustand& z, Extended r, Extended x) {
 }
 
 void punkt_markieren(const Zustand& z, Canvas& c, Farbe farbe, bool klein, Extended r, Extended x) {
-  const int d = klein ? 2 : 7;
-  const int q = klein ? 2 : 5;
+  // Projection draws the large markers larger, around the same centre.
+  const bool gross = !klein && z.ansicht.projektion;
+  const int d = klein ? 2 : gross ? 10 : 7;
+  const int q = klein ? 2 : gross ? 7 : 5;
   const Punkt p = diagramm_punkt(z, r, x);
   // Corners in 64 bits, so a point at the edge of the integer range fails
   // cleanly instead of overflowing.

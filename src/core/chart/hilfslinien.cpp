@@ -78,10 +78,10 @@ std::vector<std::pair<Extended, Extended>> auf_kreis(Extended r, Extended x, Ext
   return p;
 }
 
-Farbe bereichsfarbe(bool s1, bool s2) {
-  if (s1 && s2) return kFarbeBereich12;
-  if (s1) return kFarbeBereich1;
-  if (s2) return kFarbeBereich2;
+Farbe bereichsfarbe(bool s1, bool s2, bool projektion) {
+  if (s1 && s2) return projektion ? kFarbeBereich12Projektion : kFarbeBereich12;
+  if (s1) return projektion ? kFarbeBereich1Projektion : kFarbeBereich1;
+  if (s2) return projektion ? kFarbeBereich2Projektion : kFarbeBereich2;
   return clWhite;
 }
 
@@ -100,7 +100,7 @@ void bereiche_zeichnen(const Zustand& z, Canvas& c) {
       Farbe f = clWhite;
       if (x < b.rechts) {
         const Fall fall = fall_bestimmen(pixel_zu_r(z, x), xa, z.r_ein, z.x_ein);
-        f = bereichsfarbe(fall.struktur1(), fall.struktur2());
+        f = bereichsfarbe(fall.struktur1(), fall.struktur2(), z.ansicht.projektion);
       }
       if (f != farbe || x == b.rechts) {
         if (farbe != clWhite) {
@@ -119,7 +119,9 @@ void bereiche_zeichnen(const Zustand& z, Canvas& c) {
   c.font.color = clBlack;
   c.TextOut(b.links, b.unten + 4, texte::kBereichLegende);
   const int kastenlinks[] = {b.links + 70, b.links + 235, b.links + 400};
-  const Farbe farben[] = {kFarbeBereich1, kFarbeBereich2, kFarbeBereich12};
+  const Farbe farben[] = {bereichsfarbe(true, false, z.ansicht.projektion),
+                          bereichsfarbe(false, true, z.ansicht.projektion),
+                          bereichsfarbe(true, true, z.ansicht.projektion)};
   const char* namen[] = {texte::kBereichStruktur1, texte::kBereichStruktur2, texte::kBereichBeide};
   for (int i = 0; i < 3; ++i) {
     c.brush = {farben[i], BrushStyle::Solid};
@@ -137,6 +139,8 @@ void hilfslinien_zeichnen(const Zustand& z, Canvas& c) {
   const Bereich b = diagramm_bereich(z);
   const Extended r_max = pixel_zu_r(z, b.rechts - 1), x_max = pixel_zu_x(z, b.oben);
   std::vector<Bereich> belegt = beschriftungskaesten(z);
+  const bool p = a.projektion;
+  const int breite = p ? 2 : 1;
   // The markers of z aus and z ein stay readable.
   for (const auto& [r, x] : {std::pair{z.r_aus, z.x_aus}, std::pair{z.r_ein, z.x_ein}}) try {
       const Punkt p = diagramm_punkt(z, r, x);
@@ -144,8 +148,8 @@ void hilfslinien_zeichnen(const Zustand& z, Canvas& c) {
     } catch (const PixelBereichsfehler&) {
     }
   if (a.guete) {
-    c.pen = {kFarbeGuete, 1, PenStyle::Solid};
-    c.font.color = kFarbeGuete;
+    c.pen = {p ? kFarbeGueteProjektion : kFarbeGuete, breite, PenStyle::Solid};
+    c.font.color = c.pen.color;
     for (const Extended q : {0.5L, 1.0L, 2.0L, 5.0L}) {
       const Extended r_ende = std::min(r_max, x_max / q);
       for (const int seite : {1, -1}) {
@@ -161,8 +165,8 @@ void hilfslinien_zeichnen(const Zustand& z, Canvas& c) {
     }
   }
   if (a.stehwelle) {
-    c.pen = {kFarbeStehwelle, 1, PenStyle::Solid};
-    c.font.color = kFarbeStehwelle;
+    c.pen = {p ? kFarbeStehwelleProjektion : kFarbeStehwelle, breite, PenStyle::Solid};
+    c.font.color = c.pen.color;
     for (const Extended s : {1.5L, 2.0L, 3.0L}) {
       const Extended mitte = (s * s + 1) / (2 * s), rho = (s * s - 1) / (2 * s);
       kreis(z, c, mitte, 0, rho);
@@ -170,8 +174,8 @@ void hilfslinien_zeichnen(const Zustand& z, Canvas& c) {
     }
   }
   if (a.anpassung && z.r_ein > 0) {
-    c.pen = {kFarbeAnpassung, 1, PenStyle::Solid};
-    c.font.color = kFarbeAnpassung;
+    c.pen = {p ? kFarbeAnpassungProjektion : kFarbeAnpassung, breite, PenStyle::Solid};
+    c.font.color = c.pen.color;
     for (const auto& [rho, text] : {std::pair{0.1L, "20 dB"}, std::pair{0.316L, "10 dB"}}) {
       const Extended n = 1 - rho * rho;
       const Extended mitte = z.r_ein * (1 + rho * rho) / n, radius = 2 * rho * z.r_ein / n;

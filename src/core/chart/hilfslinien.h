@@ -18,6 +18,14 @@ inline constexpr Farbe kFarbeBereich1 = 0xFFD8C0;   // structure 1 only
 inline constexpr Farbe kFarbeBereich2 = 0xA8E8FF;   // structure 2 only
 inline constexpr Farbe kFarbeBereich12 = 0xF5CDE1;  // both (violet: the lime path stays clear on it)
 
+// The same in projection: full colours, and tints of about half.
+inline constexpr Farbe kFarbeGueteProjektion = farbe_aus_rgb(230, 120, 0);
+inline constexpr Farbe kFarbeStehwelleProjektion = farbe_aus_rgb(0, 100, 220);
+inline constexpr Farbe kFarbeAnpassungProjektion = farbe_aus_rgb(0, 150, 0);
+inline constexpr Farbe kFarbeBereich1Projektion = farbe_aus_rgb(140, 180, 255);
+inline constexpr Farbe kFarbeBereich2Projektion = farbe_aus_rgb(255, 205, 100);
+inline constexpr Farbe kFarbeBereich12Projektion = farbe_aus_rgb(205, 160, 240);
+
 // Shading of the z aus regions for the current z ein, clipped to the chart,
 // and its legend line below the chart. Needs the chart geometry of z.
 void bereiche_zeichnen(const Zustand& z, Canvas& c);

@@ -21,6 +21,18 @@ inline constexpr const char* kMenueGuete = "Linien konstanter Güte";
 inline constexpr const char* kMenueStehwelle = "Stehwellenkreise";
 inline constexpr const char* kMenueAnpassung = "Anpassungskreise um z ein";
 inline constexpr const char* kMenueBereiche = "Lösbarkeitsbereiche";
+inline constexpr const char* kMenueAlleNetze = "Alle Netzwerke im Diagramm";
+inline constexpr const char* kMenueSchritte = "Schritt für Schritt";
+inline constexpr const char* kMenueProjektion = "Projektion";
+
+// The legend of all networks in one chart: a network and its two element
+// values as its card gives them.
+inline std::string netzlegende(int k, const std::string& x1, const std::string& x2) {
+  std::string t = "NW " + std::to_string(k) + ":";
+  for (const std::string* x : {&x1, &x2})
+    if (!x->empty()) t += "  " + *x;
+  return t;
+}
 
 // The cursor readout.
 inline std::string ablesung_gamma(const std::string& betrag, const std::string& winkel) {

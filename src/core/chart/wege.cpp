@@ -94,19 +94,88 @@ void weg_bogen_zeichnen(const Zustand& z, Canvas& c, std::uint8_t mode, Extended
   c.Arc(X1, Y1, X2, Y2, start.x, start.y, ende.x, ende.y);
 }
 
+namespace {
+
+// One network's two steps in its colour; the shunt step dashed.
+void farbweg_zeichnen(const Zustand& z, Canvas& c, int k) {
+  const Farbe farbe = kNetzfarbe[k];
+  const Extended r_mid = z.nw_r_mid[k], x_mid = z.nw_x_mid[k];
+  const Extended phi_mid = winkel(r_mid, x_mid);
+  const int breite = wegbreite(z);
+  const auto quer = [&] {
+    c.pen = {farbe, breite, PenStyle::Dash};
+    if (struktur(k) == 1)
+      weg_bogen_zeichnen(z, c, 1, z.phi_ein, phi_mid, r_mid, x_mid, z.nw_r_ein, z.nw_x_ein);
+    else
+      weg_bogen_zeichnen(z, c, 2, z.phi_aus, phi_mid, r_mid, x_mid, z.nw_r_aus, z.nw_x_aus);
+    c.pen.style = PenStyle::Solid;
+  };
+  const auto b = static_cast<std::uint8_t>(breite + 1);
+  if (struktur(k) == 1)
+    weg_gerade_zeichnen(z, c, b, farbe, z.nw_r_aus, z.nw_x_aus, r_mid, x_mid);
+  else
+    weg_gerade_zeichnen(z, c, b, farbe, r_mid, x_mid, z.nw_r_ein, z.nw_x_ein);
+  quer();
+}
+
+}  // namespace
+
+Kasten netzlegende_kasten(int n) { return {153, 632 - 8 - 16 * n, 567, 634}; }
+
+void alle_wege_zeichnen(const Zustand& z, Canvas& c, const OneBased<std::string, 4>& legende) {
+  int n = 0;
+  for (int k = 1; k <= 4; ++k)
+    if (z.nw_valid[k]) {
+      farbweg_zeichnen(z, c, k);
+      ++n;
+    }
+  // The middle points over every path.
+  for (int k = 1; k <= 4; ++k)
+    if (z.nw_valid[k]) {
+      const Punkt p = diagramm_punkt(z, z.nw_r_mid[k], z.nw_x_mid[k]);
+      c.pen = {clBlack, 1, PenStyle::Solid};
+      c.brush = {kNetzfarbe[k], BrushStyle::Solid};
+      const int r = z.ansicht.projektion ? 7 : 4;
+      c.Ellipse(p.x - r, p.y - r, p.x + r + 1, p.y + r + 1);
+    }
+  if (n == 0) return;
+  const Kasten b = netzlegende_kasten(n);
+  c.pen = {clBlack, 1, PenStyle::Solid};
+  c.brush = {clSilver, BrushStyle::Solid};
+  c.Rectangle(b.links, b.oben, b.rechts, b.unten);
+  c.font.color = clBlack;
+  int y = b.oben + 5;
+  for (int k = 1; k <= 4; ++k) {
+    if (!z.nw_valid[k]) continue;
+    // A sample of the two steps: solid, then dashed.
+    c.pen = {kNetzfarbe[k], 3, PenStyle::Solid};
+    c.MoveTo(b.links + 8, y + 7);
+    c.LineTo(b.links + 22, y + 7);
+    c.pen = {kNetzfarbe[k], 2, PenStyle::Dash};
+    c.MoveTo(b.links + 26, y + 7);
+    c.LineTo(b.links + 42, y + 7);
+    c.pen.style = PenStyle::Solid;
+    c.brush.style = BrushStyle::Clear;
+    c.TextOut(b.links + 50, y, legende[k]);
+    y += 16;
+  }
+  c.pen = {clBlack, 1, PenStyle::Solid};
+}
+
 void weg_zeichnen(const Zustand& z, Canvas& c, int k) {
   const Extended r_mid = z.nw_r_mid[k], x_mid = z.nw_x_mid[k];
   const Extended phi_mid = winkel(r_mid, x_mid);
   punkt_markieren(z, c, clBlack, false, r_mid, x_mid);
+  const int breite = wegbreite(z);
   if (struktur(k) == 1) {
-    weg_gerade_zeichnen(z, c, 2, clLime, z.nw_r_aus, z.nw_x_aus, r_mid, x_mid);
+    weg_gerade_zeichnen(z, c, static_cast<std::uint8_t>(breite), clLime, z.nw_r_aus, z.nw_x_aus, r_mid, x_mid);
     c.pen.color = clFuchsia;
-    c.pen.width = 2;
+    c.pen.width = breite;
     weg_bogen_zeichnen(z, c, 1, z.phi_ein, phi_mid, r_mid, x_mid, z.nw_r_ein, z.nw_x_ein);
   } else {
-    weg_gerade_zeichnen(z, c, 2, clLime, r_mid, x_mid, z.nw_r_ein, z.nw_x_ein);
+    weg_gerade_zeichnen(z, c, static_cast<std::uint8_t>(breite), clLime, r_mid, x_mid, z.nw_r_ein, z.nw_x_ein);
     c.pen.color = clFuchsia;
-    c.pen.width = 2;
+    c.pen.width = breite;
     weg_bogen_zeichnen(z, c, 2, z.phi_aus, phi_mid, r_mid, x_mid, z.nw_r_aus, z.nw_x_aus);
   }
 }

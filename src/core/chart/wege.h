@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/platform/canvas.h"
 #include "core/state/zustand.h"
@@ -21,5 +22,25 @@ void weg_bogen_zeichnen(const Zustand& z, Canvas& c, std::uint8_t mode, Extended
 // The path of network k through its intermediate point z' (from the
 // solver's record): black dot at z', lime series segment, fuchsia shunt arc.
 void weg_zeichnen(const Zustand& z, Canvas& c, int k);
+
+// The width of the paths: 2, thicker in projection.
+inline int wegbreite(const Zustand& z) { return z.ansicht.projektion ? 4 : 2; }
+
+// Each network's own colour wherever networks are told apart: curves,
+// frequency path, the paths of all networks in one chart and the mark of
+// the standard-value network.
+inline constexpr OneBased<Farbe, 4> kNetzfarbe{
+    {farbe_aus_rgb(0, 90, 200), farbe_aus_rgb(200, 0, 0), farbe_aus_rgb(0, 150, 60), farbe_aus_rgb(150, 50, 180)}};
+
+// The paths of every valid network in one chart, each in its colour: the
+// series step solid, the shunt step dashed, the middle point filled in the
+// colour; above the chart's legend a box with one line per network, its
+// text given by the caller (the network's two element values).
+void alle_wege_zeichnen(const Zustand& z, Canvas& c, const OneBased<std::string, 4>& legende);
+// Where that box lies, for a chart with n networks.
+struct Kasten {
+  int links, oben, rechts, unten;
+};
+Kasten netzlegende_kasten(int n);
 
 }  // namespace zirkulon

@@ -3,11 +3,13 @@
 #include "core/analysis/toleranz.h"
 #include "core/chart/diagramm.h"
 #include "core/chart/markieren.h"
+#include "core/chart/texte.h"
 #include "core/chart/wege.h"
 #include "core/export/texte.h"
 #include "core/networks/solver.h"
 #include "core/platform/number_text.h"
 #include "core/response/im_diagramm.h"
+#include "core/schematics/schaltbild.h"
 
 namespace zirkulon {
 
@@ -21,17 +23,28 @@ bool diagramm_inhalt_zeichnen(Zustand z, Canvas& c, const Bildinhalt& b) {
     if (b.art == Bildinhalt::Art::Diagramm) return true;
     z_aus_markieren(z, c, false);
     z_ein_markieren(z, c, false);
-    if (b.art != Bildinhalt::Art::Netz) return true;
+    const bool alle = z.ansicht.alle_netze && z.nw_computed;
+    if (b.art != Bildinhalt::Art::Netz && !alle) return true;
     // A path that cannot be mapped is left out; what follows it is drawn.
     bool ganz = true;
-    if (b.netz >= 1 && b.netz <= 4 && z.nw_valid[b.netz]) {
-      try {
+    try {
+      if (alle) {
+        OneBased<std::string, 4> legende;
+        for (int k = 1; k <= 4; ++k) {
+          const auto [x1, x2] = elementtexte(z, k, b.karte_normiert);
+          legende[k] = texte::netzlegende(k, x1, x2);
+        }
+        alle_wege_zeichnen(z, c, legende);
+        // Four paths meet at z aus and z ein: their markers on top.
+        z_aus_markieren(z, c, false);
+        z_ein_markieren(z, c, false);
+      } else if (b.netz >= 1 && b.netz <= 4 && z.nw_valid[b.netz]) {
         weg_zeichnen(z, c, b.netz);
-      } catch (const PixelBereichsfehler&) {
-        ganz = false;
       }
+    } catch (const PixelBereichsfehler&) {
+      ganz = false;
     }
-    frequenzebenen_zeichnen(z, c, b.netz, b.elementmodell);
+    if (b.art == Bildinhalt::Art::Netz) frequenzebenen_zeichnen(z, c, b.netz, b.elementmodell);
     return ganz;
   } catch (const PixelBereichsfehler&) {
     // Drawing stops where a point lies too far outside.

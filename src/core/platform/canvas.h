@@ -13,7 +13,7 @@ struct Punkt {
   friend bool operator==(const Punkt&, const Punkt&) = default;
 };
 
-enum class PenStyle { Solid, Clear };
+enum class PenStyle { Solid, Clear, Dash };
 enum class BrushStyle { Solid, Clear };
 
 struct Pen {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/chart/wege.h"
 #include "core/platform/colour.h"
 #include "core/state/zustand.h"
 
@@ -74,10 +75,6 @@ std::string netz_fakten(const Zustand& z, int k, bool elementmodell, bool normie
 // A return loss for reading: one decimal, "> 99.9" beyond.
 std::string db_text(Extended db);
 
-// Each network's own colour wherever networks are told apart: curves,
-// frequency path and the mark of the standard-value network.
-inline constexpr OneBased<Farbe, 4> kNetzfarbe{
-    {farbe_aus_rgb(0, 90, 200), farbe_aus_rgb(200, 0, 0), farbe_aus_rgb(0, 150, 60), farbe_aus_rgb(150, 50, 180)}};
 
 // The nearest value of the E12 or E24 series (IEC 60063) on a logarithmic
 // scale; decades wrap (9.6 goes to 10).

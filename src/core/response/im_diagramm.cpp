@@ -21,7 +21,7 @@ std::optional<Punkt> abgebildet(const Zustand& z, Komplex p) {
 
 void frequenzbahn(const Zustand& z, Canvas& c, int k, const Realisierung& r, bool elementmodell) {
   const Farbe farbe = kNetzfarbe[k];
-  c.pen = {farbe, 1, PenStyle::Solid};
+  c.pen = {farbe, z.ansicht.projektion ? 3 : 1, PenStyle::Solid};
   constexpr int kPunkte = 241;
   bool verbunden = false;
   for (int i = 0; i < kPunkte; ++i) {
@@ -61,7 +61,7 @@ void frequenzebenen_zeichnen(const Zustand& z, Canvas& c, int k, bool elementmod
   if (z.ansicht.frequenzbahn) frequenzbahn(z, c, k, r, elementmodell);
   if (z.ansicht.normreihe != 0)
     if (const auto p = abgebildet(z, normwert_landung(z, r, z.ansicht.normreihe))) {
-      c.pen = {kNetzfarbe[k], 2, PenStyle::Solid};
+      c.pen = {kNetzfarbe[k], wegbreite(z), PenStyle::Solid};
       c.Rectangle(p->x - 7, p->y - 7, p->x + 8, p->y + 8);
     }
   c.RemoveClip();

@@ -85,8 +85,9 @@ struct Beschriftung {
   bool x1_ist_laengs;
 };
 
-void beschriften(const Zustand& z, Karte& k, bool normiert, const Beschriftung& b) {
-  k.c.font.color = clBlack;
+// The texts of x 1 and x 2 as the card gives them, empty for an element
+// that is not there.
+std::pair<std::string, std::string> elementbeschriftung(const Zustand& z, bool normiert, const Beschriftung& b) {
   const bool quer_da = vorhanden(b.quer_eintrag);
   const Extended quer_wert = quer_da ? -1 / b.quer_eintrag : 0;
   const auto label = [&](bool laengs) -> std::pair<bool, std::string> {
@@ -98,12 +99,35 @@ void beschriften(const Zustand& z, Karte& k, bool normiert, const Beschriftung& 
     if (!laengs && !quer_da) return {true, name + texte::kKarteEntfaellt};
     return {true, name + ohm_text((laengs ? b.laengs_wert : quer_wert) * z.Rb)};
   };
-  k.text(40, 165, texte::karte_z_aus_name(normiert));
   const auto [x1_da, x1_text] = label(b.x1_ist_laengs);
   const auto [x2_da, x2_text] = label(!b.x1_ist_laengs);
-  if (x1_da) k.text(b.x1_x, b.x1_y, x1_text);
-  if (x2_da) k.text(b.x2_x, b.x2_y, x2_text);
+  return {x1_da ? x1_text : std::string(), x2_da ? x2_text : std::string()};
+}
+
+void beschriften(const Zustand& z, Karte& k, bool normiert, const Beschriftung& b) {
+  k.c.font.color = clBlack;
+  k.text(40, 165, texte::karte_z_aus_name(normiert));
+  const auto [x1_text, x2_text] = elementbeschriftung(z, normiert, b);
+  // Projection gives the window's card its values in larger text; the
+  // series value of structure 1 starts further left to stay clear of the
+  // shunt element.
+  const Font schrift = k.c.font;
+  const bool gross = z.ansicht.projektion && k.dx == 0;
+  if (gross) {
+    k.c.font.height = -13;
+    k.c.font.bold = true;
+  }
+  if (!x1_text.empty()) k.text(gross && b.x1_ist_laengs ? 74 : b.x1_x, b.x1_y, x1_text);
+  if (!x2_text.empty()) k.text(b.x2_x, b.x2_y, x2_text);
+  k.c.font = schrift;
   k.text(280, 110, texte::karte_z_ein_pfeil(normiert));
+}
+
+Beschriftung beschriftung(const Zustand& z, int k, bool normiert) {
+  const Leiterwerte& e = z.nw_elements[k];
+  if (struktur(k) == 1)
+    return {e.x2, vorhanden(e.x2), e.b3, normiert ? 95 : 90, 100, 160, 165, /*x1_ist_laengs=*/true};
+  return {e.x2, vorhanden(e.x2), e.b1, 95, 165, 160, 95, /*x1_ist_laengs=*/false};
 }
 
 }  // namespace
@@ -136,8 +160,7 @@ void struktur1_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int d
     karte.linie(200, 140, 200, 160);
   }
   verdrahtung(karte, 110, 150);
-  beschriften(z, karte, normiert,
-              {e.x2, vorhanden(e.x2), e.b3, normiert ? 95 : 90, 100, 160, 165, /*x1_ist_laengs=*/true});
+  beschriften(z, karte, normiert, beschriftung(z, k, normiert));
 }
 
 void struktur2_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy) {
@@ -155,7 +178,11 @@ void struktur2_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int d
   }
   laengselement(karte, e.x2, 180, 220);
   verdrahtung(karte, 180, 220);
-  beschriften(z, karte, normiert, {e.x2, vorhanden(e.x2), e.b1, 95, 165, 160, 95, /*x1_ist_laengs=*/false});
+  beschriften(z, karte, normiert, beschriftung(z, k, normiert));
+}
+
+std::pair<std::string, std::string> elementtexte(const Zustand& z, int k, bool normiert) {
+  return elementbeschriftung(z, normiert, beschriftung(z, k, normiert));
 }
 
 void karte_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy) {

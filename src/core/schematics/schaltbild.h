@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "core/networks/solver.h"
 #include "core/platform/canvas.h"
@@ -16,6 +17,10 @@ void struktur2_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int d
 // The routine of k's structure; the main card (dx = 0) in Ohm also gives
 // the standard parts when they are chosen.
 void karte_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy);
+
+// The element values of network k as its card gives them ("x 1 = ..."),
+// empty for an element that is not there.
+std::pair<std::string, std::string> elementtexte(const Zustand& z, int k, bool normiert);
 
 // An Ohm value with three decimals in Ohm, kOhm or MOhm, the unit chosen so
 // the number stays below 1000 (MOhm beyond that).

@@ -54,6 +54,11 @@ struct Ansicht {
   bool bereiche = false;   // where z aus has networks of structure 1 and 2
   // z in of the shown network over f0/2 .. 2 f0.
   bool frequenzbahn = false;
+  // The paths of every network in one chart, each in its colour.
+  bool alle_netze = false;
+  // For a lecture hall: thicker lines and markers, stronger tints, larger
+  // readout and card values; never other positions or values.
+  bool projektion = false;
   // Standard values beside the parts (12 or 24 for E12 or E24, 0 for none);
   // 0 as well where there are no parts, in normalised entry.
   int normreihe = 0;

@@ -21,15 +21,23 @@ Extended auf_tausendstel(Extended v) { return std::round(v * 1000) / 1000; }
 
 }  // namespace
 
+// Larger and bold in projection, to be read from the back of the room.
+void TForm1::ablesung_schrift() {
+  const bool gross = zustand().ansicht.projektion;
+  QFont f(QStringLiteral("Tahoma"));
+  f.setPixelSize(gross ? 17 : 11);
+  f.setBold(gross);
+  ablesebox_->setFont(f);
+  ablesebox_->adjustSize();
+}
+
 void TForm1::ablesen_einrichten() {
   ablesebox_ = new QLabel(flaeche_);
   ablesebox_->setObjectName(QStringLiteral("Ablesung"));
   ablesebox_->setAttribute(Qt::WA_TransparentForMouseEvents);
   ablesebox_->setFrameStyle(QFrame::Box | QFrame::Plain);
   ablesebox_->setMargin(3);
-  QFont f(QStringLiteral("Tahoma"));
-  f.setPixelSize(11);
-  ablesebox_->setFont(f);
+  ablesung_schrift();
   hintergrund_setzen(ablesebox_, 0xE1FFFF);  // light yellow
   ablesebox_->hide();
   flaeche_->setMouseTracking(true);

@@ -534,6 +534,19 @@ void TForm1::extras_bauen() {
     normwerte_[i] = a;
   }
   ansicht->addSeparator();
+  // How the networks are shown, and the lecture hall: choices of the view
+  // that are remembered like the layers.
+  const auto darstellung = [&](const char* text, bool Ansicht::*schalter) {
+    QAction* a = new QAction(qs(text), ansicht);
+    a->setCheckable(true);
+    connect(a, &QAction::toggled, this,
+            [this, schalter](bool an) { ausfuehren([this, schalter, an] { s_.ebene_schalten(schalter, an); }); });
+    return a;
+  };
+  darstellung_ = {darstellung(texte::kMenueAlleNetze, &Ansicht::alle_netze),
+                  darstellung(texte::kMenueProjektion, &Ansicht::projektion)};
+  ansicht->addAction(darstellung_[0]);
+  ansicht->addSeparator();
   QMenu* groesse = ansicht->addMenu(qs(texte::kMenueGroesse));
   groesse->setObjectName(QStringLiteral("Groesse"));
   auto* gruppe = new QActionGroup(groesse);
@@ -548,6 +561,7 @@ void TForm1::extras_bauen() {
   groesse_ = groesse;
   groesse->setToolTipsVisible(true);
   connect(groesse, &QMenu::aboutToShow, this, [this] { groessen_pruefen(); });
+  ansicht->addAction(darstellung_[1]);
   eintrag(texte::kMenueFrequenzgang, QKeySequence(), &TForm1::FrequenzgangClick);
   QMenu* uebung = extras->addMenu(qs(texte::kMenueUebung));
   uebung->setObjectName(QStringLiteral("Uebung"));
@@ -584,6 +598,8 @@ void TForm1::ansicht_laden() {
   a.anpassung = s.value(QStringLiteral("ansicht/anpassung"), false).toBool();
   a.bereiche = s.value(QStringLiteral("ansicht/bereiche"), false).toBool();
   a.frequenzbahn = s.value(QStringLiteral("ansicht/frequenzbahn"), false).toBool();
+  a.alle_netze = s.value(QStringLiteral("ansicht/alle_netze"), false).toBool();
+  a.projektion = s.value(QStringLiteral("ansicht/projektion"), false).toBool();
   const int reihe = s.value(QStringLiteral("ansicht/normwerte"), 0).toInt();
   a.normreihe = reihe == 12 || reihe == 24 ? reihe : 0;
   s_.ansicht_setzen(a);
@@ -621,6 +637,9 @@ void TForm1::ansicht_zeigen() {
   const Ansicht& a = zustand().ansicht;
   const bool an[] = {a.guete, a.stehwelle, a.anpassung, a.bereiche, a.frequenzbahn};
   for (std::size_t i = 0; i < ansicht_.size(); ++i) ansicht_[i]->setChecked(an[i]);
+  darstellung_[0]->setChecked(a.alle_netze);
+  darstellung_[1]->setChecked(a.projektion);
+  if (ablesebox_->font().bold() != a.projektion) ablesung_schrift();
   for (std::size_t i = 0; i < normwerte_.size(); ++i)
     normwerte_[i]->setChecked(static_cast<int>(i) * 12 == s_.normreihe_gewaehlt());
   if (ansicht_merken_) ansicht_merken();
@@ -634,6 +653,8 @@ void TForm1::ansicht_merken() {
   s.setValue(QStringLiteral("ansicht/anpassung"), a.anpassung);
   s.setValue(QStringLiteral("ansicht/bereiche"), a.bereiche);
   s.setValue(QStringLiteral("ansicht/frequenzbahn"), a.frequenzbahn);
+  s.setValue(QStringLiteral("ansicht/alle_netze"), a.alle_netze);
+  s.setValue(QStringLiteral("ansicht/projektion"), a.projektion);
   s.setValue(QStringLiteral("ansicht/normwerte"), s_.normreihe_gewaehlt());
 }
 

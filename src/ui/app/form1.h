@@ -121,6 +121,8 @@ class TForm1 : public QMainWindow {
   // The checkable layer items of "Ansicht": Q lines, VSWR, match, regions,
   // frequency path.
   const std::array<QAction*, 5>& ansicht_eintraege() const { return ansicht_; }
+  // "Alle Netzwerke im Diagramm" and "Projektion".
+  const std::array<QAction*, 2>& darstellung_eintraege() const { return darstellung_; }
   // "Normwerte": keine, E12, E24.
   const std::array<QAction*, 3>& normwert_eintraege() const { return normwerte_; }
   // What the chart and the card show, and whether values are normalised.
@@ -198,6 +200,7 @@ class TForm1 : public QMainWindow {
   void normwerte_waehlen(int reihe);
   // The chart under the mouse: readout and dragging.
   void ablesen_einrichten();
+  void ablesung_schrift();
   bool diagramm_maus(QEvent* e);
   void ablesung_zeigen(QPoint p);
   int marker_bei(QPoint p) const;
@@ -221,6 +224,7 @@ class TForm1 : public QMainWindow {
   std::array<QAction*, 3> menu_{};
   std::array<QAction*, 5> ansicht_{};
   std::array<QAction*, 3> normwerte_{};
+  std::array<QAction*, 2> darstellung_{};
   QMenu* groesse_ = nullptr;
   bool ansicht_merken_ = false;
   // The chart is drawn once the window has been started.

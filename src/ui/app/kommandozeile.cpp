@@ -74,6 +74,7 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   const QCommandLineOption ebenen = option("ebenen", texte::kHilfeEbenen, "LISTE");
   const QCommandLineOption normwerte = option("normwerte", texte::kHilfeNormwerte, "REIHE");
   const QCommandLineOption frequenzgang = option("frequenzgang", texte::kHilfeFrequenzgang, "AUSGABE");
+  const QCommandLineOption projektion = option("projektion", texte::kHilfeProjektion);
   // What a new start for a new size brings along; not for users.
   QCommandLineOption neustart = option("neustart-datei", "", "DATEI");
   QCommandLineOption neustart_pfad = option("neustart-pfad", "", "DATEI");
@@ -82,7 +83,7 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   QCommandLineOption neustart_vorher = option("neustart-vorher", "", "DATEI");
   for (QCommandLineOption* o : {&neustart, &neustart_pfad, &neustart_geaendert, &neustart_aufgabe, &neustart_vorher})
     o->setFlags(QCommandLineOption::HiddenFromHelp);
-  parser.addOptions({hilfe, version, bild, nw, skala, ebenen, normwerte, frequenzgang, neustart, neustart_pfad,
+  parser.addOptions({hilfe, version, bild, nw, skala, ebenen, normwerte, frequenzgang, projektion, neustart, neustart_pfad,
                      neustart_geaendert, neustart_aufgabe, neustart_vorher});
   parser.addPositionalArgument(QStringLiteral("DATEI"), QString::fromUtf8(texte::kHilfeDatei),
                                QStringLiteral("[DATEI.zirkulon]"));
@@ -126,9 +127,14 @@ Auftrag auftrag_lesen(int argc, char** argv) {
     return true;
   };
   if (!parser.isSet(bild) &&
-      (parser.isSet(nw) || parser.isSet(skala) || parser.isSet(ebenen) || parser.isSet(normwerte)))
+      (parser.isSet(nw) || parser.isSet(skala) || parser.isSet(ebenen) || parser.isSet(normwerte) ||
+       parser.isSet(projektion)))
     return fehler(texte::kNurMitBild);
-  if (!zahl(nw, 1, 4, a.nw)) return fehler(texte::kNwBereich);
+  if (parser.isSet(nw) && parser.value(nw) == QStringLiteral("alle"))
+    a.ansicht.alle_netze = true;
+  else if (!zahl(nw, 1, 4, a.nw))
+    return fehler(texte::kNwBereich);
+  a.ansicht.projektion = parser.isSet(projektion);
   if (!zahl(skala, 1, 3, a.skala)) return fehler(texte::kSkalaBereich);
   if (parser.isSet(bild)) {
     a.bild = parser.value(bild);

@@ -25,7 +25,10 @@ inline constexpr const char* kHilfeHilfe = "Diese Hilfe anzeigen.";
 inline constexpr const char* kHilfeVersion = "Die Version anzeigen.";
 inline constexpr const char* kHilfeBild =
     "Den Entwurf berechnen und als Bild (.png, .svg oder .pdf) schreiben, ohne Fenster.";
-inline constexpr const char* kHilfeNw = "Das Netzwerk K (1 bis 4) zeichnen; sonst das des Entwurfs.";
+inline constexpr const char* kHilfeNw =
+    "Das Netzwerk K (1 bis 4) zeichnen, mit alle die Wege aller Netzwerke in einem Diagramm; sonst das des "
+    "Entwurfs.";
+inline constexpr const char* kHilfeProjektion = "Dicke Linien und große Schrift wie im Hörsaal (Projektion).";
 inline constexpr const char* kHilfeSkala = "Maßstab S (1, 2 oder 3) eines PNG-Bildes.";
 inline constexpr const char* kHilfeEbenen =
     "Ebenen im Bild, durch Kommas getrennt: guete, stehwelle, anpassung, bereiche, frequenzbahn (unabhängig von "
@@ -40,7 +43,7 @@ inline std::string hilfe_optionen() {
   return std::string("Optionen:\n") + "  -h, --help               " + kHilfeHilfe + "\n  --version                " +
          kHilfeVersion + "\n  --bild AUSGABE           " + kHilfeBild + "\n  --nw K                   " + kHilfeNw +
          "\n  --skala S                " + kHilfeSkala + "\n  --ebenen LISTE           " + kHilfeEbenen +
-         "\n  --normwerte E12|E24      " + kHilfeNormwerte + "\n  --frequenzgang AUSGABE   " + kHilfeFrequenzgang +
+         "\n  --normwerte E12|E24      " + kHilfeNormwerte + "\n  --projektion             " + kHilfeProjektion + "\n  --frequenzgang AUSGABE   " + kHilfeFrequenzgang +
          "\n\nArgumente:\n  DATEI.zirkulon           " + kHilfeDatei + "\n";
 }
 inline std::string unbekannte_option(const std::string& name) {
@@ -54,8 +57,8 @@ inline constexpr const char* kNormwerteBereich = "--normwerte muss E12 oder E24 
 inline constexpr const char* kFrequenzgangOhneDatei = "--frequenzgang braucht eine Entwurfsdatei";
 inline constexpr const char* kOptionOhneWert = "einer Option fehlt ihr Wert (zirkulon --help zeigt die Optionen)";
 inline constexpr const char* kNurEineDatei = "bitte nur eine Entwurfsdatei angeben";
-inline constexpr const char* kNurMitBild = "--nw, --skala, --ebenen und --normwerte gelten nur zusammen mit --bild";
-inline constexpr const char* kNwBereich = "--nw muss 1, 2, 3 oder 4 sein";
+inline constexpr const char* kNurMitBild = "--nw, --skala, --ebenen, --normwerte und --projektion gelten nur zusammen mit --bild";
+inline constexpr const char* kNwBereich = "--nw muss 1, 2, 3, 4 oder alle sein";
 inline constexpr const char* kSkalaBereich = "--skala muss 1, 2 oder 3 sein";
 inline constexpr const char* kBildart = "das Bild muss auf .png, .svg oder .pdf enden";
 inline constexpr const char* kBildOhneDatei = "--bild braucht eine Entwurfsdatei";

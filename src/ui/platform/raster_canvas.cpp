@@ -184,6 +184,11 @@ void RasterCanvas::beginnen(QPainter& p, bool mit_pinsel) const {
     // wider ones have round ends.
     const int w = std::max(1, pen.width);
     QPen q(qfarbe(pen.color), w, Qt::SolidLine, w == 1 ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin);
+    // Dashes of about 3 widths, gaps of about 2, whatever the width.
+    if (pen.style == PenStyle::Dash) {
+      q.setCapStyle(Qt::FlatCap);
+      q.setDashPattern({std::max(3.0, 6.0 / w), std::max(2.0, 4.0 / w)});
+    }
     p.setPen(q);
   }
   if (mit_pinsel && brush.style == BrushStyle::Solid)
