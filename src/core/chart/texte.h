@@ -34,6 +34,11 @@ inline std::string netzlegende(int k, const std::string& x1, const std::string& 
   return t;
 }
 
+// The value of a growing step: a series reactance or a shunt susceptance.
+inline std::string schrittwert(bool laengs, int n, const std::string& wert) {
+  return (laengs ? "x " : "b ") + std::to_string(n) + " = " + wert;
+}
+
 // The cursor readout.
 inline std::string ablesung_gamma(const std::string& betrag, const std::string& winkel) {
   return "|Γ| = " + betrag + "  ∠ " + winkel + "°";

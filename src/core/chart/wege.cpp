@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "core/chart/diagramm.h"
+#include "core/chart/texte.h"
+#include "core/platform/number_text.h"
 #include "core/networks/solver.h"
 
 namespace zirkulon {
@@ -160,6 +162,85 @@ void alle_wege_zeichnen(const Zustand& z, Canvas& c, const OneBased<std::string,
     y += 16;
   }
   c.pen = {clBlack, 1, PenStyle::Solid};
+}
+
+namespace {
+
+struct Zpunkt {
+  Extended r, x;
+};
+
+// The point of step n (1, 2) of network k at the share t of its element
+// value: along the line of constant r for a series element, along the
+// circle of constant g for a shunt element; and the value so far.
+struct Teilschritt {
+  Zpunkt von, bis;
+  bool laengs;
+  Extended wert;
+};
+Teilschritt teilschritt(const Zustand& z, int k, int n, Extended t) {
+  const Zpunkt aus{z.nw_r_aus, z.nw_x_aus}, mitte{z.nw_r_mid[k], z.nw_x_mid[k]}, ein{z.nw_r_ein, z.nw_x_ein};
+  const Zpunkt von = n == 1 ? aus : mitte, ende = n == 1 ? mitte : ein;
+  // Structure 1 goes series, then shunt; structure 2 the other way.
+  const bool laengs = (struktur(k) == 1) == (n == 1);
+  if (laengs) {
+    const Extended dx = ende.x - von.x;
+    return {von, {von.r, von.x + t * dx}, true, t * dx};
+  }
+  const auto leitwert = [](const Zpunkt& p) {
+    const Extended n2 = p.r * p.r + p.x * p.x;
+    return std::pair{p.r / n2, -p.x / n2};
+  };
+  const auto [g, b0] = leitwert(von);
+  const Extended db = leitwert(ende).second - b0;
+  const Extended b = b0 + t * db;
+  const Extended n2 = g * g + b * b;
+  return {von, {g / n2, -b / n2}, false, t * db};
+}
+
+void teilschritt_zeichnen(const Zustand& z, Canvas& c, int k, const Teilschritt& s) {
+  const int breite = wegbreite(z);
+  if (s.laengs) {
+    weg_gerade_zeichnen(z, c, static_cast<std::uint8_t>(breite), clLime, s.von.r, s.von.x, s.bis.r, s.bis.x);
+    return;
+  }
+  c.pen.color = clFuchsia;
+  c.pen.width = breite;
+  // The arc's ends as the whole path gives them: P1 the end at the middle
+  // point, P2 the one at z ein (structure 1) or z aus (structure 2).
+  if (struktur(k) == 1)
+    weg_bogen_zeichnen(z, c, 1, winkel(s.bis.r, s.bis.x), winkel(s.von.r, s.von.x), s.von.r, s.von.x, s.bis.r,
+                       s.bis.x);
+  else
+    weg_bogen_zeichnen(z, c, 2, winkel(s.von.r, s.von.x), winkel(s.bis.r, s.bis.x), s.bis.r, s.bis.x, s.von.r,
+                       s.von.x);
+}
+
+}  // namespace
+
+void schritte_zeichnen(const Zustand& z, Canvas& c, int k, int stufe, double anteil) {
+  if (stufe <= 0) return;
+  const Extended t = std::clamp<Extended>(anteil, 0, 1);
+  if (stufe >= 2 && t >= 1) {
+    weg_zeichnen(z, c, k);
+    return;
+  }
+  const Teilschritt s = teilschritt(z, k, stufe, t);
+  if (stufe == 2 || t >= 1) punkt_markieren(z, c, clBlack, false, z.nw_r_mid[k], z.nw_x_mid[k]);
+  if (stufe == 2) teilschritt_zeichnen(z, c, k, teilschritt(z, k, 1, 1));
+  teilschritt_zeichnen(z, c, k, s);
+  if (t >= 1) return;
+  // Where the growing step is, and its value so far.
+  const Punkt p = diagramm_punkt(z, s.bis.r, s.bis.x);
+  const int r = z.ansicht.projektion ? 6 : 4;
+  c.pen = {clBlack, 1, PenStyle::Solid};
+  c.brush = {clBlack, BrushStyle::Solid};
+  c.Ellipse(p.x - r, p.y - r, p.x + r + 1, p.y + r + 1);
+  c.brush = {clWhite, BrushStyle::Solid};
+  c.font.color = clBlack;
+  const std::string text = texte::schrittwert(s.laengs, stufe, format_f(s.wert, 3));
+  c.TextOut(p.x + 10, p.y - 22, text);
+  c.brush.style = BrushStyle::Clear;
 }
 
 void weg_zeichnen(const Zustand& z, Canvas& c, int k) {

@@ -23,6 +23,14 @@ void weg_bogen_zeichnen(const Zustand& z, Canvas& c, std::uint8_t mode, Extended
 // solver's record): black dot at z', lime series segment, fuchsia shunt arc.
 void weg_zeichnen(const Zustand& z, Canvas& c, int k);
 
+// The path of network k in stages, from z aus to z ein: stage 0 draws
+// nothing, stage 1 the first element's step up to the share anteil (0..1)
+// of its element value, stage 2 the first step whole and the second up to
+// anteil. While a step grows, a dot marks where it is and a label gives the
+// value so far (a reactance for a series element, a susceptance for a shunt
+// element). Stage 2 at its end is the whole path.
+void schritte_zeichnen(const Zustand& z, Canvas& c, int k, int stufe, double anteil);
+
 // The width of the paths: 2, thicker in projection.
 inline int wegbreite(const Zustand& z) { return z.ansicht.projektion ? 4 : 2; }
 

@@ -28,7 +28,9 @@ bool diagramm_inhalt_zeichnen(Zustand z, Canvas& c, const Bildinhalt& b) {
     // A path that cannot be mapped is left out; what follows it is drawn.
     bool ganz = true;
     try {
-      if (alle) {
+      if (b.stufe >= 0 && b.netz >= 1 && b.netz <= 4 && z.nw_valid[b.netz]) {
+        schritte_zeichnen(z, c, b.netz, b.stufe, b.anteil);
+      } else if (alle) {
         OneBased<std::string, 4> legende;
         for (int k = 1; k <= 4; ++k) {
           const auto [x1, x2] = elementtexte(z, k, b.karte_normiert);
@@ -44,7 +46,7 @@ bool diagramm_inhalt_zeichnen(Zustand z, Canvas& c, const Bildinhalt& b) {
     } catch (const PixelBereichsfehler&) {
       ganz = false;
     }
-    if (b.art == Bildinhalt::Art::Netz) frequenzebenen_zeichnen(z, c, b.netz, b.elementmodell);
+    if (b.art == Bildinhalt::Art::Netz && b.stufe < 0) frequenzebenen_zeichnen(z, c, b.netz, b.elementmodell);
     return ganz;
   } catch (const PixelBereichsfehler&) {
     // Drawing stops where a point lies too far outside.

@@ -17,6 +17,12 @@ struct Bildinhalt {
   bool karte_normiert = true;
   // z aus and z ein follow their R-L / R-C pairs over frequency.
   bool elementmodell = false;
+  // The path step by step: -1 the whole path; 0 only z aus and z ein, 1
+  // the first element's step, 2 the second's, each drawn up to anteil.
+  int stufe = -1;
+  double anteil = 1;
+  // The element values the card gives: both, or those drawn so far.
+  int kartenwerte() const { return stufe < 0 ? 2 : stufe; }
 };
 
 // Size of a picture: the chart with the card at its place on the window.
@@ -28,7 +34,8 @@ inline constexpr int kUnterschriftLinks = 648, kUnterschriftOben = 680;
 inline constexpr int kFlaecheBreite = 1024, kFlaecheHoehe = 768;
 
 // The chart as the window shows it: chart, markers, the path of a network
-// from the solver's record, or a tolerance cloud. z is a copy, as drawing
+// from the solver's record (whole, step by step, or of all networks), or a
+// tolerance cloud. z is a copy, as drawing
 // the chart sets its geometry. A part that cannot be mapped to pixels is
 // left out, and the result is false.
 bool diagramm_inhalt_zeichnen(Zustand z, Canvas& c, const Bildinhalt& b);

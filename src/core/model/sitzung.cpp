@@ -68,11 +68,86 @@ void Sitzung::nur_karte(int k) {
 // Commands may run inside others (opening a design runs the steps of the
 // user); the views hear once, when the outermost one ends.
 void Sitzung::ablauf(const std::function<void()>& f) {
-  if (tiefe_ == 0) geschrieben_.fill(false);
+  if (tiefe_ == 0) {
+    geschrieben_.fill(false);
+    wegbezug_vorher_ = wegbezug();
+  }
   ++tiefe_;
   f();
   --tiefe_;
-  if (tiefe_ == 0) ankuendigen();
+  if (tiefe_ != 0) return;
+  // A new input, another network, a drag: the whole path again.
+  if (schritte_ && (!schritte_moeglich() || wegbezug() != wegbezug_vorher_)) {
+    schritte_.reset();
+    schritte_melden();
+  }
+  ankuendigen();
+}
+
+std::array<Extended, 9> Sitzung::wegbezug() const {
+  const bool netz = netz_ >= 1 && netz_ <= 4;
+  return {static_cast<Extended>(art_),
+          static_cast<Extended>(netz_),
+          static_cast<Extended>(toleranzmodus_),
+          z_.nw_r_aus,
+          z_.nw_x_aus,
+          z_.nw_r_ein,
+          z_.nw_x_ein,
+          netz ? z_.nw_r_mid[netz_] : 0,
+          netz ? z_.nw_x_mid[netz_] : 0};
+}
+
+bool Sitzung::schritte_moeglich() const {
+  return art_ == Bildinhalt::Art::Netz && netz_ >= 1 && netz_ <= 4 && z_.nw_valid[netz_] && !toleranzmodus_;
+}
+
+void Sitzung::schritte_beginnen() {
+  ablauf([&] {
+    if (!schritte_moeglich()) return;
+    schritte_ = Schritte{};
+    schritte_melden();
+  });
+}
+
+void Sitzung::schritte_beenden() {
+  ablauf([&] {
+    if (!schritte_) return;
+    schritte_.reset();
+    schritte_melden();
+  });
+}
+
+bool Sitzung::schritt_vor() {
+  bool weiter = false;
+  ablauf([&] {
+    if (!schritte_) return;
+    if (schritt_waechst()) {
+      schritte_->anteil = 1;
+    } else if (schritte_->stufe < 2) {
+      schritte_ = Schritte{schritte_->stufe + 1, 0};
+    } else {
+      return;
+    }
+    weiter = true;
+    schritte_melden();
+  });
+  return weiter;
+}
+
+void Sitzung::schritt_zurueck() {
+  ablauf([&] {
+    if (!schritte_ || schritte_->stufe == 0) return;
+    schritte_ = Schritte{schritte_->stufe - 1, 1};
+    schritte_melden();
+  });
+}
+
+void Sitzung::schritt_wachsen(double anteil) {
+  ablauf([&] {
+    if (!schritte_ || schritte_->stufe == 0) return;
+    schritte_->anteil = std::clamp(anteil, 0.0, 1.0);
+    schritte_melden();
+  });
 }
 
 void Sitzung::ankuendigen() {
@@ -101,7 +176,14 @@ void Sitzung::anzeigen(Bildinhalt::Art art, int netz) {
 
 void Sitzung::diagramm_neu() { anzeigen(Bildinhalt::Art::Diagramm, 0); }
 
-Bildinhalt Sitzung::bildinhalt() const { return Bildinhalt{art_, netz_, karte(), karte_normiert_, elementeingabe()}; }
+Bildinhalt Sitzung::bildinhalt() const {
+  Bildinhalt b{art_, netz_, karte(), karte_normiert_, elementeingabe()};
+  if (schritte_) {
+    b.stufe = schritte_->stufe;
+    b.anteil = schritte_->anteil;
+  }
+  return b;
+}
 
 int Sitzung::karte() const {
   int k = 0;
@@ -552,7 +634,8 @@ void Sitzung::ebene_schalten(bool Ansicht::*ebene, bool an) {
   if (z_.ansicht.*ebene == an) return;
   ablauf([&] {
     z_.ansicht.*ebene = an;
-    melden(aenderung::kDiagramm | aenderung::kAnsicht);
+    // Projection writes the card's values larger.
+    melden(aenderung::kDiagramm | aenderung::kAnsicht | (ebene == &Ansicht::projektion ? aenderung::kKarte : 0u));
   });
 }
 

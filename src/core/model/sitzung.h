@@ -177,6 +177,17 @@ class Sitzung {
   // f0 is asked for in the response window: technical impedance entry.
   bool frequenz_fragen() const { return !elementeingabe() && impedanzart_ == 1; }
   int normreihe_gewaehlt() const { return normreihe_; }
+  // The path of the network shown, step by step: the stage (0 z aus and
+  // z ein, 1 and 2 the elements' steps) and how far its step has grown.
+  struct Schritte {
+    int stufe = 0;
+    double anteil = 1;
+  };
+  const std::optional<Schritte>& schritte() const { return schritte_; }
+  // A network's path is shown, so it can be shown step by step.
+  bool schritte_moeglich() const;
+  // A step is growing.
+  bool schritt_waechst() const { return schritte_ && schritte_->stufe > 0 && schritte_->anteil < 1; }
 
   // ---- Commands -------------------------------------------------------------
   struct Eingabe {
@@ -214,6 +225,17 @@ class Sitzung {
   void ebene_schalten(bool Ansicht::*ebene, bool an);
   void ansicht_setzen(const Ansicht& a);
   void normreihe_waehlen(int reihe);
+  // Step by step: begins at stage 0 (where a path is shown) and ends with
+  // the whole path again. Forward ends a growing step, else begins the
+  // next one from 0 (false at the last stage); back shows the stage
+  // before, whole. A command that changes the path shown (a new input,
+  // another network, a drag) ends it.
+  void schritte_beginnen();
+  void schritte_beenden();
+  bool schritt_vor();
+  void schritt_zurueck();
+  // How far the growing step has come (0 .. 1).
+  void schritt_wachsen(double anteil);
 
   // The design as it stands, and a design set up as the user would have.
   Entwurf entwurf() const;
@@ -285,6 +307,11 @@ class Sitzung {
   int netz_ = 0;
   bool karte_normiert_ = true;
   std::optional<Versuch> versuch_;
+  std::optional<Schritte> schritte_;
+  // What the path shown depends on; the steps end when it changes.
+  std::array<Extended, 9> wegbezug() const;
+  std::array<Extended, 9> wegbezug_vorher_{};
+  void schritte_melden() { melden(aenderung::kDiagramm | aenderung::kKarte | aenderung::kAnsicht); }
   int normreihe_ = 0;
   // The last solver run and whether it belongs to the current input.
   std::optional<Loesung> loesung_;

@@ -104,7 +104,7 @@ std::pair<std::string, std::string> elementbeschriftung(const Zustand& z, bool n
   return {x1_da ? x1_text : std::string(), x2_da ? x2_text : std::string()};
 }
 
-void beschriften(const Zustand& z, Karte& k, bool normiert, const Beschriftung& b) {
+void beschriften(const Zustand& z, Karte& k, bool normiert, const Beschriftung& b, int werte) {
   k.c.font.color = clBlack;
   k.text(40, 165, texte::karte_z_aus_name(normiert));
   const auto [x1_text, x2_text] = elementbeschriftung(z, normiert, b);
@@ -117,8 +117,8 @@ void beschriften(const Zustand& z, Karte& k, bool normiert, const Beschriftung& 
     k.c.font.height = -13;
     k.c.font.bold = true;
   }
-  if (!x1_text.empty()) k.text(gross && b.x1_ist_laengs ? 74 : b.x1_x, b.x1_y, x1_text);
-  if (!x2_text.empty()) k.text(b.x2_x, b.x2_y, x2_text);
+  if (!x1_text.empty() && werte >= 1) k.text(gross && b.x1_ist_laengs ? 74 : b.x1_x, b.x1_y, x1_text);
+  if (!x2_text.empty() && werte >= 2) k.text(b.x2_x, b.x2_y, x2_text);
   k.c.font = schrift;
   k.text(280, 110, texte::karte_z_ein_pfeil(normiert));
 }
@@ -145,7 +145,7 @@ std::string ohm_text(Extended v) {
   return {};
 }
 
-void struktur1_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy) {
+void struktur1_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy, int werte) {
   Karte karte{c, dx, dy};
   const Leiterwerte& e = z.nw_elements[k];
   rahmen_und_kopf(z, karte, k, normiert);
@@ -160,10 +160,10 @@ void struktur1_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int d
     karte.linie(200, 140, 200, 160);
   }
   verdrahtung(karte, 110, 150);
-  beschriften(z, karte, normiert, beschriftung(z, k, normiert));
+  beschriften(z, karte, normiert, beschriftung(z, k, normiert), werte);
 }
 
-void struktur2_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy) {
+void struktur2_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy, int werte) {
   Karte karte{c, dx, dy};
   const Leiterwerte& e = z.nw_elements[k];
   rahmen_und_kopf(z, karte, k, normiert);
@@ -178,20 +178,20 @@ void struktur2_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int d
   }
   laengselement(karte, e.x2, 180, 220);
   verdrahtung(karte, 180, 220);
-  beschriften(z, karte, normiert, beschriftung(z, k, normiert));
+  beschriften(z, karte, normiert, beschriftung(z, k, normiert), werte);
 }
 
 std::pair<std::string, std::string> elementtexte(const Zustand& z, int k, bool normiert) {
   return elementbeschriftung(z, normiert, beschriftung(z, k, normiert));
 }
 
-void karte_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy) {
+void karte_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy, int werte) {
   if (struktur(k) == 1)
-    struktur1_zeichnen(z, c, k, normiert, dx, dy);
+    struktur1_zeichnen(z, c, k, normiert, dx, dy, werte);
   else
-    struktur2_zeichnen(z, c, k, normiert, dx, dy);
+    struktur2_zeichnen(z, c, k, normiert, dx, dy, werte);
   // The overview gives its standard values in its element lines.
-  if (!normiert && dx == 0) normwerte_karte_zeichnen(z, c, k, dx, dy);
+  if (!normiert && dx == 0 && werte >= 2) normwerte_karte_zeichnen(z, c, k, dx, dy);
 }
 
 }  // namespace zirkulon

@@ -12,11 +12,15 @@ namespace zirkulon {
 // The schematic card of network k at offset (dx, dy): header, circuit and
 // element values, normalised or in Ohm. At dx = 0 the elements are drawn in
 // their colours, elsewhere in black. Draws only; changes no variable.
-void struktur1_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy);  // NW 1, NW 2
-void struktur2_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy);  // NW 3, NW 4
+// werte: how many element values it gives (2, or while the path is shown
+// step by step those of the steps drawn).
+void struktur1_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy,
+                        int werte = 2);  // NW 1, NW 2
+void struktur2_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy,
+                        int werte = 2);  // NW 3, NW 4
 // The routine of k's structure; the main card (dx = 0) in Ohm also gives
 // the standard parts when they are chosen.
-void karte_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy);
+void karte_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy, int werte = 2);
 
 // The element values of network k as its card gives them ("x 1 = ..."),
 // empty for an element that is not there.

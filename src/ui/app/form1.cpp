@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryFile>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -85,6 +86,7 @@ TForm1::TForm1(Messages& meldungen, QWidget* parent) : QMainWindow(parent), meld
 
   steuerelemente_bauen();
   ablesen_einrichten();
+  schritte_einrichten();
   tabfolge_setzen();
   ereignisse_verbinden();
 
@@ -245,7 +247,10 @@ std::optional<Feld> TForm1::feld_von(const QObject* obj) const {
 // The three events of the entry fields: leaving (not because a message box
 // or another window took the focus), Enter, and a click.
 bool TForm1::eventFilter(QObject* obj, QEvent* e) {
-  if (obj == flaeche_) return diagramm_maus(e) || QMainWindow::eventFilter(obj, e);
+  if (obj == flaeche_) {
+    if (e->type() == QEvent::KeyPress && schritt_taste(static_cast<QKeyEvent*>(e)->key())) return true;
+    return diagramm_maus(e) || QMainWindow::eventFilter(obj, e);
+  }
   if (e->type() == QEvent::Enter && ablesebox_) ablesebox_->hide();
   auto* feld = qobject_cast<QLineEdit*>(obj);
   if (!feld) return QMainWindow::eventFilter(obj, e);
@@ -421,13 +426,15 @@ void TForm1::modell_zeigen(unsigned was) {
   }
   if ((was & aenderung::kUebersicht) && form2_->isVisible()) uebersicht_malen();
   if (was & aenderung::kAnsicht) ansicht_zeigen();
+  if (was & aenderung::kDiagramm) schritte_zeigen();
   if (frequenzgang_) frequenzgang_zeigen(was);
   if (was & aenderung::kUebung && !s_.uebung_aktiv() && uebung_) uebung_->hide();
   if (was & aenderung::kDatei) titel_zeigen();
 }
 
 void TForm1::karte_malen(int k, bool normiert) {
-  karte_zeichnen(zustand(), control(form1::Image[k])->leinwand(), k, normiert, 0, 0);
+  const int werte = k == s_.karte() ? s_.bildinhalt().kartenwerte() : 2;
+  karte_zeichnen(zustand(), control(form1::Image[k])->leinwand(), k, normiert, 0, 0, werte);
   karte_gemalt_[static_cast<std::size_t>(k)] = normiert;
 }
 
@@ -546,6 +553,11 @@ void TForm1::extras_bauen() {
   darstellung_ = {darstellung(texte::kMenueAlleNetze, &Ansicht::alle_netze),
                   darstellung(texte::kMenueProjektion, &Ansicht::projektion)};
   ansicht->addAction(darstellung_[0]);
+  schritt_eintrag_ = ansicht->addAction(qs(texte::kMenueSchritte));
+  schritt_eintrag_->setCheckable(true);
+  connect(schritt_eintrag_, &QAction::toggled, this, [this](bool an) { schritte_schalten(an); });
+  // Step by step needs a network's path on the chart.
+  connect(ansicht, &QMenu::aboutToShow, this, [this] { schritt_eintrag_->setEnabled(s_.schritte_moeglich()); });
   ansicht->addSeparator();
   QMenu* groesse = ansicht->addMenu(qs(texte::kMenueGroesse));
   groesse->setObjectName(QStringLiteral("Groesse"));
@@ -639,6 +651,10 @@ void TForm1::ansicht_zeigen() {
   for (std::size_t i = 0; i < ansicht_.size(); ++i) ansicht_[i]->setChecked(an[i]);
   darstellung_[0]->setChecked(a.alle_netze);
   darstellung_[1]->setChecked(a.projektion);
+  {
+    const QSignalBlocker still(schritt_eintrag_);
+    schritt_eintrag_->setChecked(s_.schritte().has_value());
+  }
   if (ablesebox_->font().bold() != a.projektion) ablesung_schrift();
   for (std::size_t i = 0; i < normwerte_.size(); ++i)
     normwerte_[i]->setChecked(static_cast<int>(i) * 12 == s_.normreihe_gewaehlt());

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <array>
 #include <functional>
@@ -25,6 +26,7 @@
 class QAction;
 class QMenu;
 class QScreen;
+class QTimer;
 
 namespace zirkulon {
 
@@ -123,6 +125,7 @@ class TForm1 : public QMainWindow {
   const std::array<QAction*, 5>& ansicht_eintraege() const { return ansicht_; }
   // "Alle Netzwerke im Diagramm" and "Projektion".
   const std::array<QAction*, 2>& darstellung_eintraege() const { return darstellung_; }
+  QAction* schritt_eintrag() const { return schritt_eintrag_; }
   // "Normwerte": keine, E12, E24.
   const std::array<QAction*, 3>& normwert_eintraege() const { return normwerte_; }
   // What the chart and the card show, and whether values are normalised.
@@ -199,6 +202,16 @@ class TForm1 : public QMainWindow {
   void groessen_pruefen();
   void normwerte_waehlen(int reihe);
   // The chart under the mouse: readout and dragging.
+  // The path step by step: the menu item, the keys on the chart, and a
+  // timer that lets a step grow.
+  void schritte_einrichten();
+  void schritte_schalten(bool an);
+  bool schritt_taste(int taste);
+  void schritt_ticken();
+  void schritte_zeigen();
+  QAction* schritt_eintrag_ = nullptr;
+  QTimer* schritt_uhr_ = nullptr;
+  QElapsedTimer schritt_zeit_;
   void ablesen_einrichten();
   void ablesung_schrift();
   bool diagramm_maus(QEvent* e);

@@ -28,7 +28,7 @@ void bild_malen(QPainter& p, const Zustand& z, const Bildinhalt& b, bool normier
     p.translate(kKarteLinks, kKarteOben);
     RasterCanvas karte(&p, QSize(367, 190));
     karte.font = Font{"Tahoma", -11, clBlack, false};
-    karte_zeichnen(z, karte, b.karte, b.karte_normiert, 0, 0);
+    karte_zeichnen(z, karte, b.karte, b.karte_normiert, 0, 0, b.kartenwerte());
     p.restore();
   }
   RasterCanvas text(&p, QSize(kFlaecheBreite, kFlaecheHoehe));

@@ -1,0 +1,233 @@
+// For the lecture hall: all networks in one chart, the path step by step,
+// and projection, drawn from the model as the window and pictures draw it.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <functional>
+
+#include "core/chart/diagramm.h"
+#include "core/chart/hilfslinien.h"
+#include "core/chart/wege.h"
+#include "core/model/sitzung.h"
+#include "form1_fixture.h"
+#include "ui/files/entwurfsdatei.h"
+#include "ui/platform/raster_canvas.h"
+
+namespace zirkulon {
+namespace {
+
+QRgb rgb(Farbe f) { return qRgb(rot_anteil(f), gruen_anteil(f), blau_anteil(f)); }
+
+class Hoersaal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const EntwurfGelesen g = entwurf_lesen(QStringLiteral(ZIRKULON_BEISPIELE "/start.zirkulon"));
+    ASSERT_TRUE(g.ok);
+    s.oeffnen(g.entwurf, "start.zirkulon");
+    s.netz_zeigen(1, true);
+    ASSERT_EQ(s.bildinhalt().art, Bildinhalt::Art::Netz);
+  }
+  QImage bild() const {
+    QImage b(kFlaecheBreite, kFlaecheHoehe, QImage::Format_RGB32);
+    b.fill(Qt::white);
+    RasterCanvas c(&b);
+    EXPECT_TRUE(diagramm_malen(s, c));
+    return b;
+  }
+  static int zaehlen(const QImage& b, QRgb farbe) {
+    int n = 0;
+    for (int y = 0; y < b.height(); ++y)
+      for (int x = 0; x < 645; ++x) n += b.pixel(x, y) == farbe;
+    return n;
+  }
+  // The mean position of the pixels of a colour, in a part of the chart.
+  static QPointF mitte(const QImage& b, QRgb farbe, QRect teil = QRect(0, 0, 645, kFlaecheHoehe)) {
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = teil.top(); y <= teil.bottom(); ++y)
+      for (int x = teil.left(); x <= teil.right(); ++x)
+        if (b.pixel(x, y) == farbe) {
+          sx += x;
+          sy += y;
+          ++n;
+        }
+    return n ? QPointF(sx / n, sy / n) : QPointF(-1, -1);
+  }
+  Sitzung s;
+};
+
+// Every network's path in its own colour, its middle point, and a legend
+// line per network naming its two element values; the single path's lime
+// and fuchsia are gone. With the option off the chart is as before.
+TEST_F(Hoersaal, AllNetworksInOneChart) {
+  const QImage einzeln = bild();
+  s.ebene_schalten(&Ansicht::alle_netze, true);
+  const QImage alle = bild();
+  for (int k = 1; k <= 4; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_TRUE(s.zustand().nw_valid[k]);
+    EXPECT_GT(zaehlen(alle, rgb(kNetzfarbe[k])), 150);
+    EXPECT_EQ(zaehlen(einzeln, rgb(kNetzfarbe[k])), 0);
+  }
+  EXPECT_EQ(zaehlen(alle, rgb(clFuchsia)), 0);
+  // The legend: a silver box above the chart's legend, one line of text
+  // per network with a colour sample at its start.
+  const Kasten k = netzlegende_kasten(4);
+  EXPECT_EQ(alle.pixel(k.rechts - 5, k.oben + 3), rgb(clSilver));
+  for (int n = 1; n <= 4; ++n) {
+    const int y = k.oben + 5 + 16 * (n - 1) + 7;
+    EXPECT_EQ(alle.pixel(k.links + 12, y), rgb(kNetzfarbe[n])) << n;
+    int schrift = 0;
+    for (int x = k.links + 50; x < k.rechts - 2; ++x)
+      for (int dy = -5; dy <= 5; ++dy) schrift += qGray(alle.pixel(x, y + dy)) < 100;
+    EXPECT_GT(schrift, 100) << n;
+  }
+  s.ebene_schalten(&Ansicht::alle_netze, false);
+  EXPECT_EQ(bild(), einzeln);
+}
+
+// Stage 0 shows z aus and z ein alone, stage 1 the first element's step
+// (NW 1: the series step, lime), stage 2 both; a growing step stands
+// between; back goes one stage; the card gives the values drawn so far.
+// Another network ends the steps, a layer does not.
+TEST_F(Hoersaal, ThePathStepByStep) {
+  const QImage ganz = bild();
+  const int lime_marken = [&] {
+    Sitzung nur_marken;
+    nur_marken.entwurf_laden(s.entwurf());
+    nur_marken.eintragen();
+    QImage b(kFlaecheBreite, kFlaecheHoehe, QImage::Format_RGB32);
+    b.fill(Qt::white);
+    RasterCanvas c(&b);
+    diagramm_malen(nur_marken, c);
+    return zaehlen(b, rgb(clLime));
+  }();
+  s.schritte_beginnen();
+  ASSERT_TRUE(s.schritte());
+  const QImage stufe0 = bild();
+  EXPECT_EQ(zaehlen(stufe0, rgb(clLime)), lime_marken);
+  EXPECT_EQ(zaehlen(stufe0, rgb(clFuchsia)), 0);
+  EXPECT_EQ(s.bildinhalt().kartenwerte(), 0);
+
+  EXPECT_TRUE(s.schritt_vor());
+  EXPECT_TRUE(s.schritt_waechst());
+  s.schritt_wachsen(0.5);
+  const int halb = zaehlen(bild(), rgb(clLime)) - lime_marken;
+  s.schritt_wachsen(1);
+  EXPECT_FALSE(s.schritt_waechst());
+  const QImage stufe1 = bild();
+  const int voll = zaehlen(stufe1, rgb(clLime)) - lime_marken;
+  EXPECT_GT(halb, 5);
+  EXPECT_GT(voll, halb + 5);
+  EXPECT_EQ(zaehlen(stufe1, rgb(clFuchsia)), 0);
+  EXPECT_EQ(s.bildinhalt().kartenwerte(), 1);
+
+  EXPECT_TRUE(s.schritt_vor());
+  s.schritt_wachsen(0.5);
+  const int bogen_halb = zaehlen(bild(), rgb(clFuchsia));
+  EXPECT_TRUE(s.schritt_vor());  // ends the growing step
+  EXPECT_FALSE(s.schritt_waechst());
+  EXPECT_EQ(bild(), ganz);
+  EXPECT_GT(bogen_halb, 5);
+  EXPECT_LT(bogen_halb, zaehlen(ganz, rgb(clFuchsia)) - 5);
+  EXPECT_EQ(s.bildinhalt().kartenwerte(), 2);
+  EXPECT_FALSE(s.schritt_vor());
+
+  s.schritt_zurueck();
+  EXPECT_EQ(bild(), stufe1);
+  s.schritt_zurueck();
+  EXPECT_EQ(bild(), stufe0);
+  s.schritt_zurueck();
+  EXPECT_EQ(s.schritte()->stufe, 0);
+
+  s.ebene_schalten(&Ansicht::stehwelle, true);
+  EXPECT_TRUE(s.schritte());
+  s.netz_zeigen(2, true);
+  EXPECT_FALSE(s.schritte());
+  s.schritte_beginnen();
+  s.ziehen(1, 0.6L, 0.5L, true);
+  EXPECT_FALSE(s.schritte());
+  s.schritte_beenden();
+  EXPECT_EQ(s.bildinhalt().stufe, -1);
+}
+
+// Projection draws paths, markers and guide lines thicker and tints
+// stronger, at the same places: each colour's pixels keep their centre.
+TEST_F(Hoersaal, ProjectionChangesWidthsAndTintsOnly) {
+  s.ansicht_setzen([] {
+    Ansicht a;
+    a.bereiche = true;
+    return a;
+  }());
+  const QImage normal = bild();
+  s.ebene_schalten(&Ansicht::projektion, true);
+  const QImage gross = bild();
+  for (const Farbe f : {clFuchsia, clLime, kFarbeZaus}) EXPECT_GT(zaehlen(gross, rgb(f)), zaehlen(normal, rgb(f)) * 3 / 2);
+  // Around z aus, z ein and along the series step (x = 0.7, from 0.5 to
+  // 0.62): the same centres.
+  const Zustand& z = s.zustand();
+  const Punkt aus = diagramm_punkt(z, z.r_aus, z.x_aus), ein = diagramm_punkt(z, z.r_ein, z.x_ein);
+  const Punkt mid = diagramm_punkt(z, z.nw_r_mid[1], z.nw_x_mid[1]);
+  const std::tuple<Farbe, QRect> teile[] = {
+      {kFarbeZaus, QRect(aus.x - 14, aus.y - 14, 29, 29)},
+      {clLime, QRect(ein.x - 14, ein.y - 14, 29, 29)},
+      {clLime, QRect(aus.x - 10, mid.y + 12, 21, aus.y - mid.y - 24)},
+  };
+  for (const auto& [f, teil] : teile) {
+    SCOPED_TRACE(f);
+    const QPointF a = mitte(normal, rgb(f), teil), b = mitte(gross, rgb(f), teil);
+    ASSERT_GE(a.x(), 0);
+    EXPECT_NEAR(a.x(), b.x(), 1);
+    EXPECT_NEAR(a.y(), b.y(), teil.height() > 29 ? 3 : 1);
+  }
+  // The regions cover the same pixels, in stronger tints.
+  const std::pair<Farbe, Farbe> tints[] = {{kFarbeBereich1, kFarbeBereich1Projektion},
+                                           {kFarbeBereich2, kFarbeBereich2Projektion},
+                                           {kFarbeBereich12, kFarbeBereich12Projektion}};
+  for (const auto& [hell, stark] : tints) {
+    int gleich = 0, n = 0;
+    for (int y = 0; y < normal.height(); ++y)
+      for (int x = 0; x < 645; ++x)
+        if (normal.pixel(x, y) == rgb(hell)) {
+          ++n;
+          gleich += gross.pixel(x, y) == rgb(stark);
+        }
+    EXPECT_GT(n, 1000);
+    EXPECT_GT(gleich, n * 97 / 100);
+  }
+  s.ebene_schalten(&Ansicht::projektion, false);
+  EXPECT_EQ(bild(), normal);
+}
+
+// In the window the growing step is driven by a timer: the window keeps
+// answering, and the step reaches its end by itself.
+TEST_F(Form1Flow, AStepGrowsByItselfWhileTheWindowAnswers) {
+  waehlen(form1::RG_z_be, 0);
+  klicken(form1::B_nw_rechnen);
+  klicken(form1::B_norm_nw1);
+  form.schritt_eintrag()->trigger();
+  ASSERT_TRUE(form.sitzung().schritte());
+  EXPECT_EQ(QApplication::focusWidget(), form.flaeche());
+  QTest::keyClick(form.flaeche(), Qt::Key_Right);
+  EXPECT_TRUE(form.sitzung().schritt_waechst());
+  bool dazwischen = false;
+  QTRY_VERIFY_WITH_TIMEOUT(
+      (dazwischen |= form.sitzung().schritt_waechst() && form.sitzung().schritte()->anteil > 0,
+       !form.sitzung().schritt_waechst()),
+      5000);
+  EXPECT_TRUE(dazwischen);
+  EXPECT_EQ(form.sitzung().schritte()->stufe, 1);
+  QTest::keyClick(form.flaeche(), Qt::Key_Left);
+  EXPECT_EQ(form.sitzung().schritte()->stufe, 0);
+  // Another network ends it; the menu item follows.
+  QTest::keyClick(form.flaeche(), Qt::Key_Right);
+  klicken(form1::B_norm_nw2);
+  EXPECT_FALSE(form.sitzung().schritte());
+  EXPECT_FALSE(form.schritt_eintrag()->isChecked());
+}
+
+}  // namespace
+}  // namespace zirkulon
