@@ -156,6 +156,25 @@ TEST_F(Skalierung, ASizeAppliesWhileTheProgramRuns) {
   EXPECT_EQ(form.grab().toImage(), fenster_vorher);
 }
 
+// A remembered size is read back and, where the screen is smaller now,
+// falls back to the largest that fits; "fit" always takes that.
+TEST(Groesse, ARememberedSizeFallsBackToWhatFits) {
+  QTemporaryDir ordner;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ordner.path());
+  struct Fall {
+    const char* gemerkt;
+    double passt, start;
+  };
+  const Fall faelle[] = {{"2", 1.2, 1.2}, {"1.5", 1.6, 1.5}, {"anpassen", 1.3, 1.3}, {"1", 1.4, 1.0}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.gemerkt);
+    QSettings(QStringLiteral("Zirkulon"), QStringLiteral("zirkulon"))
+        .setValue(QStringLiteral("ansicht/groesse"), QString::fromUtf8(f.gemerkt));
+    const GemerkteGroesse g = gemerkte_groesse();
+    EXPECT_DOUBLE_EQ(g.wahl == Groessenwahl::Keine ? 1.0 : startgroesse(g, f.passt), f.start);
+  }
+}
+
 TEST_F(Skalierung, TheSizeMenuOffersFourSizes) {
   QMenu* groesse = form.menuBar()->findChild<QMenu*>(QStringLiteral("Groesse"));
   ASSERT_NE(groesse, nullptr);

@@ -74,5 +74,16 @@ for art in png svg pdf; do
   [ -s "$OUT/frequenzgang.$art" ] || fehler "frequenzgang.$art is empty"
 done
 [ "$(identify -format '%w' "$OUT/frequenzgang.png")" -ge 760 ] || fehler "the response picture is $(identify -format '%w x %h' "$OUT/frequenzgang.png")"
+# The lecture hall: all networks in one chart, each in its colour; thicker
+# lines in projection.
+erwarte 0 "all networks" "$BIN" --bild "$OUT/alle.png" --nw alle "$BEISPIELE/start.zirkulon"
+for farbe in 005AC8 C80000 00963C 9632B4; do
+  [ "$(convert "$OUT/alle.png" -depth 8 txt:- | grep -c "#$farbe")" -gt 100 ] || fehler "--nw alle has no path in #$farbe"
+done
+erwarte 0 "projection" "$BIN" --bild "$OUT/projektion.png" --projektion "$BEISPIELE/start.zirkulon"
+erwarte 0 "plain start" "$BIN" --bild "$OUT/start.png" "$BEISPIELE/start.zirkulon"
+[ "$(compare -metric AE "$OUT/start.png" "$OUT/projektion.png" null: 2>&1)" != "0" ] || fehler "--projektion changed nothing"
+erwarte 2 "--projektion without --bild" "$BIN" --projektion "$BEISPIELE/start.zirkulon"
+erwarte 2 "--nw neither a number nor alle" "$BIN" --bild "$OUT/x.png" --nw allesamt "$BEISPIELE/start.zirkulon"
 erwarte 1 "network that does not exist" "$BIN" --bild "$OUT/x.png" --nw 3 "$BEISPIELE/struktur1.zirkulon"
 echo "kommandozeile: every example rendered without a display; errors end as they should"

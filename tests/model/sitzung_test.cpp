@@ -166,9 +166,18 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
         }
         break;
       case 17: {
-        static constexpr bool Ansicht::*kEbenen[] = {&Ansicht::guete, &Ansicht::stehwelle, &Ansicht::anpassung,
-                                                     &Ansicht::bereiche, &Ansicht::frequenzbahn};
-        s.ebene_schalten(kEbenen[wahl(5)], wahl(2) == 0);
+        static constexpr bool Ansicht::*kEbenen[] = {&Ansicht::guete,        &Ansicht::stehwelle,  &Ansicht::anpassung,
+                                                     &Ansicht::bereiche,     &Ansicht::frequenzbahn, &Ansicht::alle_netze,
+                                                     &Ansicht::projektion};
+        s.ebene_schalten(kEbenen[wahl(std::size(kEbenen))], wahl(2) == 0);
+        // The path step by step, where a path is shown.
+        switch (wahl(5)) {
+          case 0: s.schritte_beginnen(); break;
+          case 1: s.schritt_vor(); break;
+          case 2: s.schritt_zurueck(); break;
+          case 3: s.schritt_wachsen(wahl(11) / 10.0); break;
+          default: break;
+        }
         s.normreihe_waehlen(12 * wahl(3));
         // f0 in the response window, where the entry has none.
         if (s.frequenz_fragen() && wahl(4) == 0) ersetzt = s.frequenz_eingeben(kTexte[wahl(std::size(kTexte))]).ok;
@@ -242,9 +251,13 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
       EXPECT_TRUE(s.toleranzmodus());
     }
     EXPECT_EQ(s.toleranzmodus(), !s.teil(Teil::Eingabeart).aktiv);
-    EXPECT_LE(gehoert - gehoert_vorher, 3u);  // once per command called
+    EXPECT_LE(gehoert - gehoert_vorher, 4u);  // once per command called
     if (s.ziehen_moeglich()) {
       EXPECT_EQ(s.eingabeart(), 0);
+    }
+    // Steps only over a path that is shown.
+    if (s.schritte()) {
+      EXPECT_TRUE(s.schritte_moeglich());
     }
     // The chart can be drawn from the model (now and then: a tolerance
     // cloud has 194,922 markers).

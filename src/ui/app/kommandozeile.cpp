@@ -177,6 +177,10 @@ GemerkteGroesse gemerkte_groesse() {
   return {Groessenwahl::Gemerkt, f};
 }
 
+double startgroesse(const GemerkteGroesse& g, double passt) {
+  return g.wahl == Groessenwahl::Anpassen ? passt : std::min(g.faktor, passt);
+}
+
 GemerkteGroesse groesse_vor_dem_start() {
   if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return {};
   const GemerkteGroesse g = gemerkte_groesse();

@@ -43,6 +43,10 @@ struct GemerkteGroesse {
   double faktor = 1;
 };
 GemerkteGroesse gemerkte_groesse();
+// The size to start with where passt is the largest that fits the screen:
+// "fit" takes it, and a remembered size that no longer fits (another
+// projector) falls back to it.
+double startgroesse(const GemerkteGroesse& g, double passt);
 // Where Qt cannot change its scale while it runs: the remembered size as
 // QT_SCALE_FACTOR before Qt starts, unless the user has set it.
 GemerkteGroesse groesse_vor_dem_start();

@@ -81,12 +81,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qInstallMessageHandler(vorher);
   if (wahl.wahl != zirkulon::Groessenwahl::Keine) {
-    // The screen is known now: "fit" takes the largest size that fits, and
-    // a remembered size that no longer fits (another projector) falls back
-    // to it.
+    // The screen is known now.
     const qreal passt = zirkulon::bildschirm_groesse(QGuiApplication::primaryScreen());
-    const qreal gewuenscht = live ? wahl.faktor : zirkulon::skala_jetzt();
-    const qreal soll = wahl.wahl == zirkulon::Groessenwahl::Anpassen ? passt : std::min(gewuenscht, passt);
+    const qreal soll = zirkulon::startgroesse({wahl.wahl, live ? wahl.faktor : zirkulon::skala_jetzt()}, passt);
     if (live) {
       zirkulon::groesse_setzen(soll);
     } else if (std::abs(soll - zirkulon::skala_jetzt()) > 1e-9) {
