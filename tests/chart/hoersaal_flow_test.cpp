@@ -165,7 +165,8 @@ TEST_F(Hoersaal, ProjectionChangesWidthsAndTintsOnly) {
   const QImage normal = bild();
   s.ebene_schalten(&Ansicht::projektion, true);
   const QImage gross = bild();
-  for (const Farbe f : {clFuchsia, clLime, kFarbeZaus}) EXPECT_GT(zaehlen(gross, rgb(f)), zaehlen(normal, rgb(f)) * 3 / 2);
+  for (const Farbe f : {clFuchsia, clLime, kFarbeZaus})
+    EXPECT_GT(zaehlen(gross, rgb(f)), zaehlen(normal, rgb(f)) * 3 / 2);
   // Around z aus, z ein and along the series step (x = 0.7, from 0.5 to
   // 0.62): the same centres.
   const Zustand& z = s.zustand();
@@ -214,10 +215,9 @@ TEST_F(Form1Flow, AStepGrowsByItselfWhileTheWindowAnswers) {
   QTest::keyClick(form.flaeche(), Qt::Key_Right);
   EXPECT_TRUE(form.sitzung().schritt_waechst());
   bool dazwischen = false;
-  QTRY_VERIFY_WITH_TIMEOUT(
-      (dazwischen |= form.sitzung().schritt_waechst() && form.sitzung().schritte()->anteil > 0,
-       !form.sitzung().schritt_waechst()),
-      5000);
+  QTRY_VERIFY_WITH_TIMEOUT((dazwischen |= form.sitzung().schritt_waechst() && form.sitzung().schritte()->anteil > 0,
+                            !form.sitzung().schritt_waechst()),
+                           5000);
   EXPECT_TRUE(dazwischen);
   EXPECT_EQ(form.sitzung().schritte()->stufe, 1);
   QTest::keyClick(form.flaeche(), Qt::Key_Left);

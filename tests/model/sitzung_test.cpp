@@ -166,8 +166,8 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
         }
         break;
       case 17: {
-        static constexpr bool Ansicht::*kEbenen[] = {&Ansicht::guete,        &Ansicht::stehwelle,  &Ansicht::anpassung,
-                                                     &Ansicht::bereiche,     &Ansicht::frequenzbahn, &Ansicht::alle_netze,
+        static constexpr bool Ansicht::*kEbenen[] = {&Ansicht::guete,     &Ansicht::stehwelle,    &Ansicht::anpassung,
+                                                     &Ansicht::bereiche,  &Ansicht::frequenzbahn, &Ansicht::alle_netze,
                                                      &Ansicht::projektion};
         s.ebene_schalten(kEbenen[wahl(std::size(kEbenen))], wahl(2) == 0);
         // The path step by step, where a path is shown.

@@ -6,8 +6,8 @@
 
 #include "core/chart/diagramm.h"
 #include "core/chart/texte.h"
-#include "core/platform/number_text.h"
 #include "core/networks/solver.h"
+#include "core/platform/number_text.h"
 
 namespace zirkulon {
 
@@ -209,11 +209,9 @@ void teilschritt_zeichnen(const Zustand& z, Canvas& c, int k, const Teilschritt&
   // The arc's ends as the whole path gives them: P1 the end at the middle
   // point, P2 the one at z ein (structure 1) or z aus (structure 2).
   if (struktur(k) == 1)
-    weg_bogen_zeichnen(z, c, 1, winkel(s.bis.r, s.bis.x), winkel(s.von.r, s.von.x), s.von.r, s.von.x, s.bis.r,
-                       s.bis.x);
+    weg_bogen_zeichnen(z, c, 1, winkel(s.bis.r, s.bis.x), winkel(s.von.r, s.von.x), s.von.r, s.von.x, s.bis.r, s.bis.x);
   else
-    weg_bogen_zeichnen(z, c, 2, winkel(s.von.r, s.von.x), winkel(s.bis.r, s.bis.x), s.bis.r, s.bis.x, s.von.r,
-                       s.von.x);
+    weg_bogen_zeichnen(z, c, 2, winkel(s.von.r, s.von.x), winkel(s.bis.r, s.bis.x), s.bis.r, s.bis.x, s.von.r, s.von.x);
 }
 
 }  // namespace

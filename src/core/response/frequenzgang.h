@@ -75,7 +75,6 @@ std::string netz_fakten(const Zustand& z, int k, bool elementmodell, bool normie
 // A return loss for reading: one decimal, "> 99.9" beyond.
 std::string db_text(Extended db);
 
-
 // The nearest value of the E12 or E24 series (IEC 60063) on a logarithmic
 // scale; decades wrap (9.6 goes to 10).
 Extended normwert(Extended v, int reihe);

@@ -125,8 +125,7 @@ void beschriften(const Zustand& z, Karte& k, bool normiert, const Beschriftung& 
 
 Beschriftung beschriftung(const Zustand& z, int k, bool normiert) {
   const Leiterwerte& e = z.nw_elements[k];
-  if (struktur(k) == 1)
-    return {e.x2, vorhanden(e.x2), e.b3, normiert ? 95 : 90, 100, 160, 165, /*x1_ist_laengs=*/true};
+  if (struktur(k) == 1) return {e.x2, vorhanden(e.x2), e.b3, normiert ? 95 : 90, 100, 160, 165, /*x1_ist_laengs=*/true};
   return {e.x2, vorhanden(e.x2), e.b1, 95, 165, 160, 95, /*x1_ist_laengs=*/false};
 }
 

@@ -19,8 +19,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
-#include <QTemporaryFile>
 #include <QSignalBlocker>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>

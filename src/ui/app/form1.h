@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <array>
 #include <functional>

@@ -83,8 +83,8 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   QCommandLineOption neustart_vorher = option("neustart-vorher", "", "DATEI");
   for (QCommandLineOption* o : {&neustart, &neustart_pfad, &neustart_geaendert, &neustart_aufgabe, &neustart_vorher})
     o->setFlags(QCommandLineOption::HiddenFromHelp);
-  parser.addOptions({hilfe, version, bild, nw, skala, ebenen, normwerte, frequenzgang, projektion, neustart, neustart_pfad,
-                     neustart_geaendert, neustart_aufgabe, neustart_vorher});
+  parser.addOptions({hilfe, version, bild, nw, skala, ebenen, normwerte, frequenzgang, projektion, neustart,
+                     neustart_pfad, neustart_geaendert, neustart_aufgabe, neustart_vorher});
   parser.addPositionalArgument(QStringLiteral("DATEI"), QString::fromUtf8(texte::kHilfeDatei),
                                QStringLiteral("[DATEI.zirkulon]"));
 
@@ -126,9 +126,8 @@ Auftrag auftrag_lesen(int argc, char** argv) {
     ziel = v;
     return true;
   };
-  if (!parser.isSet(bild) &&
-      (parser.isSet(nw) || parser.isSet(skala) || parser.isSet(ebenen) || parser.isSet(normwerte) ||
-       parser.isSet(projektion)))
+  if (!parser.isSet(bild) && (parser.isSet(nw) || parser.isSet(skala) || parser.isSet(ebenen) ||
+                              parser.isSet(normwerte) || parser.isSet(projektion)))
     return fehler(texte::kNurMitBild);
   if (parser.isSet(nw) && parser.value(nw) == QStringLiteral("alle"))
     a.ansicht.alle_netze = true;

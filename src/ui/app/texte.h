@@ -43,8 +43,9 @@ inline std::string hilfe_optionen() {
   return std::string("Optionen:\n") + "  -h, --help               " + kHilfeHilfe + "\n  --version                " +
          kHilfeVersion + "\n  --bild AUSGABE           " + kHilfeBild + "\n  --nw K                   " + kHilfeNw +
          "\n  --skala S                " + kHilfeSkala + "\n  --ebenen LISTE           " + kHilfeEbenen +
-         "\n  --normwerte E12|E24      " + kHilfeNormwerte + "\n  --projektion             " + kHilfeProjektion + "\n  --frequenzgang AUSGABE   " + kHilfeFrequenzgang +
-         "\n\nArgumente:\n  DATEI.zirkulon           " + kHilfeDatei + "\n";
+         "\n  --normwerte E12|E24      " + kHilfeNormwerte + "\n  --projektion             " + kHilfeProjektion +
+         "\n  --frequenzgang AUSGABE   " + kHilfeFrequenzgang + "\n\nArgumente:\n  DATEI.zirkulon           " +
+         kHilfeDatei + "\n";
 }
 inline std::string unbekannte_option(const std::string& name) {
   return "unbekannte Option " + name + " (zirkulon --help zeigt die Optionen)";
@@ -57,7 +58,8 @@ inline constexpr const char* kNormwerteBereich = "--normwerte muss E12 oder E24 
 inline constexpr const char* kFrequenzgangOhneDatei = "--frequenzgang braucht eine Entwurfsdatei";
 inline constexpr const char* kOptionOhneWert = "einer Option fehlt ihr Wert (zirkulon --help zeigt die Optionen)";
 inline constexpr const char* kNurEineDatei = "bitte nur eine Entwurfsdatei angeben";
-inline constexpr const char* kNurMitBild = "--nw, --skala, --ebenen, --normwerte und --projektion gelten nur zusammen mit --bild";
+inline constexpr const char* kNurMitBild =
+    "--nw, --skala, --ebenen, --normwerte und --projektion gelten nur zusammen mit --bild";
 inline constexpr const char* kNwBereich = "--nw muss 1, 2, 3, 4 oder alle sein";
 inline constexpr const char* kSkalaBereich = "--skala muss 1, 2 oder 3 sein";
 inline constexpr const char* kBildart = "das Bild muss auf .png, .svg oder .pdf enden";

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace zirkulon {
@@ -96,9 +97,13 @@ void auf_bildschirm_halten(QWidget* w) {
   if (!s) return;
   const QRect frei = s->availableGeometry();
   const QRect aussen = w->frameGeometry();
+  // At a fractional scale the edges round to device pixels: one logical
+  // pixel to spare.
+  const qreal f = grund_ * groesse_;
+  const int rand = qFuzzyCompare(f, std::round(f)) ? 0 : 1;
   QPoint p = aussen.topLeft();
-  p.setX(std::max(frei.left(), std::min(p.x(), frei.right() + 1 - aussen.width())));
-  p.setY(std::max(frei.top(), std::min(p.y(), frei.bottom() + 1 - aussen.height())));
+  p.setX(std::max(frei.left(), std::min(p.x(), frei.right() + 1 - aussen.width() - rand)));
+  p.setY(std::max(frei.top(), std::min(p.y(), frei.bottom() + 1 - aussen.height() - rand)));
   if (p != aussen.topLeft()) w->move(p);
 }
 

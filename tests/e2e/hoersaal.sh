@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# The lecture hall, by keyboard only, on a large screen: F10 and the arrow
+# keys choose 150 % in the running program (the same process, the window on
+# the screen, the chart sharp) and 100 % again (pixel for pixel as at
+# start); then all networks in one chart, the path step by step and
+# projection, each switched off again to the start picture.
+#   hoersaal.sh <zirkulon binary> <folder for screenshots>
+set -u
+BIN=$1
+OUT=${2:-.}
+mkdir -p "$OUT"
+BILDSCHIRM=1920x1200x24
+# shellcheck source=gemeinsam.sh
+source "$(dirname "$0")/gemeinsam.sh"
+BEISPIELE="$(cd "$(dirname "$0")/../../beispiele" && pwd)"
+
+# "Extras" > "Ansicht" > its item n (1 is the first), by keyboard: F10
+# highlights the bar's first item, Left wraps to "Extras" and opens it,
+# Down seven times reaches "Ansicht", Right opens it with its first item
+# highlighted.
+ansicht() {
+  taste F10
+  taste Left
+  sleep 0.2
+  xdotool key --delay 40 Down Down Down Down Down Down Down Right
+  sleep 0.3
+  [ "$1" -gt 1 ] && xdotool key --delay 40 $(for _ in $(seq 2 "$1"); do printf 'Down '; done)
+  sleep 0.1
+}
+GROESSE=9 ALLE=7 SCHRITTE=8 PROJEKTION=10
+
+fenster() {  # -> X Y WIDTH HEIGHT of the main window
+  # A new size makes the window's native window anew: look it up each time.
+  HAUPT=$(warte_fenster 'PROGRAMM    ZIRKULON') || fehler "no main window"
+  eval "$(xdotool getwindowgeometry --shell "$HAUPT" 2>/dev/null)"
+}
+warte_breite() {  # width
+  for _ in $(seq 1 50); do
+    fenster
+    [ "$WIDTH" -eq "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+schirmbild() {  # name -> the main window's picture in $OUT/name.png
+  fenster
+  import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$OUT/$1.png" || fehler "no screenshot"
+}
+gleich() {  # a b what
+  local d
+  d=$(compare -metric AE "$OUT/$1.png" "$OUT/$2.png" null: 2>&1)
+  [ "$d" = "0" ] || fehler "$3: $d pixels differ between $1.png and $2.png"
+}
+farbe_zaehlen() {  # picture #RRGGBB [crop] -> number of pixels of that colour
+  convert "$OUT/$1.png" ${3:+-crop "$3" +repage} -fill white +opaque "$2" -fill black -opaque "$2" \
+    -format '%[fx:round(w*h*(1-mean))]' info:
+}
+# The chart part of the window at 100 %, without the card.
+DIAGRAMM=645x705+0+0
+
+SCHRITT="start with the example"
+"$BIN" "$BEISPIELE/start.zirkulon" >"$OUT/zirkulon.log" 2>&1 &
+APP_PID=$!
+MELDUNG=$(warte_fenster '^Informationen$') || fehler "no information message; the program said: $(tail -3 "$OUT/zirkulon.log")"
+HAUPT=$(warte_fenster 'PROGRAMM    ZIRKULON') || fehler "no main window"
+xdotool windowfocus --sync "$MELDUNG" 2>/dev/null
+taste Return
+warte_weg '^Informationen$' || fehler "the message stays open"
+# The pointer away from the window, the focus in it.
+fenster
+xdotool mousemove $((X + 300)) $((Y + 400)) click 1
+xdotool mousemove 5 1195
+sleep 0.5
+schirmbild hoersaal_start
+
+SCHRITT="150 % by keyboard"
+ansicht $GROESSE
+taste Right
+sleep 0.3
+taste Down Return
+warte_breite 1535 || fehler "the window is ${WIDTH} wide at 150 %, not 1535"
+kill -0 "$APP_PID" 2>/dev/null || fehler "the program is gone"
+[ "$(pgrep -c -f "^$BIN")" -eq 1 ] || fehler "another process of the program runs"
+[ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1920 ] && [ $((Y + HEIGHT)) -le 1200 ] ||
+  fehler "the window at 150 % is off the screen: ${WIDTH}x${HEIGHT}+$X+$Y"
+sleep 0.5
+schirmbild hoersaal_150
+# Sharp: drawn at the new scale, not enlarged: not a copy of the 100 %
+# picture blown up, and with more than 1.5 times its pure black pixels (a
+# blurred copy has fewer).
+convert "$OUT/hoersaal_start.png" -filter point -resize 1535x1125! "$OUT/hoersaal_vergroessert.png"
+[ "$(compare -metric AE "$OUT/hoersaal_vergroessert.png" "$OUT/hoersaal_150.png" null: 2>&1)" != "0" ] ||
+  fehler "150 % is the 100 % picture enlarged"
+SCHWARZ_100=$(farbe_zaehlen hoersaal_start '#000000')
+SCHWARZ_150=$(farbe_zaehlen hoersaal_150 '#000000')
+[ $((SCHWARZ_150 * 2)) -gt $((SCHWARZ_100 * 3)) ] || fehler "not sharp at 150 %: $SCHWARZ_150 black pixels, $SCHWARZ_100 at 100 %"
+
+SCHRITT="100 % again"
+ansicht $GROESSE
+taste Right
+sleep 0.3
+taste Return
+warte_breite 1023 || fehler "the window is ${WIDTH} wide at 100 %, not 1023"
+sleep 0.5
+schirmbild hoersaal_100
+gleich hoersaal_start hoersaal_100 "100 % after 150 %"
+
+SCHRITT="all networks in one chart"
+ansicht $ALLE
+taste Return
+sleep 0.5
+schirmbild hoersaal_alle
+for farbe in 005AC8 C80000 00963C 9632B4; do
+  [ "$(farbe_zaehlen hoersaal_alle "#$farbe" $DIAGRAMM)" -gt 100 ] || fehler "no path in #$farbe"
+done
+ansicht $ALLE
+taste Return
+sleep 0.5
+schirmbild hoersaal_aus
+gleich hoersaal_start hoersaal_aus "all networks switched off"
+
+SCHRITT="step by step"
+ansicht $SCHRITTE
+taste Return
+sleep 0.5
+schirmbild hoersaal_stufe0
+[ "$(farbe_zaehlen hoersaal_stufe0 '#FF00FF' $DIAGRAMM)" -eq 0 ] || fehler "stage 0 shows the shunt step"
+taste Right
+sleep 0.6
+schirmbild hoersaal_schritt
+taste Right
+taste Right
+sleep 0.3
+# The second step grows: wait for the whole path.
+for _ in $(seq 1 30); do
+  schirmbild hoersaal_schritte
+  compare -metric AE "$OUT/hoersaal_schritte.png" "$OUT/hoersaal_start.png" null: >/dev/null 2>&1 && break
+  sleep 0.2
+done
+gleich hoersaal_start hoersaal_schritte "the last stage is the whole path"
+taste Left
+sleep 0.3
+schirmbild hoersaal_zurueck
+[ "$(farbe_zaehlen hoersaal_zurueck '#FF00FF' $DIAGRAMM)" -eq 0 ] || fehler "back from stage 2 still shows the shunt step"
+ansicht $SCHRITTE
+taste Return
+sleep 0.5
+schirmbild hoersaal_aus
+gleich hoersaal_start hoersaal_aus "step by step switched off"
+
+SCHRITT="projection"
+ansicht $PROJEKTION
+taste Return
+sleep 0.5
+schirmbild hoersaal_projektion
+[ "$(farbe_zaehlen hoersaal_projektion '#FF00FF' $DIAGRAMM)" -gt "$(($(farbe_zaehlen hoersaal_start '#FF00FF' $DIAGRAMM) * 3 / 2))" ] ||
+  fehler "the path is not thicker in projection"
+ansicht $PROJEKTION
+taste Return
+sleep 0.5
+schirmbild hoersaal_aus
+gleich hoersaal_start hoersaal_aus "projection switched off"
+echo "e2e: the lecture hall passed by keyboard; screenshots in $OUT"
