@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -70,7 +71,8 @@ bool groesse_setzen(qreal g, const std::function<void()>& neu_zeichnen) {
   });
   for (QWidget* w : alle) {
     if (w->isVisible()) w->hide();
-    if (w->testAttribute(Qt::WA_WState_Created)) Fensterzugang::nativ_weg(w);
+    // A menu that was open keeps its window without being marked created.
+    if (w->testAttribute(Qt::WA_WState_Created) || w->windowHandle()) Fensterzugang::nativ_weg(w);
   }
   groesse_ = g;
   setzen(grund_ * g);
