@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -75,7 +74,16 @@ bool groesse_setzen(qreal g, const std::function<void()>& neu_zeichnen) {
     if (w->testAttribute(Qt::WA_WState_Created) || w->windowHandle()) Fensterzugang::nativ_weg(w);
   }
   groesse_ = g;
-  setzen(grund_ * g);
+  {
+    // A desktop widget (Qt makes one for some dialogs) keeps its window, as
+    // it has no native window of its own; Qt's warning about it is void.
+    static QtMessageHandler vorher = nullptr;
+    vorher = qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext& ort, const QString& text) {
+      if (!text.startsWith(QStringLiteral("QHighDpiScaling::setFactor"))) vorher(typ, ort, text);
+    });
+    setzen(grund_ * g);
+    qInstallMessageHandler(vorher);
+  }
   // The style's cached pieces were drawn at the old scale.
   QPixmapCache::clear();
   if (neu_zeichnen) neu_zeichnen();
