@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 
 #include "core/chart/markieren.h"
@@ -16,6 +17,8 @@ const char* name(Fehler f) {
     case Fehler::QuerAlsReaktanz: return "QuerAlsReaktanz";
     case Fehler::VorzeichenLaengs: return "VorzeichenLaengs";
     case Fehler::VorzeichenQuer: return "VorzeichenQuer";
+    case Fehler::BeideVorzeichen: return "BeideVorzeichen";
+    case Fehler::QuerKehrwert: return "QuerKehrwert";
     case Fehler::Vertauscht: return "Vertauscht";
     case Fehler::AndereStruktur: return "AndereStruktur";
     case Fehler::ImpedanzStattAdmittanz: return "ImpedanzStattAdmittanz";
@@ -24,14 +27,14 @@ const char* name(Fehler f) {
 }
 
 // One row per slip: a correct network with the slip applied is named as
-// exactly that slip, for a network of each structure.
+// exactly that slip, for a network of each structure (where the slipped
+// values do not happen to be another network of the task).
 TEST(Uebung, EachSlipIsNamed) {
-  const Fehler kFehler[] = {Fehler::QuerAlsReaktanz, Fehler::VorzeichenLaengs, Fehler::VorzeichenQuer,
-                            Fehler::Vertauscht,      Fehler::AndereStruktur,   Fehler::ImpedanzStattAdmittanz};
   for (const int k : {1, 3}) {
-    for (const Fehler f : kFehler) {
+    for (const Fehler f : kAlleFehler) {
       const Antwort w = fehler_anwenden(kStart, k, f);
       const Pruefergebnis p = antwort_pruefen(kStart, w);
+      if (f == Fehler::AndereStruktur && p.note != Note::Falsch) continue;
       EXPECT_FALSE(p.richtig) << "NW " << k << ", " << name(f);
       ASSERT_TRUE(p.fehler.has_value()) << "NW " << k << ", " << name(f);
       EXPECT_EQ(*p.fehler, f) << "NW " << k << ", " << name(f) << " named as " << name(*p.fehler);
@@ -91,17 +94,116 @@ TEST(Uebung, NoWrongDiagnosis) {
       ++ohne;
       continue;
     }
+    // Undone, the slip leaves a network of the task to within what the
+    // chart lets one read (a grid step, 0.05, relative beyond 1).
     const Zustand z = aufgabe_zustand(a);
+    Antwort u = w;
+    switch (*p.fehler) {
+      case Fehler::VorzeichenLaengs: u.x = -w.x; break;
+      case Fehler::VorzeichenQuer: u.b = -w.b; break;
+      case Fehler::BeideVorzeichen: u = {w.struktur, -w.x, -w.b}; break;
+      case Fehler::QuerAlsReaktanz: u.b = -1 / w.b; break;
+      case Fehler::QuerKehrwert: u.b = 1 / w.b; break;
+      case Fehler::Vertauscht: u = {w.struktur, w.b, w.x}; break;
+      case Fehler::AndereStruktur: u.struktur = 3 - w.struktur; break;
+      case Fehler::ImpedanzStattAdmittanz: break;
+    }
+    const auto nahe = [](Extended v, Extended soll) { return std::fabs(v - soll) < 0.05L * (1 + std::fabs(soll)); };
     bool erklaert = false;
     for (int k = 1; k <= 4; ++k) {
       if (!z.nw_valid[k]) continue;
-      const Antwort s = fehler_anwenden(a, k, *p.fehler);
-      erklaert = erklaert || (s.struktur == w.struktur && std::fabs(s.x - w.x) < 0.05L * (1 + std::fabs(s.x)) &&
-                              std::fabs(s.b - w.b) < 0.05L * (1 + std::fabs(s.b)));
+      const Antwort s = *p.fehler == Fehler::ImpedanzStattAdmittanz ? fehler_anwenden(a, k, *p.fehler) : loesung(z, k);
+      const Antwort& v = *p.fehler == Fehler::ImpedanzStattAdmittanz ? w : u;
+      erklaert = erklaert || (s.struktur == v.struktur && nahe(v.x, s.x) && nahe(v.b, s.b));
     }
     EXPECT_TRUE(erklaert) << "task " << n << ": " << name(*p.fehler);
   }
   EXPECT_GT(ohne, 900);  // random values are mostly no known slip
+}
+
+const char* name(Note n) {
+  switch (n) {
+    case Note::Richtig: return "Richtig";
+    case Note::GutAbgelesen: return "GutAbgelesen";
+    case Note::Falsch: return "Falsch";
+  }
+  return "";
+}
+
+// Each grade at its bound: the series value of NW 1 moved until |Gamma|
+// reaches 0.01, and until it leaves what the chart lets one read.
+TEST(Uebung, EachGradeAtItsBound) {
+  const Zustand z = aufgabe_zustand(kStart);
+  const Antwort l = loesung(z, 1);
+  const auto gamma = [&](Extended d) { return fehlanpassung(kStart, antwort_weg(kStart, {1, l.x + d, l.b})); };
+  Extended unten = 0, oben = 0.5L;
+  for (int i = 0; i < 100; ++i) (gamma((unten + oben) / 2) < kRichtig ? unten : oben) = (unten + oben) / 2;
+  const Extended d_richtig = unten;
+  // Read well ends at |Gamma| = 0.1 or a grid step off, whichever comes first.
+  const Extended d_schritt = 0.05L * (1 + std::fabs(l.x));
+  const struct {
+    Extended d;
+    Note note;
+  } faelle[] = {{0, Note::Richtig},
+                {d_richtig * 0.999L, Note::Richtig},
+                {d_richtig * 1.001L, Note::GutAbgelesen},
+                {d_schritt * 0.999L, gamma(d_schritt) <= kGutAbgelesen ? Note::GutAbgelesen : Note::Falsch},
+                {d_schritt * 1.001L, Note::Falsch},
+                {-d_schritt * 1.001L, Note::Falsch}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(static_cast<double>(f.d));
+    const Pruefergebnis p = antwort_pruefen(kStart, {1, l.x + f.d, l.b});
+    EXPECT_STREQ(name(p.note), name(f.note)) << "|Gamma| " << static_cast<double>(p.gamma);
+    EXPECT_EQ(p.richtig, f.note != Note::Falsch);
+  }
+  // A fair graphical answer, rounded to one decimal: read well, NW 1.
+  const Aufgabe null = aufgabe_erzeugen(0);
+  const Pruefergebnis p = antwort_pruefen(null, {1, 0.6L, 1.0L});
+  EXPECT_STREQ(name(p.note), "GutAbgelesen") << static_cast<double>(p.gamma);
+}
+
+// Where several slips explain an answer, the simplest is named: one sign
+// before both, a sign before the reciprocal; both signs flipped are named.
+TEST(Uebung, TiesNameTheSimplestSlip) {
+  const struct {
+    std::uint32_t aufgabe;
+    int netz;
+    Fehler fehler;
+  } faelle[] = {{52, 2, Fehler::VorzeichenQuer}, {96743, 0, Fehler::BeideVorzeichen}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.aufgabe);
+    const Aufgabe a = aufgabe_erzeugen(f.aufgabe);
+    const Zustand z = aufgabe_zustand(a);
+    int k = f.netz;
+    for (int i = 1; k == 0 && i <= 4; ++i)
+      if (z.nw_valid[i]) k = i;
+    ASSERT_TRUE(z.nw_valid[k]);
+    const Pruefergebnis p = antwort_pruefen(a, fehler_anwenden(a, k, f.fehler));
+    ASSERT_TRUE(p.fehler.has_value());
+    EXPECT_STREQ(name(*p.fehler), name(f.fehler));
+  }
+}
+
+// Answers read off the chart to half a grid step (a uniform error of
+// +-0.025 in x and b) are mostly not wrong.
+TEST(Uebung, ChartReadingIsMostlyAccepted) {
+  std::mt19937_64 zufall(2026);
+  std::uniform_real_distribution<double> fehler(-0.025, 0.025);
+  int noten[3] = {};
+  for (std::uint32_t n = 1; n <= 1000; ++n) {
+    const Aufgabe a = aufgabe_erzeugen(n);
+    const Zustand z = aufgabe_zustand(a);
+    for (int k = 1; k <= 4; ++k)
+      if (z.nw_valid[k]) {
+        Antwort w = loesung(z, k);
+        w.x += fehler(zufall);
+        w.b += fehler(zufall);
+        ++noten[static_cast<int>(antwort_pruefen(a, w).note)];
+        break;
+      }
+  }
+  std::printf("reading +-0.025: Richtig %d, Gut abgelesen %d, Falsch %d\n", noten[0], noten[1], noten[2]);
+  EXPECT_LT(noten[2], 50);
 }
 
 TEST(Uebung, MismatchIsThePowerWaveReflection) {

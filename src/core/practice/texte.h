@@ -11,6 +11,10 @@ inline const char* fehler_satz(Fehler f) {
   switch (f) {
     case Fehler::QuerAlsReaktanz:
       return "Das Querelement ist als Reaktanz x eingetragen; verlangt ist der Leitwert b = -1/x.";
+    case Fehler::QuerKehrwert:
+      return "Das Querelement ist als Kehrwert 1/b eingetragen (eine Reaktanz ohne ihr Minuszeichen); verlangt ist "
+             "der Leitwert b.";
+    case Fehler::BeideVorzeichen: return "Beide Vorzeichen sind falsch.";
     case Fehler::VorzeichenLaengs: return "Das Vorzeichen des Längselements ist falsch.";
     case Fehler::VorzeichenQuer: return "Das Vorzeichen des Querelements ist falsch.";
     case Fehler::Vertauscht: return "Die Werte von Längs- und Querelement sind vertauscht.";
@@ -42,12 +46,19 @@ inline std::string aufgabe_text(const std::string& ra, const std::string& xa, co
                                 const std::string& xe) {
   return "Transformieren Sie  z aus = " + ra + " + j (" + xa + ")  in  z ein = " + re + " + j (" + xe + ").";
 }
-inline std::string richtig(int k, const std::string& gamma) {
-  return "Richtig: das ist NW " + std::to_string(k) + ".  |Γ| = " + gamma;
+inline std::string rest(const std::string& gamma, const std::string& rl) {
+  return "|Γ| = " + gamma + " (Rückflussdämpfung " + rl + " dB)";
 }
-inline std::string falsch(const std::string& gamma, const std::string& rl) {
-  return "Noch nicht: am Ende bleibt |Γ| = " + gamma + " (Rückflussdämpfung " + rl + " dB).";
+inline std::string richtig(int k, const std::string& rest) {
+  return "Richtig: das ist NW " + std::to_string(k) + ".  Am Ende bleibt " + rest + ".";
 }
+inline std::string gut_abgelesen(int k, const std::string& rest, const std::string& genau) {
+  return "Gut abgelesen: das ist NW " + std::to_string(k) + ".  Am Ende bleibt " + rest +
+         ", so genau, wie das Diagramm ablesen lässt (|Γ| ≤ 0.1, Rückflussdämpfung ≥ 20 dB).\nGenau: " + genau + ".";
+}
+inline std::string falsch(const std::string& rest) { return "Falsch: am Ende bleibt " + rest + "."; }
+inline std::string feld_meldung(const char* feld, const std::string& meldung) { return std::string(feld) + ": " + meldung; }
+inline constexpr const char* kLoesungKopf = "Lösung:";
 inline constexpr const char* kKeinFehlerErkannt = "Keiner der bekannten Fehler erklärt dieses Ergebnis.";
 inline constexpr const char* kKeinEnde = "Dieses Netzwerk ergibt keine Impedanz.";
 

@@ -33,6 +33,10 @@ struct Zufall {
 
 bool nah(Extended a, Extended b) { return std::fabs(a - b) <= 0.005L + 0.01L * std::fabs(b); }
 
+// As far as the chart lets one read a value: a grid step (0.05), relative
+// beyond 1.
+bool abgelesen(Extended v, Extended soll) { return std::fabs(v - soll) <= 0.05L * (1 + std::fabs(soll)); }
+
 }  // namespace
 
 Zustand aufgabe_zustand(const Aufgabe& a) {
@@ -91,8 +95,13 @@ Antwort fehler_anwenden(const Aufgabe& a, int netzwerk, Fehler f) {
   Antwort w = loesung(z, netzwerk);
   switch (f) {
     case Fehler::QuerAlsReaktanz: w.b = -1 / w.b; break;
+    case Fehler::QuerKehrwert: w.b = 1 / w.b; break;
     case Fehler::VorzeichenLaengs: w.x = -w.x; break;
     case Fehler::VorzeichenQuer: w.b = -w.b; break;
+    case Fehler::BeideVorzeichen:
+      w.x = -w.x;
+      w.b = -w.b;
+      break;
     case Fehler::Vertauscht: std::swap(w.x, w.b); break;
     case Fehler::AndereStruktur: w.struktur = 3 - w.struktur; break;
     case Fehler::ImpedanzStattAdmittanz: {
@@ -105,42 +114,72 @@ Antwort fehler_anwenden(const Aufgabe& a, int netzwerk, Fehler f) {
   return w;
 }
 
+Note note_von(const Aufgabe& a, const Zustand& z, const Antwort& w, int* netzwerk) {
+  const Extended gamma = fehlanpassung(a, antwort_weg(a, w));
+  if (gamma > kGutAbgelesen) return Note::Falsch;
+  // The nearest network of the structure; read well only near one, so that
+  // values far from every network cannot pass where z aus already lies
+  // close to z ein.
+  int bester_k = 0;
+  Extended bester = 0;
+  bool nahe = false;
+  for (int k = 1; k <= 4; ++k) {
+    if (!z.nw_valid[k] || struktur(k) != w.struktur) continue;
+    const Antwort l = loesung(z, k);
+    const Extended abstand = std::fabs(l.x - w.x) + std::fabs(l.b - w.b);
+    if (bester_k == 0 || abstand < bester) {
+      bester_k = k;
+      bester = abstand;
+    }
+    nahe = nahe || (abgelesen(w.x, l.x) && abgelesen(w.b, l.b));
+  }
+  if (netzwerk) *netzwerk = bester_k;
+  if (gamma <= kRichtig) return Note::Richtig;
+  return nahe ? Note::GutAbgelesen : Note::Falsch;
+}
+
 Pruefergebnis antwort_pruefen(const Aufgabe& a, const Antwort& w) {
   Pruefergebnis p;
   p.gamma = fehlanpassung(a, antwort_weg(a, w));
   const Zustand z = aufgabe_zustand(a);
-  const auto ist_richtig = [&](const Antwort& v) { return fehlanpassung(a, antwort_weg(a, v)) <= kRichtig; };
-  if (p.gamma <= kRichtig) {
+  int k = 0;
+  p.note = note_von(a, z, w, &k);
+  if (p.note != Note::Falsch) {
     p.richtig = true;
-    Extended bester = 0;
-    for (int k = 1; k <= 4; ++k) {
-      if (!z.nw_valid[k] || struktur(k) != w.struktur) continue;
-      const Antwort l = loesung(z, k);
-      const Extended abstand = std::fabs(l.x - w.x) + std::fabs(l.b - w.b);
-      if (p.netzwerk == 0 || abstand < bester) {
-        p.netzwerk = k;
-        bester = abstand;
-      }
-    }
+    p.netzwerk = k;
     return p;
   }
-  // Undo each slip on the student's values; the first that gives a right
-  // network names the slip.
-  const auto versuch = [&](Fehler f, Antwort v) {
-    if (!p.fehler && ist_richtig(v)) p.fehler = f;
+  // Each slip undone on the student's values, and the grade that leaves.
+  const auto rueckgaengig = [&](Fehler f) -> Note {
+    switch (f) {
+      case Fehler::VorzeichenLaengs: return note_von(a, z, {w.struktur, -w.x, w.b}, nullptr);
+      case Fehler::VorzeichenQuer: return note_von(a, z, {w.struktur, w.x, -w.b}, nullptr);
+      case Fehler::BeideVorzeichen: return note_von(a, z, {w.struktur, -w.x, -w.b}, nullptr);
+      case Fehler::QuerAlsReaktanz: return w.b == 0 ? Note::Falsch : note_von(a, z, {w.struktur, w.x, -1 / w.b}, nullptr);
+      case Fehler::QuerKehrwert: return w.b == 0 ? Note::Falsch : note_von(a, z, {w.struktur, w.x, 1 / w.b}, nullptr);
+      case Fehler::Vertauscht: return note_von(a, z, {w.struktur, w.b, w.x}, nullptr);
+      case Fehler::AndereStruktur: return note_von(a, z, {3 - w.struktur, w.x, w.b}, nullptr);
+      case Fehler::ImpedanzStattAdmittanz:
+        // Cannot be undone from the values alone: the slipped form of each
+        // network of the chosen structure.
+        for (int n = 1; n <= 4; ++n) {
+          if (!z.nw_valid[n] || struktur(n) != w.struktur) continue;
+          const Antwort s = fehler_anwenden(a, n, Fehler::ImpedanzStattAdmittanz);
+          if (nah(w.x, s.x) && nah(w.b, s.b)) return Note::Richtig;
+          if (abgelesen(w.x, s.x) && abgelesen(w.b, s.b)) return Note::GutAbgelesen;
+        }
+        return Note::Falsch;
+    }
+    return Note::Falsch;
   };
-  if (w.b != 0) versuch(Fehler::QuerAlsReaktanz, {w.struktur, w.x, -1 / w.b});
-  versuch(Fehler::VorzeichenLaengs, {w.struktur, -w.x, w.b});
-  versuch(Fehler::VorzeichenQuer, {w.struktur, w.x, -w.b});
-  versuch(Fehler::Vertauscht, {w.struktur, w.b, w.x});
-  versuch(Fehler::AndereStruktur, {3 - w.struktur, w.x, w.b});
-  // This slip cannot be undone from the values alone: compare with the
-  // slipped form of each network of the chosen structure.
-  for (int k = 1; k <= 4 && !p.fehler; ++k) {
-    if (!z.nw_valid[k] || struktur(k) != w.struktur) continue;
-    const Antwort s = fehler_anwenden(a, k, Fehler::ImpedanzStattAdmittanz);
-    if (nah(w.x, s.x) && nah(w.b, s.b)) p.fehler = Fehler::ImpedanzStattAdmittanz;
-  }
+  // The simplest slip that explains the answer exactly, else the simplest
+  // that explains it as read off the chart.
+  for (const Note stufe : {Note::Richtig, Note::GutAbgelesen})
+    for (const Fehler f : kAlleFehler)
+      if (rueckgaengig(f) == stufe) {
+        p.fehler = f;
+        return p;
+      }
   return p;
 }
 

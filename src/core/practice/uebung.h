@@ -46,26 +46,49 @@ Weg antwort_weg(const Aufgabe& a, const Antwort& w);
 // (Z - Z_ein) / (Z + conj(Z_ein)); 1 for an end that is no impedance.
 Extended fehlanpassung(const Aufgabe& a, const Weg& w);
 
-inline constexpr Extended kRichtig = 0.01L;  // |Gamma| at most this is right
+// The grades of an answer: right by the |Gamma| it leaves; read well off
+// the chart if it leaves at most 0.1 (a return loss of 20 dB) and each
+// value lies within a grid step (0.05, relative beyond 1) of a network of
+// the task. An answer within one grid step of the exact values leaves
+// |Gamma| <= 0.1 in 98.6 % of the tasks (at half a step, as careful reading
+// gives, at most 0.062 in 99 %).
+inline constexpr Extended kRichtig = 0.01L;
+inline constexpr Extended kGutAbgelesen = 0.1L;
+enum class Note { Richtig, GutAbgelesen, Falsch };
 
+// Slips, simplest first: the order in which they are named where more than
+// one explains an answer.
 enum class Fehler {
-  QuerAlsReaktanz,         // the shunt element entered as a reactance, not a susceptance
   VorzeichenLaengs,        // the sign of the series element
   VorzeichenQuer,          // the sign of the shunt element
+  BeideVorzeichen,         // both signs
+  QuerAlsReaktanz,         // the shunt element entered as its reactance -1/b
+  QuerKehrwert,            // the shunt element entered as +1/b (a reactance without its minus)
   Vertauscht,              // series and shunt values swapped
   AndereStruktur,          // right values for the other structure
   ImpedanzStattAdmittanz,  // the shunt step taken in the impedance plane
 };
+inline constexpr Fehler kAlleFehler[] = {Fehler::VorzeichenLaengs, Fehler::VorzeichenQuer,
+                                         Fehler::BeideVorzeichen,  Fehler::QuerAlsReaktanz,
+                                         Fehler::QuerKehrwert,     Fehler::Vertauscht,
+                                         Fehler::AndereStruktur,   Fehler::ImpedanzStattAdmittanz};
+
+// The grade of an answer; netzwerk, if given, is the network of its
+// structure nearest to it.
+Note note_von(const Aufgabe& a, const Zustand& z, const Antwort& w, int* netzwerk);
 
 struct Pruefergebnis {
   Extended gamma = 1;
-  bool richtig = false;
-  int netzwerk = 0;              // which NW 1..4 a right answer is
+  Note note = Note::Falsch;
+  bool richtig = false;          // right or read well: a network of the task
+  int netzwerk = 0;              // which NW 1..4 such an answer is
   std::optional<Fehler> fehler;  // the slip that explains a wrong answer
 };
 
-// Right within kRichtig, or the first slip (in the order of Fehler) whose
-// undoing gives a right network; exact and deterministic.
+// The grade. A wrong answer is explained by the simplest slip whose
+// undoing leaves a right network, else by the simplest whose undoing
+// leaves one read well; none if no slip reproduces it. Exact and
+// deterministic.
 Pruefergebnis antwort_pruefen(const Aufgabe& a, const Antwort& w);
 
 // A correct network of the task with the slip applied (for tests and the

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <cmath>
+#include <tuple>
 
 #include "core/entry/eingabe.h"
 #include "core/platform/number_text.h"
@@ -23,6 +24,15 @@ namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 QString qs(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
+
+Farbe notenfarbe(Note n) {
+  switch (n) {
+    case Note::Richtig: return clLime;
+    case Note::GutAbgelesen: return clYellow;
+    case Note::Falsch: break;
+  }
+  return kFarbeZaus;
+}
 
 TUebung::TUebung(Messages& meldungen) : QWidget(nullptr), meldungen_(meldungen) {
   setObjectName(QStringLiteral("Uebung"));
@@ -86,7 +96,7 @@ TUebung::TUebung(Messages& meldungen) : QWidget(nullptr), meldungen_(meldungen) 
           [this] { aufgabe_setzen(static_cast<std::uint32_t>(nummer_->value())); });
   connect(laengs_, &QLineEdit::returnPressed, this, [this] { quer_->setFocus(); });
   connect(quer_, &QLineEdit::returnPressed, this, &TUebung::pruefen);
-  connect(loesung_, &QPushButton::clicked, this, [this] { emit loesung_verlangt(aufgabe_); });
+  connect(loesung_, &QPushButton::clicked, this, &TUebung::loesung_zeigen);
   connect(ende_, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -107,10 +117,11 @@ void TUebung::pruefen() {
   // The values are read and checked as every entry field of the program.
   Antwort w;
   w.struktur = struktur2_->isChecked() ? 2 : 1;
-  for (auto [feld, ziel] : {std::pair{laengs_, &w.x}, std::pair{quer_, &w.b}}) {
+  for (auto [feld, ziel, name] : {std::tuple{laengs_, &w.x, "x"}, std::tuple{quer_, &w.b, "b"}}) {
     const Pruefung p = eingabe_pruefen(Feld::Ra_el, feld->text().toStdString());
     if (!p.ok) {
-      meldungen_.show(p.art, p.meldung);
+      // Which of the two fields, as the main window's messages say.
+      meldungen_.show(p.art, texte::feld_meldung(name, p.meldung));
       feld->setFocus();
       feld->selectAll();
       return;
@@ -118,19 +129,39 @@ void TUebung::pruefen() {
     *ziel = p.wert;
   }
   const Pruefergebnis p = antwort_pruefen(aufgabe_, w);
+  // The remaining mismatch in every grade; a return loss beyond 99.9 dB
+  // is a perfect match to the digits shown.
+  const std::string rest = texte::rest(format_f(p.gamma, 4), p.gamma > 1e-5L ? format_f(-20 * std::log10(p.gamma), 1)
+                                                                             : std::string("> 99.9"));
   std::string urteil;
-  if (p.richtig) {
-    urteil = texte::richtig(p.netzwerk, format_f(p.gamma, 4));
+  if (p.note == Note::Richtig) {
+    urteil = texte::richtig(p.netzwerk, rest);
+  } else if (p.note == Note::GutAbgelesen) {
+    const Antwort genau = loesung(aufgabe_zustand(aufgabe_), p.netzwerk);
+    urteil = texte::gut_abgelesen(p.netzwerk, rest, "x = " + format_f(genau.x, 4) + ",  b = " + format_f(genau.b, 4));
   } else if (!antwort_weg(aufgabe_, w).endlich) {
     urteil = texte::kKeinEnde;
   } else {
-    const Extended rl = p.gamma > 0 ? -20 * std::log10(p.gamma) : 0;
-    urteil = texte::falsch(format_f(p.gamma, 4), format_f(rl, 1)) + "\n" +
-             (p.fehler ? texte::fehler_satz(*p.fehler) : texte::kKeinFehlerErkannt);
+    urteil = texte::falsch(rest) + "\n" + (p.fehler ? texte::fehler_satz(*p.fehler) : texte::kKeinFehlerErkannt);
   }
   urteil_->setText(qs(urteil));
-  hintergrund_setzen(urteil_, p.richtig ? clLime : kFarbeZaus);
+  hintergrund_setzen(urteil_, notenfarbe(p.note));
   emit versucht(aufgabe_, w, p);
+}
+
+// The solution in the quantities the task asks for, in place of the last
+// verdict.
+void TUebung::loesung_zeigen() {
+  const Zustand z = aufgabe_zustand(aufgabe_);
+  std::string text = texte::kLoesungKopf;
+  for (int k = 1; k <= 4; ++k) {
+    if (!z.nw_valid[k]) continue;
+    const Antwort l = loesung(z, k);
+    text += "\n" + texte::blatt_netz(k, l.struktur, format_f(l.x, 4), format_f(l.b, 4));
+  }
+  urteil_->setText(qs(text));
+  urteil_->setAutoFillBackground(false);
+  emit loesung_verlangt(aufgabe_);
 }
 
 void TUebung::closeEvent(QCloseEvent* e) {

@@ -15,6 +15,9 @@ class QSpinBox;
 
 namespace zirkulon {
 
+// The verdict's colour: lime right, yellow read well, orange wrong.
+Farbe notenfarbe(Note n);
+
 class TUebung : public QWidget {
   Q_OBJECT
  public:
@@ -34,6 +37,7 @@ class TUebung : public QWidget {
   QSpinBox* nummer() const { return nummer_; }
 
   void pruefen();
+  void loesung_zeigen();
 
  signals:
   void aufgabe_geaendert(const zirkulon::Aufgabe& a);
