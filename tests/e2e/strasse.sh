@@ -158,7 +158,7 @@ foto
 erwarte $((OX + 648 + 120)) $((OY + 475 + 120)) "#FF00FF" "shunt box of the NW 3 card"
 import -window root -crop "1023x750+$WX+$WY" +repage "$OUT/gleiche_realteile.png"
 
-SCHRITT="9: practice: a right and a slipped answer"
+SCHRITT="9: practice: a right, a read and a slipped answer"
 xdotool mousemove $((OX + 995)) $((WY + (OY - WY) / 2)) click 1   # Extras
 sleep 0.4
 taste Up Up Right Return                                        # Übung > Neue Aufgabe…
@@ -172,10 +172,10 @@ xdotool mousemove $((UX + 110)) $((UY + 20)) click 1            # the task numbe
 sleep 0.2
 taste ctrl+a
 xdotool type --delay 30 "4711"
-taste Return                                                    # z aus = 0.85 + j0.5, z ein = 2
-xdotool type --delay 30 "0.4887"
+taste Return                                                    # z aus = 1.45 + j0.65, z ein = 1.3 - j0.55
+xdotool type --delay 30 -- "-0.3037"
 taste Return
-xdotool type --delay 30 "0.5816"
+xdotool type --delay 30 "0.4318"
 taste Return                                                    # Prüfen: NW 1
 sleep 0.4
 foto
@@ -183,12 +183,24 @@ erwarte $((UX + 30)) $((UY + UH - 25)) "#00FF00" "verdict 'Richtig'"
 [ "$(zaehle 0 0 640 700 '#0000FF')" -gt 50 ] || fehler "the attempt is not drawn"
 import -window root "$OUT/uebung.png"
 taste ctrl+a
-xdotool type --delay 30 -- "-0.5816"
+xdotool type --delay 30 "0.45"
+taste Return                                                    # read off the chart
+sleep 0.4
+foto
+erwarte $((UX + 30)) $((UY + UH - 25)) "#FFFF00" "verdict 'Gut abgelesen'"
+taste ctrl+a
+xdotool type --delay 30 -- "-0.4318"
 taste Return                                                    # the sign of the shunt element
 sleep 0.4
 foto
 erwarte $((UX + 30)) $((UY + UH - 25)) "#FF733B" "verdict for the slipped answer"
 [ "$(zaehle 0 0 640 700 '#0000FF')" -gt 50 ] || fehler "the slipped attempt is not drawn"
+# A click on the main window leaves the practice window in view.
+klick 300 200
+foto
+erwarte $((UX + 30)) $((UY + UH - 25)) "#FF733B" "the practice window after a click on the main window"
+xdotool mousemove $((UX + 30)) $((UY + UH - 25)) click 1
+sleep 0.2
 taste Tab Tab Tab space                                         # Übung beenden
 warte_weg 'BUNG$' || fehler "the practice window stays open"
 sleep 0.3

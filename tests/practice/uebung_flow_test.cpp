@@ -22,8 +22,10 @@ int versuchspixel(TForm1& form) {
   return n;
 }
 
-// Task 4711: z aus = 0.85 + j0.5, z ein = 2; a right answer, a slipped one,
-// the solution, and back to the design that was on screen.
+// Task 4711: z aus = 1.45 + j0.65, z ein = 1.3 - j0.55; a right answer, one
+// read off the chart, a slipped one, the solution, and back to the design
+// that was on screen. While the task is open the main window shows no
+// answer; the practice window is a tool window of it.
 TEST_F(UebungFlow, RightSlippedSolutionAndBack) {
   waehlen(form1::RG_z_be, 0);
   eingeben(form1::E_rezan, "0,3");
@@ -36,10 +38,20 @@ TEST_F(UebungFlow, RightSlippedSolutionAndBack) {
   TUebung* u = form.uebung();
   ASSERT_NE(u, nullptr);
   EXPECT_TRUE(u->isVisible());
+  EXPECT_EQ(u->parentWidget(), &form);
+  EXPECT_TRUE(u->windowFlags() & Qt::Tool);
   u->aufgabe_setzen(4711);
-  EXPECT_EQ(text(form1::E_rezan), " 8.500E-001");
-  EXPECT_EQ(text(form1::E_rezen), " 2.000E+000");
+  EXPECT_EQ(text(form1::E_rezan), " 1.450E+000");
+  EXPECT_EQ(text(form1::E_rezen), " 1.300E+000");
   EXPECT_EQ(versuchspixel(form), 0);
+  // Nothing that shows the answer.
+  const auto gesperrt = [&] {
+    bool alle = !form.control(form1::B_nw_rechnen)->isEnabled();
+    for (const Menue m : {Menue::Signalverhaeltnisse, Menue::Toleranzauswirkungen, Menue::est1})
+      alle = alle && !form.menu_item(m)->isEnabled();
+    return alle;
+  };
+  EXPECT_TRUE(gesperrt());
 
   const auto antworten = [&](const char* x, const char* b) {
     u->laengs()->setText(QString::fromUtf8(x));
@@ -47,12 +59,16 @@ TEST_F(UebungFlow, RightSlippedSolutionAndBack) {
     QTest::mouseClick(u->pruefen_knopf(), Qt::LeftButton);
     return u->urteil()->text().toStdString();
   };
-  EXPECT_EQ(antworten("0.4887", "0.5816").rfind("Richtig: das ist NW 1.", 0), 0u);
+  EXPECT_EQ(antworten("-0.3037", "0.4318").rfind("Richtig: das ist NW 1.", 0), 0u);
   EXPECT_EQ(hintergrund(u->urteil()), clLime);
   EXPECT_GT(versuchspixel(form), 50);
+  const std::string gut = antworten("-0.3", "0.45");
+  EXPECT_EQ(gut.rfind("Gut abgelesen: das ist NW 1.", 0), 0u) << gut;
+  EXPECT_NE(gut.find("Genau: x = -0.3037,  b = 0.4318"), std::string::npos) << gut;
+  EXPECT_EQ(hintergrund(u->urteil()), clYellow);
 
-  const std::string falsch = antworten("0.4887", "-0.5816");
-  EXPECT_EQ(falsch.rfind("Noch nicht: am Ende bleibt |Γ| = ", 0), 0u) << falsch;
+  const std::string falsch = antworten("-0.3037", "-0.4318");
+  EXPECT_EQ(falsch.rfind("Falsch: am Ende bleibt |Γ| = ", 0), 0u) << falsch;
   EXPECT_NE(falsch.find("Das Vorzeichen des Querelements ist falsch."), std::string::npos) << falsch;
   EXPECT_EQ(hintergrund(u->urteil()), kFarbeZaus);
   EXPECT_GT(versuchspixel(form), 50);
@@ -61,9 +77,17 @@ TEST_F(UebungFlow, RightSlippedSolutionAndBack) {
   meldungen.entries.clear();
   antworten("0,4887", "abc");
   ASSERT_EQ(meldungen.entries.size(), 1u);
-  EXPECT_EQ(meldungen.entries[0].text, "Ihre Eingabe   abc\renthält unzulässige Zeichen!");
+  EXPECT_EQ(meldungen.entries[0].text, "b: Ihre Eingabe   abc\renthält unzulässige Zeichen!");
+  EXPECT_TRUE(gesperrt());
 
+  // The solution in the task's quantities, in place of the verdict; the
+  // main window offers everything again.
   QTest::mouseClick(u->loesung_knopf(), Qt::LeftButton);
+  EXPECT_EQ(u->urteil()->text().toStdString(),
+            "Lösung:\nNW 1 (Struktur 1):  x = -0.3037,  b = 0.4318\nNW 2 (Struktur 1):  x = -0.9963,  b = 0.1202\n"
+            "NW 3 (Struktur 2):  x = -1.3075,  b = -0.0772\nNW 4 (Struktur 2):  x = 0.2075,  b = 0.5920");
+  EXPECT_FALSE(u->urteil()->autoFillBackground());
+  EXPECT_FALSE(gesperrt());
   EXPECT_TRUE(form.control(form1::B_norm_nw1)->isEnabled());
   EXPECT_FALSE(form.control(form1::Image1)->isHidden());
   EXPECT_EQ(versuchspixel(form), 0);

@@ -408,8 +408,18 @@ Meldungen Sitzung::netze_rechnen() {
   return m;
 }
 
+bool Sitzung::bedienbar(Teil x) const {
+  if (!teil(x).aktiv) return false;
+  if (!antwort_gesperrt()) return true;
+  const int i = static_cast<int>(x);
+  const bool zeigt_antwort = x == T::Berechnen || x == T::MenueVerhaeltnisse ||
+                             (i >= static_cast<int>(T::NetzNormiert1) && i <= static_cast<int>(T::Toleranzbild4));
+  return !zeigt_antwort;
+}
+
 Meldungen Sitzung::berechnen() {
   Meldungen m;
+  if (antwort_gesperrt()) return m;
   ablauf([&] {
     if (eingabeart_ == 0) {
       zeigen(T::NetzeNormiert);
@@ -820,6 +830,7 @@ void Sitzung::uebung_uebernehmen(const Entwurf& vorher) {
 // The task as a normalised design, marked: fields, markers, nothing solved.
 void Sitzung::aufgabe_zeigen(const Aufgabe& a) {
   ablauf([&] {
+    aufgabe_nummer_ = a.nummer;
     Entwurf e;
     e.art = Eingabeart::Normiert;
     e.werte = z_;
@@ -843,6 +854,7 @@ void Sitzung::versuch_zeigen(const Aufgabe& a, const Antwort& w) {
 void Sitzung::loesung_zeigen(const Aufgabe& a) {
   ablauf([&] {
     aufgabe_zeigen(a);
+    geloeste_aufgabe_ = a.nummer;
     berechnen();
     for (int k = 1; k <= 4; ++k)
       if (z_.nw_valid[k]) {
@@ -855,6 +867,8 @@ void Sitzung::loesung_zeigen(const Aufgabe& a) {
 void Sitzung::uebung_beenden() {
   ablauf([&] {
     uebung_aktiv_ = false;
+    aufgabe_nummer_.reset();
+    geloeste_aufgabe_.reset();
     if (vor_der_uebung_) entwurf_laden(*vor_der_uebung_);
     vor_der_uebung_.reset();
     melden(aenderung::kUebung);

@@ -263,6 +263,13 @@ class Sitzung {
   void loesung_zeigen(const Aufgabe& a);
   void uebung_beenden();
   bool uebung_aktiv() const { return uebung_aktiv_; }
+  // During a practice, until its solution is shown, nothing shows the
+  // answer: computing, the networks, ratios, tolerances, the overview and
+  // the response window.
+  bool antwort_gesperrt() const { return uebung_aktiv_ && geloeste_aufgabe_ != aufgabe_nummer_; }
+  // A part as the window offers it: enabled by the user's progress and not
+  // locked by a practice.
+  bool bedienbar(Teil t) const;
   const std::optional<Entwurf>& vor_der_uebung() const { return vor_der_uebung_; }
   // Carried through a new start: a practice with the design it replaced.
   void uebung_uebernehmen(const Entwurf& vorher);
@@ -317,6 +324,7 @@ class Sitzung {
   std::optional<Loesung> loesung_;
 
   bool uebung_aktiv_ = false;
+  std::optional<std::uint32_t> aufgabe_nummer_, geloeste_aufgabe_;
   std::optional<Entwurf> vor_der_uebung_;
   std::string datei_;
   Entwurf bezug_;  // the design as opened, saved or at start

@@ -57,7 +57,9 @@ inline std::string gut_abgelesen(int k, const std::string& rest, const std::stri
          ", so genau, wie das Diagramm ablesen lässt (|Γ| ≤ 0.1, Rückflussdämpfung ≥ 20 dB).\nGenau: " + genau + ".";
 }
 inline std::string falsch(const std::string& rest) { return "Falsch: am Ende bleibt " + rest + "."; }
-inline std::string feld_meldung(const char* feld, const std::string& meldung) { return std::string(feld) + ": " + meldung; }
+inline std::string feld_meldung(const char* feld, const std::string& meldung) {
+  return std::string(feld) + ": " + meldung;
+}
 inline constexpr const char* kLoesungKopf = "Lösung:";
 inline constexpr const char* kKeinFehlerErkannt = "Keiner der bekannten Fehler erklärt dieses Ergebnis.";
 inline constexpr const char* kKeinEnde = "Dieses Netzwerk ergibt keine Impedanz.";

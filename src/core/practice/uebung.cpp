@@ -37,6 +37,18 @@ bool nah(Extended a, Extended b) { return std::fabs(a - b) <= 0.005L + 0.01L * s
 // beyond 1.
 bool abgelesen(Extended v, Extended soll) { return std::fabs(v - soll) <= 0.05L * (1 + std::fabs(soll)); }
 
+// A marker (7 pixels each way) on one of the chart's label boxes.
+bool auf_beschriftung(Zustand z) {
+  geometrie_setzen(z);
+  const std::vector<Bereich> kaesten = beschriftungskaesten(z);
+  for (const auto& [r, x] : {std::pair{z.r_aus, z.x_aus}, std::pair{z.r_ein, z.x_ein}}) {
+    const Punkt p = diagramm_punkt(z, r, x);
+    for (const Bereich& b : kaesten)
+      if (p.x + 7 >= b.links && p.x - 7 <= b.rechts && p.y + 7 >= b.oben && p.y - 7 <= b.unten) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Zustand aufgabe_zustand(const Aufgabe& a) {
@@ -55,7 +67,7 @@ Aufgabe aufgabe_erzeugen(std::uint32_t nummer) {
     Aufgabe a{nummer, zufall.raster(2, 40), zufall.raster(-20, 20), zufall.raster(2, 40), zufall.raster(-20, 20)};
     if (a.r_aus == a.r_ein && a.x_aus == a.x_ein) continue;
     Zustand z = aufgabe_zustand(a);
-    if (!markier_hinweise(z).empty()) continue;
+    if (!markier_hinweise(z).empty() || auf_beschriftung(z)) continue;
     for (int k = 1; k <= 4; ++k)
       if (z.nw_valid[k]) return a;
   }
@@ -155,7 +167,8 @@ Pruefergebnis antwort_pruefen(const Aufgabe& a, const Antwort& w) {
       case Fehler::VorzeichenLaengs: return note_von(a, z, {w.struktur, -w.x, w.b}, nullptr);
       case Fehler::VorzeichenQuer: return note_von(a, z, {w.struktur, w.x, -w.b}, nullptr);
       case Fehler::BeideVorzeichen: return note_von(a, z, {w.struktur, -w.x, -w.b}, nullptr);
-      case Fehler::QuerAlsReaktanz: return w.b == 0 ? Note::Falsch : note_von(a, z, {w.struktur, w.x, -1 / w.b}, nullptr);
+      case Fehler::QuerAlsReaktanz:
+        return w.b == 0 ? Note::Falsch : note_von(a, z, {w.struktur, w.x, -1 / w.b}, nullptr);
       case Fehler::QuerKehrwert: return w.b == 0 ? Note::Falsch : note_von(a, z, {w.struktur, w.x, 1 / w.b}, nullptr);
       case Fehler::Vertauscht: return note_von(a, z, {w.struktur, w.b, w.x}, nullptr);
       case Fehler::AndereStruktur: return note_von(a, z, {3 - w.struktur, w.x, w.b}, nullptr);

@@ -18,8 +18,9 @@ struct Aufgabe {
 };
 
 // The task of a number: z aus and z ein on the chart's grid of 0.05, inside
-// the chart, easy to read (no hint of marking), different, and with at least
-// one network. The same number gives the same task everywhere.
+// the chart, easy to read (no hint of marking, no marker on a label),
+// different, and with at least one network. The same number gives the same
+// task everywhere.
 Aufgabe aufgabe_erzeugen(std::uint32_t nummer);
 
 // The task's state: z aus and z ein normalised and the networks solved.
@@ -68,10 +69,9 @@ enum class Fehler {
   AndereStruktur,          // right values for the other structure
   ImpedanzStattAdmittanz,  // the shunt step taken in the impedance plane
 };
-inline constexpr Fehler kAlleFehler[] = {Fehler::VorzeichenLaengs, Fehler::VorzeichenQuer,
-                                         Fehler::BeideVorzeichen,  Fehler::QuerAlsReaktanz,
-                                         Fehler::QuerKehrwert,     Fehler::Vertauscht,
-                                         Fehler::AndereStruktur,   Fehler::ImpedanzStattAdmittanz};
+inline constexpr Fehler kAlleFehler[] = {
+    Fehler::VorzeichenLaengs, Fehler::VorzeichenQuer, Fehler::BeideVorzeichen, Fehler::QuerAlsReaktanz,
+    Fehler::QuerKehrwert,     Fehler::Vertauscht,     Fehler::AndereStruktur,  Fehler::ImpedanzStattAdmittanz};
 
 // The grade of an answer; netzwerk, if given, is the network of its
 // structure nearest to it.

@@ -364,18 +364,23 @@ void TForm1::spalte_zeigen() {
   for (int i = 0; i < kAnzahlTeile; ++i) {
     const Teil teil = static_cast<Teil>(i);
     const TeilZustand& t = s_.teil(teil);
+    const bool aktiv = s_.bedienbar(teil);
     if (teil == Teil::MenueVerhaeltnisse) {
-      menu_item(Menue::Signalverhaeltnisse)->setEnabled(t.aktiv);
+      menu_item(Menue::Signalverhaeltnisse)->setEnabled(aktiv);
       continue;
     }
     QWidget* w = control(kTeilControls[static_cast<std::size_t>(i)]);
     if (t.oben != kUnbewegt && w->y() != t.oben) w->move(w->x(), t.oben);
-    if (w->testAttribute(Qt::WA_ForceDisabled) == t.aktiv) w->setEnabled(t.aktiv);
+    if (w->testAttribute(Qt::WA_ForceDisabled) == aktiv) w->setEnabled(aktiv);
     if (w->isHidden() == t.sichtbar) w->setVisible(t.sichtbar);
   }
   const auto auswahl = [](RadioGroup* g, int index) {
     if (g->itemIndex() != index) g->setItemIndex(index);
   };
+  // A practice's answer stays hidden until its solution is shown.
+  const bool frei = !s_.antwort_gesperrt();
+  for (QAction* a : {menu_item(Menue::Toleranzauswirkungen), menu_item(Menue::est1), frequenzgang_eintrag_})
+    if (a->isEnabled() != frei) a->setEnabled(frei);
   auswahl(control(RG_z_be), s_.eingabeart());
   auswahl(control(RG_imped), s_.impedanzart());
   auswahl(control(RG_za_sp), s_.elementart(true));
@@ -575,6 +580,7 @@ void TForm1::extras_bauen() {
   connect(groesse, &QMenu::aboutToShow, this, [this] { groessen_pruefen(); });
   ansicht->addAction(darstellung_[1]);
   eintrag(texte::kMenueFrequenzgang, QKeySequence(), &TForm1::FrequenzgangClick);
+  frequenzgang_eintrag_ = extras->actions().back();
   QMenu* uebung = extras->addMenu(qs(texte::kMenueUebung));
   uebung->setObjectName(QStringLiteral("Uebung"));
   for (const auto& [text, h] : {std::pair{texte::kMenueNeueAufgabe, &TForm1::NeueAufgabeClick},

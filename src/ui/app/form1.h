@@ -210,6 +210,7 @@ class TForm1 : public QMainWindow {
   void schritt_ticken();
   void schritte_zeigen();
   QAction* schritt_eintrag_ = nullptr;
+  QAction* frequenzgang_eintrag_ = nullptr;
   QTimer* schritt_uhr_ = nullptr;
   QElapsedTimer schritt_zeit_;
   void ablesen_einrichten();

@@ -17,7 +17,7 @@ namespace zirkulon {
 // The practice window tells what the student did; the model shows it.
 void TForm1::uebung_einrichten() {
   if (uebung_) return;
-  uebung_ = std::make_unique<TUebung>(meldungen_);
+  uebung_ = std::make_unique<TUebung>(meldungen_, this);
   connect(uebung_.get(), &TUebung::aufgabe_geaendert, this,
           [this](const Aufgabe& a) { ausfuehren([this, a] { s_.aufgabe_zeigen(a); }); });
   connect(uebung_.get(), &TUebung::versucht, this, [this](const Aufgabe& a, const Antwort& w, const Pruefergebnis&) {

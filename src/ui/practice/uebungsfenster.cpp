@@ -34,7 +34,7 @@ Farbe notenfarbe(Note n) {
   return kFarbeZaus;
 }
 
-TUebung::TUebung(Messages& meldungen) : QWidget(nullptr), meldungen_(meldungen) {
+TUebung::TUebung(Messages& meldungen, QWidget* eltern) : QWidget(eltern, Qt::Tool), meldungen_(meldungen) {
   setObjectName(QStringLiteral("Uebung"));
   setWindowTitle(qs(texte::kUebungTitel));
   schriften_einrichten();
@@ -131,8 +131,8 @@ void TUebung::pruefen() {
   const Pruefergebnis p = antwort_pruefen(aufgabe_, w);
   // The remaining mismatch in every grade; a return loss beyond 99.9 dB
   // is a perfect match to the digits shown.
-  const std::string rest = texte::rest(format_f(p.gamma, 4), p.gamma > 1e-5L ? format_f(-20 * std::log10(p.gamma), 1)
-                                                                             : std::string("> 99.9"));
+  const std::string rest = texte::rest(
+      format_f(p.gamma, 4), p.gamma > 1e-5L ? format_f(-20 * std::log10(p.gamma), 1) : std::string("> 99.9"));
   std::string urteil;
   if (p.note == Note::Richtig) {
     urteil = texte::richtig(p.netzwerk, rest);

@@ -21,7 +21,9 @@ Farbe notenfarbe(Note n);
 class TUebung : public QWidget {
   Q_OBJECT
  public:
-  explicit TUebung(Messages& meldungen);
+  // A tool window of the main window (eltern): above it while the practice
+  // runs, whatever is clicked.
+  TUebung(Messages& meldungen, QWidget* eltern);
 
   // Shows the task of the number and tells the main window.
   void aufgabe_setzen(std::uint32_t nummer);
