@@ -85,5 +85,18 @@ erwarte 0 "plain start" "$BIN" --bild "$OUT/start.png" "$BEISPIELE/start.zirkulo
 [ "$(compare -metric AE "$OUT/start.png" "$OUT/projektion.png" null: 2>&1)" != "0" ] || fehler "--projektion changed nothing"
 erwarte 2 "--projektion without --bild" "$BIN" --projektion "$BEISPIELE/start.zirkulon"
 erwarte 2 "--nw neither a number nor alle" "$BIN" --bild "$OUT/x.png" --nw allesamt "$BEISPIELE/start.zirkulon"
+# An exercise sheet without a display: a page per task with an empty chart
+# (z aus and z ein marked, no path), then the solutions.
+erwarte 0 "exercise sheet" "$BIN" --uebungsblatt "$OUT/blatt.pdf" --aufgabe 4711 --anzahl 2
+[ "$(pdfinfo "$OUT/blatt.pdf" | awk '/^Pages:/ { print $2 }')" = "4" ] || fehler "the sheet has not 4 pages"
+pdftotext "$OUT/blatt.pdf" - | grep -q "Aufgabe 4712" || fehler "the sheet has no task 4712"
+pdftoppm -f 1 -l 1 -r 72 -png "$OUT/blatt.pdf" "$OUT/blatt"
+SEITE=$(ls "$OUT"/blatt*-1.png)
+[ "$(convert "$SEITE" -fill white +opaque '#FF00FF' -fill black -opaque '#FF00FF' -format '%[fx:round(w*h*(1-mean))]' info:)" -eq 0 ] ||
+  fehler "the task page shows a path"
+[ "$(convert "$SEITE" -fill white +opaque '#00FF00' -fill black -opaque '#00FF00' -format '%[fx:round(w*h*(1-mean))]' info:)" -gt 10 ] ||
+  fehler "the task page has no z ein"
+erwarte 2 "sheet beyond the last task" "$BIN" --uebungsblatt "$OUT/x.pdf" --aufgabe 999999 --anzahl 2
+erwarte 2 "--aufgabe without --uebungsblatt" "$BIN" --aufgabe 3
 erwarte 1 "network that does not exist" "$BIN" --bild "$OUT/x.png" --nw 3 "$BEISPIELE/struktur1.zirkulon"
 echo "kommandozeile: every example rendered without a display; errors end as they should"

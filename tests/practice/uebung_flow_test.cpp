@@ -99,7 +99,8 @@ TEST_F(UebungFlow, RightSlippedSolutionAndBack) {
   EXPECT_EQ(form.zustand().nw_sel, 2);
 }
 
-// Tasks on the first page, then one page of solution per task.
+// One page per task, then one page of solution per task; numbers beyond the
+// tasks' range are refused.
 TEST(Uebungsblatt, TasksThenOneSolutionPageEach) {
   QTemporaryDir ordner;
   const QString pfad = ordner.filePath(QStringLiteral("blatt.pdf"));
@@ -107,8 +108,12 @@ TEST(Uebungsblatt, TasksThenOneSolutionPageEach) {
   QFile f(pfad);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray pdf = f.readAll();
-  EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 4) << pdf.size();
+  EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 6) << pdf.size();
   EXPECT_FALSE(uebungsblatt_schreiben(ordner.filePath(QStringLiteral("fehlt/blatt.pdf")), 1, 1));
+  EXPECT_TRUE(aufgaben_im_bereich(999999, 1));
+  EXPECT_FALSE(aufgaben_im_bereich(999999, 2));
+  EXPECT_FALSE(aufgaben_im_bereich(1000000, 1));
+  EXPECT_FALSE(aufgaben_im_bereich(1, 0));
 }
 
 }  // namespace

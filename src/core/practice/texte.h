@@ -68,8 +68,11 @@ inline constexpr const char* kBlattTitel = "Übungsblatt";
 inline constexpr const char* kBlattAnzahl = "Anzahl der Aufgaben:";
 inline constexpr const char* kBlattStart = "Erste Aufgabennummer:";
 inline constexpr const char* kBlattFilter = "PDF-Dokument (*.pdf)";
-inline std::string blatt_aufgabe(std::uint32_t nr, const std::string& text) {
-  return "Aufgabe " + std::to_string(nr) + ":  " + text;
+inline std::string blatt_aufgabe_kopf(std::uint32_t nr) { return "Aufgabe " + std::to_string(nr); }
+inline constexpr const char* kBlattAntwort1 = "Struktur:  ______     x = __________     b = __________";
+inline constexpr const char* kBlattAntwort2 = "Netzwerk (NW 1 … 4):  ______";
+inline std::string aufgabe_ausserhalb() {
+  return "Aufgaben gibt es mit den Nummern 0 bis " + std::to_string(kHoechsteAufgabe) + ".";
 }
 inline std::string blatt_loesung_kopf(std::uint32_t nr) { return "Lösung zu Aufgabe " + std::to_string(nr); }
 inline std::string blatt_netz(int k, int s, const std::string& x, const std::string& b) {

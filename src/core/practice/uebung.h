@@ -22,6 +22,9 @@ struct Aufgabe {
 // different, and with at least one network. The same number gives the same
 // task everywhere.
 Aufgabe aufgabe_erzeugen(std::uint32_t nummer);
+// The task numbers of the practice window, the exercise sheet and the
+// command line: 0 .. kHoechsteAufgabe.
+inline constexpr std::uint32_t kHoechsteAufgabe = 999999;
 
 // The task's state: z aus and z ein normalised and the networks solved.
 Zustand aufgabe_zustand(const Aufgabe& a);

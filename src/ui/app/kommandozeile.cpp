@@ -10,10 +10,12 @@
 
 #include "core/export/texte.h"
 #include "core/model/sitzung.h"
+#include "core/practice/texte.h"
 #include "ui/app/texte.h"
 #include "ui/export/bild.h"
 #include "ui/files/entwurfsdatei.h"
 #include "ui/platform/widgets.h"
+#include "ui/practice/blatt.h"
 #include "ui/response/frequenzfenster.h"
 
 namespace zirkulon {
@@ -75,6 +77,9 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   const QCommandLineOption normwerte = option("normwerte", texte::kHilfeNormwerte, "REIHE");
   const QCommandLineOption frequenzgang = option("frequenzgang", texte::kHilfeFrequenzgang, "AUSGABE");
   const QCommandLineOption projektion = option("projektion", texte::kHilfeProjektion);
+  const QCommandLineOption uebungsblatt = option("uebungsblatt", texte::kHilfeUebungsblatt, "AUSGABE");
+  const QCommandLineOption aufgabe = option("aufgabe", texte::kHilfeAufgabe, "N");
+  const QCommandLineOption anzahl = option("anzahl", texte::kHilfeAnzahl, "K");
   // What a new start for a new size brings along; not for users.
   QCommandLineOption neustart = option("neustart-datei", "", "DATEI");
   QCommandLineOption neustart_pfad = option("neustart-pfad", "", "DATEI");
@@ -83,8 +88,8 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   QCommandLineOption neustart_vorher = option("neustart-vorher", "", "DATEI");
   for (QCommandLineOption* o : {&neustart, &neustart_pfad, &neustart_geaendert, &neustart_aufgabe, &neustart_vorher})
     o->setFlags(QCommandLineOption::HiddenFromHelp);
-  parser.addOptions({hilfe, version, bild, nw, skala, ebenen, normwerte, frequenzgang, projektion, neustart,
-                     neustart_pfad, neustart_geaendert, neustart_aufgabe, neustart_vorher});
+  parser.addOptions({hilfe, version, bild, nw, skala, ebenen, normwerte, frequenzgang, projektion, uebungsblatt,
+                     aufgabe, anzahl, neustart, neustart_pfad, neustart_geaendert, neustart_aufgabe, neustart_vorher});
   parser.addPositionalArgument(QStringLiteral("DATEI"), QString::fromUtf8(texte::kHilfeDatei),
                                QStringLiteral("[DATEI.zirkulon]"));
 
@@ -105,7 +110,8 @@ Auftrag auftrag_lesen(int argc, char** argv) {
     return a;
   }
   // An option given twice is a mistake, not "the last one wins".
-  for (const QCommandLineOption* o : {&bild, &nw, &skala, &ebenen, &normwerte, &frequenzgang})
+  for (const QCommandLineOption* o :
+       {&bild, &nw, &skala, &ebenen, &normwerte, &frequenzgang, &uebungsblatt, &aufgabe, &anzahl})
     if (parser.values(*o).size() > 1) return fehler(texte::mehrfach("--" + o->names().constFirst().toStdString()));
   const QStringList dateien = parser.positionalArguments();
   if (dateien.size() > 1) return fehler(texte::kNurEineDatei);
@@ -157,6 +163,19 @@ Auftrag auftrag_lesen(int argc, char** argv) {
     if (reihe != QStringLiteral("E12") && reihe != QStringLiteral("E24")) return fehler(texte::kNormwerteBereich);
     a.ansicht.normreihe = reihe == QStringLiteral("E12") ? 12 : 24;
   }
+  if (!parser.isSet(uebungsblatt) && (parser.isSet(aufgabe) || parser.isSet(anzahl)))
+    return fehler(texte::kNurMitBlatt);
+  if (parser.isSet(uebungsblatt)) {
+    a.uebungsblatt = parser.value(uebungsblatt);
+    if (QFileInfo(a.uebungsblatt).suffix().toLower() != QStringLiteral("pdf")) return fehler(texte::kBlattArt);
+    if (!parser.isSet(aufgabe)) return fehler(texte::kBlattOhneAufgabe);
+    if (!zahl(anzahl, 1, 50, a.anzahl)) return fehler(texte::kAnzahlBereich);
+    int erste = 0;
+    if (!zahl(aufgabe, 0, static_cast<int>(kHoechsteAufgabe), erste) ||
+        static_cast<std::uint32_t>(erste) + static_cast<std::uint32_t>(a.anzahl) - 1 > kHoechsteAufgabe)
+      return fehler(texte::kAufgabeBereich);
+    a.aufgabe = static_cast<std::uint32_t>(erste);
+  }
   if (parser.isSet(frequenzgang)) {
     a.frequenzgang = parser.value(frequenzgang);
     if (!bildart_gut(a.frequenzgang)) return fehler(texte::kBildart);
@@ -185,6 +204,13 @@ GemerkteGroesse groesse_vor_dem_start() {
   const GemerkteGroesse g = gemerkte_groesse();
   if (g.wahl == Groessenwahl::Gemerkt) qputenv("QT_SCALE_FACTOR", QByteArray::number(g.faktor));
   return g;
+}
+
+int blatt_ausgeben(const Auftrag& a) {
+  schriften_einrichten();
+  if (uebungsblatt_schreiben(a.uebungsblatt, a.aufgabe, a.anzahl)) return 0;
+  std::fputs(zeile(texte::blatt_nicht_gespeichert(QFileInfo(a.uebungsblatt).fileName().toStdString())).c_str(), stderr);
+  return 1;
 }
 
 // The pictures from the model alone: no main window is built.

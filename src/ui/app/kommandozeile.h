@@ -3,6 +3,7 @@
 // The command line: a design file to open, or a picture to render without
 // any window.
 #include <QString>
+#include <cstdint>
 #include <string>
 
 #include "core/state/zustand.h"
@@ -10,12 +11,15 @@
 namespace zirkulon {
 
 struct Auftrag {
-  QString datei;         // the design file, if any
-  QString bild;          // --bild: the picture to write
-  int nw = 0;            // --nw: the network to draw, 0 for the design's own
-  int skala = 1;         // --skala
-  Ansicht ansicht;       // --ebenen and --normwerte: the layers of the picture
-  QString frequenzgang;  // --frequenzgang: the response picture to write
+  QString datei;              // the design file, if any
+  QString bild;               // --bild: the picture to write
+  int nw = 0;                 // --nw: the network to draw, 0 for the design's own
+  int skala = 1;              // --skala
+  Ansicht ansicht;            // --ebenen and --normwerte: the layers of the picture
+  QString frequenzgang;       // --frequenzgang: the response picture to write
+  QString uebungsblatt;       // --uebungsblatt: the exercise sheet to write
+  std::uint32_t aufgabe = 0;  // --aufgabe: its first task
+  int anzahl = 6;             // --anzahl: its number of tasks
   // What a new start of the program (a new size) brings along: the design
   // in a temporary file, the file it belongs to, whether it had unsaved
   // changes, a practice's task and the design the practice replaced.
@@ -55,5 +59,7 @@ GemerkteGroesse groesse_vor_dem_start();
 // and the response picture if asked for.
 // Exit code: 0, or 1 for a design that cannot be read or drawn.
 int bild_ausgeben(const Auftrag& a);
+// Writes the exercise sheet of --uebungsblatt; 0 or 1 with a line on stderr.
+int blatt_ausgeben(const Auftrag& a);
 
 }  // namespace zirkulon

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     return auftrag.code;
   }
 
-  if (!auftrag.bild.isEmpty() || !auftrag.frequenzgang.isEmpty()) {
+  if (!auftrag.bild.isEmpty() || !auftrag.frequenzgang.isEmpty() || !auftrag.uebungsblatt.isEmpty()) {
     // No window and no display: Qt draws offscreen, and its notes about the
     // environment stay out of the one line an error gets.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -66,6 +66,10 @@ int main(int argc, char** argv) {
     });
     QApplication app(argc, argv);
     anwendung_einrichten();
+    if (!auftrag.uebungsblatt.isEmpty()) {
+      const int code = zirkulon::blatt_ausgeben(auftrag);
+      if (code != 0 || (auftrag.bild.isEmpty() && auftrag.frequenzgang.isEmpty())) return code;
+    }
     return zirkulon::bild_ausgeben(auftrag);
   }
 

@@ -39,13 +39,23 @@ inline constexpr const char* kHilfeNormwerte =
 inline constexpr const char* kHilfeFrequenzgang =
     "Den Frequenzgang der Netzwerke als Bild (.png, .svg oder .pdf) schreiben, ohne Fenster.";
 inline constexpr const char* kHilfeDatei = "Ein Zirkulon-Entwurf zum Öffnen.";
+inline constexpr const char* kHilfeUebungsblatt =
+    "Ein Übungsblatt als PDF schreiben, ohne Fenster: je Aufgabe ein leeres Diagramm, dann die Lösungen.";
+inline constexpr const char* kHilfeAufgabe = "Die erste Aufgabe N des Übungsblatts (0 bis 999999).";
+inline constexpr const char* kHilfeAnzahl = "Die Zahl K der Aufgaben (1 bis 50, sonst 6).";
+inline constexpr const char* kBlattOhneAufgabe = "--uebungsblatt braucht --aufgabe";
+inline constexpr const char* kNurMitBlatt = "--aufgabe und --anzahl gelten nur zusammen mit --uebungsblatt";
+inline constexpr const char* kBlattArt = "das Übungsblatt muss auf .pdf enden";
+inline constexpr const char* kAnzahlBereich = "--anzahl muss zwischen 1 und 50 liegen";
+inline constexpr const char* kAufgabeBereich = "die Aufgaben müssen zwischen 0 und 999999 liegen";
 inline std::string hilfe_optionen() {
   return std::string("Optionen:\n") + "  -h, --help               " + kHilfeHilfe + "\n  --version                " +
          kHilfeVersion + "\n  --bild AUSGABE           " + kHilfeBild + "\n  --nw K                   " + kHilfeNw +
          "\n  --skala S                " + kHilfeSkala + "\n  --ebenen LISTE           " + kHilfeEbenen +
          "\n  --normwerte E12|E24      " + kHilfeNormwerte + "\n  --projektion             " + kHilfeProjektion +
-         "\n  --frequenzgang AUSGABE   " + kHilfeFrequenzgang + "\n\nArgumente:\n  DATEI.zirkulon           " +
-         kHilfeDatei + "\n";
+         "\n  --uebungsblatt AUSGABE   " + kHilfeUebungsblatt + "\n  --aufgabe N              " + kHilfeAufgabe +
+         "\n  --anzahl K               " + kHilfeAnzahl + "\n  --frequenzgang AUSGABE   " + kHilfeFrequenzgang +
+         "\n\nArgumente:\n  DATEI.zirkulon           " + kHilfeDatei + "\n";
 }
 inline std::string unbekannte_option(const std::string& name) {
   return "unbekannte Option " + name + " (zirkulon --help zeigt die Optionen)";

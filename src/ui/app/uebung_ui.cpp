@@ -58,6 +58,10 @@ void TForm1::UebungsblattClick() {
       QInputDialog::getInt(this, QString::fromUtf8(texte::kBlattTitel), QString::fromUtf8(texte::kBlattStart),
                            static_cast<int>(QRandomGenerator::global()->bounded(1u, 100000u)), 0, 999999, 1, &ok);
   if (!ok) return;
+  if (!aufgaben_im_bereich(static_cast<std::uint32_t>(start), anzahl)) {
+    meldungen_.show(MessageKind::Error, texte::aufgabe_ausserhalb());
+    return;
+  }
   QString pfad = QFileDialog::getSaveFileName(this, QString::fromUtf8(texte::kBlattTitel), letzter_ordner(),
                                               QString::fromUtf8(texte::kBlattFilter));
   if (pfad.isEmpty()) return;

@@ -20,6 +20,10 @@ std::string aufgabe_zeile(const Aufgabe& a) {
 
 }  // namespace
 
+bool aufgaben_im_bereich(std::uint32_t start, int anzahl) {
+  return anzahl >= 1 && start <= kHoechsteAufgabe && static_cast<std::uint32_t>(anzahl) - 1 <= kHoechsteAufgabe - start;
+}
+
 bool uebungsblatt_schreiben(const QString& pfad, std::uint32_t start, int anzahl) {
   QPdfWriter pdf(pfad);
   pdf.setResolution(72);
@@ -35,25 +39,41 @@ bool uebungsblatt_schreiben(const QString& pfad, std::uint32_t start, int anzahl
   QFont text(QStringLiteral("Liberation Sans"));
   text.setPixelSize(11);
 
-  // The tasks.
-  int y = seite.top();
-  p.setFont(titel);
-  p.drawText(seite.left(), y + 16, QString::fromUtf8(texte::kBlattTitel));
-  y += 40;
-  p.setFont(text);
+  if (!aufgaben_im_bereich(start, anzahl)) return false;
+  const qreal s = seite.width() / static_cast<qreal>(kBildBreite);
+
+  // One page per task: its text, an empty chart with z aus and z ein to
+  // solve it on by hand, and lines for the answer.
   for (int i = 0; i < anzahl; ++i) {
-    if (y > seite.bottom() - 30) {
-      pdf.newPage();
-      y = seite.top();
-    }
+    if (i > 0) pdf.newPage();
     const std::uint32_t nr = start + static_cast<std::uint32_t>(i);
-    p.drawText(QRect(seite.left(), y, seite.width(), 40), Qt::TextWordWrap,
-               QString::fromStdString(texte::blatt_aufgabe(nr, aufgabe_zeile(aufgabe_erzeugen(nr)))));
-    y += 44;
+    const Aufgabe a = aufgabe_erzeugen(nr);
+    Zustand z = aufgabe_zustand(a);
+    z.norm_input = true;
+    p.setFont(titel);
+    p.drawText(seite.left(), seite.top() + 16,
+               QString::fromUtf8(texte::kBlattTitel) + QStringLiteral(" – ") +
+                   QString::fromStdString(texte::blatt_aufgabe_kopf(nr)));
+    p.setFont(text);
+    p.drawText(QRect(seite.left(), seite.top() + 28, seite.width(), 30), Qt::TextWordWrap,
+               QString::fromStdString(aufgabe_zeile(a)));
+    // The chart alone, as wide as the page: room to draw.
+    constexpr int kDiagrammBreite = 645, kDiagrammHoehe = 705;
+    const qreal d = seite.width() / static_cast<qreal>(kDiagrammBreite);
+    p.save();
+    p.translate(seite.left(), seite.top() + 64);
+    p.scale(d, d);
+    p.setClipRect(0, 0, kDiagrammBreite, kDiagrammHoehe);
+    bild_malen(p, z, {Bildinhalt::Art::Markiert, 0, 0, true}, true);
+    p.restore();
+    int zeile = seite.top() + 64 + static_cast<int>(kDiagrammHoehe * d) + 30;
+    for (const char* antwort : {texte::kBlattAntwort1, texte::kBlattAntwort2}) {
+      p.drawText(seite.left(), zeile, QString::fromUtf8(antwort));
+      zeile += 28;
+    }
   }
 
   // One page of solution per task.
-  const qreal s = seite.width() / static_cast<qreal>(kBildBreite);
   for (int i = 0; i < anzahl; ++i) {
     pdf.newPage();
     const std::uint32_t nr = start + static_cast<std::uint32_t>(i);

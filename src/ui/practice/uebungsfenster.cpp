@@ -41,7 +41,9 @@ TUebung::TUebung(Messages& meldungen, QWidget* eltern) : QWidget(eltern, Qt::Too
 
   nummer_ = new QSpinBox(this);
   nummer_->setObjectName(QStringLiteral("Aufgabennummer"));
-  nummer_->setRange(0, 999999);
+  // A number beyond the tasks can be typed and is refused with a message,
+  // not cut to fewer digits.
+  nummer_->setRange(0, 9999999);
   auto* laden = new QPushButton(qs(texte::kAufgabeLaden), this);
   auto* neu = new QPushButton(qs(texte::kNeueAufgabe), this);
   text_ = new QLabel(this);
@@ -101,6 +103,12 @@ TUebung::TUebung(Messages& meldungen, QWidget* eltern) : QWidget(eltern, Qt::Too
 }
 
 void TUebung::aufgabe_setzen(std::uint32_t nummer) {
+  if (nummer > kHoechsteAufgabe) {
+    meldungen_.show(MessageKind::Error, texte::aufgabe_ausserhalb());
+    nummer_->setFocus();
+    nummer_->selectAll();
+    return;
+  }
   aufgabe_ = aufgabe_erzeugen(nummer);
   nummer_->setValue(static_cast<int>(nummer));
   text_->setText(qs(texte::aufgabe_text(format_f(aufgabe_.r_aus, 2), format_f(aufgabe_.x_aus, 2),
