@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "core/platform/number_text.h"
 #include "form1_fixture.h"
 #include "ui/practice/blatt.h"
 #include "ui/practice/uebungsfenster.h"
@@ -97,6 +99,38 @@ TEST_F(UebungFlow, RightSlippedSolutionAndBack) {
   EXPECT_EQ(text(form1::E_rezan), feld_vorher);
   EXPECT_EQ(form.flaeche()->bild(), chart_vorher);
   EXPECT_EQ(form.zustand().nw_sel, 2);
+}
+
+// A technical task through the window: the parts of NW 1 in the element
+// fields' reading are right; f taken for omega is named; the solution gives
+// parts. A number beyond the tasks is refused with a message.
+TEST_F(UebungFlow, ATechnicalTaskIsAnsweredWithParts) {
+  form.NeueAufgabeClick();
+  TUebung* u = form.uebung();
+  u->technisch()->setChecked(true);
+  u->aufgabe_setzen(4711);
+  const TechnischeAufgabe t = technische_aufgabe(4711);
+  const TeileAntwort l = teile_loesung(t, 1);
+  const auto antworten = [&](const TeileAntwort& w) {
+    u->laengs_art()->setCurrentIndex(w.laengs.art == Bauart::Induktivitaet ? 0 : 1);
+    u->quer_art()->setCurrentIndex(w.quer.art == Bauart::Induktivitaet ? 0 : 1);
+    u->laengs()->setText(QString::fromStdString(format_e(w.laengs.wert, 6)));
+    u->quer()->setText(QString::fromStdString(format_e(w.quer.wert, 6)));
+    QTest::mouseClick(u->pruefen_knopf(), Qt::LeftButton);
+    return u->urteil()->text().toStdString();
+  };
+  EXPECT_EQ(antworten(l).rfind("Richtig: das ist NW 1.", 0), 0u);
+  EXPECT_EQ(hintergrund(u->urteil()), clLime);
+  const std::string falsch = antworten(teile_fehler_anwenden(t, 1, Fehler::ZweiPi));
+  EXPECT_NE(falsch.find("f und ω sind verwechselt"), std::string::npos) << falsch;
+  QTest::mouseClick(u->loesung_knopf(), Qt::LeftButton);
+  EXPECT_NE(u->urteil()->text().indexOf(QStringLiteral("NW 1 (Struktur 1):  Längselement ")), -1)
+      << u->urteil()->text().toStdString();
+  meldungen.entries.clear();
+  u->aufgabe_setzen(1000003);
+  ASSERT_EQ(meldungen.entries.size(), 1u);
+  EXPECT_EQ(meldungen.entries[0].text, "Aufgaben gibt es mit den Nummern 0 bis 999999.");
+  EXPECT_EQ(u->aufgabe().nummer, 4711u);
 }
 
 // One page per task, then one page of solution per task; numbers beyond the

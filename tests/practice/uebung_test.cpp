@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <numbers>
 #include <random>
 
 #include "core/chart/markieren.h"
@@ -19,6 +20,9 @@ const char* name(Fehler f) {
     case Fehler::VorzeichenQuer: return "VorzeichenQuer";
     case Fehler::BeideVorzeichen: return "BeideVorzeichen";
     case Fehler::QuerKehrwert: return "QuerKehrwert";
+    case Fehler::NormierungLaengs: return "NormierungLaengs";
+    case Fehler::NormierungQuer: return "NormierungQuer";
+    case Fehler::ZweiPi: return "ZweiPi";
     case Fehler::Vertauscht: return "Vertauscht";
     case Fehler::AndereStruktur: return "AndereStruktur";
     case Fehler::ImpedanzStattAdmittanz: return "ImpedanzStattAdmittanz";
@@ -107,6 +111,9 @@ TEST(Uebung, NoWrongDiagnosis) {
       case Fehler::Vertauscht: u = {w.struktur, w.b, w.x}; break;
       case Fehler::AndereStruktur: u.struktur = 3 - w.struktur; break;
       case Fehler::ImpedanzStattAdmittanz: break;
+      case Fehler::NormierungLaengs:
+      case Fehler::NormierungQuer:
+      case Fehler::ZweiPi: ADD_FAILURE() << "a slip of parts named for normalised values"; break;
     }
     const auto nahe = [](Extended v, Extended soll) { return std::fabs(v - soll) < 0.05L * (1 + std::fabs(soll)); };
     bool erklaert = false;
@@ -210,6 +217,44 @@ TEST(Uebung, ChartReadingIsMostlyAccepted) {
   }
   std::printf("reading +-0.025: Richtig %d, Gut abgelesen %d, Falsch %d\n", noten[0], noten[1], noten[2]);
   EXPECT_LT(noten[2], 50);
+}
+
+// Technical tasks: the parts of every network convert back to the network
+// exactly as the program converts parts (omega L / Rb, -1/(omega C Rb), and
+// for the shunt part b = -1/x); each slip, of the values or of the parts,
+// applied to a true network is named, and the right parts are right.
+TEST(Uebung, TechnicalTasksCheckPartsAndNameTheirSlips) {
+  int benannt = 0;
+  for (std::uint32_t n = 1; n <= 200; ++n) {
+    const TechnischeAufgabe t = technische_aufgabe(n);
+    const Zustand z = aufgabe_zustand(t.aufgabe);
+    const Extended omega = 2 * std::numbers::pi_v<Extended> * t.f;
+    for (int k = 1; k <= 4; ++k) {
+      if (!z.nw_valid[k]) continue;
+      const TeileAntwort teile = teile_loesung(t, k);
+      const Antwort l = loesung(z, k), v = normiert(t, teile);
+      if (teile.laengs.art == Bauart::Induktivitaet) {
+        EXPECT_NEAR(omega * teile.laengs.wert / t.Rb, l.x, 1e-12L * (1 + std::fabs(l.x)));
+      }
+      if (teile.quer.art == Bauart::Kapazitaet) {
+        EXPECT_NEAR(omega * teile.quer.wert * t.Rb, l.b, 1e-12L * (1 + std::fabs(l.b)));
+      }
+      EXPECT_NEAR(v.x, l.x, 1e-12L * (1 + std::fabs(l.x))) << n;
+      EXPECT_NEAR(v.b, l.b, 1e-12L * (1 + std::fabs(l.b))) << n;
+      EXPECT_EQ(teile_pruefen(t, teile).note, Note::Richtig) << n;
+      for (const Fehler f : {Fehler::VorzeichenLaengs, Fehler::Vertauscht, Fehler::NormierungLaengs,
+                             Fehler::NormierungQuer, Fehler::ZweiPi}) {
+        if (teile.laengs.art == Bauart::Keine || teile.quer.art == Bauart::Keine) continue;
+        const Pruefergebnis p = teile_pruefen(t, teile_fehler_anwenden(t, k, f));
+        if (p.note != Note::Falsch) continue;  // the slipped parts happen to be a network
+        ASSERT_TRUE(p.fehler.has_value()) << "task " << n << ", NW " << k << ", " << name(f);
+        // Where a simpler slip explains the same parts, it is named.
+        EXPECT_LE(static_cast<int>(*p.fehler), static_cast<int>(f)) << n << " " << name(f) << " " << name(*p.fehler);
+        benannt += *p.fehler == f;
+      }
+    }
+  }
+  EXPECT_GT(benannt, 500);
 }
 
 TEST(Uebung, MismatchIsThePowerWaveReflection) {

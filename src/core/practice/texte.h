@@ -15,6 +15,11 @@ inline const char* fehler_satz(Fehler f) {
       return "Das Querelement ist als Kehrwert 1/b eingetragen (eine Reaktanz ohne ihr Minuszeichen); verlangt ist "
              "der Leitwert b.";
     case Fehler::BeideVorzeichen: return "Beide Vorzeichen sind falsch.";
+    case Fehler::NormierungLaengs:
+      return "Das Längselement ist um den Faktor Rb falsch: die Reaktanz in Ohm ist x · Rb.";
+    case Fehler::NormierungQuer:
+      return "Das Querelement ist um den Faktor Rb falsch: der Leitwert in Siemens ist b / Rb.";
+    case Fehler::ZweiPi: return "f und ω sind verwechselt: ω = 2π · f.";
     case Fehler::VorzeichenLaengs: return "Das Vorzeichen des Längselements ist falsch.";
     case Fehler::VorzeichenQuer: return "Das Vorzeichen des Querelements ist falsch.";
     case Fehler::Vertauscht: return "Die Werte von Längs- und Querelement sind vertauscht.";
@@ -38,6 +43,17 @@ inline constexpr const char* kStruktur1 = "Struktur 1: zuerst das Längselement 
 inline constexpr const char* kStruktur2 = "Struktur 2: zuerst das Querelement (an z aus)";
 inline constexpr const char* kLaengs = "x (Längselement, normiert)";
 inline constexpr const char* kQuer = "b (Querelement, normierter Leitwert)";
+inline constexpr const char* kArtNormiert = "normiert";
+inline constexpr const char* kArtTechnisch = "technisch";
+inline constexpr const char* kLaengsTeil = "Längselement (Wert in H oder F)";
+inline constexpr const char* kQuerTeil = "Querelement (Wert in H oder F)";
+inline constexpr const char* kInduktivitaet = "L (H)";
+inline constexpr const char* kKapazitaet = "C (F)";
+inline std::string aufgabe_text_technisch(const std::string& ra, const std::string& xa, const std::string& re,
+                                          const std::string& xe, const std::string& rb, const std::string& f) {
+  return "Transformieren Sie  Z aus = " + ra + " + j (" + xa + ") Ω  in  Z ein = " + re + " + j (" + xe +
+         ") Ω  (Rb = " + rb + " Ω, f = " + f + ").";
+}
 inline constexpr const char* kPruefen = "Prüfen";
 inline constexpr const char* kLoesungZeigen = "Lösung zeigen";
 inline constexpr const char* kSchliessen = "Übung beenden";
@@ -75,8 +91,11 @@ inline std::string aufgabe_ausserhalb() {
   return "Aufgaben gibt es mit den Nummern 0 bis " + std::to_string(kHoechsteAufgabe) + ".";
 }
 inline std::string blatt_loesung_kopf(std::uint32_t nr) { return "Lösung zu Aufgabe " + std::to_string(nr); }
+inline std::string loesung_zeile(int k, int s, const std::string& werte) {
+  return "NW " + std::to_string(k) + " (Struktur " + std::to_string(s) + "):  " + werte;
+}
 inline std::string blatt_netz(int k, int s, const std::string& x, const std::string& b) {
-  return "NW " + std::to_string(k) + " (Struktur " + std::to_string(s) + "):  x = " + x + ",  b = " + b;
+  return loesung_zeile(k, s, "x = " + x + ",  b = " + b);
 }
 inline std::string blatt_nicht_gespeichert(const std::string& datei) {
   return "Das Übungsblatt  " + datei + "  kann nicht gespeichert werden.";

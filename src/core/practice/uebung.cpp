@@ -2,6 +2,10 @@
 
 #include <cmath>
 #include <complex>
+#include <iterator>
+#include <numbers>
+#include <utility>
+#include <vector>
 
 #include "core/chart/diagramm.h"
 #include "core/chart/markieren.h"
@@ -122,8 +126,101 @@ Antwort fehler_anwenden(const Aufgabe& a, int netzwerk, Fehler f) {
       w.b = w.struktur == 1 ? a.x_ein - weg.x_mid : weg.x_mid - a.x_aus;
       break;
     }
+    case Fehler::NormierungLaengs:
+    case Fehler::NormierungQuer:
+    case Fehler::ZweiPi: break;  // slips of parts only
   }
   return w;
+}
+
+TechnischeAufgabe technische_aufgabe(std::uint32_t nummer) {
+  // Rb and f from the number, apart from the task's own draws.
+  Zufall zufall{nummer ^ 0x5A5A5A5AU};
+  constexpr Extended kRb[] = {50, 75, 100, 600};
+  constexpr Extended kF[] = {1e6L, 10e6L, 100e6L, 433e6L, 2.4e9L};
+  TechnischeAufgabe t;
+  t.aufgabe = aufgabe_erzeugen(nummer);
+  t.Rb = kRb[zufall.naechste() % std::size(kRb)];
+  t.f = kF[zufall.naechste() % std::size(kF)];
+  return t;
+}
+
+Zustand teile_zustand(const TechnischeAufgabe& t) {
+  Zustand z;
+  z.Rb = t.Rb;
+  z.freq = t.f;
+  z.omega = 2 * std::numbers::pi_v<Extended> * t.f;
+  return z;
+}
+
+Antwort normiert(const TechnischeAufgabe& t, const TeileAntwort& w) {
+  const Zustand z = teile_zustand(t);
+  const Extended xq = reaktanz(z, w.quer);
+  return {w.struktur, reaktanz(z, w.laengs), xq == 0 ? 0 : -1 / xq};
+}
+
+TeileAntwort teile_loesung(const TechnischeAufgabe& t, int k) {
+  const Zustand z = teile_zustand(t);
+  const Antwort l = loesung(aufgabe_zustand(t.aufgabe), k);
+  return {l.struktur, element_vorhanden(l.x) ? bauteil(z, l.x) : Bauteil{},
+          element_vorhanden(l.b) ? bauteil(z, -1 / l.b) : Bauteil{}};
+}
+
+TeileAntwort teile_fehler_anwenden(const TechnischeAufgabe& t, int netzwerk, Fehler f) {
+  TeileAntwort w = teile_loesung(t, netzwerk);
+  // Ohm not divided by Rb: an inductance Rb times too large, a capacitance
+  // Rb times too small; Siemens not multiplied by Rb the other way round.
+  const auto normierung = [&](Bauteil& b, bool laengs) {
+    const bool groesser = (b.art == Bauart::Induktivitaet) == laengs;
+    b.wert = groesser ? b.wert * t.Rb : b.wert / t.Rb;
+  };
+  switch (f) {
+    case Fehler::NormierungLaengs: normierung(w.laengs, true); break;
+    case Fehler::NormierungQuer: normierung(w.quer, false); break;
+    case Fehler::ZweiPi:
+      // f taken for omega: every part 2 pi times too large.
+      w.laengs.wert *= 2 * std::numbers::pi_v<Extended>;
+      w.quer.wert *= 2 * std::numbers::pi_v<Extended>;
+      break;
+    default: {
+      // A slip of the normalised values, as parts.
+      const Antwort s = fehler_anwenden(t.aufgabe, netzwerk, f);
+      const Zustand z = teile_zustand(t);
+      w = {s.struktur, element_vorhanden(s.x) ? bauteil(z, s.x) : Bauteil{},
+           element_vorhanden(s.b) ? bauteil(z, -1 / s.b) : Bauteil{}};
+      break;
+    }
+  }
+  return w;
+}
+
+Pruefergebnis teile_pruefen(const TechnischeAufgabe& t, const TeileAntwort& w) {
+  Pruefergebnis p = antwort_pruefen(t.aufgabe, normiert(t, w));
+  if (p.note != Note::Falsch || p.fehler) return p;
+  const Zustand z = aufgabe_zustand(t.aufgabe);
+  const auto note = [&](const TeileAntwort& v) { return note_von(t.aufgabe, z, normiert(t, v), nullptr); };
+  const auto mal = [](Bauteil b, Extended f) {
+    b.wert *= f;
+    return b;
+  };
+  const Extended zwei_pi = 2 * std::numbers::pi_v<Extended>;
+  // Each slip of the parts undone, both ways.
+  const std::pair<Fehler, std::vector<TeileAntwort>> versuche[] = {
+      {Fehler::NormierungLaengs,
+       {{w.struktur, mal(w.laengs, t.Rb), w.quer}, {w.struktur, mal(w.laengs, 1 / t.Rb), w.quer}}},
+      {Fehler::NormierungQuer,
+       {{w.struktur, w.laengs, mal(w.quer, t.Rb)}, {w.struktur, w.laengs, mal(w.quer, 1 / t.Rb)}}},
+      {Fehler::ZweiPi,
+       {{w.struktur, mal(w.laengs, zwei_pi), mal(w.quer, zwei_pi)},
+        {w.struktur, mal(w.laengs, 1 / zwei_pi), mal(w.quer, 1 / zwei_pi)}}}};
+  for (const Note stufe : {Note::Richtig, Note::GutAbgelesen})
+    for (const auto& [f, rueck] : versuche)
+      for (const TeileAntwort& v : rueck)
+        if (note(v) == stufe) {
+          p.fehler = f;
+          return p;
+        }
+  return p;
 }
 
 Note note_von(const Aufgabe& a, const Zustand& z, const Antwort& w, int* netzwerk) {
@@ -172,6 +269,9 @@ Pruefergebnis antwort_pruefen(const Aufgabe& a, const Antwort& w) {
       case Fehler::QuerKehrwert: return w.b == 0 ? Note::Falsch : note_von(a, z, {w.struktur, w.x, 1 / w.b}, nullptr);
       case Fehler::Vertauscht: return note_von(a, z, {w.struktur, w.b, w.x}, nullptr);
       case Fehler::AndereStruktur: return note_von(a, z, {3 - w.struktur, w.x, w.b}, nullptr);
+      case Fehler::NormierungLaengs:
+      case Fehler::NormierungQuer:
+      case Fehler::ZweiPi: return Note::Falsch;  // checked on the parts
       case Fehler::ImpedanzStattAdmittanz:
         // Cannot be undone from the values alone: the slipped form of each
         // network of the chosen structure.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/platform/canvas.h"
+#include "core/response/frequenzgang.h"
 #include "core/state/zustand.h"
 
 namespace zirkulon {
@@ -71,6 +72,11 @@ enum class Fehler {
   Vertauscht,              // series and shunt values swapped
   AndereStruktur,          // right values for the other structure
   ImpedanzStattAdmittanz,  // the shunt step taken in the impedance plane
+  // Technical tasks only: a part off by the normalisation (Ohm not divided
+  // by Rb, Siemens not multiplied by Rb), or omega and f mixed up.
+  NormierungLaengs,
+  NormierungQuer,
+  ZweiPi,
 };
 inline constexpr Fehler kAlleFehler[] = {
     Fehler::VorzeichenLaengs, Fehler::VorzeichenQuer, Fehler::BeideVorzeichen, Fehler::QuerAlsReaktanz,
@@ -93,6 +99,35 @@ struct Pruefergebnis {
 // leaves one read well; none if no slip reproduces it. Exact and
 // deterministic.
 Pruefergebnis antwort_pruefen(const Aufgabe& a, const Antwort& w);
+
+// ---- Technical tasks ---------------------------------------------------------
+
+// The task in Ohm: the normalised task at a reference resistance Rb and a
+// frequency f, both from the number too. The answer is two parts.
+struct TechnischeAufgabe {
+  Aufgabe aufgabe;
+  Extended Rb = 50, f = 0;
+};
+TechnischeAufgabe technische_aufgabe(std::uint32_t nummer);
+// The state in which parts convert: Rb and omega = 2 pi f.
+Zustand teile_zustand(const TechnischeAufgabe& t);
+
+// A student's network as parts: the structure, the series part and the
+// shunt part (inductance in H or capacitance in F).
+struct TeileAntwort {
+  int struktur = 1;
+  Bauteil laengs, quer;
+};
+// The normalised network of the parts, converted as the program converts
+// parts (a shunt part's reactance x gives b = -1/x).
+Antwort normiert(const TechnischeAufgabe& t, const TeileAntwort& w);
+// The correct network k as parts.
+TeileAntwort teile_loesung(const TechnischeAufgabe& t, int k);
+// The grade of the converted network; a wrong one is explained by the
+// slips of the normalised check, else by those of the parts.
+Pruefergebnis teile_pruefen(const TechnischeAufgabe& t, const TeileAntwort& w);
+// A correct network as parts with a slip of the parts applied.
+TeileAntwort teile_fehler_anwenden(const TechnischeAufgabe& t, int netzwerk, Fehler f);
 
 // A correct network of the task with the slip applied (for tests and the
 // exercise sheet's explanations).

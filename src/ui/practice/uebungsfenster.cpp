@@ -1,6 +1,7 @@
 #include "ui/practice/uebungsfenster.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "core/entry/eingabe.h"
 #include "core/platform/number_text.h"
 #include "core/practice/texte.h"
+#include "core/response/frequenzgang.h"
 #include "ui/platform/widgets.h"
 
 namespace zirkulon {
@@ -51,6 +53,14 @@ TUebung::TUebung(Messages& meldungen, QWidget* eltern) : QWidget(eltern, Qt::Too
   struktur1_ = new QRadioButton(qs(texte::kStruktur1), this);
   struktur2_ = new QRadioButton(qs(texte::kStruktur2), this);
   struktur1_->setChecked(true);
+  normiert_ = new QRadioButton(qs(texte::kArtNormiert), this);
+  technisch_ = new QRadioButton(qs(texte::kArtTechnisch), this);
+  normiert_->setChecked(true);
+  laengs_art_ = new QComboBox(this);
+  quer_art_ = new QComboBox(this);
+  for (QComboBox* c : {laengs_art_, quer_art_}) c->addItems({qs(texte::kInduktivitaet), qs(texte::kKapazitaet)});
+  laengs_name_ = new QLabel(qs(texte::kLaengs), this);
+  quer_name_ = new QLabel(qs(texte::kQuer), this);
   laengs_ = new QLineEdit(this);
   laengs_->setObjectName(QStringLiteral("x"));
   quer_ = new QLineEdit(this);
@@ -70,9 +80,16 @@ TUebung::TUebung(Messages& meldungen, QWidget* eltern) : QWidget(eltern, Qt::Too
   kopf->addWidget(laden);
   kopf->addWidget(neu);
   kopf->addStretch();
+  kopf->addWidget(normiert_);
+  kopf->addWidget(technisch_);
   auto* werte = new QFormLayout;
-  werte->addRow(qs(texte::kLaengs), laengs_);
-  werte->addRow(qs(texte::kQuer), quer_);
+  for (auto [name, feld, art] :
+       {std::tuple{laengs_name_, laengs_, laengs_art_}, std::tuple{quer_name_, quer_, quer_art_}}) {
+    auto* zeile = new QHBoxLayout;
+    zeile->addWidget(feld);
+    zeile->addWidget(art);
+    werte->addRow(name, zeile);
+  }
   auto* knoepfe = new QHBoxLayout;
   knoepfe->addWidget(pruefen_);
   knoepfe->addWidget(loesung_);
@@ -88,6 +105,8 @@ TUebung::TUebung(Messages& meldungen, QWidget* eltern) : QWidget(eltern, Qt::Too
   layout->addWidget(urteil_);
   resize(500, 300);
 
+  connect(technisch_, &QRadioButton::toggled, this, [this] { aufgabe_setzen(aufgabe_.nummer); });
+  art_zeigen();
   connect(laden, &QPushButton::clicked, this, [this] { aufgabe_setzen(static_cast<std::uint32_t>(nummer_->value())); });
   connect(neu, &QPushButton::clicked, this,
           [this] { aufgabe_setzen(QRandomGenerator::global()->bounded(1u, 100000u)); });
@@ -110,9 +129,9 @@ void TUebung::aufgabe_setzen(std::uint32_t nummer) {
     return;
   }
   aufgabe_ = aufgabe_erzeugen(nummer);
+  technische_ = technische_aufgabe(nummer);
   nummer_->setValue(static_cast<int>(nummer));
-  text_->setText(qs(texte::aufgabe_text(format_f(aufgabe_.r_aus, 2), format_f(aufgabe_.x_aus, 2),
-                                        format_f(aufgabe_.r_ein, 2), format_f(aufgabe_.x_ein, 2))));
+  art_zeigen();
   laengs_->clear();
   quer_->clear();
   urteil_->clear();
@@ -121,12 +140,34 @@ void TUebung::aufgabe_setzen(std::uint32_t nummer) {
   emit aufgabe_geaendert(aufgabe_);
 }
 
+// The task's text and the fields for its quantities: x and b, or parts.
+void TUebung::art_zeigen() {
+  const bool t = technisch_->isChecked();
+  laengs_art_->setVisible(t);
+  quer_art_->setVisible(t);
+  laengs_name_->setText(qs(t ? texte::kLaengsTeil : texte::kLaengs));
+  quer_name_->setText(qs(t ? texte::kQuerTeil : texte::kQuer));
+  const Aufgabe& a = aufgabe_;
+  if (!t) {
+    text_->setText(qs(
+        texte::aufgabe_text(format_f(a.r_aus, 2), format_f(a.x_aus, 2), format_f(a.r_ein, 2), format_f(a.x_ein, 2))));
+    return;
+  }
+  const Extended rb = technische_.Rb;
+  text_->setText(
+      qs(texte::aufgabe_text_technisch(format_f(a.r_aus * rb, 2), format_f(a.x_aus * rb, 2), format_f(a.r_ein * rb, 2),
+                                       format_f(a.x_ein * rb, 2), format_f(rb, 0), wert_text(technische_.f, "Hz", 3))));
+}
+
 void TUebung::pruefen() {
-  // The values are read and checked as every entry field of the program.
+  // The values are read and checked as every entry field of the program;
+  // parts as the element fields read them.
+  const bool technisch = technisch_->isChecked();
   Antwort w;
   w.struktur = struktur2_->isChecked() ? 2 : 1;
-  for (auto [feld, ziel, name] : {std::tuple{laengs_, &w.x, "x"}, std::tuple{quer_, &w.b, "b"}}) {
-    const Pruefung p = eingabe_pruefen(Feld::Ra_el, feld->text().toStdString());
+  for (auto [feld, ziel, name] : {std::tuple{laengs_, &w.x, technisch ? "Längselement" : "x"},
+                                  std::tuple{quer_, &w.b, technisch ? "Querelement" : "b"}}) {
+    const Pruefung p = eingabe_pruefen(technisch ? Feld::LCa_el : Feld::Ra_el, feld->text().toStdString());
     if (!p.ok) {
       // Which of the two fields, as the main window's messages say.
       meldungen_.show(p.art, texte::feld_meldung(name, p.meldung));
@@ -136,7 +177,12 @@ void TUebung::pruefen() {
     }
     *ziel = p.wert;
   }
-  const Pruefergebnis p = antwort_pruefen(aufgabe_, w);
+  const auto teil = [](QComboBox* art, Extended wert) {
+    return Bauteil{art->currentIndex() == 0 ? Bauart::Induktivitaet : Bauart::Kapazitaet, wert};
+  };
+  const TeileAntwort teile{w.struktur, teil(laengs_art_, w.x), teil(quer_art_, w.b)};
+  if (technisch) w = normiert(technische_, teile);
+  const Pruefergebnis p = technisch ? teile_pruefen(technische_, teile) : antwort_pruefen(aufgabe_, w);
   // The remaining mismatch in every grade; a return loss beyond 99.9 dB
   // is a perfect match to the digits shown.
   const std::string rest = texte::rest(
@@ -145,8 +191,7 @@ void TUebung::pruefen() {
   if (p.note == Note::Richtig) {
     urteil = texte::richtig(p.netzwerk, rest);
   } else if (p.note == Note::GutAbgelesen) {
-    const Antwort genau = loesung(aufgabe_zustand(aufgabe_), p.netzwerk);
-    urteil = texte::gut_abgelesen(p.netzwerk, rest, "x = " + format_f(genau.x, 4) + ",  b = " + format_f(genau.b, 4));
+    urteil = texte::gut_abgelesen(p.netzwerk, rest, loesung_text(p.netzwerk));
   } else if (!antwort_weg(aufgabe_, w).endlich) {
     urteil = texte::kKeinEnde;
   } else {
@@ -157,6 +202,20 @@ void TUebung::pruefen() {
   emit versucht(aufgabe_, w, p);
 }
 
+// Network k in the quantities the task asks for: x and b, or the parts
+// with three significant digits.
+std::string TUebung::loesung_text(int k) const {
+  if (!technisch_->isChecked()) {
+    const Antwort l = loesung(aufgabe_zustand(aufgabe_), k);
+    return "x = " + format_f(l.x, 4) + ",  b = " + format_f(l.b, 4);
+  }
+  const TeileAntwort t = teile_loesung(technische_, k);
+  const auto teil = [](const Bauteil& b) {
+    return b.art == Bauart::Keine ? std::string("—") : wert_text(b.wert, b.art == Bauart::Induktivitaet ? "H" : "F", 3);
+  };
+  return "Längselement " + teil(t.laengs) + ",  Querelement " + teil(t.quer);
+}
+
 // The solution in the quantities the task asks for, in place of the last
 // verdict.
 void TUebung::loesung_zeigen() {
@@ -164,8 +223,7 @@ void TUebung::loesung_zeigen() {
   std::string text = texte::kLoesungKopf;
   for (int k = 1; k <= 4; ++k) {
     if (!z.nw_valid[k]) continue;
-    const Antwort l = loesung(z, k);
-    text += "\n" + texte::blatt_netz(k, l.struktur, format_f(l.x, 4), format_f(l.b, 4));
+    text += "\n" + texte::loesung_zeile(k, zirkulon::struktur(k), loesung_text(k));
   }
   urteil_->setText(qs(text));
   urteil_->setAutoFillBackground(false);

@@ -12,6 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QComboBox;
 
 namespace zirkulon {
 
@@ -29,6 +30,11 @@ class TUebung : public QWidget {
   void aufgabe_setzen(std::uint32_t nummer);
   const Aufgabe& aufgabe() const { return aufgabe_; }
 
+  // Normalised (x and b) or technical (parts) tasks.
+  QRadioButton* technisch() const { return technisch_; }
+  // The kind of each part in a technical task: 0 inductance, 1 capacitance.
+  QComboBox* laengs_art() const { return laengs_art_; }
+  QComboBox* quer_art() const { return quer_art_; }
   QLineEdit* laengs() const { return laengs_; }
   QLineEdit* quer() const { return quer_; }
   QRadioButton* struktur(int s) const { return s == 1 ? struktur1_ : struktur2_; }
@@ -40,6 +46,7 @@ class TUebung : public QWidget {
 
   void pruefen();
   void loesung_zeigen();
+  std::string loesung_text(int k) const;
 
  signals:
   void aufgabe_geaendert(const zirkulon::Aufgabe& a);
@@ -53,6 +60,14 @@ class TUebung : public QWidget {
  private:
   Messages& meldungen_;
   Aufgabe aufgabe_;
+  TechnischeAufgabe technische_;
+  void art_zeigen();
+  QRadioButton* normiert_;
+  QRadioButton* technisch_;
+  QComboBox* laengs_art_;
+  QComboBox* quer_art_;
+  QLabel* laengs_name_;
+  QLabel* quer_name_;
   QSpinBox* nummer_;
   QLabel* text_;
   QRadioButton* struktur1_;
