@@ -255,6 +255,11 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
     if (s.ziehen_moeglich()) {
       EXPECT_EQ(s.eingabeart(), 0);
     }
+    // A practice's answer stays hidden until its solution is shown.
+    if (s.antwort_gesperrt()) {
+      EXPECT_FALSE(s.bedienbar(Teil::Berechnen) || s.bedienbar(Teil::NetzNormiert1) ||
+                   s.bedienbar(Teil::MenueVerhaeltnisse));
+    }
     // Steps only over a path that is shown.
     if (s.schritte()) {
       EXPECT_TRUE(s.schritte_moeglich());

@@ -103,7 +103,8 @@ TUebung::TUebung(Messages& meldungen, QWidget* eltern) : QWidget(eltern, Qt::Too
   layout->addLayout(werte);
   layout->addLayout(knoepfe);
   layout->addWidget(urteil_);
-  resize(500, 300);
+  // At least as wide as its rows, so that placing it knows its width.
+  resize(QSize(500, 300).expandedTo(sizeHint()));
 
   connect(technisch_, &QRadioButton::toggled, this, [this] { aufgabe_setzen(aufgabe_.nummer); });
   art_zeigen();
