@@ -96,6 +96,9 @@ SEITE=$(ls "$OUT"/blatt*-1.png)
   fehler "the task page shows a path"
 [ "$(convert "$SEITE" -fill white +opaque '#00FF00' -fill black -opaque '#00FF00' -format '%[fx:round(w*h*(1-mean))]' info:)" -gt 10 ] ||
   fehler "the task page has no z ein"
+erwarte 0 "technical exercise sheet" "$BIN" --uebungsblatt "$OUT/technisch.pdf" --aufgabe 4711 --anzahl 1 --technisch
+pdftotext "$OUT/technisch.pdf" - | grep -q "Ω" || fehler "the technical sheet gives no Ohm"
+pdftotext "$OUT/technisch.pdf" - | grep -q "Längselement [0-9.]* [pnµm]\?[HF]" || fehler "the technical solution gives no parts"
 erwarte 2 "sheet beyond the last task" "$BIN" --uebungsblatt "$OUT/x.pdf" --aufgabe 999999 --anzahl 2
 erwarte 2 "--aufgabe without --uebungsblatt" "$BIN" --aufgabe 3
 erwarte 1 "network that does not exist" "$BIN" --bild "$OUT/x.png" --nw 3 "$BEISPIELE/struktur1.zirkulon"

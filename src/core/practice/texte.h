@@ -54,6 +54,11 @@ inline std::string aufgabe_text_technisch(const std::string& ra, const std::stri
   return "Transformieren Sie  Z aus = " + ra + " + j (" + xa + ") Ω  in  Z ein = " + re + " + j (" + xe +
          ") Ω  (Rb = " + rb + " Ω, f = " + f + ").";
 }
+inline std::string teile_werte(const std::string& laengs, const std::string& quer) {
+  return "Längselement " + laengs + ",  Querelement " + quer;
+}
+inline constexpr const char* kBlattAntwortTechnisch1 =
+    "Struktur:  ______     Längselement = __________     Querelement = __________";
 inline constexpr const char* kPruefen = "Prüfen";
 inline constexpr const char* kLoesungZeigen = "Lösung zeigen";
 inline constexpr const char* kSchliessen = "Übung beenden";

@@ -11,6 +11,8 @@
 #include "core/chart/markieren.h"
 #include "core/chart/wege.h"
 #include "core/networks/solver.h"
+#include "core/platform/number_text.h"
+#include "core/practice/texte.h"
 
 namespace zirkulon {
 
@@ -192,6 +194,27 @@ TeileAntwort teile_fehler_anwenden(const TechnischeAufgabe& t, int netzwerk, Feh
     }
   }
   return w;
+}
+
+std::string aufgabe_beschreibung(const TechnischeAufgabe& t, bool technisch) {
+  const Aufgabe& a = t.aufgabe;
+  if (!technisch)
+    return texte::aufgabe_text(format_f(a.r_aus, 2), format_f(a.x_aus, 2), format_f(a.r_ein, 2), format_f(a.x_ein, 2));
+  return texte::aufgabe_text_technisch(format_f(a.r_aus * t.Rb, 2), format_f(a.x_aus * t.Rb, 2),
+                                       format_f(a.r_ein * t.Rb, 2), format_f(a.x_ein * t.Rb, 2), format_f(t.Rb, 0),
+                                       wert_text(t.f, "Hz", 3));
+}
+
+std::string loesung_beschreibung(const TechnischeAufgabe& t, int k, bool technisch) {
+  if (!technisch) {
+    const Antwort l = loesung(aufgabe_zustand(t.aufgabe), k);
+    return "x = " + format_f(l.x, 4) + ",  b = " + format_f(l.b, 4);
+  }
+  const TeileAntwort w = teile_loesung(t, k);
+  const auto teil = [](const Bauteil& b) {
+    return b.art == Bauart::Keine ? std::string("—") : wert_text(b.wert, b.art == Bauart::Induktivitaet ? "H" : "F", 3);
+  };
+  return texte::teile_werte(teil(w.laengs), teil(w.quer));
 }
 
 Pruefergebnis teile_pruefen(const TechnischeAufgabe& t, const TeileAntwort& w) {

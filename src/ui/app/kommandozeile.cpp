@@ -80,6 +80,7 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   const QCommandLineOption uebungsblatt = option("uebungsblatt", texte::kHilfeUebungsblatt, "AUSGABE");
   const QCommandLineOption aufgabe = option("aufgabe", texte::kHilfeAufgabe, "N");
   const QCommandLineOption anzahl = option("anzahl", texte::kHilfeAnzahl, "K");
+  const QCommandLineOption technisch = option("technisch", texte::kHilfeTechnisch);
   // What a new start for a new size brings along; not for users.
   QCommandLineOption neustart = option("neustart-datei", "", "DATEI");
   QCommandLineOption neustart_pfad = option("neustart-pfad", "", "DATEI");
@@ -89,7 +90,8 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   for (QCommandLineOption* o : {&neustart, &neustart_pfad, &neustart_geaendert, &neustart_aufgabe, &neustart_vorher})
     o->setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOptions({hilfe, version, bild, nw, skala, ebenen, normwerte, frequenzgang, projektion, uebungsblatt,
-                     aufgabe, anzahl, neustart, neustart_pfad, neustart_geaendert, neustart_aufgabe, neustart_vorher});
+                     aufgabe, anzahl, technisch, neustart, neustart_pfad, neustart_geaendert, neustart_aufgabe,
+                     neustart_vorher});
   parser.addPositionalArgument(QStringLiteral("DATEI"), QString::fromUtf8(texte::kHilfeDatei),
                                QStringLiteral("[DATEI.zirkulon]"));
 
@@ -163,8 +165,9 @@ Auftrag auftrag_lesen(int argc, char** argv) {
     if (reihe != QStringLiteral("E12") && reihe != QStringLiteral("E24")) return fehler(texte::kNormwerteBereich);
     a.ansicht.normreihe = reihe == QStringLiteral("E12") ? 12 : 24;
   }
-  if (!parser.isSet(uebungsblatt) && (parser.isSet(aufgabe) || parser.isSet(anzahl)))
+  if (!parser.isSet(uebungsblatt) && (parser.isSet(aufgabe) || parser.isSet(anzahl) || parser.isSet(technisch)))
     return fehler(texte::kNurMitBlatt);
+  a.technisch = parser.isSet(technisch);
   if (parser.isSet(uebungsblatt)) {
     a.uebungsblatt = parser.value(uebungsblatt);
     if (QFileInfo(a.uebungsblatt).suffix().toLower() != QStringLiteral("pdf")) return fehler(texte::kBlattArt);
@@ -208,7 +211,7 @@ GemerkteGroesse groesse_vor_dem_start() {
 
 int blatt_ausgeben(const Auftrag& a) {
   schriften_einrichten();
-  if (uebungsblatt_schreiben(a.uebungsblatt, a.aufgabe, a.anzahl)) return 0;
+  if (uebungsblatt_schreiben(a.uebungsblatt, a.aufgabe, a.anzahl, a.technisch)) return 0;
   std::fputs(zeile(texte::blatt_nicht_gespeichert(QFileInfo(a.uebungsblatt).fileName().toStdString())).c_str(), stderr);
   return 1;
 }

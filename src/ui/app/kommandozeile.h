@@ -20,6 +20,7 @@ struct Auftrag {
   QString uebungsblatt;       // --uebungsblatt: the exercise sheet to write
   std::uint32_t aufgabe = 0;  // --aufgabe: its first task
   int anzahl = 6;             // --anzahl: its number of tasks
+  bool technisch = false;     // --technisch: its tasks in Ohm
   // What a new start of the program (a new size) brings along: the design
   // in a temporary file, the file it belongs to, whether it had unsaved
   // changes, a practice's task and the design the practice replaced.

@@ -43,8 +43,10 @@ inline constexpr const char* kHilfeUebungsblatt =
     "Ein Übungsblatt als PDF schreiben, ohne Fenster: je Aufgabe ein leeres Diagramm, dann die Lösungen.";
 inline constexpr const char* kHilfeAufgabe = "Die erste Aufgabe N des Übungsblatts (0 bis 999999).";
 inline constexpr const char* kHilfeAnzahl = "Die Zahl K der Aufgaben (1 bis 50, sonst 6).";
+inline constexpr const char* kHilfeTechnisch = "Die Aufgaben in Ohm stellen, mit Bauteilen als Antwort.";
 inline constexpr const char* kBlattOhneAufgabe = "--uebungsblatt braucht --aufgabe";
-inline constexpr const char* kNurMitBlatt = "--aufgabe und --anzahl gelten nur zusammen mit --uebungsblatt";
+inline constexpr const char* kNurMitBlatt =
+    "--aufgabe, --anzahl und --technisch gelten nur zusammen mit --uebungsblatt";
 inline constexpr const char* kBlattArt = "das Übungsblatt muss auf .pdf enden";
 inline constexpr const char* kAnzahlBereich = "--anzahl muss zwischen 1 und 50 liegen";
 inline constexpr const char* kAufgabeBereich = "die Aufgaben müssen zwischen 0 und 999999 liegen";
@@ -54,8 +56,9 @@ inline std::string hilfe_optionen() {
          "\n  --skala S                " + kHilfeSkala + "\n  --ebenen LISTE           " + kHilfeEbenen +
          "\n  --normwerte E12|E24      " + kHilfeNormwerte + "\n  --projektion             " + kHilfeProjektion +
          "\n  --uebungsblatt AUSGABE   " + kHilfeUebungsblatt + "\n  --aufgabe N              " + kHilfeAufgabe +
-         "\n  --anzahl K               " + kHilfeAnzahl + "\n  --frequenzgang AUSGABE   " + kHilfeFrequenzgang +
-         "\n\nArgumente:\n  DATEI.zirkulon           " + kHilfeDatei + "\n";
+         "\n  --anzahl K               " + kHilfeAnzahl + "\n  --technisch              " + kHilfeTechnisch +
+         "\n  --frequenzgang AUSGABE   " + kHilfeFrequenzgang + "\n\nArgumente:\n  DATEI.zirkulon           " +
+         kHilfeDatei + "\n";
 }
 inline std::string unbekannte_option(const std::string& name) {
   return "unbekannte Option " + name + " (zirkulon --help zeigt die Optionen)";

@@ -12,19 +12,11 @@
 
 namespace zirkulon {
 
-namespace {
-
-std::string aufgabe_zeile(const Aufgabe& a) {
-  return texte::aufgabe_text(format_f(a.r_aus, 2), format_f(a.x_aus, 2), format_f(a.r_ein, 2), format_f(a.x_ein, 2));
-}
-
-}  // namespace
-
 bool aufgaben_im_bereich(std::uint32_t start, int anzahl) {
   return anzahl >= 1 && start <= kHoechsteAufgabe && static_cast<std::uint32_t>(anzahl) - 1 <= kHoechsteAufgabe - start;
 }
 
-bool uebungsblatt_schreiben(const QString& pfad, std::uint32_t start, int anzahl) {
+bool uebungsblatt_schreiben(const QString& pfad, std::uint32_t start, int anzahl, bool technisch) {
   QPdfWriter pdf(pfad);
   pdf.setResolution(72);
   pdf.setPageSize(QPageSize(QPageSize::A4));
@@ -47,8 +39,8 @@ bool uebungsblatt_schreiben(const QString& pfad, std::uint32_t start, int anzahl
   for (int i = 0; i < anzahl; ++i) {
     if (i > 0) pdf.newPage();
     const std::uint32_t nr = start + static_cast<std::uint32_t>(i);
-    const Aufgabe a = aufgabe_erzeugen(nr);
-    Zustand z = aufgabe_zustand(a);
+    const TechnischeAufgabe t = technische_aufgabe(nr);
+    Zustand z = aufgabe_zustand(t.aufgabe);
     z.norm_input = true;
     p.setFont(titel);
     p.drawText(seite.left(), seite.top() + 16,
@@ -56,7 +48,7 @@ bool uebungsblatt_schreiben(const QString& pfad, std::uint32_t start, int anzahl
                    QString::fromStdString(texte::blatt_aufgabe_kopf(nr)));
     p.setFont(text);
     p.drawText(QRect(seite.left(), seite.top() + 28, seite.width(), 30), Qt::TextWordWrap,
-               QString::fromStdString(aufgabe_zeile(a)));
+               QString::fromStdString(aufgabe_beschreibung(t, technisch)));
     // The chart alone, as wide as the page: room to draw.
     constexpr int kDiagrammBreite = 645, kDiagrammHoehe = 705;
     const qreal d = seite.width() / static_cast<qreal>(kDiagrammBreite);
@@ -67,7 +59,8 @@ bool uebungsblatt_schreiben(const QString& pfad, std::uint32_t start, int anzahl
     bild_malen(p, z, {Bildinhalt::Art::Markiert, 0, 0, true}, true);
     p.restore();
     int zeile = seite.top() + 64 + static_cast<int>(kDiagrammHoehe * d) + 30;
-    for (const char* antwort : {texte::kBlattAntwort1, texte::kBlattAntwort2}) {
+    for (const char* antwort :
+         {technisch ? texte::kBlattAntwortTechnisch1 : texte::kBlattAntwort1, texte::kBlattAntwort2}) {
       p.drawText(seite.left(), zeile, QString::fromUtf8(antwort));
       zeile += 28;
     }
@@ -77,8 +70,8 @@ bool uebungsblatt_schreiben(const QString& pfad, std::uint32_t start, int anzahl
   for (int i = 0; i < anzahl; ++i) {
     pdf.newPage();
     const std::uint32_t nr = start + static_cast<std::uint32_t>(i);
-    const Aufgabe a = aufgabe_erzeugen(nr);
-    Zustand z = aufgabe_zustand(a);
+    const TechnischeAufgabe t = technische_aufgabe(nr);
+    Zustand z = aufgabe_zustand(t.aufgabe);
     z.norm_input = true;
     int erstes = 0;
     for (int k = 4; k >= 1; --k)
@@ -87,7 +80,7 @@ bool uebungsblatt_schreiben(const QString& pfad, std::uint32_t start, int anzahl
     p.drawText(seite.left(), seite.top() + 16, QString::fromStdString(texte::blatt_loesung_kopf(nr)));
     p.setFont(text);
     p.drawText(QRect(seite.left(), seite.top() + 28, seite.width(), 30), Qt::TextWordWrap,
-               QString::fromStdString(aufgabe_zeile(a)));
+               QString::fromStdString(aufgabe_beschreibung(t, technisch)));
     p.save();
     p.translate(seite.left(), seite.top() + 64);
     p.scale(s, s);
@@ -97,9 +90,8 @@ bool uebungsblatt_schreiben(const QString& pfad, std::uint32_t start, int anzahl
     p.setFont(text);
     for (int k = 1; k <= 4; ++k) {
       if (!z.nw_valid[k]) continue;
-      const Antwort l = loesung(z, k);
       p.drawText(seite.left(), zeile,
-                 QString::fromStdString(texte::blatt_netz(k, l.struktur, format_f(l.x, 4), format_f(l.b, 4))));
+                 QString::fromStdString(texte::loesung_zeile(k, struktur(k), loesung_beschreibung(t, k, technisch))));
       zeile += 16;
     }
   }

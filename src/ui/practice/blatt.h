@@ -10,7 +10,8 @@ namespace zirkulon {
 // by hand, then one page per task with its solution (chart with the path
 // and card of the first network, and the values of every network). False
 // if it cannot be written or a number lies outside the tasks' range.
-bool uebungsblatt_schreiben(const QString& pfad, std::uint32_t start, int anzahl);
+// Technical: the tasks in Ohm, answered with parts.
+bool uebungsblatt_schreiben(const QString& pfad, std::uint32_t start, int anzahl, bool technisch = false);
 // The tasks start .. start + anzahl - 1 all exist (0 .. kHoechsteAufgabe).
 bool aufgaben_im_bereich(std::uint32_t start, int anzahl);
 

@@ -148,16 +148,7 @@ void TUebung::art_zeigen() {
   quer_art_->setVisible(t);
   laengs_name_->setText(qs(t ? texte::kLaengsTeil : texte::kLaengs));
   quer_name_->setText(qs(t ? texte::kQuerTeil : texte::kQuer));
-  const Aufgabe& a = aufgabe_;
-  if (!t) {
-    text_->setText(qs(
-        texte::aufgabe_text(format_f(a.r_aus, 2), format_f(a.x_aus, 2), format_f(a.r_ein, 2), format_f(a.x_ein, 2))));
-    return;
-  }
-  const Extended rb = technische_.Rb;
-  text_->setText(
-      qs(texte::aufgabe_text_technisch(format_f(a.r_aus * rb, 2), format_f(a.x_aus * rb, 2), format_f(a.r_ein * rb, 2),
-                                       format_f(a.x_ein * rb, 2), format_f(rb, 0), wert_text(technische_.f, "Hz", 3))));
+  text_->setText(qs(aufgabe_beschreibung(technische_, t)));
 }
 
 void TUebung::pruefen() {
@@ -205,17 +196,7 @@ void TUebung::pruefen() {
 
 // Network k in the quantities the task asks for: x and b, or the parts
 // with three significant digits.
-std::string TUebung::loesung_text(int k) const {
-  if (!technisch_->isChecked()) {
-    const Antwort l = loesung(aufgabe_zustand(aufgabe_), k);
-    return "x = " + format_f(l.x, 4) + ",  b = " + format_f(l.b, 4);
-  }
-  const TeileAntwort t = teile_loesung(technische_, k);
-  const auto teil = [](const Bauteil& b) {
-    return b.art == Bauart::Keine ? std::string("—") : wert_text(b.wert, b.art == Bauart::Induktivitaet ? "H" : "F", 3);
-  };
-  return "Längselement " + teil(t.laengs) + ",  Querelement " + teil(t.quer);
-}
+std::string TUebung::loesung_text(int k) const { return loesung_beschreibung(technische_, k, technisch_->isChecked()); }
 
 // The solution in the quantities the task asks for, in place of the last
 // verdict.
