@@ -199,9 +199,21 @@ erwarte $((UX + 30)) $((UY + UH - 25)) "#FF733B" "verdict for the slipped answer
 klick 300 200
 foto
 erwarte $((UX + 30)) $((UY + UH - 25)) "#FF733B" "the practice window after a click on the main window"
+# The same task in Ohm (Rb = 100, f = 10 MHz), answered with the two
+# capacitances of NW 1, each followed by its kind chosen by keyboard.
+eval "$(xdotool getwindowgeometry --shell "$UEBUNG")"
+xdotool mousemove $((UX + WIDTH - 80)) $((UY + 20)) click 1        # technisch
+sleep 0.4
+xdotool type --delay 30 "5.24e-10"
+taste Tab c Tab
+xdotool type --delay 30 "6.873e-11"
+taste Tab c Tab space                                           # Prüfen
+sleep 0.4
+foto
+erwarte $((UX + 30)) $((UY + UH - 25)) "#00FF00" "verdict 'Richtig' for the parts"
 xdotool mousemove $((UX + 30)) $((UY + UH - 25)) click 1
 sleep 0.2
-taste Tab Tab Tab space                                         # Übung beenden
+taste Tab Tab space                                             # from Prüfen: Übung beenden
 warte_weg 'BUNG$' || fehler "the practice window stays open"
 sleep 0.3
 foto

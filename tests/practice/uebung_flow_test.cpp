@@ -108,6 +108,8 @@ TEST_F(UebungFlow, ATechnicalTaskIsAnsweredWithParts) {
   form.NeueAufgabeClick();
   TUebung* u = form.uebung();
   u->technisch()->setChecked(true);
+  // The two choices do not exclude each other.
+  EXPECT_TRUE(u->struktur(1)->isChecked());
   u->aufgabe_setzen(4711);
   const TechnischeAufgabe t = technische_aufgabe(4711);
   const TeileAntwort l = teile_loesung(t, 1);

@@ -1,5 +1,6 @@
 #include "ui/practice/uebungsfenster.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
@@ -50,11 +51,20 @@ TUebung::TUebung(Messages& meldungen, QWidget* eltern) : QWidget(eltern, Qt::Too
   auto* neu = new QPushButton(qs(texte::kNeueAufgabe), this);
   text_ = new QLabel(this);
   text_->setObjectName(QStringLiteral("Aufgabentext"));
+  // A task in Ohm is longer than the window is wide.
+  text_->setWordWrap(true);
   struktur1_ = new QRadioButton(qs(texte::kStruktur1), this);
   struktur2_ = new QRadioButton(qs(texte::kStruktur2), this);
   struktur1_->setChecked(true);
   normiert_ = new QRadioButton(qs(texte::kArtNormiert), this);
   technisch_ = new QRadioButton(qs(texte::kArtTechnisch), this);
+  // Two choices side by side: each pair excludes only itself.
+  for (auto [a, b] : {std::pair{struktur1_, struktur2_}, std::pair{normiert_, technisch_}}) {
+    auto* gruppe = new QButtonGroup(this);
+    gruppe->addButton(a);
+    gruppe->addButton(b);
+  }
+  struktur1_->setChecked(true);
   normiert_->setChecked(true);
   laengs_art_ = new QComboBox(this);
   quer_art_ = new QComboBox(this);
@@ -107,6 +117,11 @@ TUebung::TUebung(Messages& meldungen, QWidget* eltern) : QWidget(eltern, Qt::Too
   resize(QSize(500, 300).expandedTo(sizeHint()));
 
   connect(technisch_, &QRadioButton::toggled, this, [this] { aufgabe_setzen(aufgabe_.nummer); });
+  // By keyboard each value is followed by its kind of part.
+  setTabOrder(laengs_, laengs_art_);
+  setTabOrder(laengs_art_, quer_);
+  setTabOrder(quer_, quer_art_);
+  setTabOrder(quer_art_, pruefen_);
   art_zeigen();
   connect(laden, &QPushButton::clicked, this, [this] { aufgabe_setzen(static_cast<std::uint32_t>(nummer_->value())); });
   connect(neu, &QPushButton::clicked, this,
