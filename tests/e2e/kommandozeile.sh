@@ -92,9 +92,12 @@ erwarte 0 "exercise sheet" "$BIN" --uebungsblatt "$OUT/blatt.pdf" --aufgabe 4711
 pdftotext "$OUT/blatt.pdf" - | grep -q "Aufgabe 4712" || fehler "the sheet has no task 4712"
 pdftoppm -f 1 -l 1 -r 72 -png "$OUT/blatt.pdf" "$OUT/blatt"
 SEITE=$(ls "$OUT"/blatt*-1.png)
-[ "$(convert "$SEITE" -fill white +opaque '#FF00FF' -fill black -opaque '#FF00FF' -format '%[fx:round(w*h*(1-mean))]' info:)" -eq 0 ] ||
+farbe_zaehlen() {  # picture #RRGGBB -> number of pixels of that colour
+  convert "$1" -fill white +opaque "$2" -fill black -opaque "$2" -format '%[fx:round(w*h*(1-mean))]' info:
+}
+[ "$(farbe_zaehlen "$SEITE" '#FF00FF')" -eq 0 ] ||
   fehler "the task page shows a path"
-[ "$(convert "$SEITE" -fill white +opaque '#00FF00' -fill black -opaque '#00FF00' -format '%[fx:round(w*h*(1-mean))]' info:)" -gt 10 ] ||
+[ "$(farbe_zaehlen "$SEITE" '#00FF00')" -gt 10 ] ||
   fehler "the task page has no z ein"
 erwarte 0 "technical exercise sheet" "$BIN" --uebungsblatt "$OUT/technisch.pdf" --aufgabe 4711 --anzahl 1 --technisch
 pdftotext "$OUT/technisch.pdf" - | grep -q "Ω" || fehler "the technical sheet gives no Ohm"

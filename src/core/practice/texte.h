@@ -99,9 +99,6 @@ inline std::string blatt_loesung_kopf(std::uint32_t nr) { return "Lösung zu Auf
 inline std::string loesung_zeile(int k, int s, const std::string& werte) {
   return "NW " + std::to_string(k) + " (Struktur " + std::to_string(s) + "):  " + werte;
 }
-inline std::string blatt_netz(int k, int s, const std::string& x, const std::string& b) {
-  return loesung_zeile(k, s, "x = " + x + ",  b = " + b);
-}
 inline std::string blatt_nicht_gespeichert(const std::string& datei) {
   return "Das Übungsblatt  " + datei + "  kann nicht gespeichert werden.";
 }

@@ -161,11 +161,19 @@ Antwort normiert(const TechnischeAufgabe& t, const TeileAntwort& w) {
   return {w.struktur, reaktanz(z, w.laengs), xq == 0 ? 0 : -1 / xq};
 }
 
-TeileAntwort teile_loesung(const TechnischeAufgabe& t, int k) {
+namespace {
+
+// A normalised network as parts: the shunt part from its reactance -1/b.
+TeileAntwort als_teile(const TechnischeAufgabe& t, const Antwort& a) {
   const Zustand z = teile_zustand(t);
-  const Antwort l = loesung(aufgabe_zustand(t.aufgabe), k);
-  return {l.struktur, element_vorhanden(l.x) ? bauteil(z, l.x) : Bauteil{},
-          element_vorhanden(l.b) ? bauteil(z, -1 / l.b) : Bauteil{}};
+  return {a.struktur, element_vorhanden(a.x) ? bauteil(z, a.x) : Bauteil{},
+          element_vorhanden(a.b) ? bauteil(z, -1 / a.b) : Bauteil{}};
+}
+
+}  // namespace
+
+TeileAntwort teile_loesung(const TechnischeAufgabe& t, int k) {
+  return als_teile(t, loesung(aufgabe_zustand(t.aufgabe), k));
 }
 
 TeileAntwort teile_fehler_anwenden(const TechnischeAufgabe& t, int netzwerk, Fehler f) {
@@ -184,14 +192,10 @@ TeileAntwort teile_fehler_anwenden(const TechnischeAufgabe& t, int netzwerk, Feh
       w.laengs.wert *= 2 * std::numbers::pi_v<Extended>;
       w.quer.wert *= 2 * std::numbers::pi_v<Extended>;
       break;
-    default: {
+    default:
       // A slip of the normalised values, as parts.
-      const Antwort s = fehler_anwenden(t.aufgabe, netzwerk, f);
-      const Zustand z = teile_zustand(t);
-      w = {s.struktur, element_vorhanden(s.x) ? bauteil(z, s.x) : Bauteil{},
-           element_vorhanden(s.b) ? bauteil(z, -1 / s.b) : Bauteil{}};
+      w = als_teile(t, fehler_anwenden(t.aufgabe, netzwerk, f));
       break;
-    }
   }
   return w;
 }
