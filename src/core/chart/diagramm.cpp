@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "core/chart/hilfslinien.h"
@@ -95,13 +96,7 @@ int pixel(std::int64_t v) {
 
 }  // namespace
 
-int pixel_abbilden(int ursprung, Extended produkt, bool abziehen) {
-  // Beyond +-2^62 (or NaN) the result can never fit; the test also rejects
-  // NaN. Within it, the conversion truncates toward zero.
-  if (!(produkt > -4.0e18L && produkt < 4.0e18L)) throw PixelBereichsfehler();
-  const auto ti = static_cast<std::int64_t>(produkt);
-  return pixel(abziehen ? ursprung - ti : ursprung + ti);
-}
+void pixelbereich_verlassen() { throw PixelBereichsfehler(); }
 
 namespace {
 
@@ -112,12 +107,6 @@ void reelle_achse(Canvas& c, int x0, int y0, int xe) {
 }
 
 }  // namespace
-
-Punkt diagramm_punkt(const Zustand& z, Extended r, Extended x) {
-  const int px = pixel_abbilden(z.chart_x0, r * z.chart_scale, false);
-  const int py = pixel_abbilden(z.chart_y0, x * z.chart_scale, true);
-  return {px, py};
-}
 
 void punkt_markieren(const Zustand& z, Canvas& c, Farbe farbe, bool klein, Extended r, Extended x) {
   // Projection draws the large markers larger, around the same centre.
@@ -187,11 +176,18 @@ void geometrie_setzen(Zustand& z) {
   z.chart_scale = (xe - x0) / 2;
 }
 
-void diagramm_zeichnen(Zustand& z, Canvas& c) {
+namespace {
+
+// The wiped box: everything the chart draws lies in it.
+constexpr int kBildBreite = 1020, kBildHoehe = 740;
+
+// Wipe, region tints, axes, grid, circles and the discs at the origin: the
+// part under the guide lines. Leaves the clip on the chart.
+void raster_zeichnen(const Zustand& z, Canvas& c) {
   // Wipe.
   c.brush = {kFensterfarbe, BrushStyle::Solid};
   c.pen = {kFensterfarbe, 1, PenStyle::Solid};
-  c.Rectangle(0, 0, 1020, 740);
+  c.Rectangle(0, 0, kBildBreite, kBildHoehe);
 
   // Text set-up.
   c.brush.style = BrushStyle::Clear;
@@ -208,7 +204,6 @@ void diagramm_zeichnen(Zustand& z, Canvas& c) {
   const int spanne = xe - x0;
   const int s = spanne / 2;
   const int y_titel = oben + 20;
-  geometrie_setzen(z);
   if (z.ansicht.bereiche) bereiche_zeichnen(z, c);  // under everything
 
   // Real axis with arrow head.
@@ -306,9 +301,15 @@ void diagramm_zeichnen(Zustand& z, Canvas& c) {
     c.Ellipse(x0 - m.R, y0, x0 + m.R, y0 - m.D);
     c.Ellipse(x0 - m.R, y0, x0 + m.R, y0 + m.D);
   }
+}
 
-  // Guide lines over the grid, under labels, markers and paths.
-  hilfslinien_zeichnen(z, c);
+// Labels, the axes again, axis titles and the legend: the part over the
+// guide lines. Removes the clip at the end.
+void beschriftung_zeichnen(const Zustand& z, Canvas& c) {
+  const int x0 = z.chart_x0, y0 = z.chart_y0, s = z.chart_scale;
+  const int xe = x0 + 2 * s;
+  const int unten = kRahmenOben + kRahmenHoehe - 30;
+  const int oben = kRahmenOben + 10;
 
   // Susceptance labels in framed white boxes.
   c.pen = {clGray, 1, PenStyle::Solid};
@@ -368,6 +369,44 @@ void diagramm_zeichnen(Zustand& z, Canvas& c) {
   // Finish.
   c.RemoveClip();
   c.pen = {clBlack, 1, PenStyle::Solid};
+}
+
+std::string zahl_schluessel(Extended v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%La", v);
+  return text;
+}
+
+// Everything the kept part depends on besides the surface: the face and
+// colour of the font the caller leaves (the axis titles use them), the
+// projection (legend markers, tints) and the region tints with the z ein
+// they are drawn for; ganz when the labels are part of it.
+std::string grundbild_schluessel(const Zustand& z, const Canvas& c, bool ganz) {
+  std::string k = ganz ? "diagramm|" : "raster|";
+  k += c.font.name + (c.font.bold ? "|fett|" : "|") + std::to_string(c.font.color);
+  if (z.ansicht.projektion) k += "|projektion";
+  if (z.ansicht.bereiche) k += "|bereiche " + zahl_schluessel(z.r_ein) + " " + zahl_schluessel(z.x_ein);
+  return k;
+}
+
+}  // namespace
+
+void diagramm_zeichnen(Zustand& z, Canvas& c) {
+  geometrie_setzen(z);
+  // The fixed part comes from the canvas where it keeps it: without guide
+  // lines the whole chart, with them what lies under them.
+  const Ansicht& a = z.ansicht;
+  const bool ganz = !(a.guete || a.stehwelle || a.anpassung);
+  const std::string schluessel = grundbild_schluessel(z, c, ganz);
+  if (!c.Abrufen(schluessel)) {
+    raster_zeichnen(z, c);
+    if (ganz) beschriftung_zeichnen(z, c);
+    c.Merken(schluessel, 0, 0, kBildBreite, kBildHoehe);
+  }
+  if (ganz) return;
+  // Guide lines over the grid, under labels, markers and paths.
+  hilfslinien_zeichnen(z, c);
+  beschriftung_zeichnen(z, c);
 }
 
 }  // namespace zirkulon

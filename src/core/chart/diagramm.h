@@ -1,5 +1,7 @@
 #pragma once
 
+#include <climits>
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -27,14 +29,30 @@ void diagramm_zeichnen(Zustand& z, Canvas& c);
 // The chart's origin and scale in the state, as every drawing sets them.
 void geometrie_setzen(Zustand& z);
 
-// Chart mapping of z = r + jx to canvas pixels, truncating the extended
-// products toward zero. Throws PixelBereichsfehler if a coordinate does not
-// fit a 32-bit integer (also for NaN).
-Punkt diagramm_punkt(const Zustand& z, Extended r, Extended x);
+// Throws PixelBereichsfehler; out of line, so the mapping below stays small
+// enough to be inlined into loops over point clouds.
+[[noreturn]] void pixelbereich_verlassen();
 
 // origin + trunc(produkt) (minus for y) as a 32-bit pixel coordinate, or
 // PixelBereichsfehler; nothing undefined is ever converted.
-int pixel_abbilden(int ursprung, Extended produkt, bool abziehen);
+inline int pixel_abbilden(int ursprung, Extended produkt, bool abziehen) {
+  // Beyond +-2^62 (or NaN) the result can never fit; the test also rejects
+  // NaN. Within it, the conversion truncates toward zero.
+  if (!(produkt > -4.0e18L && produkt < 4.0e18L)) pixelbereich_verlassen();
+  const auto ti = static_cast<std::int64_t>(produkt);
+  const std::int64_t v = abziehen ? ursprung - ti : ursprung + ti;
+  if (v < INT_MIN || v > INT_MAX) pixelbereich_verlassen();
+  return static_cast<int>(v);
+}
+
+// Chart mapping of z = r + jx to canvas pixels, truncating the extended
+// products toward zero. Throws PixelBereichsfehler if a coordinate does not
+// fit a 32-bit integer (also for NaN).
+inline Punkt diagramm_punkt(const Zustand& z, Extended r, Extended x) {
+  const int px = pixel_abbilden(z.chart_x0, r * z.chart_scale, false);
+  const int py = pixel_abbilden(z.chart_y0, x * z.chart_scale, true);
+  return {px, py};
+}
 
 // The plotting area that everything after the grid is clipped to (right
 // and bottom excluded), from the chart geometry of z.

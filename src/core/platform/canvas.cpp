@@ -32,4 +32,7 @@ void Canvas::KleineMarken(Farbe farbe, std::span<const Punkt> mitten) {
   brush.style = BrushStyle::Clear;
 }
 
+bool Canvas::Abrufen(const std::string&) { return false; }
+void Canvas::Merken(const std::string&, int, int, int, int) {}
+
 }  // namespace zirkulon

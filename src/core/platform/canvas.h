@@ -79,6 +79,16 @@ class Canvas {
   // Every centre must lie at least 3 pixels inside the int range.
   virtual void KleineMarken(Farbe farbe, std::span<const Punkt> mitten);
 
+  // Pictures of a drawing's fixed part, kept by canvases that can keep them.
+  // Abrufen puts back what was kept under schluessel (the pixels of its box
+  // and the pen, brush, font, clip and pen position after it) and returns
+  // true; otherwise it returns false and the caller draws the part and then
+  // calls Merken with the box the part fills. The key must name everything
+  // the part depends on except the surface's size and scale, which the
+  // canvas checks. This default keeps nothing.
+  virtual bool Abrufen(const std::string& schluessel);
+  virtual void Merken(const std::string& schluessel, int x1, int y1, int x2, int y2);
+
   Punkt PenPos() const { return pos_; }
 
  protected:

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <numbers>
 #include <tuple>
@@ -368,8 +370,17 @@ void RasterCanvas::KleineMarken(Farbe farbe, std::span<const Punkt> mitten) {
   uchar* const bits = image_->bits();
   const qsizetype zeile = image_->bytesPerLine();
   int links = INT_MAX, oben = INT_MAX, rechts = INT_MIN, unten = INT_MIN;
+  // A cloud lands on the same centres many times over; stamping one colour
+  // twice at a centre changes nothing, so each centre is stamped once.
+  const int bl = gl - 8, bo = go - 8, bb = gr - gl + 17;
+  std::vector<std::uint64_t> gestempelt((static_cast<std::size_t>(bb) * (gu - go + 17) + 63) / 64);
   for (const Punkt& m : mitten) {
     if (m.x < gl - 8 || m.x > gr + 8 || m.y < go - 8 || m.y > gu + 8) continue;
+    const std::size_t stelle = static_cast<std::size_t>(m.y - bo) * bb + (m.x - bl);
+    std::uint64_t& wort = gestempelt[stelle / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (stelle % 64);
+    if (wort & bit) continue;
+    wort |= bit;
     for (const Spanne& sp : maske) {
       const int y = m.y + sp.dy;
       if (y < go || y > gu) continue;
@@ -427,6 +438,77 @@ void RasterCanvas::SetClipRect(int x1, int y1, int x2, int y2) {
 void RasterCanvas::RemoveClip() {
   clip_.reset();
   if (clip_gemeldet_) clip_gemeldet_(clip_);
+}
+
+// Three parts at most: the chart with and without guide lines, and one for
+// a change of font or projection; a drag of z ein with region tints shown
+// makes a new part each step, and older ones are dropped.
+constexpr std::size_t kGrundbilder = 3;
+
+bool RasterCanvas::Abrufen(const std::string& schluessel) {
+  aufnahme_.reset();
+  if (maler_ || !image_) return false;
+  const auto passt = [&](const Grundbild& g) {
+    return g.schluessel == schluessel && g.bildgroesse == image_->size() && g.skala == image_->devicePixelRatio() &&
+           g.format == image_->format();
+  };
+  const auto it = std::find_if(grundbilder_.begin(), grundbilder_.end(), passt);
+  // A clip the caller left would cut the part: it is drawn, not kept.
+  if (clip_) return false;
+  if (it == grundbilder_.end()) {
+    aufnahme_ = schluessel;
+    return false;
+  }
+  std::rotate(grundbilder_.begin(), it, it + 1);
+  const Grundbild& g = grundbilder_.front();
+  const qsizetype bytes = static_cast<qsizetype>(g.pixel.width()) * g.pixel.depth() / 8;
+  for (int y = 0; y < g.pixel.height(); ++y)
+    std::memcpy(image_->scanLine(g.ort.y() + y) + static_cast<qsizetype>(g.ort.x()) * g.pixel.depth() / 8,
+                g.pixel.constScanLine(y), static_cast<std::size_t>(bytes));
+  pen = g.pen;
+  brush = g.brush;
+  font = g.font;
+  pos_ = g.pos;
+  clip_ = g.clip;
+  if (clip_gemeldet_) clip_gemeldet_(clip_);
+  geaendert(g.box);
+  return true;
+}
+
+void RasterCanvas::Merken(const std::string& schluessel, int x1, int y1, int x2, int y2) {
+  if (aufnahme_ != schluessel) return;
+  aufnahme_.reset();
+  Grundbild g;
+  g.schluessel = schluessel;
+  g.box = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).intersected(flaeche());
+  // The image pixels the box covers, as this canvas fills it at this scale:
+  // at a fractional scale its edges round in ways only drawing shows.
+  QImage probe(image_->size(), QImage::Format_RGB32);
+  probe.setDevicePixelRatio(image_->devicePixelRatio());
+  probe.fill(Qt::black);
+  RasterCanvas p(&probe);
+  p.pen = {clWhite, 1, PenStyle::Solid};
+  p.brush = {clWhite, BrushStyle::Solid};
+  p.Rectangle(x1, y1, x2, y2);
+  QRect geraet;
+  for (int y = 0; y < probe.height(); ++y) {
+    const QRgb* zeile = reinterpret_cast<const QRgb*>(probe.constScanLine(y));
+    for (int x = 0; x < probe.width(); ++x)
+      if (zeile[x] != 0xFF000000u) geraet |= QRect(x, y, 1, 1);
+  }
+  if (geraet.isEmpty()) return;
+  g.pixel = image_->copy(geraet);
+  g.ort = geraet.topLeft();
+  g.bildgroesse = image_->size();
+  g.skala = image_->devicePixelRatio();
+  g.format = image_->format();
+  g.pen = pen;
+  g.brush = brush;
+  g.font = font;
+  g.pos = pos_;
+  g.clip = clip_;
+  grundbilder_.insert(grundbilder_.begin(), std::move(g));
+  if (grundbilder_.size() > kGrundbilder) grundbilder_.pop_back();
 }
 
 }  // namespace zirkulon

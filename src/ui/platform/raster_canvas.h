@@ -36,6 +36,9 @@ class RasterCanvas : public Canvas {
   void SetClipRect(int x1, int y1, int x2, int y2) override;
   void RemoveClip() override;
   void KleineMarken(Farbe farbe, std::span<const Punkt> mitten) override;
+  // Kept on an image of its own only (not on a painter of another device).
+  bool Abrufen(const std::string& schluessel) override;
+  void Merken(const std::string& schluessel, int x1, int y1, int x2, int y2) override;
 
   QImage* image() const { return image_; }
   // Told of every change of the clip rectangle (in the surface's
@@ -64,6 +67,25 @@ class RasterCanvas : public Canvas {
     int dy, dx0, dx1;  // one row of the marker, dx0..dx1 inclusive
   };
   std::map<Farbe, std::vector<Spanne>> marken_masken_;
+  // Kept parts, newest first; each is valid for the image's size, scale and
+  // format it was taken from.
+  struct Grundbild {
+    std::string schluessel;
+    QImage pixel;  // the box in the image's own pixels
+    QRect box;     // in the canvas's coordinates
+    QPoint ort;    // of pixel in the image
+    QSize bildgroesse;
+    qreal skala = 1;
+    QImage::Format format = QImage::Format_Invalid;
+    Pen pen;
+    Brush brush;
+    Font font;
+    Punkt pos;
+    std::optional<QRect> clip;
+  };
+  std::vector<Grundbild> grundbilder_;
+  // The key of the part being drawn since a missed Abrufen, if it may be kept.
+  std::optional<std::string> aufnahme_;
 };
 
 }  // namespace zirkulon
