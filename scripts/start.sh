@@ -15,6 +15,6 @@ case "${QT_QPA_PLATFORM:-}" in
 esac
 
 scripts/setup-debian.sh
-cmake --preset default >/dev/null
+scripts/konfigurieren.sh default
 cmake --build --preset default --target zirkulon
 exec build/default/src/zirkulon "$@"

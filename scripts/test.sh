@@ -4,33 +4,64 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, and bounded fuzz runs of
 # the number reader and the design file reader. Prints a summary; fails if
 # any part fails.
+#
+# On two cores the parts overlap where one leaves a core idle: the sanitizer
+# build runs beside the normal tests (which wait on windows much of the
+# time), the fuzz runs beside the sanitizer tests. Each part's output is
+# printed whole when it ends.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh || exit 1
 
 FUZZ_SEKUNDEN=${ZIRKULON_FUZZ_SECONDS:-60}
+PROTOKOLLE=$(mktemp -d)
+trap 'rm -rf "$PROTOKOLLE"' EXIT
 zusammenfassung=()
 fehlgeschlagen=0
 
-teil() {  # name, command...
-  local name=$1
+# Runs a part in the background; its output goes to a file of its own.
+# Sets LETZTER to the part's number for warten.
+anzahl=0
+beginnen() {  # name, command...
+  anzahl=$((anzahl + 1))
+  local nr=$anzahl
+  echo "$1" >"$PROTOKOLLE/$nr.name"
   shift
-  local start=$SECONDS
-  echo "=== $name"
-  if "$@"; then
-    zusammenfassung+=("passed  $name ($((SECONDS - start)) s)")
-  else
-    zusammenfassung+=("FAILED  $name ($((SECONDS - start)) s)")
-    fehlgeschlagen=1
-  fi
+  (
+    start=$SECONDS
+    "$@" >"$PROTOKOLLE/$nr.log" 2>&1
+    echo "$? $((SECONDS - start))" >"$PROTOKOLLE/$nr.ergebnis"
+  ) &
+  echo $! >"$PROTOKOLLE/$nr.pid"
+  LETZTER=$nr
 }
 
-suite() {  # preset
-  cmake --preset "$1" >/dev/null && cmake --build --preset "$1" && ctest --preset "$1"
+# Waits for a part, prints its output and notes its result.
+warten() {  # number
+  wait "$(cat "$PROTOKOLLE/$1.pid")"
+  local name rc dauer
+  name=$(cat "$PROTOKOLLE/$1.name")
+  read -r rc dauer <"$PROTOKOLLE/$1.ergebnis"
+  echo "=== $name"
+  cat "$PROTOKOLLE/$1.log"
+  if [ "$rc" -eq 0 ]; then
+    zusammenfassung+=("passed  $name ($dauer s)")
+  else
+    zusammenfassung+=("FAILED  $name ($dauer s)")
+    fehlgeschlagen=1
+  fi
+  return "$rc"
+}
+
+bauen() {  # preset
+  scripts/konfigurieren.sh "$1" && cmake --build --preset "$1"
+}
+
+fuzz_bauen() {
+  bauen fuzz
 }
 
 fuzz() {  # target, seed corpus
-  cmake --preset fuzz >/dev/null && cmake --build --preset fuzz --target "$1" || return 1
   local korpus
   korpus=$(mktemp -d)
   cp "$2"/* "$korpus"/
@@ -41,12 +72,45 @@ fuzz() {  # target, seed corpus
   return "$rc"
 }
 
-teil "normal build: unit, flow and end-to-end tests" suite default
-teil "sanitizer build (ASan + UBSan): the same tests" suite asan
-teil "fuzzing the number reader for ${FUZZ_SEKUNDEN} s" fuzz zahl_lesen_fuzz fuzz/korpus
-teil "fuzzing the design file reader for ${FUZZ_SEKUNDEN} s" fuzz entwurf_fuzz fuzz/entwurf_korpus
+beginnen "normal build" bauen default
+normal_bau=$LETZTER
+warten "$normal_bau"
+normal_ok=$?
+
+# The normal tests beside the sanitizer build and the fuzz targets' build.
+if [ "$normal_ok" -eq 0 ]; then
+  beginnen "normal tests: unit, flow and end-to-end" ctest --preset default
+  normal_tests=$LETZTER
+fi
+beginnen "sanitizer build (ASan + UBSan)" bauen asan
+asan_bau=$LETZTER
+beginnen "fuzz targets' build" fuzz_bauen
+fuzz_bau=$LETZTER
+[ "$normal_ok" -eq 0 ] && warten "$normal_tests"
+warten "$asan_bau"
+asan_ok=$?
+warten "$fuzz_bau"
+fuzz_ok=$?
+
+# The sanitizer tests beside both fuzz runs.
+if [ "$asan_ok" -eq 0 ]; then
+  beginnen "sanitizer tests (ASan + UBSan): the same tests" ctest --preset asan
+  asan_tests=$LETZTER
+fi
+if [ "$fuzz_ok" -eq 0 ]; then
+  beginnen "fuzzing the number reader for ${FUZZ_SEKUNDEN} s" fuzz zahl_lesen_fuzz fuzz/korpus
+  fuzz1=$LETZTER
+  beginnen "fuzzing the design file reader for ${FUZZ_SEKUNDEN} s" fuzz entwurf_fuzz fuzz/entwurf_korpus
+  fuzz2=$LETZTER
+fi
+[ "$asan_ok" -eq 0 ] && warten "$asan_tests"
+if [ "$fuzz_ok" -eq 0 ]; then
+  warten "$fuzz1"
+  warten "$fuzz2"
+fi
 
 echo
 echo "=== Summary"
 printf '%s\n' "${zusammenfassung[@]}"
+echo "total: $SECONDS s"
 exit "$fehlgeschlagen"

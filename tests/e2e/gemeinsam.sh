@@ -70,20 +70,44 @@ warte_weg() {
   done
   return 1
 }
-SHOT="$OUT/bild.png"
-foto() { import -window root "$SHOT" || fehler "no screenshot"; }
+# Screenshots as PPM: no compression to wait for, and a pixel is read
+# straight from its offset.
+SHOT="$OUT/bild.ppm"
+foto() { import -window root -depth 8 "ppm:$SHOT" || fehler "no screenshot"; }
 pixel() {  # x y -> #RRGGBB
-  convert "$SHOT" -crop "1x1+$1+$2" +repage -depth 8 txt:- | tail -1 | grep -o '#[0-9A-F]\{6\}'
+  local breite kopf
+  # Header: "P6", "W H", "255", each on a line of its own.
+  { read -r _; read -r breite _; } <"$SHOT"
+  kopf=$(head -n 3 "$SHOT" | wc -c)
+  od -An -tu1 -j $((kopf + ($2 * breite + $1) * 3)) -N3 "$SHOT" | awk '{ printf "#%02X%02X%02X\n", $1, $2, $3 }'
 }
+# The program answers input in its own time: every check of the screen
+# takes new screenshots until it holds, for at most ten seconds, instead of
+# sleeping a fixed time after each input.
+bis() {  # command... -> its status once it holds, 1 after ten seconds
+  local ende=$((SECONDS + 10))
+  while true; do
+    "$@" && return 0
+    [ "$SECONDS" -ge "$ende" ] && return 1
+    foto
+  done
+}
+ist_farbe() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+nicht() { ! "$@"; }
 erwarte() {  # x y #RRGGBB what
-  local p
-  p=$(pixel "$1" "$2")
-  [ "$p" = "$3" ] || fehler "pixel ($1,$2) ($4) is $p, expected $3"
+  bis ist_farbe "$1" "$2" "$3" || fehler "pixel ($1,$2) ($4) is $(pixel "$1" "$2"), expected $3"
 }
 # Client coordinates of the main window to screen coordinates.
-klick() { xdotool mousemove $((OX + $1)) $((OY + $2)) click 1; sleep 0.3; }
-taste() { xdotool key "$@"; sleep 0.2; }
+klick() { xdotool mousemove $((OX + $1)) $((OY + $2)) click 1; }
+taste() { xdotool key "$@"; }
 zaehle() {  # x y w h #RRGGBB -> number of such pixels in the client rectangle
   convert "$SHOT" -crop "$3x$4+$((OX + $1))+$((OY + $2))" +repage -depth 8 txt:- | grep -c "$5"
 }
-
+# Pixels of a colour in a client rectangle, compared with a number: -gt,
+# -eq, -lt as in test.
+anzahl() {  # x y w h #RRGGBB op n
+  [ "$(zaehle "$1" "$2" "$3" "$4" "$5")" "$6" "$7" ]
+}
+# Keys sent to a menu before its popup is mapped get lost, and a popup has
+# no name to wait for: the one fixed pause left.
+menue_pause() { sleep 0.3; }

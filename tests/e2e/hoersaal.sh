@@ -21,11 +21,10 @@ BEISPIELE="$(cd "$(dirname "$0")/../../beispiele" && pwd)"
 ansicht() {
   taste F10
   taste Left
-  sleep 0.2
+  menue_pause
   xdotool key --delay 40 Down Down Down Down Down Down Down Right
-  sleep 0.3
+  menue_pause
   [ "$1" -gt 1 ] && xdotool key --delay 40 $(for _ in $(seq 2 "$1"); do printf 'Down '; done)
-  sleep 0.1
 }
 GROESSE=9 ALLE=7 SCHRITTE=8 PROJEKTION=10
 
@@ -51,6 +50,25 @@ gleich() {  # a b what
   d=$(compare -metric AE "$OUT/$1.png" "$OUT/$2.png" null: 2>&1)
   [ "$d" = "0" ] || fehler "$3: $d pixels differ between $1.png and $2.png"
 }
+# Takes the window's picture as name until it equals the picture ref.
+wird_gleich() {  # name ref
+  local ende=$((SECONDS + 10))
+  while true; do
+    schirmbild "$1"
+    compare -metric AE "$OUT/$1.png" "$OUT/$2.png" null: >/dev/null 2>&1 && return 0
+    [ "$SECONDS" -ge "$ende" ] && return 1
+  done
+}
+# Takes the window's picture as name until the count of a colour in the
+# chart compares with n as op says.
+farbe_wird() {  # name #RRGGBB op n
+  local ende=$((SECONDS + 10))
+  while true; do
+    schirmbild "$1"
+    [ "$(farbe_zaehlen "$1" "$2" $DIAGRAMM)" "$3" "$4" ] && return 0
+    [ "$SECONDS" -ge "$ende" ] && return 1
+  done
+}
 farbe_zaehlen() {  # picture #RRGGBB [crop] -> number of pixels of that colour
   convert "$OUT/$1.png" ${3:+-crop "$3" +repage} -fill white +opaque "$2" -fill black -opaque "$2" \
     -format '%[fx:round(w*h*(1-mean))]' info:
@@ -70,94 +88,80 @@ warte_weg '^Informationen$' || fehler "the message stays open"
 fenster
 xdotool mousemove $((X + 300)) $((Y + 400)) click 1
 xdotool mousemove 5 1195
-sleep 0.5
-schirmbild hoersaal_start
+# The start picture: once the chart shows the path of NW 1.
+farbe_wird hoersaal_start '#FF00FF' -gt 100 || fehler "no path of NW 1 at start"
 
 SCHRITT="150 % by keyboard"
 ansicht $GROESSE
 taste Right
-sleep 0.3
+menue_pause
 taste Down Return
 warte_breite 1535 || fehler "the window is ${WIDTH} wide at 150 %, not 1535"
 kill -0 "$APP_PID" 2>/dev/null || fehler "the program is gone"
 [ "$(pgrep -c -f "^$BIN")" -eq 1 ] || fehler "another process of the program runs"
 [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1920 ] && [ $((Y + HEIGHT)) -le 1200 ] ||
   fehler "the window at 150 % is off the screen: ${WIDTH}x${HEIGHT}+$X+$Y"
-sleep 0.5
-schirmbild hoersaal_150
-# Sharp: drawn at the new scale, not enlarged: not a copy of the 100 %
-# picture blown up, and with more than 1.5 times its pure black pixels (a
-# blurred copy has fewer).
+# Sharp: drawn at the new scale, not enlarged: more than 1.5 times the pure
+# black pixels of 100 % (a blurred copy has fewer), and not a copy of the
+# 100 % picture blown up.
+SCHWARZ_100=$(farbe_zaehlen hoersaal_start '#000000')
+scharf() {
+  schirmbild hoersaal_150
+  SCHWARZ_150=$(farbe_zaehlen hoersaal_150 '#000000')
+  [ $((SCHWARZ_150 * 2)) -gt $((SCHWARZ_100 * 3)) ]
+}
+bis scharf || fehler "not sharp at 150 %: $SCHWARZ_150 black pixels, $SCHWARZ_100 at 100 %"
 convert "$OUT/hoersaal_start.png" -filter point -resize 1535x1125! "$OUT/hoersaal_vergroessert.png"
 [ "$(compare -metric AE "$OUT/hoersaal_vergroessert.png" "$OUT/hoersaal_150.png" null: 2>&1)" != "0" ] ||
   fehler "150 % is the 100 % picture enlarged"
-SCHWARZ_100=$(farbe_zaehlen hoersaal_start '#000000')
-SCHWARZ_150=$(farbe_zaehlen hoersaal_150 '#000000')
-[ $((SCHWARZ_150 * 2)) -gt $((SCHWARZ_100 * 3)) ] || fehler "not sharp at 150 %: $SCHWARZ_150 black pixels, $SCHWARZ_100 at 100 %"
 
 SCHRITT="100 % again"
 ansicht $GROESSE
 taste Right
-sleep 0.3
+menue_pause
 taste Return
 warte_breite 1023 || fehler "the window is ${WIDTH} wide at 100 %, not 1023"
-sleep 0.5
-schirmbild hoersaal_100
+wird_gleich hoersaal_100 hoersaal_start
 gleich hoersaal_start hoersaal_100 "100 % after 150 %"
 
 SCHRITT="all networks in one chart"
 ansicht $ALLE
 taste Return
-sleep 0.5
-schirmbild hoersaal_alle
-for farbe in 005AC8 C80000 00963C 9632B4; do
+farbe_wird hoersaal_alle '#005AC8' -gt 100 || fehler "no path in #005AC8"
+for farbe in C80000 00963C 9632B4; do
   [ "$(farbe_zaehlen hoersaal_alle "#$farbe" $DIAGRAMM)" -gt 100 ] || fehler "no path in #$farbe"
 done
 ansicht $ALLE
 taste Return
-sleep 0.5
-schirmbild hoersaal_aus
+wird_gleich hoersaal_aus hoersaal_start
 gleich hoersaal_start hoersaal_aus "all networks switched off"
 
 SCHRITT="step by step"
 ansicht $SCHRITTE
 taste Return
-sleep 0.5
-schirmbild hoersaal_stufe0
-[ "$(farbe_zaehlen hoersaal_stufe0 '#FF00FF' $DIAGRAMM)" -eq 0 ] || fehler "stage 0 shows the shunt step"
+farbe_wird hoersaal_stufe0 '#FF00FF' -eq 0 || fehler "stage 0 shows the shunt step"
+LIME_0=$(farbe_zaehlen hoersaal_stufe0 '#00FF00' $DIAGRAMM)
 taste Right
-sleep 0.6
-schirmbild hoersaal_schritt
+farbe_wird hoersaal_schritt '#00FF00' -gt $((LIME_0 + 20)) || fehler "the first step does not grow"
 taste Right
 taste Right
-sleep 0.3
 # The second step grows: wait for the whole path.
-for _ in $(seq 1 30); do
-  schirmbild hoersaal_schritte
-  compare -metric AE "$OUT/hoersaal_schritte.png" "$OUT/hoersaal_start.png" null: >/dev/null 2>&1 && break
-  sleep 0.2
-done
+wird_gleich hoersaal_schritte hoersaal_start
 gleich hoersaal_start hoersaal_schritte "the last stage is the whole path"
 taste Left
-sleep 0.3
-schirmbild hoersaal_zurueck
-[ "$(farbe_zaehlen hoersaal_zurueck '#FF00FF' $DIAGRAMM)" -eq 0 ] || fehler "back from stage 2 still shows the shunt step"
+farbe_wird hoersaal_zurueck '#FF00FF' -eq 0 || fehler "back from stage 2 still shows the shunt step"
 ansicht $SCHRITTE
 taste Return
-sleep 0.5
-schirmbild hoersaal_aus
+wird_gleich hoersaal_aus hoersaal_start
 gleich hoersaal_start hoersaal_aus "step by step switched off"
 
 SCHRITT="projection"
 ansicht $PROJEKTION
 taste Return
-sleep 0.5
-schirmbild hoersaal_projektion
-[ "$(farbe_zaehlen hoersaal_projektion '#FF00FF' $DIAGRAMM)" -gt "$(($(farbe_zaehlen hoersaal_start '#FF00FF' $DIAGRAMM) * 3 / 2))" ] ||
+farbe_wird hoersaal_projektion '#FF00FF' -gt "$(($(farbe_zaehlen hoersaal_start '#FF00FF' $DIAGRAMM) * 3 / 2))" ||
   fehler "the path is not thicker in projection"
 ansicht $PROJEKTION
 taste Return
-sleep 0.5
-schirmbild hoersaal_aus
+wird_gleich hoersaal_aus hoersaal_start
 gleich hoersaal_start hoersaal_aus "projection switched off"
 echo "e2e: the lecture hall passed by keyboard; screenshots in $OUT"

@@ -78,7 +78,9 @@ done
 # lines in projection.
 erwarte 0 "all networks" "$BIN" --bild "$OUT/alle.png" --nw alle "$BEISPIELE/start.zirkulon"
 for farbe in 005AC8 C80000 00963C 9632B4; do
-  [ "$(convert "$OUT/alle.png" -depth 8 txt:- | grep -c "#$farbe")" -gt 100 ] || fehler "--nw alle has no path in #$farbe"
+  anzahl=$(convert "$OUT/alle.png" -fill white +opaque "#$farbe" -fill black -opaque "#$farbe" \
+    -format '%[fx:round(w*h*(1-mean))]' info:)
+  [ "$anzahl" -gt 100 ] || fehler "--nw alle has no path in #$farbe ($anzahl pixels)"
 done
 erwarte 0 "projection" "$BIN" --bild "$OUT/projektion.png" --projektion "$BEISPIELE/start.zirkulon"
 erwarte 0 "plain start" "$BIN" --bild "$OUT/start.png" "$BEISPIELE/start.zirkulon"

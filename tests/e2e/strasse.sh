@@ -28,12 +28,14 @@ SCHRITT="confirm the information message"
 xdotool windowfocus --sync "$MELDUNG" 2>/dev/null
 taste Return
 warte_weg '^Informationen$' || fehler "the message stays open"
-sleep 0.5
-foto
 # The menu bar's height: below the menu, the real axis (client y 341) is the
 # first black pixel in column 300.
-ACHSE=$(convert "$SHOT" -crop "1x500+$((WX + 300))+$((WY + 100))" +repage -depth 8 txt:- | grep '#000000' | head -1 | cut -d, -f2 | cut -d: -f1)
-[ -n "$ACHSE" ] || fehler "no real axis in column 300"
+achse() {
+  ACHSE=$(convert "$SHOT" -crop "1x500+$((WX + 300))+$((WY + 100))" +repage -depth 8 txt:- | grep '#000000' | head -1 | cut -d, -f2 | cut -d: -f1)
+  [ -n "$ACHSE" ]
+}
+foto
+bis achse || fehler "no real axis in column 300"
 OX=$WX
 OY=$((WY + 100 + ACHSE - 341))
 erwarte $((OX + 300)) $((OY + 342)) "#000000" "real axis"
@@ -51,7 +53,6 @@ klick $((708 + 40)) 83
 taste ctrl+a
 xdotool type --delay 30 "0,7"
 taste Return
-sleep 0.3
 
 SCHRITT="3: Normierte Impedanzen eintragen"
 klick $((648 + 177)) $((70 + 62))
@@ -66,11 +67,10 @@ erwarte $((OX + 648 + 5)) $((OY + 165 + 12)) "#C0DCC0" "P_norm_anzeigen at Top 1
 
 SCHRITT="5: NW 1"
 klick $((648 + 187)) $((165 + 12))
-sleep 0.3
 foto
 erwarte $((OX + 269)) $((OY + 190)) "#00FF00" "lime series segment of NW 1"
 erwarte $((OX + 265)) $((OY + 177)) "#000000" "black intermediate point"
-[ "$(zaehle 280 170 60 40 '#FF00FF')" -gt 10 ] || fehler "no fuchsia arc between z' and z ein"
+bis anzahl 280 170 60 40 '#FF00FF' -gt 10 || fehler "no fuchsia arc between z' and z ein"
 erwarte $((OX + 648 + 50)) $((OY + 475 + 120)) "#FF733B" "z aus box of the card"
 erwarte $((OX + 648 + 130)) $((OY + 475 + 70)) "#00FF00" "series box of the card"
 erwarte $((OX + 648 + 190)) $((OY + 475 + 120)) "#FF00FF" "shunt box of the card"
@@ -86,7 +86,6 @@ ANDERS=$(compare -metric AE "$OUT/schirm_diagramm.png" "$OUT/bild_diagramm.png" 
 
 SCHRITT="6a: Strom- und Spannungsverhältnisse"
 xdotool mousemove $((OX + 150)) $((WY + (OY - WY) / 2)) click 1
-sleep 0.4
 foto
 erwarte $((OX + 648 + 5)) $((OY + 382 + 5)) "#B6FFFF" "P_verh_anzeigen"
 klick $((648 + 52)) $((382 + 57))
@@ -96,16 +95,14 @@ erwarte $((OX + 269)) $((OY + 190)) "#00FF00" "path of NW 1 drawn again"
 
 SCHRITT="6b: Toleranz-Auswirkungen"
 xdotool mousemove $((OX + 490)) $((WY + (OY - WY) / 2)) click 1
-sleep 0.4
 foto
 erwarte $((OX + 648 + 34 + 58)) $((OY + 317 + 24 + 22)) "#FFFF00" "rg_f in the tolerance panel"
 klick $((648 + 34 + 240)) $((317 + 24 + 22))   # f 10 %
 klick $((648 + 34 + 240)) $((317 + 71 + 22))   # R aus 10 %
 klick $((648 + 52)) $((317 + 304))             # NW 1
-sleep 0.5
 foto
-[ "$(zaehle 300 120 160 160 '#00FF00')" -gt 400 ] || fehler "no z ein cloud around z ein"
-[ "$(zaehle 230 170 80 80 '#FF733B')" -gt 50 ] || fehler "no z aus cloud around z aus"
+bis anzahl 300 120 160 160 '#00FF00' -gt 400 || fehler "no z ein cloud around z ein"
+bis anzahl 230 170 80 80 '#FF733B' -gt 50 || fehler "no z aus cloud around z aus"
 import -window root -crop "1023x750+$WX+$WY" +repage "$OUT/toleranz.png"
 klick $((648 + 175)) $((317 + 334))            # end the tolerance mode
 foto
@@ -114,7 +111,6 @@ erwarte $((OX + 300)) $((OY + 342)) "#000000" "chart after the tolerance mode"
 SCHRITT="6c: Alle Transformations-Netzwerke darstellen"
 xdotool mousemove $((OX + 750)) $((WY + (OY - WY) / 2)) click 1
 UEBERSICHT=$(warte_fenster 'ANZEIGE ALLER TRANSFORMATIONS-NETZWERKE') || fehler "no overview window"
-sleep 0.4
 eval "$(xdotool getwindowgeometry --shell "$UEBERSICHT")"
 foto
 for ecke in "100 40" "561 40" "100 365" "561 365"; do
@@ -144,32 +140,28 @@ berechnen() {  # r aus, x aus, r ein, x ein
 SCHRITT="7: a series-only network draws no fuchsia circle"
 berechnen "1,24" "0,629" "1,24" "0,201"
 klick $((648 + 187)) $((165 + 12))   # NW 1
-sleep 0.3
 foto
-[ "$(zaehle 0 0 640 700 '#FF00FF')" -eq 0 ] || fehler "fuchsia in the chart although the shunt step is empty"
 erwarte $((OX + 648 + 130)) $((OY + 475 + 70)) "#00FF00" "series box of the card"
+bis anzahl 0 0 640 700 '#FF00FF' -eq 0 || fehler "fuchsia in the chart although the shunt step is empty"
 
 SCHRITT="8: equal real parts have NW 3"
 berechnen "1" "0,5" "1" "0"
 klick $((648 + 279)) $((165 + 12))   # NW 3
-sleep 0.3
 foto
-[ "$(zaehle 0 0 640 700 '#FF00FF')" -gt 10 ] || fehler "no shunt arc of NW 3"
+bis anzahl 0 0 640 700 '#FF00FF' -gt 10 || fehler "no shunt arc of NW 3"
 erwarte $((OX + 648 + 120)) $((OY + 475 + 120)) "#FF00FF" "shunt box of the NW 3 card"
 import -window root -crop "1023x750+$WX+$WY" +repage "$OUT/gleiche_realteile.png"
 
 SCHRITT="9: practice: a right, a read and a slipped answer"
 xdotool mousemove $((OX + 995)) $((WY + (OY - WY) / 2)) click 1   # Extras
-sleep 0.4
+menue_pause
 taste Up Up Right Return                                        # Übung > Neue Aufgabe…
 UEBUNG=$(warte_fenster 'BUNG$') || fehler "no practice window"
-sleep 0.4
 eval "$(xdotool getwindowgeometry --shell "$UEBUNG")"
 UX=$X
 UY=$Y
 UH=$HEIGHT
 xdotool mousemove $((UX + 110)) $((UY + 20)) click 1            # the task number
-sleep 0.2
 taste ctrl+a
 xdotool type --delay 30 "4711"
 taste Return                                                    # z aus = 1.45 + j0.65, z ein = 1.3 - j0.55
@@ -177,24 +169,21 @@ xdotool type --delay 30 -- "-0.3037"
 taste Return
 xdotool type --delay 30 "0.4318"
 taste Return                                                    # Prüfen: NW 1
-sleep 0.4
 foto
 erwarte $((UX + 30)) $((UY + UH - 25)) "#00FF00" "verdict 'Richtig'"
-[ "$(zaehle 0 0 640 700 '#0000FF')" -gt 50 ] || fehler "the attempt is not drawn"
+bis anzahl 0 0 640 700 '#0000FF' -gt 50 || fehler "the attempt is not drawn"
 import -window root "$OUT/uebung.png"
 taste ctrl+a
 xdotool type --delay 30 "0.45"
 taste Return                                                    # read off the chart
-sleep 0.4
 foto
 erwarte $((UX + 30)) $((UY + UH - 25)) "#FFFF00" "verdict 'Gut abgelesen'"
 taste ctrl+a
 xdotool type --delay 30 -- "-0.4318"
 taste Return                                                    # the sign of the shunt element
-sleep 0.4
 foto
 erwarte $((UX + 30)) $((UY + UH - 25)) "#FF733B" "verdict for the slipped answer"
-[ "$(zaehle 0 0 640 700 '#0000FF')" -gt 50 ] || fehler "the slipped attempt is not drawn"
+bis anzahl 0 0 640 700 '#0000FF' -gt 50 || fehler "the slipped attempt is not drawn"
 # A click on the main window leaves the practice window in view.
 klick 300 200
 foto
@@ -203,62 +192,56 @@ erwarte $((UX + 30)) $((UY + UH - 25)) "#FF733B" "the practice window after a cl
 # capacitances of NW 1, each followed by its kind chosen by keyboard.
 eval "$(xdotool getwindowgeometry --shell "$UEBUNG")"
 xdotool mousemove $((UX + WIDTH - 80)) $((UY + 20)) click 1        # technisch
-sleep 0.4
 xdotool type --delay 30 "5.24e-10"
 taste Tab c Tab
 xdotool type --delay 30 "6.873e-11"
 taste Tab c Tab space                                           # Prüfen
-sleep 0.4
 foto
 erwarte $((UX + 30)) $((UY + UH - 25)) "#00FF00" "verdict 'Richtig' for the parts"
 xdotool mousemove $((UX + 30)) $((UY + UH - 25)) click 1
-sleep 0.2
 taste Tab Tab space                                             # from Prüfen: Übung beenden
 warte_weg 'BUNG$' || fehler "the practice window stays open"
-sleep 0.3
 foto
-[ "$(zaehle 0 0 640 700 '#0000FF')" -eq 0 ] || fehler "the practice is left on the chart"
+bis anzahl 0 0 640 700 '#0000FF' -eq 0 || fehler "the practice is left on the chart"
 
 SCHRITT="10: the readout follows the cursor over the chart"
 xdotool mousemove $((OX + 300)) $((OY + 420))
-sleep 0.4
 foto
 erwarte $((OX + 300 + 22)) $((OY + 420 + 22)) "#FFFFE1" "readout box below right of the cursor"
 xdotool mousemove $((OX + 700)) $((OY + 600))
-sleep 0.4
 foto
-[ "$(pixel $((OX + 322)) $((OY + 442)))" != "#FFFFE1" ] || fehler "the readout box stays after the cursor left the chart"
+bis nicht ist_farbe $((OX + 322)) $((OY + 442)) "#FFFFE1" || fehler "the readout box stays after the cursor left the chart"
 
 SCHRITT="11: dragging z aus"
 convert "$SHOT" -crop "105x24+$((OX + 708))+$((OY + 71))" +repage "$OUT/feld_vorher.png"
 xdotool mousemove $((OX + 350)) $((OY + 207)) mousedown 1
-sleep 0.2
 xdotool mousemove $((OX + 300)) $((OY + 250))
-sleep 0.2
 xdotool mousemove $((OX + 242)) $((OY + 288))
-sleep 0.2
 xdotool mouseup 1
-sleep 0.4
 xdotool mousemove $((OX + 700)) $((OY + 600))
-sleep 0.3
 foto
 erwarte $((OX + 242)) $((OY + 288)) "#FF733B" "z aus diamond where it was dropped (0.602 + j0.202)"
-convert "$SHOT" -crop "105x24+$((OX + 708))+$((OY + 71))" +repage "$OUT/feld_nachher.png"
-[ "$(compare -metric AE "$OUT/feld_vorher.png" "$OUT/feld_nachher.png" null: 2>&1)" != "0" ] || fehler "the field r aus did not follow the drag"
+feld_gefolgt() {
+  convert "$SHOT" -crop "105x24+$((OX + 708))+$((OY + 71))" +repage "$OUT/feld_nachher.png"
+  [ "$(compare -metric AE "$OUT/feld_vorher.png" "$OUT/feld_nachher.png" null: 2>&1)" != "0" ]
+}
+bis feld_gefolgt || fehler "the field r aus did not follow the drag"
+# The readout box has gone with the cursor.
+bis nicht ist_farbe $((OX + 322)) $((OY + 442)) "#FFFFE1" || fehler "the readout box stays after the cursor left the chart"
 import -window root -crop "1023x750+$WX+$WY" +repage "$OUT/gezogen.png"
 
 SCHRITT="12: frequency response of the start example"
 berechnen "0,7" "0,5" "1" "0,5"
 xdotool mousemove $((OX + 995)) $((WY + (OY - WY) / 2)) click 1   # Extras
-sleep 0.4
+menue_pause
 taste Up Up Up Return                                           # Frequenzgang der Netzwerke…
 FREQUENZ=$(warte_fenster '^Frequenzgang der Netzwerke$') || fehler "no frequency response window"
-sleep 0.6
 eval "$(xdotool getwindowgeometry --shell "$FREQUENZ")"
-import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$OUT/frequenzgang.png"
 # Per network colour: the rows it appears in (a curve spans many) and the
 # row with the most of it; the legend's markers share one row.
-convert "$OUT/frequenzgang.png" -depth 8 txt:- | awk -v h="$HEIGHT" '
+vier_kurven() {
+  import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$OUT/frequenzgang.png"
+  convert "$OUT/frequenzgang.png" -depth 8 txt:- | awk -v h="$HEIGHT" '
   BEGIN { f["#005AC8"] = 1; f["#C80000"] = 2; f["#00963C"] = 3; f["#9632B4"] = 4 }
   { split($1, p, /[,:]/); k = f[$3]; if (k && p[2] < 0.8 * h) { n[k, p[2]]++; if (n[k, p[2]] == 1) zeilen[k]++ } }
   END {
@@ -266,7 +249,9 @@ convert "$OUT/frequenzgang.png" -depth 8 txt:- | awk -v h="$HEIGHT" '
     for (y = 0; y < h; y++) { alle = 1; for (k = 1; k <= 4; k++) if (n[k, y] < 4) alle = 0; if (alle) legende = 1 }
     if (!legende) { print "no legend row with all four networks"; bad = 1 }
     exit bad
-  }' >"$OUT/frequenzgang.txt" || fehler "$(cat "$OUT/frequenzgang.txt")"
+  }' >"$OUT/frequenzgang.txt"
+}
+bis vier_kurven || fehler "$(cat "$OUT/frequenzgang.txt")"
 xdotool windowclose "$FREQUENZ" 2>/dev/null || xdotool key --window "$FREQUENZ" Escape
 warte_weg '^Frequenzgang der Netzwerke$' || fehler "the frequency response window stays open"
 
