@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "ui/app/form1.h"
+#include "ui/platform/raster_canvas.h"
 
 namespace {
 
@@ -14,14 +15,33 @@ void bewegen(QWidget* w, QPoint p, Qt::MouseButtons knoepfe = Qt::NoButton) {
   QCoreApplication::sendEvent(w, &e);
 }
 
-// The chart of the start, drawn from nothing on the window's surface: the
-// measure a drag step is held against (run side by side with it).
+// The chart of the start on the window's surface, as the program draws it
+// again and again: its grid kept by the canvas.
 void BM_DiagrammZeichnen(benchmark::State& state) {
   MessageRecorder m;
   TForm1 f(m);
   for (auto _ : state) diagramm_malen(f.sitzung(), f.leinwand());
 }
 BENCHMARK(BM_DiagrammZeichnen)->Unit(benchmark::kMillisecond);
+
+// A raster canvas that keeps nothing.
+class OhneGrundbild : public RasterCanvas {
+ public:
+  using RasterCanvas::RasterCanvas;
+  bool Abrufen(const std::string&) override { return false; }
+  void Merken(const std::string&, int, int, int, int) override {}
+};
+
+// The same chart drawn from nothing each time: the measure a drag step is
+// held against (run side by side).
+void BM_DiagrammVonGrundAuf(benchmark::State& state) {
+  MessageRecorder m;
+  TForm1 f(m);
+  QImage bild(1024, 768, QImage::Format_RGB32);
+  OhneGrundbild c(&bild);
+  for (auto _ : state) diagramm_malen(f.sitzung(), c);
+}
+BENCHMARK(BM_DiagrammVonGrundAuf)->Unit(benchmark::kMillisecond);
 
 // One mouse move over the chart with a tolerance cloud of 194,922 markers
 // shown: the readout box follows, nothing else is drawn.

@@ -27,6 +27,10 @@ TEST_F(AblesenFlow, TheReadoutFollowsTheCursor) {
     EXPECT_TRUE(box->isVisible()) << p.x() << "," << p.y();
     EXPECT_FALSE(box->geometry().adjusted(-4, -4, 4, 4).contains(p)) << p.x() << "," << p.y();
     EXPECT_TRUE(form.flaeche()->rect().contains(box->geometry())) << p.x() << "," << p.y();
+    // Sized from single characters: the label's own size, or one pixel wider
+    // where the widths of single characters round up.
+    EXPECT_EQ(box->height(), box->sizeHint().height()) << p.x() << "," << p.y();
+    EXPECT_NEAR(box->width(), box->sizeHint().width() + 0.5, 0.5) << p.x() << "," << p.y();
   }
   bewegen(form.flaeche(), QPoint(269, 207));
   EXPECT_EQ(box->text().split(QChar('\n')).constFirst().toStdString(), "z = 0.702 + j0.502");
@@ -40,6 +44,8 @@ TEST_F(AblesenFlow, TheReadoutFollowsTheCursor) {
   waehlen(form1::RG_imped, 1);
   bewegen(form.flaeche(), QPoint(350, 342));
   EXPECT_TRUE(box->text().contains(QStringLiteral("Z = 100.2 + j0.0 Ohm"))) << box->text().toStdString();
+  EXPECT_EQ(box->height(), box->sizeHint().height());
+  EXPECT_NEAR(box->width(), box->sizeHint().width() + 0.5, 0.5);
 }
 
 // Dragging z aus from the start example to 0.502 + j0 (structure 1 only):

@@ -27,8 +27,47 @@ void TForm1::ablesung_schrift() {
   QFont f(QStringLiteral("Tahoma"));
   f.setPixelSize(gross ? 17 : 11);
   f.setBold(gross);
+  // Without kerning a line is as wide as its characters: see ablese_groesse.
+  f.setKerning(false);
   ablesebox_->setFont(f);
+  ablese_zeichen_.clear();
+  ablese_hoehen_.clear();
+  ablese_rand_ = -1;
   ablesebox_->adjustSize();
+}
+
+// The size the label takes for these lines, without laying them out: the
+// text's width from the widths of its characters (kept per font), the
+// height and the label's own frame, margin and indent measured once.
+QSize TForm1::ablese_groesse(const QStringList& zeilen) {
+  const QFontMetricsF fm(ablesebox_->font());
+  const auto breite = [&](const QString& zeile) {
+    qreal b = 0;
+    for (const QChar ch : zeile) {
+      auto it = ablese_zeichen_.find(ch.unicode());
+      if (it == ablese_zeichen_.end()) it = ablese_zeichen_.emplace(ch.unicode(), fm.horizontalAdvance(ch)).first;
+      b += it->second;
+    }
+    return static_cast<int>(std::ceil(b));
+  };
+  if (ablese_rand_ < 0) {
+    ablesebox_->setText(QStringLiteral("0"));
+    ablese_rand_ = ablesebox_->sizeHint().width() - breite(QStringLiteral("0"));
+  }
+  // The height depends on the lines and the fonts their characters come
+  // from (a fallback face for a Greek letter is taller), never on digits.
+  QString form = zeilen.join(QChar('\n'));
+  for (QChar& ch : form)
+    if (ch.isDigit()) ch = QChar('0');
+  auto h = ablese_hoehen_.find(form);
+  if (h == ablese_hoehen_.end()) {
+    if (ablese_hoehen_.size() > 256) ablese_hoehen_.clear();
+    ablesebox_->setText(form);
+    h = ablese_hoehen_.emplace(form, ablesebox_->sizeHint().height()).first;
+  }
+  int b = 0;
+  for (const QString& zeile : zeilen) b = std::max(b, breite(zeile));
+  return {b + ablese_rand_, h->second};
 }
 
 void TForm1::ablesen_einrichten() {
@@ -73,20 +112,21 @@ void TForm1::ablesung_zeigen(QPoint p) {
     ablesebox_->hide();
     return;
   }
-  QString text;
+  QStringList zeilen;
   for (const std::string& zeile : ablesung(z, p.x(), p.y(), !ausgabe_normiert()))
-    text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + QString::fromStdString(zeile);
-  ablesebox_->setText(text);
-  ablesebox_->adjustSize();
+    zeilen.append(QString::fromStdString(zeile));
   // Below right of the cursor, or on the other side where it would leave
   // the window; never over the point under the cursor.
-  const QSize g = ablesebox_->size();
+  const QSize g = ablese_groesse(zeilen);
+  ablesebox_->setText(zeilen.join(QChar('\n')));
   int x = p.x() + 16, y = p.y() + 16;
   if (x + g.width() > flaeche_->width()) x = p.x() - 12 - g.width();
   if (y + g.height() > flaeche_->height()) y = p.y() - 12 - g.height();
-  ablesebox_->move(x, y);
-  ablesebox_->show();
-  ablesebox_->raise();
+  ablesebox_->setGeometry(x, y, g.width(), g.height());
+  if (ablesebox_->isHidden()) {
+    ablesebox_->show();
+    ablesebox_->raise();
+  }
 }
 
 // One step of a drag to pixel p: the new value (to a thousandth, as one pixel

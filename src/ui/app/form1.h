@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -253,6 +254,12 @@ class TForm1 : public QMainWindow {
   // The readout box over the chart, and the marker being dragged (1 z aus,
   // 2 z ein, 0 none).
   QLabel* ablesebox_ = nullptr;
+  // The readout's character widths and heights by line count, in its font:
+  // a move of the mouse sizes the box without laying out its text.
+  std::map<char16_t, qreal> ablese_zeichen_;
+  std::map<QString, int> ablese_hoehen_;
+  int ablese_rand_ = -1;
+  QSize ablese_groesse(const QStringList& zeilen);
   int gezogen_ = 0;
   // Set while the focus is put back into a rejected field: the focus-out
   // this causes elsewhere is not a leave.

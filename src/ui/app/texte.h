@@ -3,6 +3,7 @@
 // The main window's own user texts: menu, captions that change at run time.
 // The controls' design captions stay in the control table.
 #include <string>
+#include <utility>
 
 namespace zirkulon::texte {
 
@@ -51,14 +52,29 @@ inline constexpr const char* kBlattArt = "das Übungsblatt muss auf .pdf enden";
 inline constexpr const char* kAnzahlBereich = "--anzahl muss zwischen 1 und 50 liegen";
 inline constexpr const char* kAufgabeBereich = "die Aufgaben müssen zwischen 0 und 999999 liegen";
 inline std::string hilfe_optionen() {
-  return std::string("Optionen:\n") + "  -h, --help               " + kHilfeHilfe + "\n  --version                " +
-         kHilfeVersion + "\n  --bild AUSGABE           " + kHilfeBild + "\n  --nw K                   " + kHilfeNw +
-         "\n  --skala S                " + kHilfeSkala + "\n  --ebenen LISTE           " + kHilfeEbenen +
-         "\n  --normwerte E12|E24      " + kHilfeNormwerte + "\n  --projektion             " + kHilfeProjektion +
-         "\n  --uebungsblatt AUSGABE   " + kHilfeUebungsblatt + "\n  --aufgabe N              " + kHilfeAufgabe +
-         "\n  --anzahl K               " + kHilfeAnzahl + "\n  --technisch              " + kHilfeTechnisch +
-         "\n  --frequenzgang AUSGABE   " + kHilfeFrequenzgang + "\n\nArgumente:\n  DATEI.zirkulon           " +
-         kHilfeDatei + "\n";
+  const std::pair<const char*, const char*> optionen[] = {
+      {"-h, --help", kHilfeHilfe},
+      {"--version", kHilfeVersion},
+      {"--bild AUSGABE", kHilfeBild},
+      {"--nw K", kHilfeNw},
+      {"--skala S", kHilfeSkala},
+      {"--ebenen LISTE", kHilfeEbenen},
+      {"--normwerte E12|E24", kHilfeNormwerte},
+      {"--projektion", kHilfeProjektion},
+      {"--uebungsblatt AUSGABE", kHilfeUebungsblatt},
+      {"--aufgabe N", kHilfeAufgabe},
+      {"--anzahl K", kHilfeAnzahl},
+      {"--technisch", kHilfeTechnisch},
+      {"--frequenzgang AUSGABE", kHilfeFrequenzgang},
+  };
+  // Names in a column of 25 characters after two spaces.
+  const auto zeile = [](std::string name, const char* text) {
+    name.resize(25, ' ');
+    return "  " + name + text + "\n";
+  };
+  std::string t = "Optionen:\n";
+  for (const auto& [name, text] : optionen) t += zeile(name, text);
+  return t + "\nArgumente:\n" + zeile("DATEI.zirkulon", kHilfeDatei);
 }
 inline std::string unbekannte_option(const std::string& name) {
   return "unbekannte Option " + name + " (zirkulon --help zeigt die Optionen)";

@@ -445,6 +445,31 @@ void RasterCanvas::RemoveClip() {
 // makes a new part each step, and older ones are dropped.
 constexpr std::size_t kGrundbilder = 3;
 
+// The image pixels the box covers as this canvas fills it (pen and brush)
+// at this scale: at a fractional scale its edges round in ways only drawing
+// shows.
+QRect RasterCanvas::geraetebox(const QRect& box) {
+  const qreal skala = image_->devicePixelRatio();
+  if (geraetebox_ && geraetebox_->box == box && geraetebox_->bildgroesse == image_->size() &&
+      geraetebox_->skala == skala)
+    return geraetebox_->pixel;
+  QImage probe(image_->size(), QImage::Format_RGB32);
+  probe.setDevicePixelRatio(skala);
+  probe.fill(Qt::black);
+  RasterCanvas p(&probe);
+  p.pen = {clWhite, 1, PenStyle::Solid};
+  p.brush = {clWhite, BrushStyle::Solid};
+  p.Rectangle(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+  QRect pixel;
+  for (int y = 0; y < probe.height(); ++y) {
+    const QRgb* zeile = reinterpret_cast<const QRgb*>(probe.constScanLine(y));
+    for (int x = 0; x < probe.width(); ++x)
+      if (zeile[x] != 0xFF000000u) pixel |= QRect(x, y, 1, 1);
+  }
+  geraetebox_ = Geraetebox{box, image_->size(), skala, pixel};
+  return pixel;
+}
+
 bool RasterCanvas::Abrufen(const std::string& schluessel) {
   aufnahme_.reset();
   if (maler_ || !image_) return false;
@@ -481,21 +506,7 @@ void RasterCanvas::Merken(const std::string& schluessel, int x1, int y1, int x2,
   Grundbild g;
   g.schluessel = schluessel;
   g.box = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).intersected(flaeche());
-  // The image pixels the box covers, as this canvas fills it at this scale:
-  // at a fractional scale its edges round in ways only drawing shows.
-  QImage probe(image_->size(), QImage::Format_RGB32);
-  probe.setDevicePixelRatio(image_->devicePixelRatio());
-  probe.fill(Qt::black);
-  RasterCanvas p(&probe);
-  p.pen = {clWhite, 1, PenStyle::Solid};
-  p.brush = {clWhite, BrushStyle::Solid};
-  p.Rectangle(x1, y1, x2, y2);
-  QRect geraet;
-  for (int y = 0; y < probe.height(); ++y) {
-    const QRgb* zeile = reinterpret_cast<const QRgb*>(probe.constScanLine(y));
-    for (int x = 0; x < probe.width(); ++x)
-      if (zeile[x] != 0xFF000000u) geraet |= QRect(x, y, 1, 1);
-  }
+  const QRect geraet = geraetebox(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
   if (geraet.isEmpty()) return;
   g.pixel = image_->copy(geraet);
   g.ort = geraet.topLeft();

@@ -84,6 +84,16 @@ class RasterCanvas : public Canvas {
     std::optional<QRect> clip;
   };
   std::vector<Grundbild> grundbilder_;
+  // The image pixels a box covers, found by drawing it once per image size
+  // and scale.
+  struct Geraetebox {
+    QRect box;
+    QSize bildgroesse;
+    qreal skala = 0;
+    QRect pixel;
+  };
+  std::optional<Geraetebox> geraetebox_;
+  QRect geraetebox(const QRect& box);
   // The key of the part being drawn since a missed Abrufen, if it may be kept.
   std::optional<std::string> aufnahme_;
 };
