@@ -7,8 +7,8 @@
 #
 # On two cores the parts overlap where one leaves a core idle: the sanitizer
 # build runs beside the normal tests (which wait on windows much of the
-# time), the fuzz runs beside the sanitizer tests. Each part's output is
-# printed whole when it ends.
+# time), the fuzz targets' build and the fuzz runs beside the sanitizer
+# tests. Each part's output is printed whole when it ends.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh || exit 1
@@ -77,26 +77,25 @@ normal_bau=$LETZTER
 warten "$normal_bau"
 normal_ok=$?
 
-# The normal tests beside the sanitizer build and the fuzz targets' build.
+# The normal tests beside the sanitizer build.
 if [ "$normal_ok" -eq 0 ]; then
   beginnen "normal tests: unit, flow and end-to-end" ctest --preset default
   normal_tests=$LETZTER
 fi
 beginnen "sanitizer build (ASan + UBSan)" bauen asan
 asan_bau=$LETZTER
-beginnen "fuzz targets' build" fuzz_bauen
-fuzz_bau=$LETZTER
 [ "$normal_ok" -eq 0 ] && warten "$normal_tests"
 warten "$asan_bau"
 asan_ok=$?
-warten "$fuzz_bau"
-fuzz_ok=$?
 
-# The sanitizer tests beside both fuzz runs.
+# The sanitizer tests beside the fuzz targets' build and both fuzz runs.
 if [ "$asan_ok" -eq 0 ]; then
   beginnen "sanitizer tests (ASan + UBSan): the same tests" ctest --preset asan
   asan_tests=$LETZTER
 fi
+beginnen "fuzz targets' build" fuzz_bauen
+warten "$LETZTER"
+fuzz_ok=$?
 if [ "$fuzz_ok" -eq 0 ]; then
   beginnen "fuzzing the number reader for ${FUZZ_SEKUNDEN} s" fuzz zahl_lesen_fuzz fuzz/korpus
   fuzz1=$LETZTER
