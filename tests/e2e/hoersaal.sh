@@ -50,25 +50,22 @@ gleich() {  # a b what
   d=$(compare -metric AE "$OUT/$1.png" "$OUT/$2.png" null: 2>&1)
   [ "$d" = "0" ] || fehler "$3: $d pixels differ between $1.png and $2.png"
 }
-# Takes the window's picture as name until it equals the picture ref.
-wird_gleich() {  # name ref
-  local ende=$((SECONDS + 10))
-  while true; do
-    schirmbild "$1"
-    compare -metric AE "$OUT/$1.png" "$OUT/$2.png" null: >/dev/null 2>&1 && return 0
+# Takes the window's picture as name until the command holds, for at most
+# ten seconds.
+bildweise() {  # name command...
+  local name=$1 ende=$((SECONDS + 10))
+  shift
+  until schirmbild "$name" && "$@"; do
     [ "$SECONDS" -ge "$ende" ] && return 1
   done
+  return 0
 }
-# Takes the window's picture as name until the count of a colour in the
-# chart compares with n as op says.
-farbe_wird() {  # name #RRGGBB op n
-  local ende=$((SECONDS + 10))
-  while true; do
-    schirmbild "$1"
-    [ "$(farbe_zaehlen "$1" "$2" $DIAGRAMM)" "$3" "$4" ] && return 0
-    [ "$SECONDS" -ge "$ende" ] && return 1
-  done
+bilder_gleich() { compare -metric AE "$OUT/$1.png" "$OUT/$2.png" null: >/dev/null 2>&1; }
+farbe_haelt() {  # picture #RRGGBB op n: the count of the colour in the chart
+  [ "$(farbe_zaehlen "$1" "$2" $DIAGRAMM)" "$3" "$4" ]
 }
+wird_gleich() { bildweise "$1" bilder_gleich "$1" "$2"; }  # name ref
+farbe_wird() { bildweise "$1" farbe_haelt "$@"; }           # name #RRGGBB op n
 farbe_zaehlen() {  # picture #RRGGBB [crop] -> number of pixels of that colour
   convert "$OUT/$1.png" ${3:+-crop "$3" +repage} -fill white +opaque "$2" -fill black -opaque "$2" \
     -format '%[fx:round(w*h*(1-mean))]' info:
@@ -106,11 +103,10 @@ kill -0 "$APP_PID" 2>/dev/null || fehler "the program is gone"
 # 100 % picture blown up.
 SCHWARZ_100=$(farbe_zaehlen hoersaal_start '#000000')
 scharf() {
-  schirmbild hoersaal_150
   SCHWARZ_150=$(farbe_zaehlen hoersaal_150 '#000000')
   [ $((SCHWARZ_150 * 2)) -gt $((SCHWARZ_100 * 3)) ]
 }
-bis scharf || fehler "not sharp at 150 %: $SCHWARZ_150 black pixels, $SCHWARZ_100 at 100 %"
+bildweise hoersaal_150 scharf || fehler "not sharp at 150 %: $SCHWARZ_150 black pixels, $SCHWARZ_100 at 100 %"
 convert "$OUT/hoersaal_start.png" -filter point -resize 1535x1125! "$OUT/hoersaal_vergroessert.png"
 [ "$(compare -metric AE "$OUT/hoersaal_vergroessert.png" "$OUT/hoersaal_150.png" null: 2>&1)" != "0" ] ||
   fehler "150 % is the 100 % picture enlarged"

@@ -254,8 +254,9 @@ class TForm1 : public QMainWindow {
   // The readout box over the chart, and the marker being dragged (1 z aus,
   // 2 z ein, 0 none).
   QLabel* ablesebox_ = nullptr;
-  // The readout's character widths and heights by line count, in its font:
-  // a move of the mouse sizes the box without laying out its text.
+  // The readout's character widths, heights by the form of its lines and
+  // the label's own border, in its font: a move of the mouse sizes the box
+  // without laying out its text.
   std::map<char16_t, qreal> ablese_zeichen_;
   std::map<QString, int> ablese_hoehen_;
   int ablese_rand_ = -1;

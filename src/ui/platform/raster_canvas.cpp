@@ -472,14 +472,13 @@ QRect RasterCanvas::geraetebox(const QRect& box) {
 
 bool RasterCanvas::Abrufen(const std::string& schluessel) {
   aufnahme_.reset();
-  if (maler_ || !image_) return false;
+  // A clip the caller left would cut the part: it is drawn, not kept.
+  if (maler_ || !image_ || clip_) return false;
   const auto passt = [&](const Grundbild& g) {
     return g.schluessel == schluessel && g.bildgroesse == image_->size() && g.skala == image_->devicePixelRatio() &&
            g.format == image_->format();
   };
   const auto it = std::find_if(grundbilder_.begin(), grundbilder_.end(), passt);
-  // A clip the caller left would cut the part: it is drawn, not kept.
-  if (clip_) return false;
   if (it == grundbilder_.end()) {
     aufnahme_ = schluessel;
     return false;
@@ -495,7 +494,6 @@ bool RasterCanvas::Abrufen(const std::string& schluessel) {
   font = g.font;
   pos_ = g.pos;
   clip_ = g.clip;
-  if (clip_gemeldet_) clip_gemeldet_(clip_);
   geaendert(g.box);
   return true;
 }
@@ -505,8 +503,9 @@ void RasterCanvas::Merken(const std::string& schluessel, int x1, int y1, int x2,
   aufnahme_.reset();
   Grundbild g;
   g.schluessel = schluessel;
-  g.box = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).intersected(flaeche());
-  const QRect geraet = geraetebox(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+  const QRect box(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+  g.box = box.intersected(flaeche());
+  const QRect geraet = geraetebox(box);
   if (geraet.isEmpty()) return;
   g.pixel = image_->copy(geraet);
   g.ort = geraet.topLeft();
