@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "core/practice/urteil.h"
 #include "support/recording_canvas.h"
 
 namespace zirkulon {
@@ -43,7 +44,7 @@ std::string unterschied(const Entwurf& a, const Entwurf& b) {
 // What the user can reach: a part shows and can be used, as far as the
 // model knows its container.
 bool erreichbar(const Sitzung& s, Teil t, Teil behaelter) {
-  return s.sichtbar(t) && s.teil(t).aktiv && s.sichtbar(behaelter) && s.teil(behaelter).aktiv;
+  return s.sichtbar(t) && s.bedienbar(t) && s.sichtbar(behaelter) && s.bedienbar(behaelter);
 }
 
 // Random use of the model as the window offers it: fields with good and bad
@@ -76,8 +77,14 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
     const Entwurf entwurf_vorher = s.entwurf();
     bool ersetzt = false;  // the action may replace what was entered
     const unsigned gehoert_vorher = gehoert;
+    // Every command the window sends is announced exactly once.
+    unsigned befehle = 0;
+    const auto befehl = [&](auto&& f) {
+      ++befehle;
+      return f();
+    };
     Meldungen m;
-    const int aktion = wahl(22);
+    const int aktion = wahl(24);
     switch (aktion) {
       case 0:
       case 1: {
@@ -98,70 +105,75 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
         const Feld f = static_cast<Feld>(wahl(kAnzahlFelder));
         const Ort& o = kOrte[static_cast<int>(f)];
         if (!erreichbar(s, o.feld, o.tafel)) break;
-        const Sitzung::Eingabe e = s.feld_eingeben(f, kTexte[wahl(std::size(kTexte))]);
+        const Sitzung::Eingabe e = befehl([&] { return s.feld_eingeben(f, kTexte[wahl(std::size(kTexte))]); });
         ersetzt = e.ok;
         m = e.meldungen;
         EXPECT_EQ(e.ok, e.meldungen.empty());
         break;
       }
-      case 2: s.feld_betreten(); break;
+      case 2: befehl([&] { s.feld_betreten(); }); break;
       case 3:
-        if (erreichbar(s, Teil::Eingabeart, Teil::Eingabeart)) s.eingabeart_waehlen(wahl(3)), ersetzt = true;
+        if (erreichbar(s, Teil::Eingabeart, Teil::Eingabeart)) befehl([&] { s.eingabeart_waehlen(wahl(3)); }), ersetzt = true;
         break;
       case 4:
-        if (erreichbar(s, Teil::Impedanzart, Teil::Impedanzart)) s.impedanzart_waehlen(wahl(2)), ersetzt = true;
+        if (erreichbar(s, Teil::Impedanzart, Teil::Impedanzart)) befehl([&] { s.impedanzart_waehlen(wahl(2)); }), ersetzt = true;
         break;
       case 5:
-        if (s.sichtbar(Teil::Elemente)) s.elementart_waehlen(wahl(2) == 0, wahl(2)), ersetzt = true;
+        if (s.sichtbar(Teil::Elemente)) befehl([&] { s.elementart_waehlen(wahl(2) == 0, wahl(2)); }), ersetzt = true;
         break;
       case 6:
-        if (erreichbar(s, Teil::Umrechnen, Teil::Elemente)) m = s.umrechnen(), ersetzt = true;
+        if (erreichbar(s, Teil::Umrechnen, Teil::Elemente)) m = befehl([&] { return s.umrechnen(); }), ersetzt = true;
         break;
       case 7:
-        if (erreichbar(s, Teil::Normieren, Teil::TechnischeWerte)) s.normieren(), ersetzt = true;
+        if (erreichbar(s, Teil::Normieren, Teil::TechnischeWerte)) befehl([&] { s.normieren(); }), ersetzt = true;
         break;
       case 8:
-        if (erreichbar(s, Teil::Eintragen, Teil::NormierteWerte)) m = s.eintragen();
+        if (erreichbar(s, Teil::Eintragen, Teil::NormierteWerte)) m = befehl([&] { return s.eintragen(); });
         break;
       case 9:
-        if (erreichbar(s, Teil::Berechnen, Teil::NormierteWerte)) m = s.berechnen();
+        if (erreichbar(s, Teil::Berechnen, Teil::NormierteWerte)) m = befehl([&] { return s.berechnen(); });
         break;
       case 10: {
         const int k = 1 + wahl(4);
-        if (erreichbar(s, netz_normiert_teil(k), Teil::NetzeNormiert)) m = s.netz_zeigen(k, wahl(2) == 0);
+        if (erreichbar(s, netz_normiert_teil(k), Teil::NetzeNormiert)) m = befehl([&] { return s.netz_zeigen(k, wahl(2) == 0); });
         break;
       }
       case 11:
-        if (s.teil(Teil::MenueVerhaeltnisse).aktiv) m = s.verhaeltnisse_zeigen();
+        if (s.bedienbar(Teil::MenueVerhaeltnisse)) m = befehl([&] { return s.verhaeltnisse_zeigen(); });
         break;
       case 12: {
         const int k = 1 + wahl(4);
-        if (erreichbar(s, verhaeltnis_teil(k), Teil::VerhaeltnisWahl)) m = s.verhaeltnis_zeigen(k);
+        if (erreichbar(s, verhaeltnis_teil(k), Teil::VerhaeltnisWahl)) m = befehl([&] { return s.verhaeltnis_zeigen(k); });
         break;
       }
       case 13:
         // The overview hides the tolerance panel; the menu shows it again.
         if (s.toleranzmodus() && s.sichtbar(Teil::Toleranzen))
-          s.toleranz_beenden();
+          befehl([&] { s.toleranz_beenden(); });
         else
-          m = s.toleranz_beginnen();
+          m = befehl([&] { return s.toleranz_beginnen(); });
         break;
       case 14:
         if (s.toleranzmodus()) {
-          s.toleranz_waehlen(wahl(5), wahl(5));
+          befehl([&] { s.toleranz_waehlen(wahl(5), wahl(5)); });
           const int k = 1 + wahl(4);
-          if (s.teil(toleranzbild_teil(k)).aktiv) s.toleranzbild_zeigen(k);
+          if (s.teil(toleranzbild_teil(k)).aktiv) befehl([&] { s.toleranzbild_zeigen(k); });
         }
         break;
       case 15:
         if (s.uebersicht_offen())
-          s.uebersicht_geschlossen();
+          befehl([&] { s.uebersicht_geschlossen(); });
         else
-          m = s.uebersicht_oeffnen();
+          m = befehl([&] { return s.uebersicht_oeffnen(); });
         break;
       case 16:
         if (s.ziehen_moeglich()) {
-          m = s.ziehen(1 + wahl(2), 0.001L + wahl(2000) / 1000.0L, wahl(2001) / 1000.0L - 1, wahl(2) == 0);
+          // Beyond the chart too: the model keeps the fields' range.
+          m = befehl(
+              [&] { return s.ziehen(1 + wahl(2), wahl(2400) / 1000.0L - 0.2L, wahl(2401) / 1000.0L - 1.2L, wahl(2) == 0); });
+          for (const auto& [r, x] : {std::pair{s.zustand().r_aus, s.zustand().x_aus},
+                                     std::pair{s.zustand().r_ein, s.zustand().x_ein}})
+            EXPECT_TRUE(r >= 0.001L && r <= 2 && x >= -1 && x <= 1) << r << " " << x;
           ersetzt = true;
         }
         break;
@@ -169,34 +181,56 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
         static constexpr bool Ansicht::*kEbenen[] = {&Ansicht::guete,     &Ansicht::stehwelle,    &Ansicht::anpassung,
                                                      &Ansicht::bereiche,  &Ansicht::frequenzbahn, &Ansicht::alle_netze,
                                                      &Ansicht::projektion};
-        s.ebene_schalten(kEbenen[wahl(std::size(kEbenen))], wahl(2) == 0);
+        befehl([&] { s.ebene_schalten(kEbenen[wahl(std::size(kEbenen))], wahl(2) == 0); });
         // The path step by step, where a path is shown.
         switch (wahl(5)) {
-          case 0: s.schritte_beginnen(); break;
-          case 1: s.schritt_vor(); break;
-          case 2: s.schritt_zurueck(); break;
-          case 3: s.schritt_wachsen(wahl(11) / 10.0); break;
+          case 0: befehl([&] { s.schritte_beginnen(); }); break;
+          case 1: befehl([&] { s.schritt_vor(); }); break;
+          case 2: befehl([&] { s.schritt_zurueck(); }); break;
+          case 3: befehl([&] { s.schritt_wachsen(wahl(11) / 10.0); }); break;
           default: break;
         }
-        s.normreihe_waehlen(12 * wahl(3));
+        befehl([&] { s.normreihe_waehlen(12 * wahl(3)); });
         // f0 in the response window, where the entry has none.
-        if (s.frequenz_fragen() && wahl(4) == 0) ersetzt = s.frequenz_eingeben(kTexte[wahl(std::size(kTexte))]).ok;
+        if (s.frequenz_fragen() && wahl(4) == 0)
+          ersetzt = befehl([&] { return s.frequenz_eingeben(kTexte[wahl(std::size(kTexte))]); }).ok;
         break;
       }
       case 18: {
-        // Practice: a task, an attempt or the solution, and its end brings
-        // back the design it replaced.
+        // Practice: a task (now and then one beyond the range), its kind, an
+        // attempt or the solution; its end brings back the design it
+        // replaced.
         const bool neu = !s.uebung_aktiv();
         const Entwurf davor = neu ? s.entwurf() : *s.vor_der_uebung();
-        if (neu) s.uebung_beginnen();
-        const Aufgabe a = aufgabe_erzeugen(static_cast<std::uint32_t>(wahl(100000)));
-        switch (wahl(3)) {
-          case 0: s.aufgabe_zeigen(a); break;
-          case 1: s.versuch_zeigen(a, Antwort{1 + wahl(2), wahl(200) / 100.0L - 1, wahl(200) / 100.0L - 1}); break;
-          default: s.loesung_zeigen(a); break;
+        const std::uint32_t nummer = wahl(10) == 0 ? 1000000u + wahl(10) : static_cast<std::uint32_t>(wahl(100000));
+        if (neu || wahl(3) == 0) {
+          m = befehl([&] { return s.aufgabe_stellen(nummer); });
+          EXPECT_EQ(m.empty(), nummer <= kHoechsteAufgabe);
+          if (neu && !m.empty()) {
+            EXPECT_FALSE(s.uebung_aktiv());
+            break;
+          }
+        }
+        switch (wahl(4)) {
+          case 0: befehl([&] { s.uebung_art_waehlen(wahl(2) == 0); }); break;
+          case 1: {
+            Antwortfelder f{1 + wahl(2), kTexte[wahl(std::size(kTexte))], kTexte[wahl(std::size(kTexte))],
+                            wahl(2) == 0 ? Bauart::Induktivitaet : Bauart::Kapazitaet, Bauart::Kapazitaet};
+            const std::string urteil_vorher = s.uebung().urteil;
+            const Sitzung::Antwortpruefung p = befehl([&] { return s.antwort_pruefen(f); });
+            EXPECT_EQ(p.ok, p.feld < 0);
+            // A value that cannot be read leaves the last verdict.
+            EXPECT_EQ(s.uebung().urteil, p.ok ? urteil_text(*s.uebung().aufgabe, s.uebung().technisch,
+                                                            s.versuch()->antwort, *s.uebung().ergebnis)
+                                              : urteil_vorher);
+            m = p.meldungen;
+            break;
+          }
+          case 2: befehl([&] { s.loesung_zeigen(); }); break;
+          default: break;
         }
         if (wahl(3) == 0) {
-          s.uebung_beenden();
+          befehl([&] { s.uebung_beenden(); });
           EXPECT_FALSE(s.uebung_aktiv());
           EXPECT_TRUE(gleicher_entwurf(s.entwurf(), davor)) << unterschied(s.entwurf(), davor);
         }
@@ -206,7 +240,7 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
       case 19: {
         // Opening a design ends a practice; the opened design stays.
         const Entwurf e = wahl(2) == 0 ? anderer : entwurf_vorher;
-        s.oeffnen(e, "entwurf.zirkulon");
+        befehl([&] { s.oeffnen(e, "entwurf.zirkulon"); });
         EXPECT_FALSE(s.uebung_aktiv());
         EXPECT_FALSE(s.geaendert());
         EXPECT_EQ(s.datei(), "entwurf.zirkulon");
@@ -216,15 +250,28 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
       case 20: {
         // A new size: everything travels to a new model.
         Sitzung neu;
-        neu.oeffnen(s.entwurf(), "neustart.zirkulon");
-        neu.uebernehmen(s.datei(), s.geaendert());
-        if (s.uebung_aktiv() && s.vor_der_uebung()) neu.uebung_uebernehmen(*s.vor_der_uebung());
+        neu.uebernehmen(s.schnappschuss());
         EXPECT_TRUE(gleicher_entwurf(neu.entwurf(), s.entwurf())) << unterschied(neu.entwurf(), s.entwurf());
         EXPECT_EQ(neu.datei(), s.datei());
         EXPECT_EQ(neu.geaendert(), s.geaendert());
-        EXPECT_EQ(neu.uebung_aktiv(), s.uebung_aktiv() && s.vor_der_uebung().has_value());
+        EXPECT_EQ(neu.uebung_aktiv(), s.uebung_aktiv());
+        if (s.uebung_aktiv()) {
+          EXPECT_EQ(neu.uebung().technisch, s.uebung().technisch);
+        }
+        EXPECT_EQ(neu.antwort_gesperrt(), s.antwort_gesperrt());
+        EXPECT_EQ(neu.aufgabe_text(), s.aufgabe_text());
         break;
       }
+      case 22:
+        // The response window: only over computed networks.
+        if (s.frequenzgang_offen()) {
+          befehl([&] { s.frequenzgang_schliessen(); });
+        } else {
+          m = befehl([&] { return s.frequenzgang_oeffnen(); });
+          EXPECT_EQ(s.frequenzgang_offen(), m.empty() && !s.antwort_gesperrt());
+          EXPECT_EQ(m.empty(), s.zustand().nw_computed || s.antwort_gesperrt());
+        }
+        break;
       default: {
         // Saving and opening the design gives the same design.
         Sitzung neu;
@@ -233,12 +280,13 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
         EXPECT_EQ(eingaben(neu), eingaben(s));
         // Saved, the user's design has no unsaved changes (a practice's task
         // is not the user's design and is not what is saved).
-        s.gespeichert("gespeichert.zirkulon");
+        befehl([&] { s.gespeichert("gespeichert.zirkulon"); });
         EXPECT_FALSE(s.geaendert());
         break;
       }
     }
-    if (gehoert != gehoert_vorher || !m.empty()) ++ausgefuehrt;
+    if (befehle > 0) ++ausgefuehrt;
+    EXPECT_EQ(gehoert - gehoert_vorher, befehle);
     meldungen += static_cast<unsigned>(m.size());
     for (const Meldung& x : m) EXPECT_FALSE(x.text.empty());
     // Nothing the user entered is lost without an action that replaces it.
@@ -251,14 +299,29 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
       EXPECT_TRUE(s.toleranzmodus());
     }
     EXPECT_EQ(s.toleranzmodus(), !s.teil(Teil::Eingabeart).aktiv);
-    EXPECT_LE(gehoert - gehoert_vorher, 4u);  // once per command called
     if (s.ziehen_moeglich()) {
       EXPECT_EQ(s.eingabeart(), 0);
     }
     // A practice's answer stays hidden until its solution is shown.
     if (s.antwort_gesperrt()) {
-      EXPECT_FALSE(s.bedienbar(Teil::Berechnen) || s.bedienbar(Teil::NetzNormiert1) ||
-                   s.bedienbar(Teil::MenueVerhaeltnisse));
+      for (const Teil t : {Teil::Berechnen, Teil::NetzNormiert1, Teil::NetzTechnisch4, Teil::Verhaeltnis2,
+                           Teil::Toleranzbild3, Teil::MenueVerhaeltnisse, Teil::MenueToleranz, Teil::MenueUebersicht,
+                           Teil::MenueFrequenzgang, Teil::MenueUebungsblatt})
+        EXPECT_FALSE(s.bedienbar(t)) << static_cast<int>(t);
+    }
+    // The task stays as it was asked: nothing can change or drag it.
+    if (s.uebung_aktiv()) {
+      const Aufgabe& a = s.uebung().aufgabe->aufgabe;
+      EXPECT_EQ(s.zustand().r_aus, a.r_aus);
+      EXPECT_EQ(s.zustand().x_aus, a.x_aus);
+      EXPECT_EQ(s.zustand().r_ein, a.r_ein);
+      EXPECT_EQ(s.zustand().x_ein, a.x_ein);
+      EXPECT_FALSE(s.ziehen_moeglich());
+      for (const Teil t : {Teil::Eingabeart, Teil::Impedanzart, Teil::FeldRAus, Teil::FeldXEin, Teil::FeldRb})
+        EXPECT_FALSE(s.bedienbar(t)) << static_cast<int>(t);
+    } else {
+      EXPECT_FALSE(s.versuch().has_value());
+      EXPECT_TRUE(s.uebung().urteil.empty());
     }
     // Steps only over a path that is shown.
     if (s.schritte()) {
@@ -306,13 +369,11 @@ TEST(Sitzung, PracticeAndOpeningDoNotMix) {
   s.eingabeart_waehlen(0);
   ASSERT_TRUE(s.feld_eingeben(Feld::r_aus, "0.3").ok);
   const Entwurf eigener = s.entwurf();
-  s.uebung_beginnen();
-  s.aufgabe_zeigen(aufgabe_erzeugen(4711));
+  s.aufgabe_stellen(4711);
   s.uebung_beenden();
   EXPECT_TRUE(gleicher_entwurf(s.entwurf(), eigener));
 
-  s.uebung_beginnen();
-  s.aufgabe_zeigen(aufgabe_erzeugen(4711));
+  s.aufgabe_stellen(4711);
   Entwurf geoeffnet = eigener;
   geoeffnet.werte.r_aus = 1.25L;
   geoeffnet.berechnet = true;

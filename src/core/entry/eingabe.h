@@ -72,6 +72,10 @@ inline constexpr Extended kObergrenze = 1e99L;
                                        int format_stellen = 4, Extended lower = kUntergrenze,
                                        Extended upper = kObergrenze);
 
+// A value moved on the chart, taken to a thousandth (what a pixel of the
+// chart resolves) and into the range the field's check accepts.
+Extended im_feldbereich(Feld f, Extended v);
+
 // Stores an accepted value with its side effects (freq and omega follow
 // each other) and says what has to follow.
 Folge speichern(Feld f, Extended v, Zustand& z);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "core/entry/eingabe.h"
@@ -65,6 +66,9 @@ bool besteht(EigenePruefung::Art art, Extended v) {
   return false;
 }
 
+// The smallest step the chart resolves: a positive value's least.
+constexpr Extended kTausendstel = 0.001L;
+
 // Byte offsets of the UTF-8 characters of s.
 std::vector<std::size_t> zeichenanfaenge(const std::string& s) {
   std::vector<std::size_t> a;
@@ -76,6 +80,17 @@ std::vector<std::size_t> zeichenanfaenge(const std::string& s) {
 Pruefung abgelehnt(MessageKind art, std::string meldung) { return Pruefung{false, 0, art, std::move(meldung)}; }
 
 }  // namespace
+
+Extended im_feldbereich(Feld f, Extended v) {
+  v = std::round(v * 1000) / 1000;
+  switch (daten(f).pruefung.art) {
+    case EigenePruefung::Keine: return v;
+    case EigenePruefung::Positiv: return std::max(v, kTausendstel);
+    case EigenePruefung::NullBisZwei: return std::clamp(v, kTausendstel, 2.0L);
+    case EigenePruefung::PlusMinusEins: return std::clamp(v, -1.0L, 1.0L);
+  }
+  return v;
+}
 
 std::string texte::eingabe_zitieren(const std::string& eingabe) {
   constexpr std::size_t kHoechstens = 60, kRand = 28;

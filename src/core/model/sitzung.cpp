@@ -9,6 +9,8 @@
 #include "core/chart/markieren.h"
 #include "core/networks/texte.h"
 #include "core/overview/texte.h"
+#include "core/practice/texte.h"
+#include "core/practice/urteil.h"
 #include "core/response/texte.h"
 #include "core/state/startup.h"
 
@@ -41,7 +43,7 @@ Sitzung::Sitzung() {
     t(verhaeltnis_teil(k)).sichtbar = false;
   }
   normwerte_anwenden();
-  bezug_ = entwurf();
+  datei_.bezug = entwurf();
   offen_ = 0;
   geschrieben_.fill(false);
 }
@@ -106,6 +108,8 @@ void Sitzung::schritte_beginnen() {
     if (!schritte_moeglich()) return;
     schritte_ = Schritte{};
     schritte_melden();
+    // One network step by step, or all at once: never both ticked.
+    z_.ansicht.alle_netze = false;
   });
 }
 
@@ -150,11 +154,22 @@ void Sitzung::schritt_wachsen(double anteil) {
   });
 }
 
+int Sitzung::beobachten(std::function<void(unsigned)> f) {
+  beobachter_.emplace_back(naechster_beobachter_, std::move(f));
+  return naechster_beobachter_++;
+}
+
+void Sitzung::nicht_mehr_beobachten(int nummer) {
+  std::erase_if(beobachter_, [nummer](const auto& b) { return b.first == nummer; });
+}
+
 void Sitzung::ankuendigen() {
   // Every command may change the column; the views compare cheaply.
   const unsigned was = offen_ | aenderung::kSpalte | aenderung::kDatei;
   offen_ = 0;
-  if (beobachter_) beobachter_(was);
+  // A view may stop listening while it hears: a copy is told.
+  const auto alle = beobachter_;
+  for (const auto& [nummer, f] : alle) f(was);
 }
 
 void Sitzung::feld_schreiben(Feld f) {
@@ -193,8 +208,8 @@ int Sitzung::karte() const {
 }
 
 bool Sitzung::ziehen_moeglich() const {
-  return eingabeart_ == 0 && z_.norm_input && !sichtbar(T::Toleranzen) && sichtbar(T::NormierteWerte) &&
-         art_ != Bildinhalt::Art::Diagramm && art_ != Bildinhalt::Art::Toleranz;
+  return !aufgabe_fest() && eingabeart_ == 0 && z_.norm_input && !sichtbar(T::Toleranzen) &&
+         sichtbar(T::NormierteWerte) && art_ != Bildinhalt::Art::Diagramm && art_ != Bildinhalt::Art::Toleranz;
 }
 
 // Normalised entry has no parts: the chosen series waits.
@@ -217,6 +232,11 @@ void Sitzung::elementpanels_wechseln() {
 Sitzung::Eingabe Sitzung::feld_eingeben(Feld f, const std::string& text) {
   Eingabe e;
   ablauf([&] {
+    // The fields show the task; the view offers none of them.
+    if (aufgabe_fest()) {
+      e.ok = false;
+      return;
+    }
     const Feldtext& zuletzt = felder_[static_cast<std::size_t>(f)];
     std::optional<Extended> bekannt;
     if (text == zuletzt.text) bekannt = zuletzt.wert;
@@ -269,6 +289,12 @@ void Sitzung::feld_betreten() {
 
 void Sitzung::eingabeart_waehlen(int item) {
   ablauf([&] {
+    if (!aufgabe_fest()) eingabeart_setzen(item);
+  });
+}
+
+void Sitzung::eingabeart_setzen(int item) {
+  {
     eingabeart_ = item;
     verbergen({T::VerhaeltnisWahl, T::Verhaeltnisse, T::NetzeTechnisch, T::NetzeNormiert, T::NormierteWerte,
                T::TechnischeWerte, T::Elemente, T::Frequenz});
@@ -288,11 +314,17 @@ void Sitzung::eingabeart_waehlen(int item) {
     if (elementart_aus_ < 0 || elementart_ein_ < 0) t(T::Umrechnen).aktiv = false;
     normwerte_anwenden();
     melden(aenderung::kNetze);
-  });
+  }
 }
 
 void Sitzung::impedanzart_waehlen(int item) {
   ablauf([&] {
+    if (!aufgabe_fest()) impedanzart_setzen(item);
+  });
+}
+
+void Sitzung::impedanzart_setzen(int item) {
+  {
     impedanzart_ = item;
     if (item == 0) {
       zeigen(T::NormierteWerte, 70);
@@ -316,7 +348,7 @@ void Sitzung::impedanzart_waehlen(int item) {
     z_.nw_computed = false;
     normwerte_anwenden();
     melden(aenderung::kNetze);
-  });
+  }
 }
 
 void Sitzung::elementart_waehlen(bool aus, int item) {
@@ -408,19 +440,36 @@ Meldungen Sitzung::netze_rechnen() {
   return m;
 }
 
+namespace {
+
+bool zwischen(Teil x, Teil erster, Teil letzter) {
+  return static_cast<int>(x) >= static_cast<int>(erster) && static_cast<int>(x) <= static_cast<int>(letzter);
+}
+
+// What would change a practice's task.
+bool aendert_aufgabe(Teil x) {
+  return x == T::Eingabeart || x == T::Impedanzart || x == T::Normieren || x == T::Umrechnen ||
+         zwischen(x, T::FeldRAus, T::FeldRb);
+}
+
+// What would show a practice's answer.
+bool zeigt_antwort(Teil x) {
+  return x == T::Berechnen || zwischen(x, T::NetzNormiert1, T::Toleranzbild4) ||
+         zwischen(x, T::MenueVerhaeltnisse, T::MenueUebungsblatt);
+}
+
+}  // namespace
+
 bool Sitzung::bedienbar(Teil x) const {
   if (!teil(x).aktiv) return false;
-  if (!antwort_gesperrt()) return true;
-  const int i = static_cast<int>(x);
-  const bool zeigt_antwort = x == T::Berechnen || x == T::MenueVerhaeltnisse ||
-                             (i >= static_cast<int>(T::NetzNormiert1) && i <= static_cast<int>(T::Toleranzbild4));
-  return !zeigt_antwort;
+  if (aufgabe_fest() && aendert_aufgabe(x)) return false;
+  return !(antwort_gesperrt() && zeigt_antwort(x));
 }
 
 Meldungen Sitzung::berechnen() {
   Meldungen m;
-  if (antwort_gesperrt()) return m;
   ablauf([&] {
+    if (antwort_gesperrt()) return;
     if (eingabeart_ == 0) {
       zeigen(T::NetzeNormiert);
       if (z_.norm_input) {
@@ -481,7 +530,9 @@ Meldungen Sitzung::verhaeltnisse_berechnen() {
 
 Meldungen Sitzung::verhaeltnisse_zeigen() {
   Meldungen m;
-  ablauf([&] { m = verhaeltnisse_berechnen(); });
+  ablauf([&] {
+    if (!antwort_gesperrt()) m = verhaeltnisse_berechnen();
+  });
   return m;
 }
 
@@ -533,6 +584,7 @@ std::vector<Teil> Sitzung::toleranz_sperrliste() const {
 Meldungen Sitzung::toleranz_beginnen() {
   Meldungen m;
   ablauf([&] {
+    if (antwort_gesperrt()) return;
     diagramm_neu();
     verbergen({T::Verhaeltnisse, T::VerhaeltnisWahl});
     if (!z_.nw_computed) {
@@ -592,6 +644,7 @@ void Sitzung::toleranzbild_zeigen(int k) {
 Meldungen Sitzung::uebersicht_oeffnen() {
   Meldungen m;
   ablauf([&] {
+    if (antwort_gesperrt()) return;
     if (!z_.nw_computed) {
       m.push_back({MessageKind::Confirmation, texte::kUebersichtErstNachBerechnung});
       return;
@@ -599,12 +652,34 @@ Meldungen Sitzung::uebersicht_oeffnen() {
     uebersicht_offen_ = true;
     m = verhaeltnisse_berechnen();
     // Drawing the cards of the overview leaves the last one's image of the
-    // main window showing, as it always did.
+    // main window showing, as it always did: drawn for these networks, not
+    // left from an earlier drawing.
     for (int k = 1; k <= 4; ++k)
       if (z_.nw_valid[k]) nur_karte(k);
-    melden(aenderung::kUebersicht | aenderung::kUebersichtOeffnen);
+    melden(aenderung::kUebersicht | aenderung::kUebersichtOeffnen | aenderung::kKarte);
   });
   return m;
+}
+
+Meldungen Sitzung::frequenzgang_oeffnen() {
+  Meldungen m;
+  ablauf([&] {
+    if (antwort_gesperrt()) return;
+    if (!z_.nw_computed) {
+      m.push_back({MessageKind::Confirmation, texte::kFrequenzgangErstNachBerechnung});
+      return;
+    }
+    frequenzgang_offen_ = true;
+    melden(aenderung::kFrequenzgang | aenderung::kNetze);
+  });
+  return m;
+}
+
+void Sitzung::frequenzgang_schliessen() {
+  ablauf([&] {
+    frequenzgang_offen_ = false;
+    melden(aenderung::kFrequenzgang);
+  });
 }
 
 void Sitzung::uebersicht_geschlossen() {
@@ -621,8 +696,9 @@ void Sitzung::uebersicht_geschlossen() {
 Meldungen Sitzung::ziehen(int welcher, Extended r, Extended x, bool loslassen) {
   Meldungen m;
   ablauf([&] {
-    (welcher == 1 ? z_.r_aus : z_.r_ein) = r;
-    (welcher == 1 ? z_.x_aus : z_.x_ein) = x;
+    if (!ziehen_moeglich()) return;
+    (welcher == 1 ? z_.r_aus : z_.r_ein) = im_feldbereich(welcher == 1 ? Feld::r_aus : Feld::r_ein, r);
+    (welcher == 1 ? z_.x_aus : z_.x_ein) = im_feldbereich(welcher == 1 ? Feld::x_aus : Feld::x_ein, x);
     felder_schreiben();
     const bool berechnet = z_.nw_computed;
     const int netz = z_.draw_paths ? z_.nw_sel : 0;
@@ -641,9 +717,13 @@ Meldungen Sitzung::ziehen(int welcher, Extended r, Extended x, bool loslassen) {
 }
 
 void Sitzung::ebene_schalten(bool Ansicht::*ebene, bool an) {
-  if (z_.ansicht.*ebene == an) return;
   ablauf([&] {
+    if (z_.ansicht.*ebene == an) return;
     z_.ansicht.*ebene = an;
+    if (ebene == &Ansicht::alle_netze && an && schritte_) {
+      schritte_.reset();
+      schritte_melden();
+    }
     // Projection writes the card's values larger.
     melden(aenderung::kDiagramm | aenderung::kAnsicht | (ebene == &Ansicht::projektion ? aenderung::kKarte : 0u));
   });
@@ -727,12 +807,12 @@ void Sitzung::entwurf_laden(const Entwurf& e) {
     }
 
     const bool elemente = e.art == Eingabeart::Reihe || e.art == Eingabeart::Parallel;
-    eingabeart_waehlen(elemente ? (e.art == Eingabeart::Reihe ? 1 : 2) : 0);
+    eingabeart_setzen(elemente ? (e.art == Eingabeart::Reihe ? 1 : 2) : 0);
     if (elemente) {
       elementart_waehlen(true, z_.za_with_L ? 0 : 1);
       elementart_waehlen(false, z_.ze_with_L ? 0 : 1);
     } else {
-      impedanzart_waehlen(e.art == Eingabeart::Technisch ? 1 : 0);
+      impedanzart_setzen(e.art == Eingabeart::Technisch ? 1 : 0);
     }
     felder_schreiben();
 
@@ -755,44 +835,22 @@ void Sitzung::oeffnen(const Entwurf& e, const std::string& pfad) {
   ablauf([&] {
     // The opened design is the one to keep: the practice ends without
     // bringing back the design it replaced.
-    if (uebung_aktiv_) {
-      uebung_aktiv_ = false;
-      vor_der_uebung_.reset();
-      melden(aenderung::kUebung);
-    }
+    if (uebung_.aktiv) uebung_schliessen();
     entwurf_laden(e);
-    datei_ = pfad;
-    bezug_ = entwurf();
-    geaendert_mitgebracht_ = false;
+    datei_ = {pfad, entwurf(), false};
   });
 }
 
-Entwurf Sitzung::eigener_entwurf() const { return uebung_aktiv_ && vor_der_uebung_ ? *vor_der_uebung_ : entwurf(); }
+Entwurf Sitzung::eigener_entwurf() const { return uebung_.aktiv && uebung_.vorher ? *uebung_.vorher : entwurf(); }
 
 void Sitzung::gespeichert(const std::string& pfad) {
-  ablauf([&] {
-    datei_ = pfad;
-    bezug_ = eigener_entwurf();
-    geaendert_mitgebracht_ = false;
-  });
-}
-
-void Sitzung::datei_vergessen() {
-  ablauf([&] { datei_.clear(); });
-}
-
-void Sitzung::uebernehmen(const std::string& pfad, bool geaendert) {
-  ablauf([&] {
-    datei_ = pfad;
-    bezug_ = entwurf();
-    geaendert_mitgebracht_ = geaendert;
-  });
+  ablauf([&] { datei_ = {pfad, eigener_entwurf(), false}; });
 }
 
 // A practice does not change the user's design: the one it replaced counts.
 bool Sitzung::geaendert() const {
-  if (geaendert_mitgebracht_) return true;
-  return !gleicher_entwurf(eigener_entwurf(), bezug_);
+  if (datei_.geaendert_mitgebracht) return true;
+  return !gleicher_entwurf(eigener_entwurf(), datei_.bezug);
 }
 
 bool gleicher_entwurf(const Entwurf& a, const Entwurf& b) {
@@ -810,51 +868,100 @@ bool gleicher_entwurf(const Entwurf& a, const Entwurf& b) {
 
 // ---- Practice ---------------------------------------------------------------
 
-void Sitzung::uebung_beginnen() {
+Meldungen Sitzung::aufgabe_stellen(std::uint32_t nummer) {
+  Meldungen m;
   ablauf([&] {
-    if (!vor_der_uebung_) vor_der_uebung_ = entwurf();
-    uebung_aktiv_ = true;
+    if (!aufgaben_im_bereich(nummer, 1)) {
+      m.push_back({MessageKind::Error, texte::aufgabe_ausserhalb()});
+      return;
+    }
+    if (!uebung_.aktiv) {
+      uebung_.vorher = entwurf();
+      uebung_.aktiv = true;
+    }
+    uebung_.aufgabe = technische_aufgabe(nummer);
+    aufgabe_laden();
+  });
+  return m;
+}
+
+// The task as a normalised design, marked: fields, markers, nothing solved,
+// no answer yet, and the answer locked again.
+void Sitzung::aufgabe_laden() {
+  uebung_.antwort.reset();
+  uebung_.ergebnis.reset();
+  uebung_.urteil.clear();
+  uebung_.geloest = false;
+  const Aufgabe& a = uebung_.aufgabe->aufgabe;
+  Entwurf e;
+  e.art = Eingabeart::Normiert;
+  e.werte = z_;
+  e.werte.r_aus = a.r_aus;
+  e.werte.x_aus = a.x_aus;
+  e.werte.r_ein = a.r_ein;
+  e.werte.x_ein = a.x_ein;
+  e.markiert = true;
+  entwurf_laden(e);
+  melden(aenderung::kUebung);
+}
+
+void Sitzung::uebung_art_waehlen(bool technisch) {
+  ablauf([&] {
+    if (uebung_.technisch == technisch) return;
+    uebung_.technisch = technisch;
+    // The same task in the other quantities: asked anew.
+    if (uebung_.aktiv && uebung_.aufgabe) aufgabe_laden();
     melden(aenderung::kUebung);
   });
 }
 
-void Sitzung::uebung_uebernehmen(const Entwurf& vorher) {
-  ablauf([&] {
-    vor_der_uebung_ = vorher;
-    bezug_ = vorher;
-    uebung_aktiv_ = true;
-    melden(aenderung::kUebung);
-  });
+std::string Sitzung::aufgabe_text() const {
+  return uebung_.aufgabe ? aufgabe_beschreibung(*uebung_.aufgabe, uebung_.technisch) : std::string();
 }
 
-// The task as a normalised design, marked: fields, markers, nothing solved.
-void Sitzung::aufgabe_zeigen(const Aufgabe& a) {
-  ablauf([&] {
-    aufgabe_nummer_ = a.nummer;
-    Entwurf e;
-    e.art = Eingabeart::Normiert;
-    e.werte = z_;
-    e.werte.r_aus = a.r_aus;
-    e.werte.x_aus = a.x_aus;
-    e.werte.r_ein = a.r_ein;
-    e.werte.x_ein = a.x_ein;
-    e.markiert = true;
-    entwurf_laden(e);
-  });
+Sitzung::Antwortpruefung Sitzung::antwort_pruefen(const Antwortfelder& f) {
+  Antwortpruefung r;
+  ablauf([&] { antwort_werten(f, r); });
+  return r;
 }
 
-void Sitzung::versuch_zeigen(const Aufgabe& a, const Antwort& w) {
-  ablauf([&] {
-    aufgabe_zeigen(a);
-    versuch_ = Versuch{a, w};
-    melden(aenderung::kDiagramm);
-  });
+void Sitzung::antwort_werten(const Antwortfelder& f, Antwortpruefung& r) {
+  if (!uebung_.aktiv || !uebung_.aufgabe) return;
+  const TechnischeAufgabe& t = *uebung_.aufgabe;
+  const bool technisch = uebung_.technisch;
+  // Read as every entry field of the program reads; parts as the element
+  // fields read them.
+  std::array<Extended, 2> werte{};
+  const std::array<const std::string*, 2> eingaben{&f.laengs, &f.quer};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const Pruefung p = eingabe_pruefen(technisch ? Feld::LCa_el : Feld::Ra_el, *eingaben[i]);
+    if (!p.ok) {
+      const char* name = i == 0 ? (technisch ? "Längselement" : "x") : (technisch ? "Querelement" : "b");
+      r.ok = false;
+      r.meldungen = {{p.art, texte::feld_meldung(name, p.meldung)}};
+      r.feld = static_cast<int>(i);
+      return;
+    }
+    werte[i] = p.wert;
+  }
+  Antwort w{f.struktur, werte[0], werte[1]};
+  const TeileAntwort teile{f.struktur, Bauteil{f.laengs_art, werte[0]}, Bauteil{f.quer_art, werte[1]}};
+  if (technisch) w = normiert(t, teile);
+  const Pruefergebnis p = technisch ? teile_pruefen(t, teile) : zirkulon::antwort_pruefen(t.aufgabe, w);
+  aufgabe_laden();
+  uebung_.antwort = f;
+  uebung_.ergebnis = p;
+  uebung_.urteil = urteil_text(t, technisch, w, p);
+  versuch_ = Versuch{t.aufgabe, w};
+  melden(aenderung::kDiagramm);
 }
 
-void Sitzung::loesung_zeigen(const Aufgabe& a) {
+void Sitzung::loesung_zeigen() {
   ablauf([&] {
-    aufgabe_zeigen(a);
-    geloeste_aufgabe_ = a.nummer;
+    if (!uebung_.aktiv || !uebung_.aufgabe) return;
+    aufgabe_laden();
+    uebung_.geloest = true;
+    uebung_.urteil = loesung_text(*uebung_.aufgabe, uebung_.technisch);
     berechnen();
     for (int k = 1; k <= 4; ++k)
       if (z_.nw_valid[k]) {
@@ -864,14 +971,58 @@ void Sitzung::loesung_zeigen(const Aufgabe& a) {
   });
 }
 
+// The practice is over; what it showed goes with it.
+void Sitzung::uebung_schliessen() {
+  uebung_.aktiv = false;
+  uebung_.aufgabe.reset();
+  uebung_.antwort.reset();
+  uebung_.ergebnis.reset();
+  uebung_.urteil.clear();
+  uebung_.geloest = false;
+  uebung_.vorher.reset();
+  versuch_.reset();
+  melden(aenderung::kUebung | aenderung::kDiagramm);
+}
+
 void Sitzung::uebung_beenden() {
   ablauf([&] {
-    uebung_aktiv_ = false;
-    aufgabe_nummer_.reset();
-    geloeste_aufgabe_.reset();
-    if (vor_der_uebung_) entwurf_laden(*vor_der_uebung_);
-    vor_der_uebung_.reset();
+    if (!uebung_.aktiv) return;
+    const std::optional<Entwurf> vorher = uebung_.vorher;
+    uebung_schliessen();
+    if (vorher) entwurf_laden(*vorher);
+  });
+}
+
+Schnappschuss Sitzung::schnappschuss() const {
+  Schnappschuss s{entwurf(), datei_.pfad, geaendert(), std::nullopt};
+  if (uebung_.aktiv && uebung_.aufgabe)
+    s.uebung = Schnappschuss::Uebung{uebung_.aufgabe->aufgabe.nummer, uebung_.technisch, uebung_.geloest,
+                                     uebung_.vorher, uebung_.antwort};
+  return s;
+}
+
+// As the old program had it: the design as it was on screen, its file and
+// whether it had unsaved changes, and a practice over the design it
+// replaced, with its last answer graded again or its solution.
+void Sitzung::uebernehmen(const Schnappschuss& s) {
+  ablauf([&] {
+    if (uebung_.aktiv) uebung_schliessen();
+    entwurf_laden(s.entwurf);
+    datei_ = {s.datei, entwurf(), s.geaendert};
+    if (!s.uebung || !aufgaben_im_bereich(s.uebung->nummer, 1)) return;
+    uebung_.aktiv = true;
+    uebung_.technisch = s.uebung->technisch;
+    uebung_.vorher = s.uebung->vorher;
+    if (s.uebung->vorher) datei_.bezug = *s.uebung->vorher;
+    uebung_.aufgabe = technische_aufgabe(s.uebung->nummer);
     melden(aenderung::kUebung);
+    if (s.uebung->geloest) {
+      uebung_.geloest = true;
+      uebung_.urteil = loesung_text(*uebung_.aufgabe, uebung_.technisch);
+    } else if (s.uebung->antwort) {
+      Antwortpruefung r;
+      antwort_werten(*s.uebung->antwort, r);
+    }
   });
 }
 

@@ -78,6 +78,11 @@ enum class Teil : int {
   FeldXEinOhm,
   FeldRb,  // technical fields
   MenueVerhaeltnisse,
+  // The menu items that show an answer, besides the ratios.
+  MenueToleranz,
+  MenueUebersicht,
+  MenueFrequenzgang,
+  MenueUebungsblatt,
   Anzahl
 };
 inline constexpr int kAnzahlTeile = static_cast<int>(Teil::Anzahl);
@@ -112,10 +117,11 @@ inline constexpr unsigned kDiagramm = 1u << 2;    // the chart
 inline constexpr unsigned kKarte = 1u << 3;       // the card's drawing
 inline constexpr unsigned kUebersicht = 1u << 4;  // the overview's drawing
 inline constexpr unsigned kUebersichtOeffnen = 1u << 5;
-inline constexpr unsigned kNetze = 1u << 6;    // networks computed or dropped
-inline constexpr unsigned kAnsicht = 1u << 7;  // layers and standard values
-inline constexpr unsigned kDatei = 1u << 8;    // file name or unsaved changes
-inline constexpr unsigned kUebung = 1u << 9;   // practice began or ended
+inline constexpr unsigned kNetze = 1u << 6;          // networks computed or dropped
+inline constexpr unsigned kAnsicht = 1u << 7;        // layers and standard values
+inline constexpr unsigned kDatei = 1u << 8;          // file name or unsaved changes
+inline constexpr unsigned kUebung = 1u << 9;         // the practice: task, verdict, solution, began or ended
+inline constexpr unsigned kFrequenzgang = 1u << 10;  // the response window opened or closed
 }  // namespace aenderung
 
 // A student's attempt drawn over the task.
@@ -124,14 +130,64 @@ struct Versuch {
   Antwort antwort;
 };
 
+// A student's answer as typed: the structure, the two values and, in a
+// technical task, the kind of each part.
+struct Antwortfelder {
+  int struktur = 1;
+  std::string laengs, quer;
+  Bauart laengs_art = Bauart::Induktivitaet, quer_art = Bauart::Induktivitaet;
+};
+
+// The practice as the student sees it. Plain data: the commands of
+// Sitzung keep its rules.
+struct Uebungsstand {
+  bool aktiv = false;
+  // The task in both forms; technisch chooses the one asked for.
+  std::optional<TechnischeAufgabe> aufgabe;
+  bool technisch = false;
+  // The last answer as typed and its grade, or the solution, as the
+  // window shows it; its colour only for a grade.
+  std::optional<Antwortfelder> antwort;
+  std::optional<Pruefergebnis> ergebnis;
+  std::string urteil;
+  // The solution was shown: the main window may show the answer.
+  bool geloest = false;
+  // The user's design, back when the practice ends.
+  std::optional<Entwurf> vorher;
+};
+
+// The file a design belongs to. Plain data.
+struct Dateibezug {
+  std::string pfad;  // empty for none
+  Entwurf bezug;     // the design as opened, saved or at start
+  bool geaendert_mitgebracht = false;
+};
+
+// Everything a new start carries to the new program.
+struct Schnappschuss {
+  Entwurf entwurf;
+  std::string datei;
+  bool geaendert = false;
+  struct Uebung {
+    std::uint32_t nummer = 0;
+    bool technisch = false;
+    bool geloest = false;
+    std::optional<Entwurf> vorher;
+    std::optional<Antwortfelder> antwort;
+  };
+  std::optional<Uebung> uebung;
+};
+
 class Sitzung {
  public:
   // The state after the program's start: start values, the column as
   // designed with only the choice of entry showing, nothing drawn.
   Sitzung();
 
-  // Told once per command what changed.
-  void beobachten(std::function<void(unsigned)> f) { beobachter_ = std::move(f); }
+  // Every view that listens is told once per command what changed, in the
+  // order they began to listen. The number ends the listening.
+  int beobachten(std::function<void(unsigned)> f);
+  void nicht_mehr_beobachten(int nummer);
 
   // ---- What the views read ------------------------------------------------
   const Zustand& zustand() const { return z_; }
@@ -159,6 +215,7 @@ class Sitzung {
   bool ausgabe_normiert() const { return z_.norm_input && !elementeingabe(); }
   bool toleranzmodus() const { return toleranzmodus_; }
   bool uebersicht_offen() const { return uebersicht_offen_; }
+  bool frequenzgang_offen() const { return frequenzgang_offen_; }
   // What the chart and the card show; the student's attempt on top.
   Bildinhalt bildinhalt() const;
   const std::optional<Versuch>& versuch() const { return versuch_; }
@@ -219,8 +276,13 @@ class Sitzung {
   Meldungen uebersicht_oeffnen();
   // The overview was closed with its own button.
   void uebersicht_geschlossen();
-  // Drag z aus (1) or z ein (2) to the normalised point; on release the
-  // hints of marking come as after "eintragen".
+  // The response window: like the other views of the networks, only once
+  // they are computed.
+  Meldungen frequenzgang_oeffnen();
+  void frequenzgang_schliessen();
+  // Drag z aus (1) or z ein (2) to the normalised point, taken to a
+  // thousandth (what a pixel resolves) inside the range its fields accept;
+  // on release the hints of marking come as after "eintragen".
   Meldungen ziehen(int welcher, Extended r, Extended x, bool loslassen);
   void ebene_schalten(bool Ansicht::*ebene, bool an);
   void ansicht_setzen(const Ansicht& a);
@@ -248,31 +310,44 @@ class Sitzung {
   // The design was written to the file.
   void gespeichert(const std::string& pfad);
   // The file the design belongs to; empty for none.
-  const std::string& datei() const { return datei_; }
-  void datei_vergessen();
+  const std::string& datei() const { return datei_.pfad; }
   // The design differs from the one opened, saved, or from the start.
   bool geaendert() const;
-  // After a new start with the state carried along: the file and whether
-  // the carried design had unsaved changes.
-  void uebernehmen(const std::string& pfad, bool geaendert);
 
-  // Practice: the design on screen is kept until the practice ends.
-  void uebung_beginnen();
-  void aufgabe_zeigen(const Aufgabe& a);
-  void versuch_zeigen(const Aufgabe& a, const Antwort& w);
-  void loesung_zeigen(const Aufgabe& a);
+  // What a new start carries, and taking it over in the new program.
+  Schnappschuss schnappschuss() const;
+  void uebernehmen(const Schnappschuss& s);
+
+  // Practice. A task by its number: the first one begins the practice and
+  // keeps the design on screen until it ends; a number beyond the tasks is
+  // refused with a message and changes nothing.
+  Meldungen aufgabe_stellen(std::uint32_t nummer);
+  // The task asked for normalised (x and b) or technical (parts).
+  void uebung_art_waehlen(bool technisch);
+  // An answer as typed: read as the entry fields read (parts as the
+  // element fields), graded, and drawn over the task. A field that cannot
+  // be read is named in the message; feld says which (0 series, 1 shunt).
+  struct Antwortpruefung : Eingabe {
+    int feld = -1;
+  };
+  Antwortpruefung antwort_pruefen(const Antwortfelder& f);
+  void loesung_zeigen();
   void uebung_beenden();
-  bool uebung_aktiv() const { return uebung_aktiv_; }
+  const Uebungsstand& uebung() const { return uebung_; }
+  bool uebung_aktiv() const { return uebung_.aktiv; }
+  // The task's text, as the student reads it (empty without a task).
+  std::string aufgabe_text() const;
   // During a practice, until its solution is shown, nothing shows the
-  // answer: computing, the networks, ratios, tolerances, the overview and
-  // the response window.
-  bool antwort_gesperrt() const { return uebung_aktiv_ && geloeste_aufgabe_ != aufgabe_nummer_; }
+  // answer: computing, the networks, ratios, tolerances, the overview, the
+  // response window and the exercise sheet.
+  bool antwort_gesperrt() const { return uebung_.aktiv && !uebung_.geloest; }
+  // During a practice the task is fixed: its values cannot be typed or
+  // dragged, nor the kind of entry changed.
+  bool aufgabe_fest() const { return uebung_.aktiv; }
   // A part as the window offers it: enabled by the user's progress and not
   // locked by a practice.
   bool bedienbar(Teil t) const;
-  const std::optional<Entwurf>& vor_der_uebung() const { return vor_der_uebung_; }
-  // Carried through a new start: a practice with the design it replaced.
-  void uebung_uebernehmen(const Entwurf& vorher);
+  const std::optional<Entwurf>& vor_der_uebung() const { return uebung_.vorher; }
 
  private:
   TeilZustand& t(Teil x) { return teile_[static_cast<std::size_t>(x)]; }
@@ -287,6 +362,11 @@ class Sitzung {
   void felder_schreiben();
   void diagramm_neu();
   void anzeigen(Bildinhalt::Art art, int netz);
+  void aufgabe_laden();
+  void eingabeart_setzen(int item);
+  void impedanzart_setzen(int item);
+  void uebung_schliessen();
+  void antwort_werten(const Antwortfelder& f, Antwortpruefung& r);
   void normwerte_anwenden();
   void elementpanels_wechseln();
   Meldungen netze_rechnen();
@@ -323,15 +403,13 @@ class Sitzung {
   // The last solver run and whether it belongs to the current input.
   std::optional<Loesung> loesung_;
 
-  bool uebung_aktiv_ = false;
-  std::optional<std::uint32_t> aufgabe_nummer_, geloeste_aufgabe_;
-  std::optional<Entwurf> vor_der_uebung_;
-  std::string datei_;
-  Entwurf bezug_;  // the design as opened, saved or at start
-  bool geaendert_mitgebracht_ = false;
+  Uebungsstand uebung_;
+  Dateibezug datei_;
   bool frequenz_gegeben_ = false;
+  bool frequenzgang_offen_ = false;
 
-  std::function<void(unsigned)> beobachter_;
+  std::vector<std::pair<int, std::function<void(unsigned)>>> beobachter_;
+  int naechster_beobachter_ = 0;
   unsigned offen_ = 0;
   int tiefe_ = 0;
 };

@@ -67,6 +67,10 @@ Zustand aufgabe_zustand(const Aufgabe& a) {
   return z;
 }
 
+bool aufgaben_im_bereich(std::uint32_t start, int anzahl) {
+  return anzahl >= 1 && start <= kHoechsteAufgabe && static_cast<std::uint32_t>(anzahl) - 1 <= kHoechsteAufgabe - start;
+}
+
 Aufgabe aufgabe_erzeugen(std::uint32_t nummer) {
   Zufall zufall{nummer};
   for (;;) {

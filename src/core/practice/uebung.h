@@ -26,6 +26,8 @@ Aufgabe aufgabe_erzeugen(std::uint32_t nummer);
 // The task numbers of the practice window, the exercise sheet and the
 // command line: 0 .. kHoechsteAufgabe.
 inline constexpr std::uint32_t kHoechsteAufgabe = 999999;
+// anzahl tasks from start all exist.
+bool aufgaben_im_bereich(std::uint32_t start, int anzahl);
 
 // The task's state: z aus and z ein normalised and the networks solved.
 Zustand aufgabe_zustand(const Aufgabe& a);

@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kGreifweite = 7;  // pixels around a marker that grab it
 
-Extended auf_tausendstel(Extended v) { return std::round(v * 1000) / 1000; }
-
 }  // namespace
 
 // Larger and bold in projection, to be read from the back of the room.
@@ -129,15 +127,12 @@ void TForm1::ablesung_zeigen(QPoint p) {
   }
 }
 
-// One step of a drag to pixel p: the new value (to a thousandth, as one pixel
-// resolves; within the fields' range) goes to the model, which shows it as
+// One step of a drag to pixel p: the value under it goes to the model,
+// which takes it to a thousandth within the fields' range and shows it as
 // the buttons pressed so far would. On release the hints of marking come
 // once, as after typing and pressing "eintragen".
 void TForm1::ziehen_schritt(QPoint p, bool loslassen) {
-  const Zustand& z = zustand();
-  const Extended r = std::clamp(auf_tausendstel(pixel_zu_r(z, p.x())), 0.001L, 2.0L);
-  const Extended x = std::clamp(auf_tausendstel(pixel_zu_x(z, p.y())), -1.0L, 1.0L);
-  zeigen(s_.ziehen(gezogen_, r, x, loslassen));
+  zeigen(s_.ziehen(gezogen_, pixel_zu_r(zustand(), p.x()), pixel_zu_x(zustand(), p.y()), loslassen));
 }
 
 bool TForm1::diagramm_maus(QEvent* e) {

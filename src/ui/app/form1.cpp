@@ -90,10 +90,9 @@ TForm1::TForm1(Messages& meldungen, QWidget* parent) : QMainWindow(parent), meld
   tabfolge_setzen();
   ereignisse_verbinden();
 
-  // The overview window lives as long as this window; when it is closed
-  // with its button, the model hears of it.
-  form2_ = std::make_unique<TForm2>();
-  connect(form2_.get(), &TForm2::geschlossen, this, [this] { ausfuehren([this] { s_.uebersicht_geschlossen(); }); });
+  // The overview window lives as long as this window, a view of the same
+  // model.
+  form2_ = std::make_unique<TForm2>(s_, [this](const std::function<void()>& f) { ausfuehren(f); });
   startaufbau();
   s_.beobachten([this](unsigned was) { modell_zeigen(was); });
 }
@@ -297,61 +296,67 @@ void TForm1::zeigen(const Meldungen& m) {
 
 namespace {
 
-// The control that shows each part of the model's column.
-constexpr std::array<Id, kAnzahlTeile> kTeilControls{
-    Id::RG_z_be,
-    Id::RG_imped,
-    Id::P_norm,
-    Id::P_techn,
-    Id::p_elemente,
-    Id::P_freq,
-    Id::P_toleranz,
-    Id::P_verh_anzeigen,
-    Id::p_verh,
-    Id::P_norm_anzeigen,
-    Id::P_techn_anzeigen,
-    Id::RG_za_sp,
-    Id::RG_ze_sp,
-    Id::P_ra,
-    Id::P_laca,
-    Id::P_re,
-    Id::P_lece,
-    Id::Image1,
-    Id::Image2,
-    Id::Image3,
-    Id::Image4,
-    Id::Image5,
-    Id::B_rechne_t_impedanz,
-    Id::B_ein,
-    Id::B_nw_rechnen,
-    Id::B_norm,
-    Id::B_norm_nw1,
-    Id::B_norm_nw2,
-    Id::B_norm_nw3,
-    Id::B_norm_nw4,
-    Id::B_tech_nw1,
-    Id::B_tech_nw2,
-    Id::B_tech_nw3,
-    Id::B_tech_nw4,
-    Id::B_verh1,
-    Id::B_verh2,
-    Id::B_verh3,
-    Id::B_verh4,
-    Id::B_tol_nw1,
-    Id::B_tol_nw2,
-    Id::B_tol_nw3,
-    Id::B_tol_nw4,
-    Id::E_rezan,
-    Id::E_imzan,
-    Id::E_rezen,
-    Id::E_imzen,
-    Id::E_rezat,
-    Id::E_imzat,
-    Id::E_rezet,
-    Id::E_imzet,
-    Id::E_rb,
-    Id::Form1,
+// The control that shows each part of the model's column; the menu items
+// among the parts are in kTeilMenues.
+struct TeilControl {
+  Teil teil;
+  Id id;
 };
+constexpr TeilControl kTeilControls[] = {
+    {Teil::Eingabeart, Id::RG_z_be},
+    {Teil::Impedanzart, Id::RG_imped},
+    {Teil::NormierteWerte, Id::P_norm},
+    {Teil::TechnischeWerte, Id::P_techn},
+    {Teil::Elemente, Id::p_elemente},
+    {Teil::Frequenz, Id::P_freq},
+    {Teil::Toleranzen, Id::P_toleranz},
+    {Teil::VerhaeltnisWahl, Id::P_verh_anzeigen},
+    {Teil::Verhaeltnisse, Id::p_verh},
+    {Teil::NetzeNormiert, Id::P_norm_anzeigen},
+    {Teil::NetzeTechnisch, Id::P_techn_anzeigen},
+    {Teil::ElementartAus, Id::RG_za_sp},
+    {Teil::ElementartEin, Id::RG_ze_sp},
+    {Teil::WiderstandAus, Id::P_ra},
+    {Teil::BlindelementAus, Id::P_laca},
+    {Teil::WiderstandEin, Id::P_re},
+    {Teil::BlindelementEin, Id::P_lece},
+    {Teil::Karte1, Id::Image1},
+    {Teil::Karte2, Id::Image2},
+    {Teil::Karte3, Id::Image3},
+    {Teil::Karte4, Id::Image4},
+    {Teil::Karte5, Id::Image5},
+    {Teil::Umrechnen, Id::B_rechne_t_impedanz},
+    {Teil::Eintragen, Id::B_ein},
+    {Teil::Berechnen, Id::B_nw_rechnen},
+    {Teil::Normieren, Id::B_norm},
+    {Teil::NetzNormiert1, Id::B_norm_nw1},
+    {Teil::NetzNormiert2, Id::B_norm_nw2},
+    {Teil::NetzNormiert3, Id::B_norm_nw3},
+    {Teil::NetzNormiert4, Id::B_norm_nw4},
+    {Teil::NetzTechnisch1, Id::B_tech_nw1},
+    {Teil::NetzTechnisch2, Id::B_tech_nw2},
+    {Teil::NetzTechnisch3, Id::B_tech_nw3},
+    {Teil::NetzTechnisch4, Id::B_tech_nw4},
+    {Teil::Verhaeltnis1, Id::B_verh1},
+    {Teil::Verhaeltnis2, Id::B_verh2},
+    {Teil::Verhaeltnis3, Id::B_verh3},
+    {Teil::Verhaeltnis4, Id::B_verh4},
+    {Teil::Toleranzbild1, Id::B_tol_nw1},
+    {Teil::Toleranzbild2, Id::B_tol_nw2},
+    {Teil::Toleranzbild3, Id::B_tol_nw3},
+    {Teil::Toleranzbild4, Id::B_tol_nw4},
+    {Teil::FeldRAus, Id::E_rezan},
+    {Teil::FeldXAus, Id::E_imzan},
+    {Teil::FeldREin, Id::E_rezen},
+    {Teil::FeldXEin, Id::E_imzen},
+    {Teil::FeldRAusOhm, Id::E_rezat},
+    {Teil::FeldXAusOhm, Id::E_imzat},
+    {Teil::FeldREinOhm, Id::E_rezet},
+    {Teil::FeldXEinOhm, Id::E_imzet},
+    {Teil::FeldRb, Id::E_rb},
+};
+constexpr Teil kTeilMenues[] = {Teil::MenueVerhaeltnisse, Teil::MenueToleranz, Teil::MenueUebersicht,
+                                Teil::MenueFrequenzgang, Teil::MenueUebungsblatt};
 
 const Ref<Art::RadioGroup> kToleranzgruppen[] = {form1::rg_f, form1::rg_ra, form1::rg_xa, form1::rg_x1, form1::rg_x2};
 
@@ -361,26 +366,19 @@ const Ref<Art::RadioGroup> kToleranzgruppen[] = {form1::rg_f, form1::rg_ra, form
 // selections and the texts that follow them.
 void TForm1::spalte_zeigen() {
   using namespace form1;
-  for (int i = 0; i < kAnzahlTeile; ++i) {
-    const Teil teil = static_cast<Teil>(i);
+  for (const auto& [teil, id] : kTeilControls) {
     const TeilZustand& t = s_.teil(teil);
     const bool aktiv = s_.bedienbar(teil);
-    if (teil == Teil::MenueVerhaeltnisse) {
-      menu_item(Menue::Signalverhaeltnisse)->setEnabled(aktiv);
-      continue;
-    }
-    QWidget* w = control(kTeilControls[static_cast<std::size_t>(i)]);
+    QWidget* w = control(id);
     if (t.oben != kUnbewegt && w->y() != t.oben) w->move(w->x(), t.oben);
     if (w->testAttribute(Qt::WA_ForceDisabled) == aktiv) w->setEnabled(aktiv);
     if (w->isHidden() == t.sichtbar) w->setVisible(t.sichtbar);
   }
+  for (const Teil teil : kTeilMenues)
+    if (QAction* a = menue_eintrag(teil); a->isEnabled() != s_.bedienbar(teil)) a->setEnabled(s_.bedienbar(teil));
   const auto auswahl = [](RadioGroup* g, int index) {
     if (g->itemIndex() != index) g->setItemIndex(index);
   };
-  // A practice's answer stays hidden until its solution is shown.
-  const bool frei = !s_.antwort_gesperrt();
-  for (QAction* a : {menu_item(Menue::Toleranzauswirkungen), menu_item(Menue::est1), frequenzgang_eintrag_})
-    if (a->isEnabled() != frei) a->setEnabled(frei);
   auswahl(control(RG_z_be), s_.eingabeart());
   auswahl(control(RG_imped), s_.impedanzart());
   auswahl(control(RG_za_sp), s_.elementart(true));
@@ -424,34 +422,28 @@ void TForm1::modell_zeigen(unsigned was) {
   if (was & aenderung::kDiagramm) diagramm_neu();
   if (was & aenderung::kKarte)
     if (const int k = s_.karte(); k != 0) karte_malen(k, s_.karte_normiert());
-  if (!s_.uebersicht_offen() && form2_->isVisible()) form2_->hide();
-  if (was & aenderung::kUebersichtOeffnen) {
-    form2_->show();
-    form2_->raise();
-  }
-  if ((was & aenderung::kUebersicht) && form2_->isVisible()) uebersicht_malen();
   if (was & aenderung::kAnsicht) ansicht_zeigen();
   if (was & aenderung::kDiagramm) schritte_zeigen();
-  if (frequenzgang_) frequenzgang_zeigen(was);
-  if (was & aenderung::kUebung && !s_.uebung_aktiv() && uebung_) uebung_->hide();
+  if ((was & aenderung::kFrequenzgang) && s_.frequenzgang_offen() && !frequenzgang_) frequenzgang_einrichten();
+  if ((was & aenderung::kUebung) && uebung_ && !s_.uebung_aktiv()) uebung_->hide();
   if (was & aenderung::kDatei) titel_zeigen();
+}
+
+QAction* TForm1::menue_eintrag(Teil t) const {
+  switch (t) {
+    case Teil::MenueVerhaeltnisse: return menu_item(Menue::Signalverhaeltnisse);
+    case Teil::MenueToleranz: return menu_item(Menue::Toleranzauswirkungen);
+    case Teil::MenueUebersicht: return menu_item(Menue::est1);
+    case Teil::MenueFrequenzgang: return frequenzgang_eintrag_;
+    case Teil::MenueUebungsblatt: return uebungsblatt_eintrag_;
+    default: return nullptr;
+  }
 }
 
 void TForm1::karte_malen(int k, bool normiert) {
   const int werte = k == s_.karte() ? s_.bildinhalt().kartenwerte() : 2;
   karte_zeichnen(zustand(), control(form1::Image[k])->leinwand(), k, normiert, 0, 0, werte);
   karte_gemalt_[static_cast<std::size_t>(k)] = normiert;
-}
-
-void TForm1::uebersicht_malen() {
-  if (!s_.uebersicht_offen()) return;
-  // Every drawing starts from a white window, so a network without a
-  // solution leaves its quarter empty.
-  Canvas& c = form2_->leinwand();
-  c.brush = {clWhite, BrushStyle::Solid};
-  c.pen = {clWhite, 1, PenStyle::Solid};
-  c.Rectangle(0, 0, form2_->flaeche()->bild().width(), form2_->flaeche()->bild().height());
-  uebersicht_zeichnen(zustand(), c, s_.ausgabe_normiert(), {});
 }
 
 void TForm1::startaufbau() {
@@ -584,9 +576,10 @@ void TForm1::extras_bauen() {
   QMenu* uebung = extras->addMenu(qs(texte::kMenueUebung));
   uebung->setObjectName(QStringLiteral("Uebung"));
   for (const auto& [text, h] : {std::pair{texte::kMenueNeueAufgabe, &TForm1::NeueAufgabeClick},
-                                std::pair{texte::kMenueUebungsblatt, &TForm1::UebungsblattClick}})
-    connect(uebung->addAction(qs(text)), &QAction::triggered, this,
-            [this, h] { ausfuehren([this, h] { (this->*h)(); }); });
+                                std::pair{texte::kMenueUebungsblatt, &TForm1::UebungsblattClick}}) {
+    uebungsblatt_eintrag_ = uebung->addAction(qs(text));
+    connect(uebungsblatt_eintrag_, &QAction::triggered, this, [this, h] { ausfuehren([this, h] { (this->*h)(); }); });
+  }
   extras->addSeparator();
   eintrag(texte::kMenueUeber, QKeySequence(), &TForm1::UeberClick);
 
@@ -622,19 +615,6 @@ void TForm1::ansicht_laden() {
   a.normreihe = reihe == 12 || reihe == 24 ? reihe : 0;
   s_.ansicht_setzen(a);
   ansicht_merken_ = true;
-}
-
-// The response window follows the networks and asks for f0 where the
-// entry has no frequency.
-void TForm1::frequenzgang_zeigen(unsigned was) {
-  frequenzgang_->frequenz_feld(s_.frequenz_fragen(), s_.frequenz_bekannt()
-                                                         ? QString::fromStdString(s_.feldtext(Feld::freq)).trimmed()
-                                                         : QString());
-  if (!(was & aenderung::kNetze) || frequenzgang_->isHidden()) return;
-  if (zustand().nw_computed)
-    frequenzgang_->zeigen(zustand(), s_.elementeingabe(), s_.frequenzgang_normiert());
-  else
-    frequenzgang_->leeren();
 }
 
 // The original caption while the design is neither from a file nor
@@ -715,7 +695,7 @@ void TForm1::bilder_neu() {
   // last one again as it was.
   for (int k = 1; k <= 4; ++k)
     if (const std::optional<bool> normiert = karte_gemalt_[static_cast<std::size_t>(k)]) karte_malen(k, *normiert);
-  uebersicht_malen();
+  form2_->malen();
 }
 
 std::optional<QStringList> TForm1::neustart_argumente() {
@@ -730,16 +710,17 @@ std::optional<QStringList> TForm1::neustart_argumente() {
     }
     return datei.fileName();
   };
+  const Schnappschuss snap = s_.schnappschuss();
   QStringList argumente;
-  const QString entwurf = mitgeben(s_.entwurf());
+  const QString entwurf = mitgeben(snap.entwurf);
   if (entwurf.isEmpty()) return std::nullopt;
   argumente << QStringLiteral("--neustart-datei") << entwurf;
-  if (!s_.datei().empty()) argumente << QStringLiteral("--neustart-pfad") << qs(s_.datei());
-  if (s_.geaendert()) argumente << QStringLiteral("--neustart-geaendert");
-  if (s_.uebung_aktiv() && uebung_) {
-    argumente << QStringLiteral("--neustart-aufgabe") << QString::number(uebung_->aufgabe().nummer);
-    if (s_.vor_der_uebung()) {
-      const QString vorher = mitgeben(*s_.vor_der_uebung());
+  if (!snap.datei.empty()) argumente << QStringLiteral("--neustart-pfad") << qs(snap.datei);
+  if (snap.geaendert) argumente << QStringLiteral("--neustart-geaendert");
+  if (snap.uebung) {
+    argumente << QStringLiteral("--neustart-aufgabe") << QString::number(snap.uebung->nummer);
+    if (snap.uebung->vorher) {
+      const QString vorher = mitgeben(*snap.uebung->vorher);
       if (vorher.isEmpty()) return std::nullopt;
       argumente << QStringLiteral("--neustart-vorher") << vorher;
     }
@@ -749,17 +730,20 @@ std::optional<QStringList> TForm1::neustart_argumente() {
 
 void TForm1::neustart_uebernehmen(const Auftrag& a) {
   QFile::remove(a.datei);
-  s_.uebernehmen(a.neustart_pfad.toStdString(), a.neustart_geaendert);
-  if (a.neustart_aufgabe < 0) return;
-  std::optional<Entwurf> vorher;
-  if (!a.neustart_vorher.isEmpty()) {
-    const EntwurfGelesen g = entwurf_lesen(a.neustart_vorher);
-    if (g.ok) vorher = g.entwurf;
-    QFile::remove(a.neustart_vorher);
+  Schnappschuss snap{s_.entwurf(), a.neustart_pfad.toStdString(), a.neustart_geaendert, std::nullopt};
+  if (a.neustart_aufgabe >= 0) {
+    snap.uebung = Schnappschuss::Uebung{static_cast<std::uint32_t>(a.neustart_aufgabe), false, false, std::nullopt};
+    if (!a.neustart_vorher.isEmpty()) {
+      const EntwurfGelesen g = entwurf_lesen(a.neustart_vorher);
+      if (g.ok) snap.uebung->vorher = g.entwurf;
+      QFile::remove(a.neustart_vorher);
+    }
   }
   ausfuehren([&] {
-    uebung_fortsetzen(static_cast<std::uint32_t>(a.neustart_aufgabe));
-    if (vorher) s_.uebung_uebernehmen(*vorher);
+    s_.uebernehmen(snap);
+    if (!s_.uebung_aktiv()) return;
+    uebung_einrichten();
+    uebung_zeigen();
   });
 }
 

@@ -81,7 +81,6 @@ class TForm1 : public QMainWindow {
 
   Sitzung& sitzung() { return s_; }
   const Zustand& zustand() const { return s_.zustand(); }
-  Messages& meldungen() { return meldungen_; }
   Canvas& leinwand();
   CanvasWidget* flaeche() const { return flaeche_; }
   // The overview window, created hidden with this window.
@@ -124,8 +123,6 @@ class TForm1 : public QMainWindow {
   // The checkable layer items of "Ansicht": Q lines, VSWR, match, regions,
   // frequency path.
   const std::array<QAction*, 5>& ansicht_eintraege() const { return ansicht_; }
-  // "Alle Netzwerke im Diagramm" and "Projektion".
-  const std::array<QAction*, 2>& darstellung_eintraege() const { return darstellung_; }
   QAction* schritt_eintrag() const { return schritt_eintrag_; }
   // "Normwerte": keine, E12, E24.
   const std::array<QAction*, 3>& normwert_eintraege() const { return normwerte_; }
@@ -195,7 +192,6 @@ class TForm1 : public QMainWindow {
   void groesse_waehlen(const char* g);
   // The pixel pictures (chart, card, overview) at the screen's new scale.
   void bilder_neu();
-  void uebersicht_malen();
   void karte_malen(int k, bool normiert);
   // How each card's image was last drawn (normalised or not), to draw it
   // anew at another scale.
@@ -212,6 +208,10 @@ class TForm1 : public QMainWindow {
   void schritte_zeigen();
   QAction* schritt_eintrag_ = nullptr;
   QAction* frequenzgang_eintrag_ = nullptr;
+  QAction* uebungsblatt_eintrag_ = nullptr;
+  // The menu item that shows a part of the model, for the parts that are
+  // menu items.
+  QAction* menue_eintrag(Teil t) const;
   QTimer* schritt_uhr_ = nullptr;
   QElapsedTimer schritt_zeit_;
   void ablesen_einrichten();
@@ -226,6 +226,7 @@ class TForm1 : public QMainWindow {
   void startaufbau();
   void fokus_zurueck(QLineEdit* feld);
   void uebung_einrichten();
+  void uebung_zeigen();
   // The entry field behind an edit control, if it is one.
   std::optional<Feld> feld_von(const QObject* obj) const;
 
@@ -248,7 +249,7 @@ class TForm1 : public QMainWindow {
   bool neustart_ = false;
   // The caption: the design's file and a mark for unsaved changes.
   void titel_zeigen();
-  void frequenzgang_zeigen(unsigned was);
+  void frequenzgang_einrichten();
   // A part of the chart could not be drawn during the last command.
   bool zeichenfehler_ = false;
   // The readout box over the chart, and the marker being dragged (1 z aus,

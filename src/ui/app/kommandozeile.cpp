@@ -235,8 +235,7 @@ int bild_ausgeben(const Auftrag& a) {
   if (!a.frequenzgang.isEmpty()) {
     // The response window's picture, from a window that is never shown.
     MessageRecorder meldungen;
-    TFrequenzgang f(meldungen);
-    f.zeigen(z, s.elementeingabe(), s.frequenzgang_normiert());
+    TFrequenzgang f(s, meldungen, [](const std::function<void()>& befehl) { befehl(); });
     f.layout()->activate();
     f.resize(f.sizeHint());
     if (!f.bild_speichern(a.frequenzgang)) {

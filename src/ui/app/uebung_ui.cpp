@@ -14,18 +14,12 @@
 
 namespace zirkulon {
 
-// The practice window tells what the student did; the model shows it.
+// The practice window is a view of the model's practice; it sends its
+// commands through the main window's runner, which reports drawing faults.
 void TForm1::uebung_einrichten() {
   if (uebung_) return;
-  uebung_ = std::make_unique<TUebung>(meldungen_, this);
-  connect(uebung_.get(), &TUebung::aufgabe_geaendert, this,
-          [this](const Aufgabe& a) { ausfuehren([this, a] { s_.aufgabe_zeigen(a); }); });
-  connect(uebung_.get(), &TUebung::versucht, this, [this](const Aufgabe& a, const Antwort& w, const Pruefergebnis&) {
-    ausfuehren([this, a, w] { s_.versuch_zeigen(a, w); });
-  });
-  connect(uebung_.get(), &TUebung::loesung_verlangt, this,
-          [this](const Aufgabe& a) { ausfuehren([this, a] { s_.loesung_zeigen(a); }); });
-  connect(uebung_.get(), &TUebung::beendet, this, [this] { ausfuehren([this] { s_.uebung_beenden(); }); });
+  uebung_ = std::make_unique<TUebung>(
+      s_, meldungen_, [this](const std::function<void()>& f) { ausfuehren(f); }, this);
 }
 
 // Nothing to ask: the practice keeps the design on screen and brings it
@@ -35,8 +29,14 @@ void TForm1::NeueAufgabeClick() { uebung_fortsetzen(QRandomGenerator::global()->
 void TForm1::uebung_fortsetzen(std::uint32_t nummer) {
   uebung_einrichten();
   // The design on screen comes back when the practice ends.
-  s_.uebung_beginnen();
-  // Over the panel column, so the chart stays in view, and on the screen.
+  zeigen(s_.aufgabe_stellen(nummer));
+  uebung_zeigen();
+}
+
+// The window over the panel column, so the chart stays in view, and on the
+// screen.
+void TForm1::uebung_zeigen() {
+  if (!s_.uebung_aktiv()) return;
   if (uebung_->isHidden()) {
     int links = geometry().left() + 648;
     if (const QScreen* s = screen())
@@ -46,10 +46,11 @@ void TForm1::uebung_fortsetzen(std::uint32_t nummer) {
   uebung_->show();
   uebung_->raise();
   uebung_->activateWindow();
-  uebung_->aufgabe_setzen(nummer);
 }
 
 void TForm1::UebungsblattClick() {
+  // Its solutions would give a practice's answer away.
+  if (!s_.bedienbar(Teil::MenueUebungsblatt)) return;
   bool ok = false;
   const int anzahl = QInputDialog::getInt(this, QString::fromUtf8(texte::kBlattTitel),
                                           QString::fromUtf8(texte::kBlattAnzahl), 6, 1, 50, 1, &ok);

@@ -5,13 +5,15 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "core/model/sitzung.h"
 #include "core/overview/texte.h"
+#include "core/overview/uebersicht.h"
 #include "core/state/startup.h"
 #include "ui/platform/widgets.h"
 
 namespace zirkulon {
 
-TForm2::TForm2() : QWidget(nullptr) {
+TForm2::TForm2(Sitzung& s, Ausfuehren ausfuehren) : QWidget(nullptr), s_(s), ausfuehren_(std::move(ausfuehren)) {
   setObjectName(QStringLiteral("Form2"));
   flaeche_ = new CanvasWidget(QSize(1024, 768), this);
   flaeche_->setObjectName(QStringLiteral("Form2_flaeche"));
@@ -24,6 +26,32 @@ TForm2::TForm2() : QWidget(nullptr) {
   b_ende2_->setGeometry(671, 670, 327, 21);
   connect(b_ende2_, &QPushButton::clicked, this, &TForm2::B_ende2Click);
   FormCreate();
+  beobachter_ = s_.beobachten([this](unsigned was) { modell_zeigen(was); });
+}
+
+TForm2::~TForm2() { s_.nicht_mehr_beobachten(beobachter_); }
+
+void TForm2::modell_zeigen(unsigned was) {
+  if (!s_.uebersicht_offen()) {
+    if (isVisible()) hide();
+    return;
+  }
+  if (was & aenderung::kUebersichtOeffnen) {
+    show();
+    raise();
+  }
+  if (was & (aenderung::kUebersicht | aenderung::kUebersichtOeffnen)) malen();
+}
+
+void TForm2::malen() {
+  if (!s_.uebersicht_offen()) return;
+  // Every drawing starts from a white window, so a network without a
+  // solution leaves its quarter empty.
+  Canvas& c = leinwand();
+  c.brush = {clWhite, BrushStyle::Solid};
+  c.pen = {clWhite, 1, PenStyle::Solid};
+  c.Rectangle(0, 0, flaeche_->bild().width(), flaeche_->bild().height());
+  uebersicht_zeichnen(s_.zustand(), c, s_.ausgabe_normiert(), {});
 }
 
 void TForm2::FormCreate() {
@@ -46,7 +74,7 @@ Canvas& TForm2::leinwand() { return flaeche_->leinwand(); }
 
 void TForm2::B_ende2Click() {
   hide();
-  emit geschlossen();
+  ausfuehren_([this] { s_.uebersicht_geschlossen(); });
 }
 
 }  // namespace zirkulon

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class QPushButton;
 
@@ -8,30 +9,37 @@ namespace zirkulon {
 
 class Canvas;
 class CanvasWidget;
+class Sitzung;
 
 inline constexpr int kForm2Breite = 1023;
 inline constexpr int kForm2Hoehe = 740;
 
-// The overview window: created hidden, shown by the main menu. It knows
-// nothing of the main window; closing it with its button emits geschlossen.
+// The overview window: created hidden, a view of the model. It shows
+// itself while the model has the overview open and paints the model's
+// networks when they change; closing it with its button is a command.
 class TForm2 : public QWidget {
   Q_OBJECT
  public:
-  TForm2();
+  // Runs a command, reporting what it could not draw.
+  using Ausfuehren = std::function<void(const std::function<void()>&)>;
+  TForm2(Sitzung& s, Ausfuehren ausfuehren);
+  ~TForm2() override;
 
   Canvas& leinwand();
   CanvasWidget* flaeche() const { return flaeche_; }
   QPushButton* B_ende2() const { return b_ende2_; }
 
   void B_ende2Click();
-
- signals:
-  // The user closed the window with "Anzeige schließen".
-  void geschlossen();
+  // The overview of the model's networks, drawn anew.
+  void malen();
 
  private:
   void FormCreate();
+  void modell_zeigen(unsigned was);
 
+  Sitzung& s_;
+  Ausfuehren ausfuehren_;
+  int beobachter_ = -1;
   CanvasWidget* flaeche_;
   QPushButton* b_ende2_;
 };

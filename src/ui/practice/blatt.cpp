@@ -12,10 +12,6 @@
 
 namespace zirkulon {
 
-bool aufgaben_im_bereich(std::uint32_t start, int anzahl) {
-  return anzahl >= 1 && start <= kHoechsteAufgabe && static_cast<std::uint32_t>(anzahl) - 1 <= kHoechsteAufgabe - start;
-}
-
 bool uebungsblatt_schreiben(const QString& pfad, std::uint32_t start, int anzahl, bool technisch) {
   QPdfWriter pdf(pfad);
   pdf.setResolution(72);

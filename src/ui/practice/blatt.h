@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/practice/uebung.h"
+
 namespace zirkulon {
 
 // An exercise sheet as PDF for the tasks start .. start + anzahl - 1: one
@@ -12,7 +14,5 @@ namespace zirkulon {
 // if it cannot be written or a number lies outside the tasks' range.
 // Technical: the tasks in Ohm, answered with parts.
 bool uebungsblatt_schreiben(const QString& pfad, std::uint32_t start, int anzahl, bool technisch = false);
-// The tasks start .. start + anzahl - 1 all exist (0 .. kHoechsteAufgabe).
-bool aufgaben_im_bereich(std::uint32_t start, int anzahl);
 
 }  // namespace zirkulon

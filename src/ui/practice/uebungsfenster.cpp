@@ -10,15 +10,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <cmath>
 #include <tuple>
 
-#include "core/entry/eingabe.h"
-#include "core/platform/number_text.h"
 #include "core/practice/texte.h"
-#include "core/response/frequenzgang.h"
+#include "core/practice/urteil.h"
 #include "ui/platform/widgets.h"
 
 namespace zirkulon {
@@ -28,16 +27,8 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 QString qs(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
-Farbe notenfarbe(Note n) {
-  switch (n) {
-    case Note::Richtig: return clLime;
-    case Note::GutAbgelesen: return clYellow;
-    case Note::Falsch: break;
-  }
-  return kFarbeZaus;
-}
-
-TUebung::TUebung(Messages& meldungen, QWidget* eltern) : QWidget(eltern, Qt::Tool), meldungen_(meldungen) {
+TUebung::TUebung(Sitzung& s, Messages& meldungen, Ausfuehren ausfuehren, QWidget* eltern)
+    : QWidget(eltern, Qt::Tool), s_(s), meldungen_(meldungen), ausfuehren_(std::move(ausfuehren)) {
   setObjectName(QStringLiteral("Uebung"));
   setWindowTitle(qs(texte::kUebungTitel));
   schriften_einrichten();
@@ -116,13 +107,13 @@ TUebung::TUebung(Messages& meldungen, QWidget* eltern) : QWidget(eltern, Qt::Too
   // At least as wide as its rows, so that placing it knows its width.
   resize(QSize(500, 300).expandedTo(sizeHint()));
 
-  connect(technisch_, &QRadioButton::toggled, this, [this] { aufgabe_setzen(aufgabe_.nummer); });
+  connect(technisch_, &QRadioButton::toggled, this,
+          [this](bool an) { ausfuehren_([this, an] { s_.uebung_art_waehlen(an); }); });
   // By keyboard each value is followed by its kind of part.
   setTabOrder(laengs_, laengs_art_);
   setTabOrder(laengs_art_, quer_);
   setTabOrder(quer_, quer_art_);
   setTabOrder(quer_art_, pruefen_);
-  art_zeigen();
   connect(laden, &QPushButton::clicked, this, [this] { aufgabe_setzen(static_cast<std::uint32_t>(nummer_->value())); });
   connect(neu, &QPushButton::clicked, this,
           [this] { aufgabe_setzen(QRandomGenerator::global()->bounded(1u, 100000u)); });
@@ -135,101 +126,80 @@ TUebung::TUebung(Messages& meldungen, QWidget* eltern) : QWidget(eltern, Qt::Too
   connect(quer_, &QLineEdit::returnPressed, this, &TUebung::pruefen);
   connect(loesung_, &QPushButton::clicked, this, &TUebung::loesung_zeigen);
   connect(ende_, &QPushButton::clicked, this, &QWidget::close);
+  beobachter_ = s_.beobachten([this](unsigned was) { modell_zeigen(was); });
+  modell_zeigen(aenderung::kUebung);
 }
+
+TUebung::~TUebung() { s_.nicht_mehr_beobachten(beobachter_); }
 
 void TUebung::aufgabe_setzen(std::uint32_t nummer) {
-  if (nummer > kHoechsteAufgabe) {
-    meldungen_.show(MessageKind::Error, texte::aufgabe_ausserhalb());
+  ausfuehren_([this, nummer] {
+    const Meldungen m = s_.aufgabe_stellen(nummer);
+    for (const Meldung& x : m) meldungen_.show(x.art, x.text);
+    if (m.empty()) return;
     nummer_->setFocus();
     nummer_->selectAll();
-    return;
-  }
-  aufgabe_ = aufgabe_erzeugen(nummer);
-  technische_ = technische_aufgabe(nummer);
-  nummer_->setValue(static_cast<int>(nummer));
-  art_zeigen();
-  laengs_->clear();
-  quer_->clear();
-  urteil_->clear();
-  urteil_->setAutoFillBackground(false);
-  laengs_->setFocus();
-  emit aufgabe_geaendert(aufgabe_);
+  });
 }
 
-// The task's text and the fields for its quantities: x and b, or parts.
-void TUebung::art_zeigen() {
-  const bool t = technisch_->isChecked();
+void TUebung::modell_zeigen(unsigned was) {
+  if (!(was & aenderung::kUebung)) return;
+  const Uebungsstand& u = s_.uebung();
+  if (!u.aktiv || !u.aufgabe) return;
+  const bool t = u.technisch;
+  if (technisch_->isChecked() != t) {
+    const QSignalBlocker still(technisch_);
+    technisch_->setChecked(t);
+    normiert_->setChecked(!t);
+  }
+  // The task's text and the fields for its quantities: x and b, or parts.
   laengs_art_->setVisible(t);
   quer_art_->setVisible(t);
   laengs_name_->setText(qs(t ? texte::kLaengsTeil : texte::kLaengs));
   quer_name_->setText(qs(t ? texte::kQuerTeil : texte::kQuer));
-  text_->setText(qs(aufgabe_beschreibung(technische_, t)));
+  text_->setText(qs(s_.aufgabe_text()));
+  const std::pair<std::uint32_t, bool> aufgabe{u.aufgabe->aufgabe.nummer, t};
+  if (gezeigt_ != aufgabe) {
+    gezeigt_ = aufgabe;
+    if (!nummer_->hasFocus() || nummer_->value() != static_cast<int>(aufgabe.first))
+      nummer_->setValue(static_cast<int>(aufgabe.first));
+    laengs_->clear();
+    quer_->clear();
+    laengs_->setFocus();
+  }
+  urteil_->setText(qs(u.urteil));
+  // Only a grade has a colour; the solution stands on the window's own.
+  if (u.ergebnis && !u.geloest)
+    hintergrund_setzen(urteil_, notenfarbe(u.ergebnis->note));
+  else
+    urteil_->setAutoFillBackground(false);
 }
 
 void TUebung::pruefen() {
-  // The values are read and checked as every entry field of the program;
-  // parts as the element fields read them.
-  const bool technisch = technisch_->isChecked();
-  Antwort w;
-  w.struktur = struktur2_->isChecked() ? 2 : 1;
-  for (auto [feld, ziel, name] : {std::tuple{laengs_, &w.x, technisch ? "Längselement" : "x"},
-                                  std::tuple{quer_, &w.b, technisch ? "Querelement" : "b"}}) {
-    const Pruefung p = eingabe_pruefen(technisch ? Feld::LCa_el : Feld::Ra_el, feld->text().toStdString());
-    if (!p.ok) {
-      // Which of the two fields, as the main window's messages say.
-      meldungen_.show(p.art, texte::feld_meldung(name, p.meldung));
-      feld->setFocus();
-      feld->selectAll();
-      return;
-    }
-    *ziel = p.wert;
-  }
-  const auto teil = [](QComboBox* art, Extended wert) {
-    return Bauteil{art->currentIndex() == 0 ? Bauart::Induktivitaet : Bauart::Kapazitaet, wert};
-  };
-  const TeileAntwort teile{w.struktur, teil(laengs_art_, w.x), teil(quer_art_, w.b)};
-  if (technisch) w = normiert(technische_, teile);
-  const Pruefergebnis p = technisch ? teile_pruefen(technische_, teile) : antwort_pruefen(aufgabe_, w);
-  // The remaining mismatch in every grade; a return loss beyond 99.9 dB
-  // is a perfect match to the digits shown.
-  const std::string rest = texte::rest(
-      format_f(p.gamma, 4), p.gamma > 1e-5L ? format_f(-20 * std::log10(p.gamma), 1) : std::string("> 99.9"));
-  std::string urteil;
-  if (p.note == Note::Richtig) {
-    urteil = texte::richtig(p.netzwerk, rest);
-  } else if (p.note == Note::GutAbgelesen) {
-    urteil = texte::gut_abgelesen(p.netzwerk, rest, loesung_text(p.netzwerk));
-  } else if (!antwort_weg(aufgabe_, w).endlich) {
-    urteil = texte::kKeinEnde;
-  } else {
-    urteil = texte::falsch(rest) + "\n" + (p.fehler ? texte::fehler_satz(*p.fehler) : texte::kKeinFehlerErkannt);
-  }
-  urteil_->setText(qs(urteil));
-  hintergrund_setzen(urteil_, notenfarbe(p.note));
-  emit versucht(aufgabe_, w, p);
+  Antwortfelder f;
+  f.struktur = struktur2_->isChecked() ? 2 : 1;
+  f.laengs = laengs_->text().toStdString();
+  f.quer = quer_->text().toStdString();
+  const auto art = [](QComboBox* c) { return c->currentIndex() == 0 ? Bauart::Induktivitaet : Bauart::Kapazitaet; };
+  f.laengs_art = art(laengs_art_);
+  f.quer_art = art(quer_art_);
+  ausfuehren_([this, &f] {
+    const Sitzung::Antwortpruefung p = s_.antwort_pruefen(f);
+    for (const Meldung& x : p.meldungen) meldungen_.show(x.art, x.text);
+    if (p.feld < 0) return;
+    QLineEdit* feld = p.feld == 0 ? laengs_ : quer_;
+    feld->setFocus();
+    feld->selectAll();
+  });
 }
 
-// Network k in the quantities the task asks for: x and b, or the parts
-// with three significant digits.
-std::string TUebung::loesung_text(int k) const { return loesung_beschreibung(technische_, k, technisch_->isChecked()); }
-
-// The solution in the quantities the task asks for, in place of the last
-// verdict.
 void TUebung::loesung_zeigen() {
-  const Zustand z = aufgabe_zustand(aufgabe_);
-  std::string text = texte::kLoesungKopf;
-  for (int k = 1; k <= 4; ++k) {
-    if (!z.nw_valid[k]) continue;
-    text += "\n" + texte::loesung_zeile(k, zirkulon::struktur(k), loesung_text(k));
-  }
-  urteil_->setText(qs(text));
-  urteil_->setAutoFillBackground(false);
-  emit loesung_verlangt(aufgabe_);
+  ausfuehren_([this] { s_.loesung_zeigen(); });
 }
 
 void TUebung::closeEvent(QCloseEvent* e) {
   e->accept();
-  emit beendet();
+  ausfuehren_([this] { s_.uebung_beenden(); });
 }
 
 }  // namespace zirkulon

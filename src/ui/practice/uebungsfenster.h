@@ -1,11 +1,14 @@
 #pragma once
 
-// The practice window: a task, the student's structure and values, the
-// verdict. It knows nothing of the main window; it says what happened.
+// The practice window: a view of the model's practice. It shows the task,
+// the verdict or the solution as the model has them, and sends what the
+// student does as commands; it keeps no state of its own beyond the text
+// being typed.
 #include <QWidget>
+#include <functional>
 
+#include "core/model/sitzung.h"
 #include "core/platform/messages.h"
-#include "core/practice/uebung.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,19 +19,19 @@ class QComboBox;
 
 namespace zirkulon {
 
-// The verdict's colour: lime right, yellow read well, orange wrong.
-Farbe notenfarbe(Note n);
-
 class TUebung : public QWidget {
   Q_OBJECT
  public:
+  // Runs a command, reporting what it could not draw.
+  using Ausfuehren = std::function<void(const std::function<void()>&)>;
   // A tool window of the main window (eltern): above it while the practice
   // runs, whatever is clicked.
-  TUebung(Messages& meldungen, QWidget* eltern);
+  TUebung(Sitzung& s, Messages& meldungen, Ausfuehren ausfuehren, QWidget* eltern);
+  ~TUebung() override;
 
-  // Shows the task of the number and tells the main window.
+  // The task of the number, as "Laden" gives it.
   void aufgabe_setzen(std::uint32_t nummer);
-  const Aufgabe& aufgabe() const { return aufgabe_; }
+  const Aufgabe& aufgabe() const { return s_.uebung().aufgabe->aufgabe; }
 
   // Normalised (x and b) or technical (parts) tasks.
   QRadioButton* technisch() const { return technisch_; }
@@ -46,22 +49,20 @@ class TUebung : public QWidget {
 
   void pruefen();
   void loesung_zeigen();
-  std::string loesung_text(int k) const;
-
- signals:
-  void aufgabe_geaendert(const zirkulon::Aufgabe& a);
-  void versucht(const zirkulon::Aufgabe& a, const zirkulon::Antwort& w, const zirkulon::Pruefergebnis& p);
-  void loesung_verlangt(const zirkulon::Aufgabe& a);
-  void beendet();
 
  protected:
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // Shows the model's practice.
+  void modell_zeigen(unsigned was);
+
+  Sitzung& s_;
   Messages& meldungen_;
-  Aufgabe aufgabe_;
-  TechnischeAufgabe technische_;
-  void art_zeigen();
+  Ausfuehren ausfuehren_;
+  int beobachter_ = -1;
+  // The task whose answer fields are shown: a new task clears them.
+  std::optional<std::pair<std::uint32_t, bool>> gezeigt_;
   QRadioButton* normiert_;
   QRadioButton* technisch_;
   QComboBox* laengs_art_;

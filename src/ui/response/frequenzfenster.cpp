@@ -4,6 +4,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -40,7 +41,8 @@ constexpr qreal kDbOben = 60;
 
 }  // namespace
 
-TFrequenzgang::TFrequenzgang(Messages& meldungen) : meldungen_(meldungen) {
+TFrequenzgang::TFrequenzgang(Sitzung& s, Messages& meldungen, Ausfuehren ausfuehren)
+    : s_(s), meldungen_(meldungen), ausfuehren_(std::move(ausfuehren)) {
   setWindowTitle(qs(texte::kFrequenzgangTitel));
   setObjectName(QStringLiteral("Frequenzgang"));
   auto* aussen = new QVBoxLayout(this);
@@ -126,8 +128,12 @@ TFrequenzgang::TFrequenzgang(Messages& meldungen) : meldungen_(meldungen) {
   f0_->setMaximumWidth(110);
   knoepfe->addWidget(f0_name_);
   knoepfe->addWidget(f0_);
-  connect(f0_, &QLineEdit::returnPressed, this, [this] { emit frequenz_eingegeben(f0_->text()); });
-  frequenz_feld(false, {});
+  connect(f0_, &QLineEdit::returnPressed, this, [this] {
+    ausfuehren_([this] {
+      const Sitzung::Eingabe e = s_.frequenz_eingeben(f0_->text().toStdString());
+      for (const Meldung& m : e.meldungen) meldungen_.show(m.art, m.text);
+    });
+  });
   auto* speichern = new QPushButton(qs(texte::kMenueBildSpeichern), this);
   auto* drucken_knopf = new QPushButton(qs(texte::kMenueDrucken), this);
   auto* schliessen = new QPushButton(qs(texte::kKnopfSchliessen), this);
@@ -139,7 +145,31 @@ TFrequenzgang::TFrequenzgang(Messages& meldungen) : meldungen_(meldungen) {
   connect(speichern, &QPushButton::clicked, this, [this] { bild_speichern_fragen(); });
   connect(drucken_knopf, &QPushButton::clicked, this, [this] { drucken(); });
   connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
-  leeren();
+  frequenz_feld();
+  inhalt_zeigen();
+  beobachter_ = s_.beobachten([this](unsigned was) { modell_zeigen(was); });
+}
+
+TFrequenzgang::~TFrequenzgang() { s_.nicht_mehr_beobachten(beobachter_); }
+
+// Open while the model has it open; its content follows every computation.
+void TFrequenzgang::modell_zeigen(unsigned was) {
+  frequenz_feld();
+  if (!s_.frequenzgang_offen()) {
+    if (isVisible()) hide();
+    return;
+  }
+  if (was & (aenderung::kNetze | aenderung::kFelder | aenderung::kFrequenzgang)) inhalt_zeigen();
+  if (was & aenderung::kFrequenzgang) {
+    show();
+    raise();
+    activateWindow();
+  }
+}
+
+void TFrequenzgang::closeEvent(QCloseEvent* e) {
+  QWidget::closeEvent(e);
+  if (s_.frequenzgang_offen()) ausfuehren_([this] { s_.frequenzgang_schliessen(); });
 }
 
 // In Hz the log axis keeps its grid at f0 times powers of two, and a
@@ -151,9 +181,10 @@ void TFrequenzgang::achse_setzen() {
       diagramm_->removeAxis(a);
       delete a;
     }
-  x->setLabelsVisible(normiert_);
-  x->setTitleText(normiert_ ? qs(texte::kAchseNormiert) : QString());
-  if (normiert_) return;
+  const Extended freq = s_.zustand().freq;
+  x->setLabelsVisible(normiert());
+  x->setTitleText(normiert() ? qs(texte::kAchseNormiert) : QString());
+  if (normiert()) return;
   auto* hz = new QCategoryAxis();
   hz->setRange(-2, 2);
   hz->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -162,12 +193,12 @@ void TFrequenzgang::achse_setzen() {
   static constexpr std::pair<Extended, const char*> einheiten[] = {{1e9L, "G"}, {1e6L, "M"}, {1e3L, "k"}, {1, ""}};
   std::pair<Extended, const char*> einheit{1, ""};
   for (const auto& e : einheiten)
-    if (z_.freq >= e.first) {
+    if (freq >= e.first) {
       einheit = e;
       break;
     }
   for (int i = -2; i <= 2; ++i) {
-    const Extended wert = std::ldexp(z_.freq, i) / einheit.first;
+    const Extended wert = std::ldexp(freq, i) / einheit.first;
     const qreal v = static_cast<qreal>(wert);
     const int nachkomma = std::clamp(2 - dekade(wert), 0, 6);
     QString t = QString::number(v, 'f', nachkomma);
@@ -181,11 +212,13 @@ void TFrequenzgang::achse_setzen() {
   diagramm_->addAxis(hz, Qt::AlignBottom);
 }
 
-void TFrequenzgang::zeigen(const Zustand& z, bool elementmodell, bool normiert) {
-  z_ = z;
-  elementmodell_ = elementmodell;
-  normiert_ = normiert;
-  berechnet_ = true;
+void TFrequenzgang::inhalt_zeigen() {
+  const Zustand& z = s_.zustand();
+  if (!z.nw_computed) {
+    leeren();
+    return;
+  }
+  const bool elementmodell = s_.elementeingabe();
   achse_setzen();
   hinweis_->setText(qs(elementmodell ? texte::kModell : texte::kKonstant));
   ablesung_->clear();
@@ -218,19 +251,20 @@ void TFrequenzgang::zeigen(const Zustand& z, bool elementmodell, bool normiert) 
     }
     s->replace(punkte);
     s->setVisible(true);
-    fakten(k)->setText(qs(netz_fakten(z, k, elementmodell, normiert, kurve)));
+    fakten(k)->setText(qs(netz_fakten(z, k, elementmodell, normiert(), kurve)));
     fakten(k)->show();
   }
 }
 
-void TFrequenzgang::frequenz_feld(bool zeigen, const QString& text) {
+void TFrequenzgang::frequenz_feld() {
+  const bool zeigen = s_.frequenz_fragen();
+  const QString text = s_.frequenz_bekannt() ? QString::fromStdString(s_.feldtext(Feld::freq)).trimmed() : QString();
   f0_name_->setVisible(zeigen);
   f0_->setVisible(zeigen);
   if (!f0_->hasFocus() && f0_->text() != text) f0_->setText(text);
 }
 
 void TFrequenzgang::leeren() {
-  berechnet_ = false;
   for (int k = 1; k <= 4; ++k) {
     kurve(k)->clear();
     kurve(k)->setVisible(false);
@@ -243,11 +277,12 @@ void TFrequenzgang::leeren() {
 }
 
 void TFrequenzgang::ablesen(Extended nu) {
-  if (!berechnet_) return;
-  std::string t = texte::ablesung_frequenz(normiert_, normiert_ ? format_f(nu, 3) : wert_text(nu * z_.freq, "Hz", 4));
+  const Zustand& z = s_.zustand();
+  if (!z.nw_computed) return;
+  std::string t = texte::ablesung_frequenz(normiert(), normiert() ? format_f(nu, 3) : wert_text(nu * z.freq, "Hz", 4));
   for (int k = 1; k <= 4; ++k)
-    if (z_.nw_valid[k])
-      t += texte::ablesung_netz(k, db_text(rueckflussdaempfung(z_, realisieren(z_, k), elementmodell_, nu)));
+    if (z.nw_valid[k])
+      t += texte::ablesung_netz(k, db_text(rueckflussdaempfung(z, realisieren(z, k), s_.elementeingabe(), nu)));
   ablesung_->setText(qs(t));
   zeiger_->replace({QPointF(static_cast<qreal>(nu), 0), QPointF(static_cast<qreal>(nu), kDbOben)});
 }

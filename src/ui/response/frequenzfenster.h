@@ -2,14 +2,15 @@
 
 // The frequency response window: the return loss of every network over
 // f0/4 .. 4 f0, a line of facts per network, a readout under the mouse,
-// picture and print. It knows nothing of the main window; it is given the
-// state to show.
+// picture and print. A view of the model: it shows the model's networks
+// while the model has it open, and f0 typed into it is a command.
 #include <QWidget>
 #include <array>
+#include <functional>
 
+#include "core/model/sitzung.h"
 #include "core/platform/messages.h"
 #include "core/response/frequenzgang.h"
-#include "core/state/zustand.h"
 
 class QChart;
 class QChartView;
@@ -23,13 +24,17 @@ namespace zirkulon {
 class TFrequenzgang : public QWidget {
   Q_OBJECT
  public:
-  explicit TFrequenzgang(Messages& meldungen);
+  // Runs a command, reporting what it could not draw.
+  using Ausfuehren = std::function<void(const std::function<void()>&)>;
+  TFrequenzgang(Sitzung& s, Messages& meldungen, Ausfuehren ausfuehren);
+  ~TFrequenzgang() override;
 
-  // The curves and facts of the valid networks of z; normiert chooses the
-  // axis f / f0 and normalised element values.
-  void zeigen(const Zustand& z, bool elementmodell, bool normiert);
-  // Networks no longer computed: an empty plot and a line that says so.
-  void leeren();
+  // The curves and facts of the model's networks (f / f0 and normalised
+  // values where it has no frequency), or, before they are computed, an
+  // empty plot and a line that says so.
+  void inhalt_zeigen();
+  // Shows what the model announced: open or closed, the networks.
+  void modell_zeigen(unsigned was);
 
   QChart* diagramm() const { return diagramm_; }
   QChartView* ansicht() const { return ansicht_; }
@@ -42,28 +47,27 @@ class TFrequenzgang : public QWidget {
   void ablesen(Extended nu);
   // The plot with its facts as PNG, SVG or PDF; false with a message.
   bool bild_speichern(const QString& pfad);
-  // The field for f0, where the entry has no frequency of its own; its text.
-  void frequenz_feld(bool zeigen, const QString& text);
   QLineEdit* f0() const { return f0_; }
-
- signals:
-  // f0 was typed and confirmed.
-  void frequenz_eingegeben(const QString& text);
 
  protected:
   bool eventFilter(QObject* obj, QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   class OhneAblesung;
+  // The field for f0, where the entry has no frequency of its own.
+  void frequenz_feld();
+  // Networks no longer computed: an empty plot and a line that says so.
+  void leeren();
+  bool normiert() const { return s_.frequenzgang_normiert(); }
   void achse_setzen();
   void bild_speichern_fragen();
   void drucken();
 
+  Sitzung& s_;
   Messages& meldungen_;
-  Zustand z_;
-  bool elementmodell_ = false;
-  bool normiert_ = true;
-  bool berechnet_ = false;
+  Ausfuehren ausfuehren_;
+  int beobachter_ = -1;
   QWidget* inhalt_;
   QChart* diagramm_;
   QChartView* ansicht_;
