@@ -199,7 +199,8 @@ TEST_F(Form1Start, APointTooFarOutsideEndsTheHandlerWithAMessage) {
 }
 
 TEST(Form2, CreatedHiddenWithItsDesign) {
-  TForm2 form2;
+  Sitzung s;
+  TForm2 form2(s, [](const std::function<void()>& f) { f(); });
   EXPECT_TRUE(form2.isHidden());
   EXPECT_EQ(form2.size(), QSize(1023, 740));
   EXPECT_EQ(form2.windowTitle().toStdString(), "PROGRAMM  ZIRKULON   ANZEIGE ALLER TRANSFORMATIONS-NETZWERKE");

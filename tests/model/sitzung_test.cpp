@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "core/platform/number_text.h"
 #include "core/practice/urteil.h"
 #include "support/recording_canvas.h"
 
@@ -113,10 +114,12 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
       }
       case 2: befehl([&] { s.feld_betreten(); }); break;
       case 3:
-        if (erreichbar(s, Teil::Eingabeart, Teil::Eingabeart)) befehl([&] { s.eingabeart_waehlen(wahl(3)); }), ersetzt = true;
+        if (erreichbar(s, Teil::Eingabeart, Teil::Eingabeart))
+          befehl([&] { s.eingabeart_waehlen(wahl(3)); }), ersetzt = true;
         break;
       case 4:
-        if (erreichbar(s, Teil::Impedanzart, Teil::Impedanzart)) befehl([&] { s.impedanzart_waehlen(wahl(2)); }), ersetzt = true;
+        if (erreichbar(s, Teil::Impedanzart, Teil::Impedanzart))
+          befehl([&] { s.impedanzart_waehlen(wahl(2)); }), ersetzt = true;
         break;
       case 5:
         if (s.sichtbar(Teil::Elemente)) befehl([&] { s.elementart_waehlen(wahl(2) == 0, wahl(2)); }), ersetzt = true;
@@ -135,7 +138,8 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
         break;
       case 10: {
         const int k = 1 + wahl(4);
-        if (erreichbar(s, netz_normiert_teil(k), Teil::NetzeNormiert)) m = befehl([&] { return s.netz_zeigen(k, wahl(2) == 0); });
+        if (erreichbar(s, netz_normiert_teil(k), Teil::NetzeNormiert))
+          m = befehl([&] { return s.netz_zeigen(k, wahl(2) == 0); });
         break;
       }
       case 11:
@@ -143,7 +147,8 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
         break;
       case 12: {
         const int k = 1 + wahl(4);
-        if (erreichbar(s, verhaeltnis_teil(k), Teil::VerhaeltnisWahl)) m = befehl([&] { return s.verhaeltnis_zeigen(k); });
+        if (erreichbar(s, verhaeltnis_teil(k), Teil::VerhaeltnisWahl))
+          m = befehl([&] { return s.verhaeltnis_zeigen(k); });
         break;
       }
       case 13:
@@ -169,10 +174,11 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
       case 16:
         if (s.ziehen_moeglich()) {
           // Beyond the chart too: the model keeps the fields' range.
-          m = befehl(
-              [&] { return s.ziehen(1 + wahl(2), wahl(2400) / 1000.0L - 0.2L, wahl(2401) / 1000.0L - 1.2L, wahl(2) == 0); });
-          for (const auto& [r, x] : {std::pair{s.zustand().r_aus, s.zustand().x_aus},
-                                     std::pair{s.zustand().r_ein, s.zustand().x_ein}})
+          m = befehl([&] {
+            return s.ziehen(1 + wahl(2), wahl(2400) / 1000.0L - 0.2L, wahl(2401) / 1000.0L - 1.2L, wahl(2) == 0);
+          });
+          for (const auto& [r, x] :
+               {std::pair{s.zustand().r_aus, s.zustand().x_aus}, std::pair{s.zustand().r_ein, s.zustand().x_ein}})
             EXPECT_TRUE(r >= 0.001L && r <= 2 && x >= -1 && x <= 1) << r << " " << x;
           ersetzt = true;
         }
@@ -428,6 +434,165 @@ TEST(Sitzung, TechnicalEntryHasNoHiddenFrequency) {
   e.eingabeart_waehlen(1);
   EXPECT_TRUE(e.frequenz_bekannt());
   EXPECT_FALSE(e.frequenz_fragen());
+}
+
+}  // namespace
+}  // namespace zirkulon
+
+namespace zirkulon {
+namespace {
+
+// The rules the model owns for what the window offers, once each: which
+// network buttons can be used, what a practice locks and when, and which
+// views want the networks computed first.
+TEST(SitzungRegeln, NetworkButtonsFollowTheSolutions) {
+  struct Fall {
+    Extended r_aus, x_aus, r_ein, x_ein;
+    std::array<bool, 4> netze;
+  };
+  // Both structures, structure 1 only, structure 2 only.
+  const Fall kFaelle[] = {
+      {0.7L, 0.5L, 1, 0.5L, {true, true, true, true}},
+      {1.45L, 0.65L, 1.3L, -0.55L, {true, true, true, true}},
+      {0.3L, 0.2L, 1.5L, 0.5L, {true, true, false, false}},
+      {1.5L, 0.5L, 0.3L, 0.2L, {false, false, true, true}},
+  };
+  for (const Fall& f : kFaelle) {
+    Sitzung s;
+    s.eingabeart_waehlen(0);
+    s.feld_eingeben(Feld::r_aus, format_e(f.r_aus, 6));
+    s.feld_eingeben(Feld::x_aus, format_e(f.x_aus, 6));
+    s.feld_eingeben(Feld::r_ein, format_e(f.r_ein, 6));
+    s.feld_eingeben(Feld::x_ein, format_e(f.x_ein, 6));
+    s.berechnen();
+    for (int k = 1; k <= 4; ++k) {
+      EXPECT_EQ(s.bedienbar(netz_normiert_teil(k)), s.zustand().nw_valid[k]) << f.r_aus << " NW " << k;
+      EXPECT_EQ(s.bedienbar(netz_normiert_teil(k)), f.netze[static_cast<std::size_t>(k - 1)]) << f.r_aus << " NW " << k;
+    }
+    // The tolerance mode locks them; its end gives back those that exist.
+    s.toleranz_beginnen();
+    for (int k = 1; k <= 4; ++k) EXPECT_FALSE(s.bedienbar(netz_normiert_teil(k)));
+    s.toleranz_beenden();
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(s.bedienbar(netz_normiert_teil(k)), s.zustand().nw_valid[k]);
+  }
+}
+
+TEST(SitzungRegeln, ViewsOfTheNetworksWantThemComputedFirst) {
+  struct Fall {
+    const char* name;
+    Meldungen (Sitzung::*oeffnen)();
+    bool (Sitzung::*offen)() const;
+  };
+  const Fall kFaelle[] = {
+      {"Verhältnisse", &Sitzung::verhaeltnisse_zeigen, nullptr},
+      {"Toleranz", &Sitzung::toleranz_beginnen, &Sitzung::toleranzmodus},
+      {"Übersicht", &Sitzung::uebersicht_oeffnen, &Sitzung::uebersicht_offen},
+      {"Frequenzgang", &Sitzung::frequenzgang_oeffnen, &Sitzung::frequenzgang_offen},
+  };
+  for (const Fall& f : kFaelle) {
+    Sitzung s;
+    s.eingabeart_waehlen(0);
+    const Meldungen m = (s.*f.oeffnen)();
+    ASSERT_EQ(m.size(), 1u) << f.name;
+    EXPECT_EQ(m[0].art, MessageKind::Confirmation) << f.name;
+    if (f.offen) {
+      EXPECT_FALSE((s.*f.offen)()) << f.name;
+    }
+    s.berechnen();
+    EXPECT_TRUE((s.*f.oeffnen)().empty()) << f.name;
+    if (f.offen) {
+      EXPECT_TRUE((s.*f.offen)()) << f.name;
+    }
+  }
+}
+
+// Task 96316 (z aus = 1.70 + j0.30): the task is fixed, the answer locked
+// until its solution, and loading a task again locks it again.
+TEST(SitzungRegeln, APracticeFixesItsTaskAndLocksItsAnswer) {
+  Sitzung s;
+  s.eingabeart_waehlen(0);
+  s.berechnen();
+  s.netz_zeigen(1, true);
+  ASSERT_TRUE(s.ziehen_moeglich());
+  ASSERT_TRUE(s.aufgabe_stellen(96316).empty());
+  const Zustand aufgabe = s.zustand();
+  EXPECT_EQ(aufgabe.r_aus, 1.7L);
+  EXPECT_EQ(aufgabe.x_aus, 0.3L);
+
+  // Nothing moves the task: not a drag, a field or another kind of entry.
+  EXPECT_FALSE(s.ziehen_moeglich());
+  EXPECT_TRUE(s.ziehen(1, 0.5L, 0.1L, true).empty());
+  EXPECT_FALSE(s.feld_eingeben(Feld::r_aus, "0.5").ok);
+  s.eingabeart_waehlen(1);
+  s.impedanzart_waehlen(1);
+  EXPECT_EQ(s.zustand().r_aus, aufgabe.r_aus);
+  EXPECT_EQ(s.zustand().x_aus, aufgabe.x_aus);
+  EXPECT_EQ(s.eingabeart(), 0);
+  EXPECT_EQ(s.impedanzart(), 0);
+
+  // What shows the answer, locked until the solution; loading a task
+  // (the same number too) locks it again; the fields stay locked.
+  const Teil kAntwort[] = {Teil::Berechnen,       Teil::NetzNormiert1,      Teil::Verhaeltnis1,
+                           Teil::Toleranzbild1,   Teil::MenueVerhaeltnisse, Teil::MenueToleranz,
+                           Teil::MenueUebersicht, Teil::MenueFrequenzgang,  Teil::MenueUebungsblatt};
+  const auto gesperrt = [&] {
+    bool alle = true;
+    for (const Teil t : kAntwort) alle = alle && !s.bedienbar(t);
+    return alle;
+  };
+  EXPECT_TRUE(gesperrt());
+  for (const auto befehl : {&Sitzung::berechnen, &Sitzung::verhaeltnisse_zeigen, &Sitzung::toleranz_beginnen,
+                            &Sitzung::uebersicht_oeffnen, &Sitzung::frequenzgang_oeffnen})
+    EXPECT_TRUE((s.*befehl)().empty());
+  EXPECT_FALSE(s.zustand().nw_computed || s.toleranzmodus() || s.uebersicht_offen() || s.frequenzgang_offen());
+  s.loesung_zeigen();
+  EXPECT_FALSE(s.antwort_gesperrt());
+  EXPECT_TRUE(s.bedienbar(Teil::MenueUebersicht) && s.bedienbar(Teil::MenueUebungsblatt));
+  EXPECT_FALSE(s.bedienbar(Teil::FeldRAus));
+  s.aufgabe_stellen(96316);
+  EXPECT_TRUE(gesperrt());
+  s.loesung_zeigen();
+  s.uebung_art_waehlen(true);
+  EXPECT_TRUE(gesperrt());
+  s.uebung_beenden();
+  EXPECT_FALSE(gesperrt());
+  EXPECT_TRUE(s.ziehen_moeglich());
+}
+
+// The path seen once: a technical practice, its solution, its end, the
+// response window, the overview and a drag. A card that shows is drawn in
+// the same notification, from the user's own design, never left from the
+// practice.
+TEST(SitzungRegeln, AFinishedPracticeLeavesNoCardOfItsOwn) {
+  Sitzung s;
+  int gezeigt = 0;
+  bool frisch = true;
+  s.beobachten([&](unsigned was) {
+    const int k = s.karte();
+    if (k != 0 && k != gezeigt) frisch = frisch && (was & aenderung::kKarte);
+    gezeigt = k;
+  });
+  s.eingabeart_waehlen(0);
+  ASSERT_TRUE(s.feld_eingeben(Feld::r_aus, "0.3").ok);
+  s.berechnen();
+  s.netz_zeigen(3, true);
+  const Zustand eigener = s.zustand();
+  s.uebung_art_waehlen(true);
+  s.aufgabe_stellen(4711);
+  s.loesung_zeigen();
+  EXPECT_EQ(s.karte(), 1);
+  s.uebung_beenden();
+  EXPECT_EQ(s.karte(), 3);
+  EXPECT_EQ(s.zustand().r_aus, eigener.r_aus);
+  EXPECT_TRUE(s.frequenzgang_oeffnen().empty());
+  EXPECT_TRUE(s.uebersicht_oeffnen().empty());
+  EXPECT_EQ(s.karte(), 4);
+  s.uebersicht_geschlossen();
+  s.netz_zeigen(3, true);
+  s.ziehen(1, 0.35L, 0.5L, true);
+  EXPECT_TRUE(frisch);
+  EXPECT_FALSE(s.versuch().has_value());
+  EXPECT_TRUE(s.uebung().urteil.empty());
 }
 
 }  // namespace

@@ -732,7 +732,8 @@ void TForm1::neustart_uebernehmen(const Auftrag& a) {
   QFile::remove(a.datei);
   Schnappschuss snap{s_.entwurf(), a.neustart_pfad.toStdString(), a.neustart_geaendert, std::nullopt};
   if (a.neustart_aufgabe >= 0) {
-    snap.uebung = Schnappschuss::Uebung{static_cast<std::uint32_t>(a.neustart_aufgabe), false, false, std::nullopt};
+    snap.uebung = Schnappschuss::Uebung{};
+    snap.uebung->nummer = static_cast<std::uint32_t>(a.neustart_aufgabe);
     if (!a.neustart_vorher.isEmpty()) {
       const EntwurfGelesen g = entwurf_lesen(a.neustart_vorher);
       if (g.ok) snap.uebung->vorher = g.entwurf;
