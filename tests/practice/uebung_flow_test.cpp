@@ -135,6 +135,22 @@ TEST_F(UebungFlow, ATechnicalTaskIsAnsweredWithParts) {
   EXPECT_EQ(u->aufgabe().nummer, 4711u);
 }
 
+// Opening a design would end the practice without a word: it asks first,
+// and "Nein" keeps the practice as it was.
+TEST_F(UebungFlow, OpeningADesignDuringAPracticeAsksFirst) {
+  form.uebung_fortsetzen(4711);
+  meldungen.entries.clear();
+  meldungen.ja = false;
+  form.OeffnenClick();
+  ASSERT_EQ(meldungen.entries.size(), 1u);
+  EXPECT_EQ(meldungen.entries[0].kind, MessageKind::Confirmation);
+  EXPECT_EQ(meldungen.entries[0].text,
+            "Die Übung läuft noch.\rSie endet, wenn ein Entwurf geöffnet wird. Trotzdem öffnen?");
+  EXPECT_TRUE(form.sitzung().uebung_aktiv());
+  EXPECT_TRUE(form.uebung()->isVisible());
+  EXPECT_EQ(text(form1::E_rezan), " 1.450E+000");
+}
+
 // One page per task, then one page of solution per task; numbers beyond the
 // tasks' range are refused.
 TEST(Uebungsblatt, TasksThenOneSolutionPageEach) {

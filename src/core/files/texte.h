@@ -9,6 +9,8 @@ inline constexpr const char* kDateifilter = "Zirkulon-Entwürfe (*.zirkulon)";
 inline constexpr const char* kOeffnenTitel = "Entwurf öffnen";
 inline constexpr const char* kSpeichernTitel = "Entwurf speichern";
 inline constexpr const char* kAenderungenSpeichern = "Änderungen speichern?";
+inline constexpr const char* kUebungBeendenFuerEntwurf =
+    "Die Übung läuft noch.\rSie endet, wenn ein Entwurf geöffnet wird. Trotzdem öffnen?";
 inline constexpr const char* kUnbenannt = "Unbenannt";
 
 inline std::string nicht_geoeffnet(const std::string& datei, const std::string& grund) {

@@ -26,6 +26,12 @@ class Messages {
     show(MessageKind::Confirmation, text);
     return Entscheidung::Verwerfen;
   }
+  // Asks whether to go on ("Ja") or leave things as they are ("Nein");
+  // the default shows the question and goes on.
+  virtual bool bestaetigen(const std::string& text) {
+    show(MessageKind::Confirmation, text);
+    return true;
+  }
 };
 
 // Returns at once and remembers every message, so tests never block.
@@ -40,8 +46,13 @@ class MessageRecorder : public Messages {
     entries.push_back({MessageKind::Confirmation, text});
     return antwort;
   }
+  bool bestaetigen(const std::string& text) override {
+    entries.push_back({MessageKind::Confirmation, text});
+    return ja;
+  }
   std::vector<Entry> entries;
   Entscheidung antwort = Entscheidung::Verwerfen;
+  bool ja = true;
 };
 
 }  // namespace zirkulon

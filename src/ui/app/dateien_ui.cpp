@@ -39,6 +39,8 @@ bool TForm1::aenderungen_sichern() {
 }
 
 void TForm1::OeffnenClick() {
+  // A design replaces the practice's task for good: the student says so.
+  if (s_.uebung_aktiv() && !meldungen_.bestaetigen(texte::kUebungBeendenFuerEntwurf)) return;
   if (!aenderungen_sichern()) return;
   const QString pfad = QFileDialog::getOpenFileName(this, QString::fromUtf8(texte::kOeffnenTitel), letzter_ordner(),
                                                     QString::fromUtf8(texte::kDateifilter));

@@ -91,4 +91,17 @@ Entscheidung QtMessages::fragen(const std::string& text) {
   return Entscheidung::Abbrechen;
 }
 
+bool QtMessages::bestaetigen(const std::string& text) {
+  const QPointer<QWidget> vorher = QApplication::activeWindow();
+  QMessageBox box(QMessageBox::Question, QString::fromUtf8(titel(MessageKind::Confirmation)),
+                  QString::fromStdString(text).replace(QChar('\r'), QChar('\n')), QMessageBox::NoButton, parent_);
+  QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+  QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+  box.setDefaultButton(nein);
+  box.setEscapeButton(nein);
+  box.exec();
+  if (vorher && vorher->isVisible() && QApplication::activeWindow() != vorher) vorher->activateWindow();
+  return box.clickedButton() == ja;
+}
+
 }  // namespace zirkulon

@@ -17,6 +17,8 @@ class QtMessages : public Messages {
   void show(MessageKind kind, const std::string& text) override;
   // "Speichern", "Verwerfen", "Abbrechen"; Escape cancels.
   Entscheidung fragen(const std::string& text) override;
+  // "Ja" and "Nein"; Escape says no.
+  bool bestaetigen(const std::string& text) override;
   // The box show() runs: icon, the text's lines as written, one OK button.
   std::unique_ptr<QDialog> box(MessageKind kind, const std::string& text) const;
 
