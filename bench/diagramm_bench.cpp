@@ -49,11 +49,10 @@ void BM_AblesungMausbewegung(benchmark::State& state) {
   MessageRecorder m;
   TForm1 f(m);
   f.starten();
-  f.control(form1::RG_z_be)->setItemIndex(0);
-  f.RG_z_beClick();
-  f.B_rechnenClick();
+  f.sitzung().eingabeart_waehlen(0);
+  f.control(form1::B_nw_rechnen)->click();
   for (int gruppe = 0; gruppe < 5; ++gruppe) f.sitzung().toleranz_waehlen(gruppe, 4);  // 10 %
-  f.B_tolClick(1);
+  f.sitzung().toleranzbild_zeigen(1);
   int i = 0;
   for (auto _ : state) {
     bewegen(f.flaeche(), QPoint(200 + i % 300, 150 + i % 200));
@@ -68,11 +67,10 @@ void BM_ZiehSchritt(benchmark::State& state) {
   MessageRecorder m;
   TForm1 f(m);
   f.starten();
-  f.control(form1::RG_z_be)->setItemIndex(0);
-  f.RG_z_beClick();
-  f.za_ze_zeichnen();
-  f.B_rechnenClick();
-  f.nw_button_click(1, true);
+  f.sitzung().eingabeart_waehlen(0);
+  f.control(form1::B_ein)->click();
+  f.control(form1::B_nw_rechnen)->click();
+  f.control(form1::B_norm_nw1)->click();
   QWidget* w = f.flaeche();
   QMouseEvent druck(QEvent::MouseButtonPress, QPointF(269, 207), w->mapToGlobal(QPointF(269, 207)), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);

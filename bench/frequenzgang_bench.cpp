@@ -26,10 +26,12 @@ BENCHMARK(BM_VierKurven)->Unit(benchmark::kMillisecond);
 
 // The window taking a new design: curves, axis, facts and legend.
 void BM_FensterAuffrischen(benchmark::State& state) {
-  const Zustand z = geloest();
+  Sitzung s;
+  s.eingabeart_waehlen(0);
+  s.berechnen();
   QtMessages meldungen;
-  TFrequenzgang fenster(meldungen);
-  for (auto _ : state) fenster.zeigen(z, false, true);
+  TFrequenzgang fenster(s, meldungen, [](const std::function<void()>& f) { f(); });
+  for (auto _ : state) fenster.inhalt_zeigen();
 }
 BENCHMARK(BM_FensterAuffrischen)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -196,6 +198,33 @@ TEST_F(Form1Start, APointTooFarOutsideEndsTheHandlerWithAMessage) {
   ASSERT_EQ(meldungen.entries.size(), 1u);
   EXPECT_EQ(meldungen.entries[0].kind, MessageKind::Error);
   EXPECT_EQ(meldungen.entries[0].text, pixel_bereich_meldung());
+}
+
+// Every part of the model's column has one control or menu item of its
+// own, which shows it as the model has it: hidden, moved and enabled.
+TEST_F(Form1Start, EveryPartOfTheModelMapsToItsControl) {
+  Sitzung& s = form.sitzung();
+  s.eingabeart_waehlen(0);
+  s.berechnen();
+  s.verhaeltnisse_zeigen();
+  s.aufgabe_stellen(4711);  // a practice locks parts beyond their progress
+  std::set<QObject*> gesehen;
+  for (int i = 0; i < kAnzahlTeile; ++i) {
+    const Teil t = static_cast<Teil>(i);
+    QObject* o = form.teil_objekt(t);
+    ASSERT_NE(o, nullptr) << i;
+    EXPECT_TRUE(gesehen.insert(o).second) << i;
+    if (auto* a = qobject_cast<QAction*>(o)) {
+      EXPECT_EQ(a->isEnabled(), s.bedienbar(t)) << i;
+      continue;
+    }
+    auto* w = static_cast<QWidget*>(o);
+    EXPECT_EQ(w->isHidden(), !s.sichtbar(t)) << i << " " << w->objectName().toStdString();
+    EXPECT_EQ(w->isEnabledTo(w->parentWidget()), s.bedienbar(t)) << i << " " << w->objectName().toStdString();
+    if (s.teil(t).oben != kUnbewegt) {
+      EXPECT_EQ(w->y(), s.teil(t).oben) << i;
+    }
+  }
 }
 
 TEST(Form2, CreatedHiddenWithItsDesign) {

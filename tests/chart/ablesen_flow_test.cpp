@@ -72,13 +72,12 @@ TEST_F(AblesenFlow, DraggingZausLeavesTheStateOfTyping) {
   MessageRecorder m;
   TForm1 getippt(m);
   getippt.starten();
-  getippt.control(form1::RG_z_be)->setItemIndex(0);
-  getippt.RG_z_beClick();
+  getippt.sitzung().eingabeart_waehlen(0);
   ASSERT_TRUE(getippt.sitzung().feld_eingeben(Feld::r_aus, "0.502").ok);
   ASSERT_TRUE(getippt.sitzung().feld_eingeben(Feld::x_aus, "0").ok);
-  getippt.za_ze_zeichnen();
-  getippt.B_rechnenClick();
-  getippt.nw_button_click(1, true);
+  getippt.control(form1::B_ein)->click();
+  getippt.control(form1::B_nw_rechnen)->click();
+  getippt.control(form1::B_norm_nw1)->click();
   EXPECT_EQ(form.flaeche()->bild(), getippt.flaeche()->bild());
   EXPECT_EQ(form.control(form1::Image1)->bild(), getippt.control(form1::Image1)->bild());
 }

@@ -116,7 +116,7 @@ TEST_F(FrequenzgangFlow, StandardValuesOnCardChartAndOverview) {
   EXPECT_EQ(form.control(form1::Image1)->bild(), karte);
 
   // The open overview follows the choice.
-  form.Trafo_NW();
+  form.menu_item(Menue::est1)->trigger();
   const QImage uebersicht = form.form2()->flaeche()->bild();
   form.normwert_eintraege()[1]->trigger();
   EXPECT_NE(form.form2()->flaeche()->bild(), uebersicht);

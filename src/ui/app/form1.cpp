@@ -195,32 +195,39 @@ void TForm1::ereignisse_verbinden() {
   const auto gruppe = [this](Ref<Art::RadioGroup> g, std::function<void()> h) {
     connect(control(g), &RadioGroup::clicked, this, [this, h] { ausfuehren(h); });
   };
-  const auto menue = [this](Menue m, void (TForm1::*h)()) {
-    connect(menu_item(m), &QAction::triggered, this, [this, h] { ausfuehren([this, h] { (this->*h)(); }); });
+  const auto menue = [this](Menue m, std::function<void()> h) {
+    connect(menu_item(m), &QAction::triggered, this, [this, h] { ausfuehren(h); });
   };
 
+  // What each control sends to the model; the designed handler's name
+  // beside it. A command's messages are shown.
   klick(B_beenden, [this] { B_beendenClick(); });
-  klick(B_ein, [this] { za_ze_zeichnen(); });
-  klick(B_nw_rechnen, [this] { B_rechnenClick(); });
-  klick(B_norm, [this] { B_normClick(); });
-  klick(B_rechne_t_impedanz, [this] { B_rechne_t_impedanzClick(); });
-  klick(B_verh_ende, [this] { B_verh_endeClick(); });
-  klick(B_ende_tol, [this] { B_ende_tolClick(); });
+  klick(B_ein, [this] { zeigen(s_.eintragen()); });                // za_ze_zeichnen
+  klick(B_nw_rechnen, [this] { zeigen(s_.berechnen()); });         // B_rechnenClick
+  klick(B_norm, [this] { s_.normieren(); });                       // B_normClick
+  klick(B_rechne_t_impedanz, [this] { zeigen(s_.umrechnen()); });  // B_rechne_t_impedanzClick
+  klick(B_verh_ende, [this] { s_.verhaeltnisse_schliessen(); });   // B_verh_endeClick
+  klick(B_ende_tol, [this] { s_.toleranz_beenden(); });            // B_ende_tolClick
   for (int k = 1; k <= 4; ++k) {
-    klick(B_norm_nw[k], [this, k] { nw_button_click(k, true); });
-    klick(B_tech_nw[k], [this, k] { nw_button_click(k, false); });
-    klick(B_verh[k], [this, k] { verh_button_click(k); });
-    klick(B_tol_nw[k], [this, k] { B_tolClick(k); });
+    klick(B_norm_nw[k], [this, k] { zeigen(s_.netz_zeigen(k, true)); });   // B_norm_nw1Click ..
+    klick(B_tech_nw[k], [this, k] { zeigen(s_.netz_zeigen(k, false)); });  // B_tech_nw1Click ..
+    klick(B_verh[k], [this, k] { zeigen(s_.verhaeltnis_zeigen(k)); });     // B_verh1Click ..
+    klick(B_tol_nw[k], [this, k] { s_.toleranzbild_zeigen(k); });          // B_tolClick
   }
-  gruppe(RG_z_be, [this] { RG_z_beClick(); });
-  gruppe(RG_imped, [this] { RG_impedClick(); });
-  gruppe(RG_za_sp, [this] { RG_za_spClick(); });
-  gruppe(RG_ze_sp, [this] { RG_ze_spClick(); });
+  gruppe(RG_z_be, [this] { s_.eingabeart_waehlen(control(RG_z_be)->itemIndex()); });
+  gruppe(RG_imped, [this] { s_.impedanzart_waehlen(control(RG_imped)->itemIndex() == 0 ? 0 : 1); });
+  for (const bool aus : {true, false}) {
+    const Ref<Art::RadioGroup> g = aus ? RG_za_sp : RG_ze_sp;
+    gruppe(g, [this, aus, g] { s_.elementart_waehlen(aus, control(g)->itemIndex()); });  // RG_za_spClick ..
+  }
   const Ref<Art::RadioGroup> toleranzgruppen[] = {rg_f, rg_ra, rg_xa, rg_x1, rg_x2};
-  for (int g = 0; g < 5; ++g) gruppe(toleranzgruppen[g], [this, g] { toleranz_gruppe_click(g); });
-  menue(Menue::Signalverhaeltnisse, &TForm1::SignalverhaeltnisseClick);
-  menue(Menue::Toleranzauswirkungen, &TForm1::Toleranzauswirkungen1Click);
-  menue(Menue::est1, &TForm1::Trafo_NW);
+  for (int i = 0; i < 5; ++i) {
+    const Ref<Art::RadioGroup> g = toleranzgruppen[i];
+    gruppe(g, [this, i, g] { s_.toleranz_waehlen(i, control(g)->itemIndex()); });
+  }
+  menue(Menue::Signalverhaeltnisse, [this] { zeigen(s_.verhaeltnisse_zeigen()); });
+  menue(Menue::Toleranzauswirkungen, [this] { zeigen(s_.toleranz_beginnen()); });
+  menue(Menue::est1, [this] { zeigen(s_.uebersicht_oeffnen()); });  // Trafo_NW
   for (int i = 0; i < kAnzahlFelder; ++i) control(static_cast<Feld>(i))->installEventFilter(this);
 }
 
@@ -427,6 +434,12 @@ void TForm1::modell_zeigen(unsigned was) {
   if ((was & aenderung::kFrequenzgang) && s_.frequenzgang_offen() && !frequenzgang_) frequenzgang_einrichten();
   if ((was & aenderung::kUebung) && uebung_ && !s_.uebung_aktiv()) uebung_->hide();
   if (was & aenderung::kDatei) titel_zeigen();
+}
+
+QObject* TForm1::teil_objekt(Teil t) const {
+  for (const auto& [teil, id] : kTeilControls)
+    if (teil == t) return control(id);
+  return menue_eintrag(t);
 }
 
 QAction* TForm1::menue_eintrag(Teil t) const {

@@ -95,6 +95,8 @@ class TForm1 : public QMainWindow {
   // The edit control of an entry field.
   QLineEdit* control(Feld f) const;
   QAction* menu_item(Menue m) const { return menu_[static_cast<std::size_t>(m)]; }
+  // The control or menu item that shows a part of the model's column.
+  QObject* teil_objekt(Teil t) const;
 
   // Runs a command's handler; its messages are shown, and a part of the
   // chart too far outside to be drawn is reported after them.
@@ -132,29 +134,13 @@ class TForm1 : public QMainWindow {
   // Writes the picture (PNG at the scale, SVG, PDF); false with a message.
   bool bild_speichern(const QString& pfad, int skala);
 
-  // Event handlers, named after control and event.
+  // Event handlers, named after control and event, where more than one
+  // command of the model answers; the others are bound in
+  // ereignisse_verbinden.
   void B_beendenClick();
-  void RG_z_beClick();
-  void RG_impedClick();
   void E_exit(QLineEdit* feld);
   void E_key(QLineEdit* feld);
   void E_clickfocus(QLineEdit* feld);
-  void za_ze_zeichnen();
-  void B_rechnenClick();
-  void B_normClick();
-  void B_rechne_t_impedanzClick();
-  void RG_za_spClick();
-  void RG_ze_spClick();
-  void element_art_click(bool aus);            // RG_za_sp, RG_ze_sp
-  void nw_button_click(int k, bool normiert);  // B_norm_nw1..4, B_tech_nw1..4
-  void verh_button_click(int k);               // B_verh1..4
-  void B_verh_endeClick();
-  void B_tolClick(int k);  // B_tol_nw1..4
-  void B_ende_tolClick();
-  void toleranz_gruppe_click(int gruppe);  // rg_f, rg_ra, rg_xa, rg_x1, rg_x2
-  void SignalverhaeltnisseClick();
-  void Toleranzauswirkungen1Click();
-  void Trafo_NW();
   void OeffnenClick();
   void SpeichernClick();
   void SpeichernUnterClick();
