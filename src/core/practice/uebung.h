@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/parts/bauteil.h"
 #include "core/platform/canvas.h"
-#include "core/response/frequenzgang.h"
 #include "core/state/zustand.h"
 
 namespace zirkulon {

@@ -16,9 +16,9 @@
 #include <tuple>
 
 #include "core/entry/eingabe.h"
+#include "core/parts/bauteil.h"
 #include "core/platform/number_text.h"
 #include "core/practice/texte.h"
-#include "core/response/frequenzgang.h"
 #include "ui/platform/widgets.h"
 
 namespace zirkulon {
