@@ -76,5 +76,32 @@ TEST(Bauteil, PartTextsAtADecade) {
     }
 }
 
+// Prefixes run from atto to giga and pad no zero that reads as a digit:
+// a bandwidth of a few GHz in GHz, a part below 1 fF in aF, and a value
+// beyond them with its exponent.
+TEST(Bauteil, PrefixesFromAttoToGiga) {
+  struct Fall {
+    Extended v;
+    const char* einheit;
+    int stellen;
+    const char* erwartet;
+  };
+  const Fall kFaelle[] = {
+      {2265.7e6L, "Hz", 3, "2.27 GHz"},
+      {1e9L, "Hz", 3, "1.00 GHz"},
+      {999.96e6L, "Hz", 3, "1.00 GHz"},
+      {999.4e6L, "Hz", 3, "999 MHz"},
+      {999.4e9L, "Hz", 3, "999 GHz"},
+      {0.07871e-15L, "F", 4, "78.71 aF"},
+      {0.9996e-15L, "F", 2, "1.0 fF"},
+      {1e-18L, "F", 2, "1.0 aF"},
+      {std::nextafter(1e-18L, 0.0L), "F", 2, "1.0 aF"},
+      {2.5e12L, "Hz", 3, "2.50E+012 Hz"},
+      {5.2e-21L, "F", 2, "5.2E-021 F"},
+      {-4.7e-17L, "F", 2, "-47 aF"},
+  };
+  for (const Fall& f : kFaelle) EXPECT_EQ(wert_text(f.v, f.einheit, f.stellen), f.erwartet) << static_cast<double>(f.v);
+}
+
 }  // namespace
 }  // namespace zirkulon

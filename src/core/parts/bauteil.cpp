@@ -1,6 +1,5 @@
 #include "core/parts/bauteil.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
@@ -80,31 +79,28 @@ Extended reaktanz(const Zustand& z, const Bauteil& b) {
 
 namespace {
 
-// The value scaled to its prefix: mantissa in [1, 1000). The digits and the
-// decade come from the rounded decimal digits, so 999.96 mH becomes 1.000 H
-// and a value a unit in the last place below 1 uF is 1.0 uF, not 1000 nF.
+// The value scaled to its prefix, atto to giga: mantissa in [1, 1000). The
+// digits and the decade come from the rounded decimal digits, so 999.96 mH
+// becomes 1.000 H and a value a unit in the last place below 1 uF is 1.0 uF,
+// not 1000 nF. Beyond the prefixes the value is written with its exponent,
+// so no zero is padded that reads as a digit.
 std::string mit_vorsatz(Extended v, const char* einheit, int stellen) {
-  static constexpr std::pair<int, const char*> vorsaetze[] = {{-15, "f"}, {-12, "p"}, {-9, "n"}, {-6, "µ"},
-                                                              {-3, "m"},  {0, ""},    {3, "k"},  {6, "M"}};
+  static constexpr std::pair<int, const char*> vorsaetze[] = {{-18, "a"}, {-15, "f"}, {-12, "p"}, {-9, "n"}, {-6, "µ"},
+                                                              {-3, "m"},  {0, ""},    {3, "k"},   {6, "M"},  {9, "G"}};
   const Signifikant s = signifikant(v, stellen);
   if (s.ziffern.empty()) return "0 " + std::string(einheit);
   const int e3 = s.exp;
-  int exp3 = (e3 >= 0 ? e3 / 3 : -((-e3 + 2) / 3)) * 3;
-  exp3 = std::clamp(exp3, -15, 6);
-  const char* vorsatz = "";
+  const int exp3 = (e3 >= 0 ? e3 / 3 : -((-e3 + 2) / 3)) * 3;
+  const char* vorsatz = nullptr;
   for (const auto& [p, n] : vorsaetze)
     if (p == exp3) vorsatz = n;
-  const int ganz = e3 - exp3 + 1;  // digits before the point
-  // The digits on a fixed grid: ganz before the point, the rest after it.
+  if (!vorsatz) return format_e(v, stellen) + " " + einheit;
+  const auto ganz = static_cast<std::size_t>(e3 - exp3 + 1);  // 1 to 3 digits before the point
   std::string text = s.negativ ? "-" : "";
-  if (ganz <= 0) {
-    text += "0." + std::string(static_cast<std::size_t>(-ganz), '0') + s.ziffern;
-  } else if (ganz >= static_cast<int>(s.ziffern.size())) {
-    text += s.ziffern + std::string(static_cast<std::size_t>(ganz) - s.ziffern.size(), '0');
-  } else {
-    text +=
-        s.ziffern.substr(0, static_cast<std::size_t>(ganz)) + "." + s.ziffern.substr(static_cast<std::size_t>(ganz));
-  }
+  if (ganz >= s.ziffern.size())
+    text += s.ziffern + std::string(ganz - s.ziffern.size(), '0');
+  else
+    text += s.ziffern.substr(0, ganz) + "." + s.ziffern.substr(ganz);
   return text + " " + vorsatz + einheit;
 }
 
