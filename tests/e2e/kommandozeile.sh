@@ -42,6 +42,14 @@ erwarte 2 "unknown option" "$BIN" --gibtsnicht
 grep -q -- "--gibtsnicht" "$OUT/stderr" || fehler "unknown option not named as typed: $(cat "$OUT/stderr")"
 erwarte 2 "--bild twice" "$BIN" --bild "$OUT/a.png" --bild "$OUT/b.png" "$BEISPIELE/start.zirkulon"
 erwarte 2 "--nw twice" "$BIN" --bild "$OUT/a.png" --nw 1 --nw 2 "$BEISPIELE/start.zirkulon"
+for schalter in --projektion --technisch; do
+  case $schalter in
+    --projektion) auftrag=(--bild "$OUT/a.png" "$BEISPIELE/start.zirkulon") ;;
+    *) auftrag=(--uebungsblatt "$OUT/a.pdf" --aufgabe 1) ;;
+  esac
+  erwarte 2 "$schalter twice" "$BIN" "${auftrag[@]}" "$schalter" "$schalter"
+  grep -q -- "$schalter ist mehrfach angegeben" "$OUT/stderr" || fehler "$schalter twice says: $(cat "$OUT/stderr")"
+done
 erwarte 2 "--skala with SVG" "$BIN" --bild "$OUT/a.svg" --skala 2 "$BEISPIELE/start.zirkulon"
 erwarte 2 "unknown layer" "$BIN" --bild "$OUT/a.png" --ebenen stehwelle,gibtsnicht "$BEISPIELE/start.zirkulon"
 erwarte 2 "unknown series" "$BIN" --bild "$OUT/a.png" --normwerte E6 "$BEISPIELE/elemente.zirkulon"

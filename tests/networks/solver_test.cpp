@@ -4,8 +4,12 @@
 
 #include <cmath>
 #include <complex>
+#include <cstdlib>
 #include <random>
+#include <string>
 #include <vector>
+
+#include "networks/loeser_bisher.h"
 
 namespace zirkulon {
 namespace {
@@ -203,6 +207,107 @@ TEST(Solver, ARoundedNegativeDiscriminantMeansOneSolution) {
     EXPECT_LT(std::abs(leiter(ra, xa, z.nw_elements[1]) - std::complex<Extended>(re, xe)), 1e-9L);
   }
   EXPECT_GT(gefunden, 0);
+}
+
+// A value as the user types it: the decimal read as the entry reads it.
+Extended getippt(const char* text) { return std::strtold(text, nullptr); }
+
+// Where a discriminant is exactly 0 for the decimals entered, the structure
+// has its one network, whatever the rounding of the binary values says: no
+// copy of NW 1 as NW 2, no tiny shunt element where the series element alone
+// does it, and no network lost.
+TEST(Solver, ExactBoundariesOfTheEnteredDecimals) {
+  struct Grenzfall {
+    const char* name;
+    const char *ra, *xa, *re, *xe;
+    Netz nw[4];
+  };
+  // clang-format off
+  const Grenzfall kFaelle[] = {
+    {"NW 2 no copy of NW 1", "0.60", "0.80", "0.30", "0.30",
+     {{true, 0, -0.8L, -1.666667L}, {false, 0, 0, 0}, {true, -0.480625L, -0.340312L, 0}, {true, 2.080625L, 0.940312L, 0}}},
+    {"no spurious shunt element", "0.01", "0.5", "0.01", "0",
+     {{true, 0, -0.5L, 0}, {false, 0, 0, 0}, {true, 3.998401L, 0.5L, 0}, {false, 0, 0, 0}}},
+    {"NW 1 not lost", "1.945", "-0.6", "0.5", "-0.85",
+     {{true, 0, 0.6L, 0.874036L}, {false, 0, 0, 0}, {true, -0.992484L, -1.752798L, 0}, {true, 0.702841L, 0.052798L, 0}}},
+    {"NW 3 not lost", "0.3", "-0.45", "0.975", "-0.55",
+     {{true, 0, 0.99367L, 1.848919L}, {true, 0, -0.09367L, -0.971114L}, {true, -1.538462L, -0.55L, 0}, {false, 0, 0, 0}}},
+  };
+  // clang-format on
+  for (const Grenzfall& c : kFaelle) {
+    Zustand z = mit(getippt(c.ra), getippt(c.xa), getippt(c.re), getippt(c.xe));
+    netzwerke_loesen(z);
+    for (int k = 1; k <= 4; ++k) {
+      const Netz& n = c.nw[k - 1];
+      EXPECT_EQ(z.nw_valid[k], n.gueltig) << c.name << ", NW " << k;
+      if (!n.gueltig || !z.nw_valid[k]) continue;
+      EXPECT_NEAR(z.nw_elements[k].b1, n.b1, kGedruckt) << c.name << ", NW " << k;
+      EXPECT_NEAR(z.nw_elements[k].x2, n.x2, kGedruckt) << c.name << ", NW " << k;
+      EXPECT_NEAR(z.nw_elements[k].b3, n.b3, kGedruckt) << c.name << ", NW " << k;
+      // An element that is 0 is exactly 0, so no card shows a tiny one.
+      if (n.b3 == 0) {
+        EXPECT_EQ(z.nw_elements[k].b3, 0) << c.name;
+      }
+      EXPECT_LT(std::abs(leiter(z.r_aus, z.x_aus, z.nw_elements[k]) - std::complex<Extended>(z.r_ein, z.x_ein)), 1e-12L)
+          << c.name << ", NW " << k;
+    }
+  }
+}
+
+// Only the exact boundaries change: on the chart's grid of 0.05 and for
+// decimals of up to four places the solver gives bit for bit what it gave
+// before, except where a discriminant is exactly 0, and there its structure
+// has exactly one network.
+TEST(Solver, ExactBoundariesChangeNothingElse) {
+  std::mt19937_64 zufall(2718);
+  const auto dezimal = [&](long von, long bis, int stellen) {
+    const long n = von + static_cast<long>(zufall() % static_cast<unsigned long>(bis - von + 1));
+    return getippt((std::to_string(n) + "e-" + std::to_string(stellen)).c_str());
+  };
+  int grenzen = 0, geaendert = 0;
+  for (int lauf = 0; lauf < 100000; ++lauf) {
+    // Half on the grid of 0.05, half decimals of 1 to 4 places.
+    const int stellen = lauf % 2 == 0 ? 2 : 1 + static_cast<int>(zufall() % 4);
+    const long schritt = lauf % 2 == 0 ? 5 : 1, eins = lauf % 2 == 0 ? 100 : std::lround(std::pow(10, stellen));
+    const auto wert = [&](long von, long bis) { return dezimal(von / schritt, bis / schritt, stellen) * schritt; };
+    const Extended ra = wert(schritt, 2 * eins), xa = wert(-eins, eins), re = wert(schritt, 2 * eins),
+                   xe = wert(-eins, eins);
+    Zustand neu = mit(ra, xa, re, xe), alt = neu;
+    const Loesung l = netzwerke_loesen(neu), b = bisher::netzwerke_loesen(alt);
+    const Fall f = fall_bestimmen(ra, xa, re, xe);
+    if (f.grenze1 || f.grenze2) {
+      ++grenzen;
+      for (const int s : {1, 2}) {
+        if (!(s == 1 ? f.grenze1 : f.grenze2)) continue;
+        const auto [k1, k2] = netze_der_struktur(s);
+        EXPECT_TRUE(neu.nw_valid[k1] && !neu.nw_valid[k2]) << lauf;
+      }
+      bool anders = false;
+      for (int k = 1; k <= 4; ++k)
+        anders = anders || neu.nw_valid[k] != alt.nw_valid[k] || neu.nw_elements[k].x2 != alt.nw_elements[k].x2 ||
+                 neu.nw_elements[k].b1 != alt.nw_elements[k].b1 || neu.nw_elements[k].b3 != alt.nw_elements[k].b3;
+      geaendert += anders;
+      continue;
+    }
+    SCOPED_TRACE(lauf);
+    ASSERT_EQ(l.s1_none, b.s1_none);
+    ASSERT_EQ(l.s2_none, b.s2_none);
+    ASSERT_EQ(l.z_equal, b.z_equal);
+    ASSERT_EQ(l.s2_linear, b.s2_linear);
+    ASSERT_EQ(l.disc1, b.disc1);
+    ASSERT_EQ(l.disc2, b.disc2);
+    for (int k = 1; k <= 4; ++k) {
+      ASSERT_EQ(neu.nw_valid[k], alt.nw_valid[k]) << k;
+      ASSERT_EQ(neu.nw_elements[k].b1, alt.nw_elements[k].b1) << k;
+      ASSERT_EQ(neu.nw_elements[k].x2, alt.nw_elements[k].x2) << k;
+      ASSERT_EQ(neu.nw_elements[k].b3, alt.nw_elements[k].b3) << k;
+      ASSERT_EQ(neu.nw_r_mid[k], alt.nw_r_mid[k]) << k;
+      ASSERT_EQ(neu.nw_x_mid[k], alt.nw_x_mid[k]) << k;
+    }
+    ASSERT_EQ(neu.phi_mid, alt.phi_mid);
+  }
+  std::printf("exact boundaries: %d of 100000, %d solved differently than before\n", grenzen, geaendert);
+  EXPECT_GT(geaendert, 0);
 }
 
 }  // namespace

@@ -104,6 +104,27 @@ TEST_F(Raster, HugeEllipsesAreClipped) {
   EXPECT_TRUE(gross.pixelColor(350, 350) == Qt::red);
 }
 
+// Markers are stamped as 32-bit pixels only into an RGB32 image; on any
+// other format they come out as on RGB32, not as 32-bit words written
+// into narrower pixels.
+TEST(RasterMarken, OnlyRgb32IsStamped) {
+  const Punkt mitten[] = {{10, 10}, {30, 20}, {57, 37}, {2, 37}};
+  for (const Farbe farbe : {kFarbeZaus, clLime}) {
+    QImage rgb32(60, 40, QImage::Format_RGB32);
+    rgb32.fill(Qt::white);
+    RasterCanvas r(&rgb32);
+    r.KleineMarken(farbe, mitten);
+    ASSERT_NE(rgb32.pixel(10, 10), 0xFFFFFFFFu);
+    for (const QImage::Format format : {QImage::Format_RGB888, QImage::Format_RGB16, QImage::Format_ARGB32}) {
+      QImage bild(60, 40, format);
+      bild.fill(Qt::white);
+      RasterCanvas c(&bild);
+      c.KleineMarken(farbe, mitten);
+      EXPECT_TRUE(bild == rgb32.convertToFormat(format)) << format << " " << farbe;
+    }
+  }
+}
+
 TEST_F(Raster, ArcRunsCounterclockwiseFromStartToEndRay) {
   c.pen = {clBlack, 1, PenStyle::Solid};
   // From the 3 o'clock ray to the 12 o'clock ray: the upper right quarter.

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <numbers>
 #include <random>
 
 #include "core/chart/markieren.h"
+#include "core/networks/solver.h"
 
 namespace zirkulon {
 namespace {
@@ -22,7 +25,10 @@ const char* name(Fehler f) {
     case Fehler::QuerKehrwert: return "QuerKehrwert";
     case Fehler::NormierungLaengs: return "NormierungLaengs";
     case Fehler::NormierungQuer: return "NormierungQuer";
+    case Fehler::NormierungBeide: return "NormierungBeide";
     case Fehler::ZweiPi: return "ZweiPi";
+    case Fehler::ZweiPiLaengs: return "ZweiPiLaengs";
+    case Fehler::ZweiPiQuer: return "ZweiPiQuer";
     case Fehler::Vertauscht: return "Vertauscht";
     case Fehler::AndereStruktur: return "AndereStruktur";
     case Fehler::ImpedanzStattAdmittanz: return "ImpedanzStattAdmittanz";
@@ -83,6 +89,17 @@ TEST(Uebung, TasksAreSolvableAndReproducible) {
   EXPECT_EQ(a.x_ein, -0.55L);
 }
 
+// A task never sits on an exact boundary, where a structure has a double
+// root: these numbers gave such tasks (0.9 + j0.6 to 1.3 + j0.25 has one
+// network of structure 2, 0.7 - j0.7 to 0.7 one of structure 1).
+TEST(Uebung, TasksAvoidExactBoundaries) {
+  for (const std::uint32_t n : {76u, 930u, 1147u, 3839u}) {
+    const Aufgabe a = aufgabe_erzeugen(n);
+    const Fall f = fall_bestimmen(a.r_aus, a.x_aus, a.r_ein, a.x_ein);
+    EXPECT_FALSE(f.grenze1 || f.grenze2) << n;
+  }
+}
+
 // A wrong answer is only ever named by a slip that a correct network really
 // turns into that answer.
 TEST(Uebung, NoWrongDiagnosis) {
@@ -113,7 +130,10 @@ TEST(Uebung, NoWrongDiagnosis) {
       case Fehler::ImpedanzStattAdmittanz: break;
       case Fehler::NormierungLaengs:
       case Fehler::NormierungQuer:
-      case Fehler::ZweiPi: ADD_FAILURE() << "a slip of parts named for normalised values"; break;
+      case Fehler::NormierungBeide:
+      case Fehler::ZweiPi:
+      case Fehler::ZweiPiLaengs:
+      case Fehler::ZweiPiQuer: ADD_FAILURE() << "a slip of parts named for normalised values"; break;
     }
     const auto nahe = [](Extended v, Extended soll) { return std::fabs(v - soll) < 0.05L * (1 + std::fabs(soll)); };
     bool erklaert = false;
@@ -147,7 +167,7 @@ TEST(Uebung, EachGradeAtItsBound) {
   for (int i = 0; i < 100; ++i) (gamma((unten + oben) / 2) < kRichtig ? unten : oben) = (unten + oben) / 2;
   const Extended d_richtig = unten;
   // Read well ends at |Gamma| = 0.1 or a grid step off, whichever comes first.
-  const Extended d_schritt = 0.05L * (1 + std::fabs(l.x));
+  const Extended d_schritt = 0.05L * std::max(Extended{1}, std::fabs(l.x));
   const struct {
     Extended d;
     Note note;
@@ -255,6 +275,63 @@ TEST(Uebung, TechnicalTasksCheckPartsAndNameTheirSlips) {
     }
   }
   EXPECT_GT(benannt, 500);
+}
+
+// Read well means within 0.05 * max(1, |v|) of a network's value v, as the
+// chart's grid lets one read it; just beyond is wrong, however small the
+// mismatch.
+TEST(Uebung, ReadWellEndsHalfAGridStepOff) {
+  const Aufgabe a = aufgabe_erzeugen(12345);
+  const Zustand z = aufgabe_zustand(a);
+  // The review's answer: 0.090 from NW 2's series value, |Gamma| small.
+  const Pruefergebnis p = antwort_pruefen(a, {1, -0.8255L, -1.2631L});
+  EXPECT_STREQ(name(p.note), "Falsch") << static_cast<double>(p.gamma);
+  for (int k = 1; k <= 4; ++k) {
+    if (!z.nw_valid[k]) continue;
+    const Antwort l = loesung(z, k);
+    for (const bool laengs : {true, false}) {
+      const Extended v = laengs ? l.x : l.b, schritt = 0.05L * std::max(Extended{1}, std::fabs(v));
+      for (const Extended teil : {0.999L, 1.001L}) {
+        Antwort w = l;
+        (laengs ? w.x : w.b) += teil * schritt;
+        if (fehlanpassung(a, antwort_weg(a, w)) <= kRichtig) continue;  // right whatever the step
+        const Pruefergebnis q = antwort_pruefen(a, w);
+        const bool innen = teil < 1 && q.gamma <= kGutAbgelesen;
+        EXPECT_EQ(q.note == Note::GutAbgelesen, innen)
+            << "NW " << k << (laengs ? " x " : " b ") << static_cast<double>(v) << " + " << static_cast<double>(teil);
+      }
+    }
+  }
+}
+
+// Technical slips: both parts not de-normalised, and f taken for omega in one
+// part only, are named whichever way the factor went (task 35065:
+// structure 2, L 9.46E-9 H, C 1.02E-11 F at Rb = 100 Ohm and 433 MHz).
+TEST(Uebung, TechnicalSlipsInOneOrBothParts) {
+  const TechnischeAufgabe t = technische_aufgabe(35065);
+  ASSERT_EQ(t.Rb, 100);
+  ASSERT_EQ(t.f, 433e6L);
+  struct Fall {
+    Extended l, c;
+    Fehler fehler;
+  };
+  const Fall kFaelle[] = {
+      {9.459e-11L, 1.019e-9L, Fehler::NormierungBeide},  {9.459e-7L, 1.019e-13L, Fehler::NormierungBeide},
+      {9.459e-11L, 1.019e-13L, Fehler::NormierungBeide}, {5.943e-8L, 1.019e-11L, Fehler::ZweiPiLaengs},
+      {1.5055e-9L, 1.019e-11L, Fehler::ZweiPiLaengs},    {9.459e-9L, 6.403e-11L, Fehler::ZweiPiQuer},
+      {5.943e-8L, 6.403e-11L, Fehler::ZweiPi},
+  };
+  for (const Fall& f : kFaelle) {
+    const Pruefergebnis p = teile_pruefen(t, {2, {Bauart::Induktivitaet, f.l}, {Bauart::Kapazitaet, f.c}});
+    ASSERT_TRUE(p.fehler.has_value()) << static_cast<double>(f.l) << " " << static_cast<double>(f.c);
+    EXPECT_STREQ(name(*p.fehler), name(f.fehler)) << static_cast<double>(f.l) << " " << static_cast<double>(f.c);
+  }
+  // Applied to a true network, each is named as itself or a simpler one.
+  for (const Fehler f : {Fehler::NormierungBeide, Fehler::ZweiPiLaengs, Fehler::ZweiPiQuer}) {
+    const Pruefergebnis p = teile_pruefen(t, teile_fehler_anwenden(t, 3, f));
+    ASSERT_TRUE(p.fehler.has_value()) << name(f);
+    EXPECT_STREQ(name(*p.fehler), name(f));
+  }
 }
 
 TEST(Uebung, MismatchIsThePowerWaveReflection) {

@@ -377,16 +377,51 @@ std::string zahl_schluessel(Extended v) {
   return text;
 }
 
-// Everything the kept part depends on besides the surface: the face and
-// colour of the font the caller leaves (the axis titles use them), the
-// projection (legend markers, tints) and the region tints with the z ein
-// they are drawn for; ganz when the labels are part of it.
-std::string grundbild_schluessel(const Zustand& z, const Canvas& c, bool ganz) {
-  std::string k = ganz ? "diagramm|" : "raster|";
-  k += c.font.name + (c.font.bold ? "|fett|" : "|") + std::to_string(c.font.color);
-  if (z.ansicht.projektion) k += "|projektion";
-  if (z.ansicht.bereiche) k += "|bereiche " + zahl_schluessel(z.r_ein) + " " + zahl_schluessel(z.x_ein);
+// Exactly what the kept part of the chart reads: the face and colour of the
+// font the caller leaves (the axis titles use them), the projection (legend
+// markers, tints), the region tints with the z ein they are drawn for, and
+// whether the labels belong to it. Its drawing is given this and nothing
+// else, so an input it reads is always part of the key.
+struct Grundbild {
+  std::string schrift;
+  bool fett = false;
+  Farbe schriftfarbe = clBlack;
+  bool projektion = false, bereiche = false;
+  Extended r_ein = 0, x_ein = 0;  // only with the regions
+  bool ganz = false;
+};
+
+Grundbild grundbild(const Zustand& z, const Canvas& c, bool ganz) {
+  Grundbild g{c.font.name, c.font.bold, c.font.color, z.ansicht.projektion, z.ansicht.bereiche, 0, 0, ganz};
+  if (g.bereiche) {
+    g.r_ein = z.r_ein;
+    g.x_ein = z.x_ein;
+  }
+  return g;
+}
+
+std::string schluessel(const Grundbild& g) {
+  std::string k = g.ganz ? "diagramm|" : "raster|";
+  k += g.schrift + (g.fett ? "|fett|" : "|") + std::to_string(g.schriftfarbe);
+  if (g.projektion) k += "|projektion";
+  if (g.bereiche) k += "|bereiche " + zahl_schluessel(g.r_ein) + " " + zahl_schluessel(g.x_ein);
   return k;
+}
+
+// The kept part drawn from its inputs alone, on a state that holds nothing
+// else.
+void grundbild_zeichnen(const Grundbild& g, Canvas& c) {
+  Zustand z;
+  geometrie_setzen(z);
+  z.ansicht.projektion = g.projektion;
+  z.ansicht.bereiche = g.bereiche;
+  z.r_ein = g.r_ein;
+  z.x_ein = g.x_ein;
+  c.font.name = g.schrift;
+  c.font.bold = g.fett;
+  c.font.color = g.schriftfarbe;
+  raster_zeichnen(z, c);
+  if (g.ganz) beschriftung_zeichnen(z, c);
 }
 
 }  // namespace
@@ -397,11 +432,11 @@ void diagramm_zeichnen(Zustand& z, Canvas& c) {
   // lines the whole chart, with them what lies under them.
   const Ansicht& a = z.ansicht;
   const bool ganz = !(a.guete || a.stehwelle || a.anpassung);
-  const std::string schluessel = grundbild_schluessel(z, c, ganz);
-  if (!c.Abrufen(schluessel)) {
-    raster_zeichnen(z, c);
-    if (ganz) beschriftung_zeichnen(z, c);
-    c.Merken(schluessel, 0, 0, kBildBreite, kBildHoehe);
+  const Grundbild g = grundbild(z, c, ganz);
+  const std::string k = schluessel(g);
+  if (!c.Abrufen(k)) {
+    grundbild_zeichnen(g, c);
+    c.Merken(k, 0, 0, kBildBreite, kBildHoehe);
   }
   if (ganz) return;
   // Guide lines over the grid, under labels, markers and paths.

@@ -19,8 +19,12 @@ struct Loesung {
 // z ein (invalid input, equal impedances, a structure without solution,
 // equal real parts). The solver and the chart's solvability regions use it,
 // so they agree on every point, boundaries included.
+// Where a structure's discriminant is exactly 0 for the decimals entered
+// (grenze1, grenze2), that structure has exactly one network, whatever the
+// rounding of the binary values says.
 struct Fall {
   bool ungueltig = false, z_equal = false, s1_none = false, s2_none = false, s2_linear = false;
+  bool grenze1 = false, grenze2 = false;
   bool struktur1() const { return !ungueltig && !z_equal && !s1_none; }
   bool struktur2() const { return !ungueltig && !z_equal && !s2_none; }
 };
@@ -39,6 +43,13 @@ Loesung netzwerke_loesen(Zustand& z);
 inline constexpr Extended kElementSchwelle = 1e-6L;
 // The one rule for an element being present, for cards, overview and texts.
 inline bool element_vorhanden(Extended eintrag) { return eintrag > kElementSchwelle || eintrag < -kElementSchwelle; }
+
+// Whether re^2 + xe^2 = ra re (discriminant of structure 1) or
+// ra^2 + xa^2 = ra re (structure 2) holds exactly for the shortest decimals
+// of at most 18 significant digits that read back as the given values;
+// false for a value without such a decimal.
+bool exakt_null_struktur1(Extended ra, Extended re, Extended xe);
+bool exakt_null_struktur2(Extended ra, Extended xa, Extended re);
 
 // Angle of a chart point in degrees as seen from the origin.
 Extended winkel(Extended r, Extended x);

@@ -19,7 +19,12 @@ inline const char* fehler_satz(Fehler f) {
       return "Das Längselement ist um den Faktor Rb falsch: die Reaktanz in Ohm ist x · Rb.";
     case Fehler::NormierungQuer:
       return "Das Querelement ist um den Faktor Rb falsch: der Leitwert in Siemens ist b / Rb.";
+    case Fehler::NormierungBeide:
+      return "Beide Elemente sind um den Faktor Rb falsch: die Reaktanz in Ohm ist x · Rb, der Leitwert in Siemens "
+             "ist b / Rb.";
     case Fehler::ZweiPi: return "f und ω sind verwechselt: ω = 2π · f.";
+    case Fehler::ZweiPiLaengs: return "Beim Längselement sind f und ω verwechselt: ω = 2π · f.";
+    case Fehler::ZweiPiQuer: return "Beim Querelement sind f und ω verwechselt: ω = 2π · f.";
     case Fehler::VorzeichenLaengs: return "Das Vorzeichen des Längselements ist falsch.";
     case Fehler::VorzeichenQuer: return "Das Vorzeichen des Querelements ist falsch.";
     case Fehler::Vertauscht: return "Die Werte von Längs- und Querelement sind vertauscht.";

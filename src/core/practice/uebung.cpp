@@ -1,5 +1,6 @@
 #include "core/practice/uebung.h"
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <iterator>
@@ -39,9 +40,13 @@ struct Zufall {
 
 bool nah(Extended a, Extended b) { return std::fabs(a - b) <= 0.005L + 0.01L * std::fabs(b); }
 
-// As far as the chart lets one read a value: a grid step (0.05), relative
-// beyond 1.
-bool abgelesen(Extended v, Extended soll) { return std::fabs(v - soll) <= 0.05L * (1 + std::fabs(soll)); }
+// As far as the chart lets one read a value: its lines and circles lie 0.1
+// apart, read to the half, 0.05; beyond 1 the circles of susceptance crowd
+// (circle b has the diameter 1/b) and thin out to steps of 0.5 beyond 2, so
+// a value is read to 5 % of itself: 0.05 * max(1, |v|) of the exact value.
+bool abgelesen(Extended v, Extended soll) {
+  return std::fabs(v - soll) <= 0.05L * std::max(Extended{1}, std::fabs(soll));
+}
 
 // A marker (7 pixels each way) on one of the chart's label boxes.
 bool auf_beschriftung(Zustand z) {
@@ -76,6 +81,9 @@ Aufgabe aufgabe_erzeugen(std::uint32_t nummer) {
   for (;;) {
     Aufgabe a{nummer, zufall.raster(2, 40), zufall.raster(-20, 20), zufall.raster(2, 40), zufall.raster(-20, 20)};
     if (a.r_aus == a.r_ein && a.x_aus == a.x_ein) continue;
+    // A structure with one double root is no task for reading off a chart.
+    const Fall f = fall_bestimmen(a.r_aus, a.x_aus, a.r_ein, a.x_ein);
+    if (f.grenze1 || f.grenze2) continue;
     Zustand z = aufgabe_zustand(a);
     if (!markier_hinweise(z).empty() || auf_beschriftung(z)) continue;
     for (int k = 1; k <= 4; ++k)
@@ -134,7 +142,10 @@ Antwort fehler_anwenden(const Aufgabe& a, int netzwerk, Fehler f) {
     }
     case Fehler::NormierungLaengs:
     case Fehler::NormierungQuer:
-    case Fehler::ZweiPi: break;  // slips of parts only
+    case Fehler::NormierungBeide:
+    case Fehler::ZweiPi:
+    case Fehler::ZweiPiLaengs:
+    case Fehler::ZweiPiQuer: break;  // slips of parts only
   }
   return w;
 }
@@ -188,14 +199,21 @@ TeileAntwort teile_fehler_anwenden(const TechnischeAufgabe& t, int netzwerk, Feh
     const bool groesser = (b.art == Bauart::Induktivitaet) == laengs;
     b.wert = groesser ? b.wert * t.Rb : b.wert / t.Rb;
   };
+  // f taken for omega: a part 2 pi times too large.
+  const Extended zwei_pi = 2 * std::numbers::pi_v<Extended>;
   switch (f) {
     case Fehler::NormierungLaengs: normierung(w.laengs, true); break;
     case Fehler::NormierungQuer: normierung(w.quer, false); break;
-    case Fehler::ZweiPi:
-      // f taken for omega: every part 2 pi times too large.
-      w.laengs.wert *= 2 * std::numbers::pi_v<Extended>;
-      w.quer.wert *= 2 * std::numbers::pi_v<Extended>;
+    case Fehler::NormierungBeide:
+      normierung(w.laengs, true);
+      normierung(w.quer, false);
       break;
+    case Fehler::ZweiPi:
+      w.laengs.wert *= zwei_pi;
+      w.quer.wert *= zwei_pi;
+      break;
+    case Fehler::ZweiPiLaengs: w.laengs.wert *= zwei_pi; break;
+    case Fehler::ZweiPiQuer: w.quer.wert *= zwei_pi; break;
     default:
       // A slip of the normalised values, as parts.
       w = als_teile(t, fehler_anwenden(t.aufgabe, netzwerk, f));
@@ -235,15 +253,19 @@ Pruefergebnis teile_pruefen(const TechnischeAufgabe& t, const TeileAntwort& w) {
     return b;
   };
   const Extended zwei_pi = 2 * std::numbers::pi_v<Extended>;
-  // Each slip of the parts undone, both ways.
+  // Each slip of the parts undone, whichever way its factor went; with both
+  // parts off by Rb each may have gone either way.
+  const auto teile = [&](Extended fl, Extended fq) {
+    return TeileAntwort{w.struktur, mal(w.laengs, fl), mal(w.quer, fq)};
+  };
+  const Extended rb = t.Rb;
   const std::pair<Fehler, std::vector<TeileAntwort>> versuche[] = {
-      {Fehler::NormierungLaengs,
-       {{w.struktur, mal(w.laengs, t.Rb), w.quer}, {w.struktur, mal(w.laengs, 1 / t.Rb), w.quer}}},
-      {Fehler::NormierungQuer,
-       {{w.struktur, w.laengs, mal(w.quer, t.Rb)}, {w.struktur, w.laengs, mal(w.quer, 1 / t.Rb)}}},
-      {Fehler::ZweiPi,
-       {{w.struktur, mal(w.laengs, zwei_pi), mal(w.quer, zwei_pi)},
-        {w.struktur, mal(w.laengs, 1 / zwei_pi), mal(w.quer, 1 / zwei_pi)}}}};
+      {Fehler::NormierungLaengs, {teile(rb, 1), teile(1 / rb, 1)}},
+      {Fehler::NormierungQuer, {teile(1, rb), teile(1, 1 / rb)}},
+      {Fehler::NormierungBeide, {teile(rb, rb), teile(rb, 1 / rb), teile(1 / rb, rb), teile(1 / rb, 1 / rb)}},
+      {Fehler::ZweiPi, {teile(zwei_pi, zwei_pi), teile(1 / zwei_pi, 1 / zwei_pi)}},
+      {Fehler::ZweiPiLaengs, {teile(zwei_pi, 1), teile(1 / zwei_pi, 1)}},
+      {Fehler::ZweiPiQuer, {teile(1, zwei_pi), teile(1, 1 / zwei_pi)}}};
   for (const Note stufe : {Note::Richtig, Note::GutAbgelesen})
     for (const auto& [f, rueck] : versuche)
       for (const TeileAntwort& v : rueck)
@@ -302,7 +324,10 @@ Pruefergebnis antwort_pruefen(const Aufgabe& a, const Antwort& w) {
       case Fehler::AndereStruktur: return note_von(a, z, {3 - w.struktur, w.x, w.b}, nullptr);
       case Fehler::NormierungLaengs:
       case Fehler::NormierungQuer:
-      case Fehler::ZweiPi: return Note::Falsch;  // checked on the parts
+      case Fehler::NormierungBeide:
+      case Fehler::ZweiPi:
+      case Fehler::ZweiPiLaengs:
+      case Fehler::ZweiPiQuer: return Note::Falsch;  // checked on the parts
       case Fehler::ImpedanzStattAdmittanz:
         // Cannot be undone from the values alone: the slipped form of each
         // network of the chosen structure.

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/parts/bauteil.h"
 #include "core/platform/canvas.h"
-#include "core/response/frequenzgang.h"
 #include "core/state/zustand.h"
 
 namespace zirkulon {
@@ -20,8 +20,8 @@ struct Aufgabe {
 
 // The task of a number: z aus and z ein on the chart's grid of 0.05, inside
 // the chart, easy to read (no hint of marking, no marker on a label),
-// different, and with at least one network. The same number gives the same
-// task everywhere.
+// different, with at least one network and none at a double root. The same
+// number gives the same task everywhere.
 Aufgabe aufgabe_erzeugen(std::uint32_t nummer);
 // The task numbers of the practice window, the exercise sheet and the
 // command line: 0 .. kHoechsteAufgabe.
@@ -55,8 +55,8 @@ Extended fehlanpassung(const Aufgabe& a, const Weg& w);
 
 // The grades of an answer: right by the |Gamma| it leaves; read well off
 // the chart if it leaves at most 0.1 (a return loss of 20 dB) and each
-// value lies within a grid step (0.05, relative beyond 1) of a network of
-// the task. An answer within one grid step of the exact values leaves
+// value lies within half a step of the chart's grid, 0.05 * max(1, |v|), of
+// a network v of the task. An answer within one grid step of the exact values leaves
 // |Gamma| <= 0.1 in 98.6 % of the tasks (at half a step, as careful reading
 // gives, at most 0.062 in 99 %).
 inline constexpr Extended kRichtig = 0.01L;
@@ -75,10 +75,14 @@ enum class Fehler {
   AndereStruktur,          // right values for the other structure
   ImpedanzStattAdmittanz,  // the shunt step taken in the impedance plane
   // Technical tasks only: a part off by the normalisation (Ohm not divided
-  // by Rb, Siemens not multiplied by Rb), or omega and f mixed up.
+  // by Rb, Siemens not multiplied by Rb), or omega and f mixed up; each
+  // named whichever way the factor went.
   NormierungLaengs,
   NormierungQuer,
-  ZweiPi,
+  NormierungBeide,
+  ZweiPi,  // in both parts
+  ZweiPiLaengs,
+  ZweiPiQuer,
 };
 inline constexpr Fehler kAlleFehler[] = {
     Fehler::VorzeichenLaengs, Fehler::VorzeichenQuer, Fehler::BeideVorzeichen, Fehler::QuerAlsReaktanz,

@@ -1,32 +1,21 @@
 #pragma once
 
-// From the ideal network to real parts: the networks' elements realised at
-// the operating frequency, their behaviour over frequency, and standard
-// values. Everything in normalised frequency nu = f / f0.
+// The networks as parts over frequency: their behaviour, band edges, and
+// where the standard-value network lands. Everything in normalised
+// frequency nu = f / f0.
 #include <complex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/chart/wege.h"
+#include "core/parts/bauteil.h"
 #include "core/platform/colour.h"
 #include "core/state/zustand.h"
 
 namespace zirkulon {
 
 using Komplex = std::complex<Extended>;
-
-enum class Bauart { Keine, Induktivitaet, Kapazitaet };
-
-// Network k as parts: a series reactance x > 0 is an inductance, x < 0 a
-// capacitance; a shunt susceptance b > 0 a capacitance, b < 0 an inductance.
-// An element whose record entry is absent (element_vorhanden) is none.
-struct Realisierung {
-  int struktur = 1;
-  Extended x = 0, b = 0;  // at f0, normalised
-  Bauart laengs = Bauart::Keine, quer = Bauart::Keine;
-};
-Realisierung realisieren(const Zustand& z, int k);
 
 // Each element follows its own law: omega L, -1/(omega C), omega C,
 // -1/(omega L); at nu the normalised values scale with nu or 1/nu.
@@ -75,31 +64,8 @@ std::string netz_fakten(const Zustand& z, int k, bool elementmodell, bool normie
 // A return loss for reading: one decimal, "> 99.9" beyond.
 std::string db_text(Extended db);
 
-// The nearest value of the E12 or E24 series (IEC 60063) on a logarithmic
-// scale; decades wrap (9.6 goes to 10).
-Extended normwert(Extended v, int reihe);
-
-// A reactance x (normalised, at f0) as a part: an inductance in H for
-// x > 0, a capacitance in F for x < 0.
-struct Bauteil {
-  Bauart art = Bauart::Keine;
-  Extended wert = 0;
-};
-Bauteil bauteil(const Zustand& z, Extended x);
-// Back from the part to its normalised reactance at f0.
-Extended reaktanz(const Zustand& z, const Bauteil& b);
-// A part value with its prefix and two significant digits, as standard
-// values are written: "18 mH", "4.7 µF".
-std::string bauteil_text(const Bauteil& b);
-// Ordinary value with four significant digits: "19.18 mH".
-std::string wert_text(Extended v, const char* einheit, int stellen = 4);
-
-// The series and shunt parts of a realised network.
-Bauteil laengs_bauteil(const Zustand& z, const Realisierung& r);
-Bauteil quer_bauteil(const Zustand& z, const Realisierung& r);
-// The network built from the nearest standard parts, realised at f0.
-Realisierung mit_normwerten(const Zustand& z, const Realisierung& r, int reihe);
-// Where it lands at f0 and its return loss there against z ein.
+// Where the network built from the nearest standard parts lands at f0, and
+// its return loss there against z ein.
 Komplex normwert_landung(const Zustand& z, const Realisierung& r, int reihe);
 Extended normwert_rueckfluss(const Zustand& z, const Realisierung& r, int reihe);
 

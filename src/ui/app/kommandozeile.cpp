@@ -111,10 +111,12 @@ Auftrag auftrag_lesen(int argc, char** argv) {
     a.ausgabe = std::string("zirkulon ") + ZIRKULON_VERSION + "\n";
     return a;
   }
-  // An option given twice is a mistake, not "the last one wins".
-  for (const QCommandLineOption* o :
-       {&bild, &nw, &skala, &ebenen, &normwerte, &frequenzgang, &uebungsblatt, &aufgabe, &anzahl})
-    if (parser.values(*o).size() > 1) return fehler(texte::mehrfach("--" + o->names().constFirst().toStdString()));
+  // An option given twice is a mistake, not "the last one wins"; a switch
+  // has no values to count, so its names are counted as found.
+  for (const QCommandLineOption* o : {&bild, &nw, &skala, &ebenen, &normwerte, &frequenzgang, &projektion,
+                                      &uebungsblatt, &aufgabe, &anzahl, &technisch})
+    if (parser.optionNames().count(o->names().constFirst()) > 1)
+      return fehler(texte::mehrfach("--" + o->names().constFirst().toStdString()));
   const QStringList dateien = parser.positionalArguments();
   if (dateien.size() > 1) return fehler(texte::kNurEineDatei);
   if (!dateien.isEmpty()) a.datei = dateien.constFirst();

@@ -333,8 +333,9 @@ void RasterCanvas::KleineMarken(Farbe farbe, std::span<const Punkt> mitten) {
   pen.width = 1;
   pen.style = PenStyle::Solid;
   brush = {farbe, BrushStyle::Solid};
-  // Stamping writes pixels; on a scaled image the markers are drawn.
-  if (maler_ || image_->devicePixelRatio() != 1) {
+  // Stamping writes 32-bit pixels; on a scaled image, or one of another
+  // format, the markers are drawn.
+  if (maler_ || image_->devicePixelRatio() != 1 || image_->format() != QImage::Format_RGB32) {
     marken_als_pfad(farbe, mitten);
     return;
   }
