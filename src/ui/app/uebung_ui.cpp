@@ -6,20 +6,66 @@
 #include <QRandomGenerator>
 #include <QScreen>
 
+#include "core/chart/diagramm.h"
 #include "core/practice/texte.h"
 #include "ui/app/form1.h"
 #include "ui/files/entwurfsdatei.h"
+#include "ui/platform/skalierung.h"
 #include "ui/practice/blatt.h"
 #include "ui/practice/uebungsfenster.h"
 
 namespace zirkulon {
 
+namespace {
+
+// The chart's mapping to pixels, as drawing sets it.
+Zustand abbildung(const Aufgabe& a) {
+  Zustand z = aufgabe_zustand(a);
+  geometrie_setzen(z);
+  return z;
+}
+
+// The task's markers on the screen, with the labels around them.
+std::vector<QRect> aufgabe_marken(const QWidget* flaeche, const Aufgabe& a) {
+  const Zustand z = abbildung(a);
+  const QPoint null = flaeche->mapToGlobal(QPoint(0, 0));
+  std::vector<QRect> marken;
+  for (const auto& [r, x] : {std::pair{a.r_aus, a.x_aus}, std::pair{a.r_ein, a.x_ein}}) try {
+      const Punkt p = diagramm_punkt(z, r, x);
+      marken.push_back(QRect(null.x() + p.x - 30, null.y() + p.y - 30, 61, 61));
+    } catch (const PixelBereichsfehler&) {
+    }
+  return marken;
+}
+
+// Where the practice window goes: beside the chart where the screen has
+// room, else over as little of it as it can, never over the task's markers
+// where it can help it; near the top of the panel column.
+QPoint uebung_platz(const QWidget* haupt, const QWidget* flaeche, const QWidget* fenster, const Aufgabe& a) {
+  const QScreen* s = haupt->screen();
+  if (!s) return fenster->pos();
+  const Bereich b = diagramm_bereich(abbildung(a));
+  const QRect diagramm =
+      QRect(QPoint(b.links, b.oben), QPoint(b.rechts - 1, b.unten - 1)).translated(flaeche->mapToGlobal(QPoint(0, 0)));
+  const QSize groesse = fenster->geometry().marginsAdded(fensterrahmen(fenster)).size();
+  const QPoint wunsch(haupt->geometry().left() + 648, haupt->geometry().top() + 30);
+  return freier_platz(s->availableGeometry(), groesse, wunsch, diagramm, aufgabe_marken(flaeche, a));
+}
+
+}  // namespace
+
 // The practice window tells what the student did; the model shows it.
 void TForm1::uebung_einrichten() {
   if (uebung_) return;
   uebung_ = std::make_unique<TUebung>(meldungen_, this);
-  connect(uebung_.get(), &TUebung::aufgabe_geaendert, this,
-          [this](const Aufgabe& a) { ausfuehren([this, a] { s_.aufgabe_zeigen(a); }); });
+  connect(uebung_.get(), &TUebung::aufgabe_geaendert, this, [this](const Aufgabe& a) {
+    ausfuehren([this, a] { s_.aufgabe_zeigen(a); });
+    // A new task whose markers the window covers moves the window.
+    if (!uebung_->isVisible()) return;
+    bool verdeckt = false;
+    for (const QRect& m : aufgabe_marken(flaeche_, a)) verdeckt = verdeckt || uebung_->frameGeometry().intersects(m);
+    if (verdeckt) uebung_->move(uebung_platz(this, flaeche_, uebung_.get(), a));
+  });
   connect(uebung_.get(), &TUebung::versucht, this, [this](const Aufgabe& a, const Antwort& w, const Pruefergebnis&) {
     ausfuehren([this, a, w] { s_.versuch_zeigen(a, w); });
   });
@@ -36,13 +82,9 @@ void TForm1::uebung_fortsetzen(std::uint32_t nummer) {
   uebung_einrichten();
   // The design on screen comes back when the practice ends.
   s_.uebung_beginnen();
-  // Over the panel column, so the chart stays in view, and on the screen.
-  if (uebung_->isHidden()) {
-    int links = geometry().left() + 648;
-    if (const QScreen* s = screen())
-      links = std::min(links, s->availableGeometry().right() - uebung_->frameGeometry().width());
-    uebung_->move(std::max(0, links), geometry().top() + 30);
-  }
+  // Beside the chart, so the task stays in view, and on the screen.
+  if (uebung_->isHidden() && nummer <= kHoechsteAufgabe)
+    uebung_->move(uebung_platz(this, flaeche_, uebung_.get(), aufgabe_erzeugen(nummer)));
   uebung_->show();
   uebung_->raise();
   uebung_->activateWindow();

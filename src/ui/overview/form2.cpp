@@ -3,10 +3,12 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "core/overview/texte.h"
 #include "core/state/startup.h"
+#include "ui/platform/skalierung.h"
 #include "ui/platform/widgets.h"
 
 namespace zirkulon {
@@ -28,10 +30,7 @@ TForm2::TForm2() : QWidget(nullptr) {
 
 void TForm2::FormCreate() {
   resize(kForm2Breite, kForm2Hoehe);
-  if (const QScreen* s = QGuiApplication::primaryScreen()) {
-    const Position p = fenster_zentrieren(s->geometry().width(), s->geometry().height(), kForm2Breite, kForm2Hoehe);
-    move(p.left, p.top);
-  }
+  zentrieren();
   setWindowTitle(QString::fromUtf8(texte::kForm2Titel));
   hintergrund_setzen(this, clWhite);
   schriften_einrichten();
@@ -40,6 +39,34 @@ void TForm2::FormCreate() {
   setFont(f);
   leinwand().font.name = "Tahoma";
   leinwand().font.height = -11;
+}
+
+void TForm2::zentrieren() {
+  if (const QScreen* s = QGuiApplication::primaryScreen()) {
+    const Position p = fenster_zentrieren(s->geometry().width(), s->geometry().height(), kForm2Breite, kForm2Hoehe);
+    move(p.left, p.top);
+  }
+}
+
+// Centred on the screen as it is now (the size may have changed since it
+// was last open), and wholly on its free part.
+void TForm2::oeffnen() {
+  if (isHidden()) {
+    zentrieren();
+    auf_bildschirm_halten(this);
+  }
+  show();
+  raise();
+}
+
+// Without a window manager the window has no close button of its own:
+// Escape does what "Anzeige schließen" does.
+void TForm2::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    B_ende2Click();
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 Canvas& TForm2::leinwand() { return flaeche_->leinwand(); }

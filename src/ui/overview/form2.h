@@ -13,7 +13,8 @@ inline constexpr int kForm2Breite = 1023;
 inline constexpr int kForm2Hoehe = 740;
 
 // The overview window: created hidden, shown by the main menu. It knows
-// nothing of the main window; closing it with its button emits geschlossen.
+// nothing of the main window; closing it with its button or Escape emits
+// geschlossen.
 class TForm2 : public QWidget {
   Q_OBJECT
  public:
@@ -24,6 +25,11 @@ class TForm2 : public QWidget {
   QPushButton* B_ende2() const { return b_ende2_; }
 
   void B_ende2Click();
+  // Shows the window; from hidden, centred on the screen and wholly on it.
+  void oeffnen();
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
 
  signals:
   // The user closed the window with "Anzeige schließen".
@@ -31,6 +37,7 @@ class TForm2 : public QWidget {
 
  private:
   void FormCreate();
+  void zentrieren();
 
   CanvasWidget* flaeche_;
   QPushButton* b_ende2_;
