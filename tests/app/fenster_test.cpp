@@ -19,38 +19,45 @@
 namespace zirkulon {
 namespace {
 
-// Where a window goes: beside the chart where the screen has room, else
-// over as little of the chart as it can, never over what is to be avoided,
-// and always on the screen.
+// Where a window goes: never over the markers where it can help it, then
+// not over the legend, then beside the chart where the screen has room,
+// else over as little of it as it can; always on the screen.
 TEST(FreierPlatz, BesideTheChartAndNeverOverTheMarkers) {
-  const QRect diagramm(0, 20, 645, 705);
-  const QSize fenster(520, 380);
+  const QRect diagramm(0, 20, 645, 705), legende(153, 638, 414, 29);
+  const QSize fenster(520, 300);
   const struct Fall {
     const char* name;
     QRect frei;
-    QPoint wunsch;
-    std::vector<QRect> meiden;
+    std::vector<QRect> marken;
+    bool legende_frei;
   } faelle[] = {
-      {"room beside the chart", QRect(0, 0, 1371, 771), QPoint(648, 30), {QRect(570, 170, 61, 61)}},
-      {"1024 x 768, a marker at the upper right", QRect(0, 0, 1024, 768), QPoint(648, 30), {QRect(570, 170, 61, 61)}},
-      {"1024 x 768, markers at the right, high and low",
+      {"room beside the chart", QRect(0, 0, 1371, 771), {QRect(570, 170, 61, 61)}, true},
+      {"1024 x 768, a marker at the upper right", QRect(0, 0, 1024, 768), {QRect(570, 170, 61, 61)}, true},
+      {"1024 x 768, markers high and low at the right",
        QRect(0, 0, 1024, 768),
-       QPoint(648, 30),
-       {QRect(560, 60, 61, 61), QRect(560, 600, 61, 61)}},
-      {"a screen smaller than the window", QRect(0, 0, 400, 300), QPoint(648, 30), {QRect(100, 100, 61, 61)}},
+       {QRect(560, 60, 61, 61), QRect(560, 520, 61, 61)},
+       true},
+      {"1024 x 768, no room but over the legend",
+       QRect(0, 0, 1024, 768),
+       {QRect(510, 245, 61, 61), QRect(490, 354, 61, 61)},
+       false},
+      {"a screen smaller than the window", QRect(0, 0, 400, 250), {QRect(100, 100, 61, 61)}, false},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    const QRect r(freier_platz(f.frei, fenster, f.wunsch, diagramm, f.meiden), fenster);
+    std::vector<Freihalten> freihalten{{diagramm, 16}, {legende, 1'000}};
+    for (const QRect& m : f.marken) freihalten.push_back({m, 1'000'000});
+    const QRect r(freier_platz(f.frei, fenster, QPoint(648, 30), freihalten), fenster);
     if (f.frei.width() < fenster.width()) {
       // Its top left, with the title bar, stays on the screen.
       EXPECT_EQ(r.topLeft(), f.frei.topLeft());
       continue;
     }
     EXPECT_TRUE(f.frei.contains(r));
-    for (const QRect& m : f.meiden) EXPECT_FALSE(r.intersects(m)) << m.x() << "," << m.y();
+    for (const QRect& m : f.marken) EXPECT_FALSE(r.intersects(m)) << m.x() << "," << m.y();
+    EXPECT_EQ(!r.intersects(legende), f.legende_frei);
     // As little of the chart as the screen allows.
-    const int frei_rechts = f.frei.right() + 1 - (diagramm.right() + 1);
+    const int frei_rechts = f.frei.right() - diagramm.right();
     EXPECT_LE(r.intersected(diagramm).width(), std::max(0, fenster.width() - frei_rechts));
   }
 }

@@ -38,18 +38,25 @@ std::vector<QRect> aufgabe_marken(const QWidget* flaeche, const Aufgabe& a) {
   return marken;
 }
 
-// Where the practice window goes: beside the chart where the screen has
-// room, else over as little of it as it can, never over the task's markers
-// where it can help it; near the top of the panel column.
+// Where the practice window goes: never over the task's markers where it
+// can help it, then not over the legend that names them, then beside the
+// chart where the screen has room, else over as little of it as it can;
+// near the top of the panel column.
 QPoint uebung_platz(const QWidget* haupt, const QWidget* flaeche, const QWidget* fenster, const Aufgabe& a) {
   const QScreen* s = haupt->screen();
   if (!s) return fenster->pos();
-  const Bereich b = diagramm_bereich(abbildung(a));
-  const QRect diagramm =
-      QRect(QPoint(b.links, b.oben), QPoint(b.rechts - 1, b.unten - 1)).translated(flaeche->mapToGlobal(QPoint(0, 0)));
+  const Zustand z = abbildung(a);
+  const QPoint null = flaeche->mapToGlobal(QPoint(0, 0));
+  const auto auf_schirm = [null](const Bereich& b) {
+    return QRect(QPoint(b.links, b.oben), QPoint(b.rechts - 1, b.unten - 1)).translated(null);
+  };
+  // The chart's label boxes end with its legend.
+  std::vector<Freihalten> freihalten{{auf_schirm(diagramm_bereich(z)), 16},
+                                     {auf_schirm(beschriftungskaesten(z).back()), 1'000}};
+  for (const QRect& m : aufgabe_marken(flaeche, a)) freihalten.push_back({m, 1'000'000});
   const QSize groesse = fenster->geometry().marginsAdded(fensterrahmen(fenster)).size();
   const QPoint wunsch(haupt->geometry().left() + 648, haupt->geometry().top() + 30);
-  return freier_platz(s->availableGeometry(), groesse, wunsch, diagramm, aufgabe_marken(flaeche, a));
+  return freier_platz(s->availableGeometry(), groesse, wunsch, freihalten);
 }
 
 }  // namespace

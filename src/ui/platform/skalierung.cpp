@@ -205,27 +205,21 @@ void fenster_auf_bildschirm_halten() {
   }
 }
 
-QPoint freier_platz(const QRect& frei, const QSize& groesse, const QPoint& wunsch, const QRect& schonen,
-                    const std::vector<QRect>& meiden) {
-  const auto ueberdeckt = [](const QRect& a, const QRect& b) {
-    const QRect u = a.intersected(b);
-    return u.isEmpty() ? qint64{0} : qint64{u.width()} * u.height();
-  };
-  // Wholly on the screen where it fits; what is to be avoided first, then
-  // as little as possible of what is to be spared, then near the wish.
+QPoint freier_platz(const QRect& frei, const QSize& groesse, const QPoint& wunsch,
+                    const std::vector<Freihalten>& freihalten) {
   const int x_max = std::max(frei.left(), frei.right() + 1 - groesse.width());
   const int y_max = std::max(frei.top(), frei.bottom() + 1 - groesse.height());
   QPoint bester = wunsch;
   qint64 beste_note = -1;
+  // Every fourth pixel, and the screen's far edges.
   constexpr int kSchritt = 4;
   for (int y = frei.top(); y <= y_max + kSchritt - 1; y += kSchritt)
     for (int x = frei.left(); x <= x_max + kSchritt - 1; x += kSchritt) {
       const QPoint p(std::min(x, x_max), std::min(y, y_max));
       const QRect r(p, groesse);
-      qint64 note = 0;
-      for (const QRect& m : meiden) note += ueberdeckt(r, m) * 1'000'000;
-      note += ueberdeckt(r, schonen) * 16;
-      note += (p - wunsch).manhattanLength();
+      qint64 note = (p - wunsch).manhattanLength();
+      for (const Freihalten& f : freihalten)
+        if (const QRect u = r.intersected(f.flaeche); !u.isEmpty()) note += qint64{u.width()} * u.height() * f.gewicht;
       if (beste_note < 0 || note < beste_note) {
         beste_note = note;
         bester = p;
@@ -233,4 +227,5 @@ QPoint freier_platz(const QRect& frei, const QSize& groesse, const QPoint& wunsc
     }
   return bester;
 }
+
 }  // namespace zirkulon

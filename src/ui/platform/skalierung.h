@@ -49,10 +49,16 @@ void auf_bildschirm_halten(QWidget* w);
 // From now on every window (but the main window at 100 %) is kept on the
 // screen when it is shown or grows, and once its frame is known.
 void fenster_auf_bildschirm_halten();
-// Where a window of this outer size goes on the free screen: over nothing
-// of meiden where it can, over as little of schonen as it can, and then
-// as near to wunsch as it can.
-QPoint freier_platz(const QRect& frei, const QSize& groesse, const QPoint& wunsch, const QRect& schonen,
-                    const std::vector<QRect>& meiden);
+// What a window placed by freier_platz should leave free, and how much:
+// the cost of each pixel of it the window covers.
+struct Freihalten {
+  QRect flaeche;
+  qint64 gewicht;
+};
+// Where a window of this outer size goes on the free screen: where it
+// covers least of what is to be kept free, then as near to wunsch as it
+// can. A window larger than the screen keeps its top left on it.
+QPoint freier_platz(const QRect& frei, const QSize& groesse, const QPoint& wunsch,
+                    const std::vector<Freihalten>& freihalten);
 
 }  // namespace zirkulon
