@@ -205,6 +205,41 @@ xdotool windowfocus --sync "$UEBERSICHT" 2>/dev/null
 taste Escape
 warte_weg 'ANZEIGE ALLER TRANSFORMATIONS-NETZWERKE' || fehler "Escape does not close the overview"
 
+SCHRITT="100 % and the fitted size again, live: the overview opens on the screen"
+# "Extras" > "Ansicht" > "Größe", its last item but one (Up from the
+# first wraps to the end, past items disabled now), opened.
+groesse_menue() {
+  taste F10
+  taste Left
+  menue_pause
+  xdotool key --delay 40 Down Down Down Down Down Down Down Right
+  menue_pause
+  taste Up Up Right
+  menue_pause
+}
+fenster
+xdotool windowfocus --sync "$HAUPT" 2>/dev/null
+menue_pause
+groesse_menue
+taste Return
+warte_breite 1023 || fehler "the window is ${WIDTH} wide at 100 %, not 1023"
+xdotool windowfocus --sync "$HAUPT" 2>/dev/null
+menue_pause
+groesse_menue
+# From the first item up to the last, "An Bildschirm anpassen".
+taste Up Return
+warte_breite 1432 || fehler "the window is ${WIDTH} wide after fitting again, not 1432"
+warte_drauf "$HAUPT" "the main window after fitting again"
+xdotool windowfocus --sync "$HAUPT" 2>/dev/null
+menue_pause
+taste F10 Right Right Return
+UEBERSICHT=$(warte_fenster 'ANZEIGE ALLER TRANSFORMATIONS-NETZWERKE') || fehler "no overview"
+warte_drauf "$UEBERSICHT" "the overview after fitting again"
+import -window root "$OUT/hoersaal_1080_uebersicht.png"
+xdotool windowfocus --sync "$UEBERSICHT" 2>/dev/null
+taste Escape
+warte_weg 'ANZEIGE ALLER TRANSFORMATIONS-NETZWERKE' || fehler "Escape does not close the overview"
+
 SCHRITT="the response window at 140 %"
 fenster
 xdotool windowfocus --sync "$HAUPT" 2>/dev/null
@@ -216,4 +251,5 @@ xdotool key --delay 40 Down Down Down Down Down Down Down Down Return
 FREQUENZ=$(warte_fenster '^Frequenzgang der Netzwerke$') || fehler "no response window"
 warte_drauf "$FREQUENZ" "the response window"
 import -window root "$OUT/hoersaal_1080_fenster.png"
+
 echo "e2e: the lecture hall passed by keyboard; screenshots in $OUT"
