@@ -135,8 +135,6 @@ void faktor_setzen_ersetzen(void (*setzen)(double)) {
   qunsetenv(kOhneLive);
 }
 
-namespace {}  // namespace
-
 QMargins fensterrahmen(const QWidget* w) {
   const auto von = [](const QWidget* f) {
     const QRect a = f->frameGeometry(), i = f->geometry();
