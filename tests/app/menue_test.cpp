@@ -72,5 +72,34 @@ TEST_F(MenueTasten, TheMenuBarIsReachedByKeyboard) {
   EXPECT_EQ(feld->cursorPosition(), 1);
 }
 
+// In tolerance mode the bar's first item is disabled: F10 highlights the
+// first that can be used, the arrows pass over the disabled one and stay in
+// the bar (the panel's buttons never get them) until Escape.
+TEST_F(MenueTasten, DisabledItemsArePassedOver) {
+  waehlen(form1::RG_z_be, 0);
+  klicken(form1::B_nw_rechnen);
+  form.menu_item(Menue::Toleranzauswirkungen)->trigger();
+  QMenuBar* leiste = form.menuBar();
+  const QList<QAction*> oben = leiste->actions();
+  ASSERT_FALSE(oben[0]->isEnabled());
+  QWidget* fokus = QApplication::focusWidget();
+  taste(Qt::Key_F10);
+  EXPECT_EQ(leiste->activeAction(), oben[1]);
+  const struct {
+    Qt::Key taste;
+    int index;
+  } wege[] = {{Qt::Key_Left, 3}, {Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Right, 3}, {Qt::Key_Right, 1}};
+  for (const auto& w : wege) {
+    if (offen()) taste(Qt::Key_Escape);  // back to the bar from "Extras"
+    taste(w.taste);
+    EXPECT_EQ(leiste->activeAction(), oben[w.index]) << w.index;
+    // The bar itself may take the focus, no control of the window does.
+    EXPECT_TRUE(QApplication::focusWidget() == fokus || QApplication::focusWidget() == leiste);
+  }
+  if (offen()) taste(Qt::Key_Escape);
+  taste(Qt::Key_Escape);
+  EXPECT_EQ(leiste->activeAction(), nullptr);
+}
+
 }  // namespace
 }  // namespace zirkulon

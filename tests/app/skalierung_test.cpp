@@ -156,6 +156,33 @@ TEST_F(Skalierung, ASizeAppliesWhileTheProgramRuns) {
   EXPECT_EQ(form.grab().toImage(), fenster_vorher);
 }
 
+// The size's setter is not public Qt: a Qt that keeps it but lets it do
+// nothing must not leave the windows half changed. The pixel ratio is
+// checked; the size stays, the windows are as before, and from then on a
+// size takes the new start.
+TEST_F(Skalierung, ASetterWithoutEffectFallsBackToTheNewStart) {
+  ASSERT_TRUE(groesse_live_moeglich());
+  const qreal grund = skala_jetzt();
+  const QImage vorher = form.grab().toImage();
+  struct Zurueck {
+    ~Zurueck() { faktor_setzen_ersetzen(nullptr); }
+  } zurueck;
+  faktor_setzen_ersetzen([](double) {});
+  QMenu* groesse = form.menuBar()->findChild<QMenu*>(QStringLiteral("Groesse"));
+  ASSERT_NE(groesse, nullptr);
+  QAction* a = groesse->actions()[1];
+  a->setEnabled(true);
+  a->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_DOUBLE_EQ(skala_jetzt(), grund);
+  EXPECT_FALSE(groesse_live_moeglich());
+  EXPECT_TRUE(form.isVisible());
+  ASSERT_NE(form.windowHandle(), nullptr);
+  EXPECT_DOUBLE_EQ(form.windowHandle()->devicePixelRatio(), grund);
+  EXPECT_EQ(form.grab().toImage(), vorher);
+  EXPECT_FALSE(groesse_setzen(2));
+}
+
 // A remembered size is read back and, where the screen is smaller now,
 // falls back to the largest that fits; "fit" always takes that.
 TEST(Groesse, ARememberedSizeFallsBackToWhatFits) {

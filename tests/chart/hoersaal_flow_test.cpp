@@ -203,6 +203,31 @@ TEST_F(Hoersaal, ProjectionChangesWidthsAndTintsOnly) {
   EXPECT_EQ(bild(), normal);
 }
 
+// A growing step's dot and its running label follow projection: what the
+// growing adds to stage 0 (dot, label, the step in lime) has far more dark
+// pixels.
+TEST_F(Hoersaal, TheGrowingStepFollowsProjection) {
+  const auto dunkel_dazu = [&](bool projektion) {
+    s.ebene_schalten(&Ansicht::projektion, projektion);
+    s.schritte_beginnen();
+    const QImage stufe0 = bild();
+    s.schritt_vor();
+    s.schritt_wachsen(0.5);
+    const QImage waechst = bild();
+    s.schritte_beenden();
+    int n = 0;
+    for (int y = 0; y < waechst.height(); ++y)
+      for (int x = 0; x < 645; ++x) {
+        const QRgb p = waechst.pixel(x, y);
+        n += p != stufe0.pixel(x, y) && qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100;
+      }
+    return n;
+  };
+  const int normal = dunkel_dazu(false), gross = dunkel_dazu(true);
+  EXPECT_GT(normal, 50);
+  EXPECT_GT(gross, normal * 2) << normal;
+}
+
 // In the window the growing step is driven by a timer: the window keeps
 // answering, and the step reaches its end by itself.
 TEST_F(Form1Flow, AStepGrowsByItselfWhileTheWindowAnswers) {

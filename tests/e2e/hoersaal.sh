@@ -160,4 +160,96 @@ ansicht $PROJEKTION
 taste Return
 wird_gleich hoersaal_aus hoersaal_start
 gleich hoersaal_start hoersaal_aus "projection switched off"
+
+SCHRITT="the remembered fitted size on 1920 x 1080"
+# A screen of its own, with the size remembered from an earlier run.
+kill "$APP_PID" 2>/dev/null
+wait "$APP_PID" 2>/dev/null
+kill "$XVFB_PID" 2>/dev/null
+wait "$XVFB_PID" 2>/dev/null
+APP_PID="" XVFB_PID=""
+BILDSCHIRM=1920x1080x24
+# shellcheck source=gemeinsam.sh
+source "$(dirname "$0")/gemeinsam.sh"
+mkdir -p "$XDG_CONFIG_HOME/Zirkulon"
+printf '[ansicht]\ngroesse=anpassen\n' >"$XDG_CONFIG_HOME/Zirkulon/zirkulon.conf"
+"$BIN" "$BEISPIELE/start.zirkulon" >"$OUT/zirkulon_1080.log" 2>&1 &
+APP_PID=$!
+MELDUNG=$(warte_fenster '^Informationen$') || fehler "no information message; the program said: $(tail -3 "$OUT/zirkulon_1080.log")"
+xdotool windowfocus --sync "$MELDUNG" 2>/dev/null
+taste Return
+warte_weg '^Informationen$' || fehler "the message stays open"
+ganz_drauf() {  # window id, what: the window wholly on the 1920 x 1080 screen
+  eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)"
+  [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1920 ] && [ $((Y + HEIGHT)) -le 1080 ]
+}
+warte_drauf() {  # window id, what
+  for _ in $(seq 1 50); do
+    ganz_drauf "$1" && return 0
+    sleep 0.1
+  done
+  fehler "$2 is not wholly on the screen: ${WIDTH}x${HEIGHT}+$X+$Y"
+}
+warte_breite 1432 || fehler "the window is ${WIDTH} wide at the fitted size, not 1432 (140 %)"
+warte_drauf "$HAUPT" "the main window"
+fenster
+xdotool mousemove $((X + 300)) $((Y + 400)) click 1
+xdotool mousemove 5 1075
+
+SCHRITT="the overview at 140 %, closed by Escape"
+# The bar's third item, a plain one: Return chooses it.
+taste F10 Right Right Return
+UEBERSICHT=$(warte_fenster 'ANZEIGE ALLER TRANSFORMATIONS-NETZWERKE') || fehler "no overview"
+warte_drauf "$UEBERSICHT" "the overview"
+xdotool windowfocus --sync "$UEBERSICHT" 2>/dev/null
+taste Escape
+warte_weg 'ANZEIGE ALLER TRANSFORMATIONS-NETZWERKE' || fehler "Escape does not close the overview"
+
+SCHRITT="100 % and the fitted size again, live: the overview opens on the screen"
+# "Extras" > "Ansicht" > "Größe", its last item but one (Up from the
+# first wraps to the end, past items disabled now), opened.
+groesse_menue() {
+  taste F10
+  taste Left
+  menue_pause
+  xdotool key --delay 40 Down Down Down Down Down Down Down Right
+  menue_pause
+  taste Up Up Right
+  menue_pause
+}
+fenster
+xdotool windowfocus --sync "$HAUPT" 2>/dev/null
+menue_pause
+groesse_menue
+taste Return
+warte_breite 1023 || fehler "the window is ${WIDTH} wide at 100 %, not 1023"
+xdotool windowfocus --sync "$HAUPT" 2>/dev/null
+menue_pause
+groesse_menue
+# From the first item up to the last, "An Bildschirm anpassen".
+taste Up Return
+warte_breite 1432 || fehler "the window is ${WIDTH} wide after fitting again, not 1432"
+warte_drauf "$HAUPT" "the main window after fitting again"
+xdotool windowfocus --sync "$HAUPT" 2>/dev/null
+menue_pause
+taste F10 Right Right Return
+UEBERSICHT=$(warte_fenster 'ANZEIGE ALLER TRANSFORMATIONS-NETZWERKE') || fehler "no overview"
+warte_drauf "$UEBERSICHT" "the overview after fitting again"
+import -window root "$OUT/hoersaal_1080_uebersicht.png"
+xdotool windowfocus --sync "$UEBERSICHT" 2>/dev/null
+taste Escape
+warte_weg 'ANZEIGE ALLER TRANSFORMATIONS-NETZWERKE' || fehler "Escape does not close the overview"
+
+SCHRITT="the response window at 140 %"
+fenster
+xdotool windowfocus --sync "$HAUPT" 2>/dev/null
+# "Extras" > "Frequenzgang der Netzwerke…", the eighth item.
+taste F10
+taste Left
+menue_pause
+xdotool key --delay 40 Down Down Down Down Down Down Down Down Return
+FREQUENZ=$(warte_fenster '^Frequenzgang der Netzwerke$') || fehler "no response window"
+warte_drauf "$FREQUENZ" "the response window"
+import -window root "$OUT/hoersaal_1080_fenster.png"
+
 echo "e2e: the lecture hall passed by keyboard; screenshots in $OUT"

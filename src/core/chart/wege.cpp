@@ -229,15 +229,24 @@ void schritte_zeichnen(const Zustand& z, Canvas& c, int k, int stufe, double ant
   teilschritt_zeichnen(z, c, k, s);
   if (t >= 1) return;
   // Where the growing step is, and its value so far.
+  // Projection draws the dot as large as the middle points and the label
+  // in larger bold text, further off the larger dot.
+  const bool gross = z.ansicht.projektion;
   const Punkt p = diagramm_punkt(z, s.bis.r, s.bis.x);
-  const int r = z.ansicht.projektion ? 6 : 4;
+  const int r = gross ? 7 : 4;
   c.pen = {clBlack, 1, PenStyle::Solid};
   c.brush = {clBlack, BrushStyle::Solid};
   c.Ellipse(p.x - r, p.y - r, p.x + r + 1, p.y + r + 1);
   c.brush = {clWhite, BrushStyle::Solid};
   c.font.color = clBlack;
+  const Font schrift = c.font;
+  if (gross) {
+    c.font.height = c.font.height * 3 / 2;
+    c.font.bold = true;
+  }
   const std::string text = texte::schrittwert(s.laengs, stufe, format_f(s.wert, 3));
-  c.TextOut(p.x + 10, p.y - 22, text);
+  c.TextOut(p.x + (gross ? 13 : 10), p.y - (gross ? 32 : 22), text);
+  c.font = schrift;
   c.brush.style = BrushStyle::Clear;
 }
 

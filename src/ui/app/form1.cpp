@@ -433,6 +433,7 @@ void TForm1::modell_zeigen(unsigned was) {
   if (was & aenderung::kDiagramm) schritte_zeigen();
   if ((was & aenderung::kFrequenzgang) && s_.frequenzgang_offen() && !frequenzgang_) frequenzgang_einrichten();
   if ((was & aenderung::kUebung) && uebung_ && !s_.uebung_aktiv()) uebung_->hide();
+  if (was & aenderung::kUebung) uebung_platz_pruefen();
   if (was & aenderung::kDatei) titel_zeigen();
 }
 
@@ -682,18 +683,21 @@ void TForm1::groesse_waehlen(const char* g) {
   if (ansicht_merken_) QSettings().setValue(QStringLiteral("ansicht/groesse"), QString::fromUtf8(g));
   const qreal neu = std::string(g) == "anpassen" ? bildschirm_groesse(screen()) : QString::fromUtf8(g).toDouble();
   if (groesse_live_moeglich()) {
-    // After the menu has closed: its window goes too.
-    QTimer::singleShot(0, this, [this, neu] { groesse_setzen(neu, [this] { bilder_neu(); }); });
+    // After the menu has closed: its window goes too. Where the change has
+    // no effect, live changes end and the new start takes over.
+    QTimer::singleShot(0, this, [this, g, neu] {
+      if (!groesse_setzen(neu, [this] { bilder_neu(); })) groesse_waehlen(g);
+    });
     return;
   }
-  if (!ansicht_merken_ || qFuzzyCompare(neu, skala_jetzt())) return;
+  if (!ansicht_merken_ || qFuzzyCompare(grundskala() * neu, skala_jetzt())) return;
   const std::optional<QStringList> argumente = neustart_argumente();
   if (!argumente) return;
   QProcess neustart;
   neustart.setProgram(QCoreApplication::applicationFilePath());
   neustart.setArguments(*argumente);
   QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-  umgebung.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(neu));
+  umgebung.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(grundskala() * neu));
   neustart.setProcessEnvironment(umgebung);
   if (!neustart.startDetached()) return;
   neustart_ = true;

@@ -213,6 +213,7 @@ class TForm1 : public QMainWindow {
   void fokus_zurueck(QLineEdit* feld);
   void uebung_einrichten();
   void uebung_zeigen();
+  void uebung_platz_pruefen();
   // The entry field behind an edit control, if it is one.
   std::optional<Feld> feld_von(const QObject* obj) const;
 

@@ -88,17 +88,19 @@ int main(int argc, char** argv) {
     // The screen is known now.
     const qreal passt = zirkulon::bildschirm_groesse(QGuiApplication::primaryScreen());
     const qreal soll = zirkulon::startgroesse({wahl.wahl, live ? wahl.faktor : zirkulon::skala_jetzt()}, passt);
-    if (live) {
-      zirkulon::groesse_setzen(soll);
-    } else if (std::abs(soll - zirkulon::skala_jetzt()) > 1e-9) {
+    // Where the live change has no effect, the new start takes over.
+    const bool gesetzt = live && zirkulon::groesse_setzen(soll);
+    const qreal ziel = live ? zirkulon::grundskala() * soll : soll;
+    if (!gesetzt && std::abs(ziel - zirkulon::skala_jetzt()) > 1e-9) {
       // Qt takes the size at its start. Set even at 100 %: the new start
       // must not read the setting again.
-      qputenv("QT_SCALE_FACTOR", QByteArray::number(soll));
+      qputenv("QT_SCALE_FACTOR", QByteArray::number(ziel));
       execv("/proc/self/exe", argv);
     }
   }
   anwendung_einrichten();
   zirkulon::qt_deutsch_einrichten();
+  zirkulon::fenster_auf_bildschirm_halten();
 
   zirkulon::QtMessages meldungen;
   zirkulon::TForm1 form1(meldungen);

@@ -1,6 +1,7 @@
 #include "ui/overview/form2.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -9,6 +10,7 @@
 #include "core/overview/texte.h"
 #include "core/overview/uebersicht.h"
 #include "core/state/startup.h"
+#include "ui/platform/skalierung.h"
 #include "ui/platform/widgets.h"
 
 namespace zirkulon {
@@ -36,10 +38,7 @@ void TForm2::modell_zeigen(unsigned was) {
     if (isVisible()) hide();
     return;
   }
-  if (was & aenderung::kUebersichtOeffnen) {
-    show();
-    raise();
-  }
+  if (was & aenderung::kUebersichtOeffnen) oeffnen();
   if (was & (aenderung::kUebersicht | aenderung::kUebersichtOeffnen)) malen();
 }
 
@@ -56,10 +55,7 @@ void TForm2::malen() {
 
 void TForm2::FormCreate() {
   resize(kForm2Breite, kForm2Hoehe);
-  if (const QScreen* s = QGuiApplication::primaryScreen()) {
-    const Position p = fenster_zentrieren(s->geometry().width(), s->geometry().height(), kForm2Breite, kForm2Hoehe);
-    move(p.left, p.top);
-  }
+  zentrieren();
   setWindowTitle(QString::fromUtf8(texte::kForm2Titel));
   hintergrund_setzen(this, clWhite);
   schriften_einrichten();
@@ -68,6 +64,34 @@ void TForm2::FormCreate() {
   setFont(f);
   leinwand().font.name = "Tahoma";
   leinwand().font.height = -11;
+}
+
+void TForm2::zentrieren() {
+  if (const QScreen* s = QGuiApplication::primaryScreen()) {
+    const Position p = fenster_zentrieren(s->geometry().width(), s->geometry().height(), kForm2Breite, kForm2Hoehe);
+    move(p.left, p.top);
+  }
+}
+
+// Centred on the screen as it is now (the size may have changed since it
+// was last open), and wholly on its free part.
+void TForm2::oeffnen() {
+  if (isHidden()) {
+    zentrieren();
+    auf_bildschirm_halten(this);
+  }
+  show();
+  raise();
+}
+
+// Without a window manager the window has no close button of its own:
+// Escape does what "Anzeige schließen" does.
+void TForm2::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    B_ende2Click();
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 Canvas& TForm2::leinwand() { return flaeche_->leinwand(); }

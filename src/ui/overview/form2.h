@@ -32,9 +32,15 @@ class TForm2 : public QWidget {
   void B_ende2Click();
   // The overview of the model's networks, drawn anew.
   void malen();
+  // Shows the window; from hidden, centred on the screen and wholly on it.
+  void oeffnen();
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void FormCreate();
+  void zentrieren();
   void modell_zeigen(unsigned was);
 
   Sitzung& s_;

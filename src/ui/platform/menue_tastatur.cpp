@@ -15,13 +15,30 @@ MenueTastatur::MenueTastatur(QMainWindow* fenster) : QObject(fenster), leiste_(f
   connect(f10, &QShortcut::activated, this, [this] { aktiv_ ? beenden() : beginnen(); });
 }
 
+namespace {
+
+bool waehlbar(const QAction* a) { return a->isEnabled() && a->isVisible() && !a->isSeparator(); }
+
+// The next item that can be used, from i on in steps of schritt (wrapping);
+// -1 if none can.
+qsizetype naechster(const QList<QAction*>& eintraege, qsizetype i, qsizetype schritt) {
+  const qsizetype n = eintraege.size();
+  for (qsizetype k = 0; k < n; ++k, i = (i + schritt + n) % n)
+    if (waehlbar(eintraege[i])) return i;
+  return -1;
+}
+
+}  // namespace
+
 void MenueTastatur::beginnen() {
   const QList<QAction*> eintraege = leiste_->actions();
-  if (eintraege.isEmpty()) return;
+  // A disabled item cannot be highlighted: the first one that can be used.
+  const qsizetype i = naechster(eintraege, 0, 1);
+  if (i < 0) return;
   aktiv_ = true;
   qApp->installEventFilter(this);
   // A highlighted plain item is drawn as pressed, a menu opens.
-  leiste_->setActiveAction(eintraege.front());
+  leiste_->setActiveAction(eintraege[i]);
 }
 
 void MenueTastatur::beenden() {
@@ -67,8 +84,10 @@ bool MenueTastatur::eventFilter(QObject*, QEvent* e) {
     return true;
   }
   if (bewegen) {
-    i = i < 0 ? 0 : (i + (k->key() == Qt::Key_Right ? 1 : n - 1)) % n;
-    leiste_->setActiveAction(eintraege[i]);
+    // Disabled items are passed over.
+    const qsizetype schritt = k->key() == Qt::Key_Right ? 1 : -1;
+    i = naechster(eintraege, i < 0 ? 0 : (i + schritt + n) % n, schritt);
+    if (i >= 0) leiste_->setActiveAction(eintraege[i]);
     return true;
   }
   if (i < 0) return true;

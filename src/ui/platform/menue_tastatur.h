@@ -8,7 +8,8 @@ class QMainWindow;
 namespace zirkulon {
 
 // The menu bar by keyboard, as desktop programs offer it: F10 highlights
-// the first item; Left and Right move along the bar (wrapping), opening a
+// the first item that can be used; Left and Right move along the bar
+// (wrapping, passing over disabled items), opening a
 // menu where the item has one; Down, Return or Space open a menu or choose
 // a plain item; inside a menu its own keys work (Up, Down, Right into a
 // submenu, Left back, Return); Escape closes a menu and then leaves the

@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QMargins>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QScreen>
@@ -20,10 +22,24 @@ qreal groesse_ = 1;
 
 // QHighDpiScaling::setGlobalFactor(qreal), exported by QtGui but private.
 using FaktorSetzen = void (*)(double);
+FaktorSetzen ersatz_ = nullptr;
+// Set once the setter did not give the pixel ratio asked for; a new start
+// of the program inherits it.
+bool wirkungslos_ = false;
+constexpr char kOhneLive[] = "ZIRKULON_GROESSE_OHNE_LIVE";
 FaktorSetzen faktor_setzen() {
   static const auto f = reinterpret_cast<FaktorSetzen>(dlsym(RTLD_DEFAULT, "_ZN15QHighDpiScaling15setGlobalFactorEd"));
-  return f;
+  if (wirkungslos_ || qEnvironmentVariableIsSet(kOhneLive)) return nullptr;
+  return ersatz_ ? ersatz_ : f;
 }
+
+// The pixel ratio a new native window gets on the primary screen.
+qreal bildschirm_verhaeltnis() {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->devicePixelRatio() : 1;
+}
+
+bool gleich(qreal a, qreal b) { return std::abs(a - b) <= 1e-6 * std::max<qreal>(1, std::abs(b)); }
 
 // QWidget::destroy() drops the native window and the backing store with it
 // (the backing store keeps its pixel size otherwise); it is protected.
@@ -73,21 +89,32 @@ bool groesse_setzen(qreal g, const std::function<void()>& neu_zeichnen) {
     // A menu that was open keeps its window without being marked created.
     if (w->testAttribute(Qt::WA_WState_Created) || w->windowHandle()) Fensterzugang::nativ_weg(w);
   }
-  groesse_ = g;
-  {
+  const auto faktor = [setzen](qreal f) {
     // A desktop widget (Qt makes one for some dialogs) keeps its window, as
     // it has no native window of its own; Qt's warning about it is void.
     static QtMessageHandler vorher = nullptr;
     vorher = qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext& ort, const QString& text) {
       if (!text.startsWith(QStringLiteral("QHighDpiScaling::setFactor"))) vorher(typ, ort, text);
     });
-    setzen(grund_ * g);
+    setzen(f);
     qInstallMessageHandler(vorher);
+  };
+  // The setter is not public: what it does is checked, not trusted. A Qt
+  // that keeps its name but not its effect gets the new start instead.
+  const qreal verhaeltnis = bildschirm_verhaeltnis();
+  faktor(grund_ * g);
+  const bool wirkt = gleich(bildschirm_verhaeltnis(), verhaeltnis * g / groesse_);
+  if (wirkt) {
+    groesse_ = g;
+  } else {
+    wirkungslos_ = true;
+    qputenv(kOhneLive, "1");
+    faktor(alt);
   }
   // The style's cached pieces were drawn at the old scale.
   QPixmapCache::clear();
-  if (neu_zeichnen) neu_zeichnen();
-  const qreal neu = grund_ * g;
+  if (wirkt && neu_zeichnen) neu_zeichnen();
+  const qreal neu = grund_ * groesse_;
   for (const Fenster& f : offen) {
     if (!f.w) continue;
     f.w->move(f.ort / neu);
@@ -99,14 +126,63 @@ bool groesse_setzen(qreal g, const std::function<void()>& neu_zeichnen) {
     aktiv->activateWindow();
   }
   if (fokus) fokus->setFocus();
-  return true;
+  return wirkt;
 }
+
+void faktor_setzen_ersetzen(void (*setzen)(double)) {
+  ersatz_ = setzen;
+  wirkungslos_ = false;
+  qunsetenv(kOhneLive);
+}
+
+QMargins fensterrahmen(const QWidget* w) {
+  const auto von = [](const QWidget* f) {
+    const QRect a = f->frameGeometry(), i = f->geometry();
+    return QMargins(i.left() - a.left(), i.top() - a.top(), a.right() - i.right(), a.bottom() - i.bottom());
+  };
+  const QMargins eigen = von(w);
+  if (!eigen.isNull()) return eigen;
+  for (const QWidget* f : QApplication::topLevelWidgets())
+    if (f != w && f->isVisible() && oben_auf(f))
+      if (const QMargins m = von(f); !m.isNull()) return m;
+  return {};
+}
+
+namespace {
+
+constexpr char kRahmenOffen[] = "zirkulon_rahmen_offen";
+
+// Keeps windows on the screen when they come up or grow, and once more when
+// the window manager has put its frame around them.
+class Bildschirmwaechter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    const QEvent::Type t = e->type();
+    if (t != QEvent::Show && t != QEvent::Resize && t != QEvent::Move) return false;
+    if (!o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    if (!w->isWindow() || !oben_auf(w) || !w->isVisible()) return false;
+    const bool offen = w->property(kRahmenOffen).toBool();
+    if (t == QEvent::Move && !offen) return false;
+    // At 100 % the main window keeps its place as the original has it.
+    if (w->inherits("QMainWindow") && qFuzzyCompare(grund_ * groesse_, 1)) return false;
+    const bool rahmen_bekannt = w->frameGeometry() != w->geometry();
+    if (offen == rahmen_bekannt) w->setProperty(kRahmenOffen, !rahmen_bekannt);
+    auf_bildschirm_halten(w);
+    return false;
+  }
+};
+
+}  // namespace
 
 void auf_bildschirm_halten(QWidget* w) {
   const QScreen* s = w->screen();
   if (!s) return;
   const QRect frei = s->availableGeometry();
-  const QRect aussen = w->frameGeometry();
+  const QRect aussen = w->geometry().marginsAdded(fensterrahmen(w));
   // At a fractional scale the edges round to device pixels: one logical
   // pixel to spare.
   const qreal f = grund_ * groesse_;
@@ -114,7 +190,40 @@ void auf_bildschirm_halten(QWidget* w) {
   QPoint p = aussen.topLeft();
   p.setX(std::max(frei.left(), std::min(p.x(), frei.right() + 1 - aussen.width() - rand)));
   p.setY(std::max(frei.top(), std::min(p.y(), frei.bottom() + 1 - aussen.height() - rand)));
+  // move() places the frame, also of a window not framed yet: the window
+  // manager puts the frame where the window was asked to go.
   if (p != aussen.topLeft()) w->move(p);
+}
+
+void fenster_auf_bildschirm_halten() {
+  static Bildschirmwaechter* waechter = nullptr;
+  if (!waechter) {
+    waechter = new Bildschirmwaechter(qApp);
+    qApp->installEventFilter(waechter);
+  }
+}
+
+QPoint freier_platz(const QRect& frei, const QSize& groesse, const QPoint& wunsch,
+                    const std::vector<Freihalten>& freihalten) {
+  const int x_max = std::max(frei.left(), frei.right() + 1 - groesse.width());
+  const int y_max = std::max(frei.top(), frei.bottom() + 1 - groesse.height());
+  QPoint bester = wunsch;
+  qint64 beste_note = -1;
+  // Every fourth pixel, and the screen's far edges.
+  constexpr int kSchritt = 4;
+  for (int y = frei.top(); y <= y_max + kSchritt - 1; y += kSchritt)
+    for (int x = frei.left(); x <= x_max + kSchritt - 1; x += kSchritt) {
+      const QPoint p(std::min(x, x_max), std::min(y, y_max));
+      const QRect r(p, groesse);
+      qint64 note = (p - wunsch).manhattanLength();
+      for (const Freihalten& f : freihalten)
+        if (const QRect u = r.intersected(f.flaeche); !u.isEmpty()) note += qint64{u.width()} * u.height() * f.gewicht;
+      if (beste_note < 0 || note < beste_note) {
+        beste_note = note;
+        bester = p;
+      }
+    }
+  return bester;
 }
 
 }  // namespace zirkulon

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QtGlobal>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -27,10 +32,33 @@ qreal groesse();
 bool groesse_live_moeglich();
 // Sets the size; false if this Qt cannot (nothing changed then). Before the
 // windows are shown again, neu_zeichnen runs: pictures drawn pixel by pixel
-// must be drawn anew at the new scale.
+// must be drawn anew at the new scale. Where the screen's pixel ratio is not
+// the one asked for afterwards, the old size is set back, false returned,
+// and the size is no longer changed live (groesse_live_moeglich).
 bool groesse_setzen(qreal g, const std::function<void()>& neu_zeichnen = {});
+// For tests: another setter of Qt's factor in place of the one looked up
+// (nullptr: that one again); also forgets a setter found without effect.
+void faktor_setzen_ersetzen(void (*setzen)(double));
+// The frame the window manager puts around a top-level window; until it is
+// known (before the window manager took the window), that of another window.
+QMargins fensterrahmen(const QWidget* w);
 // Moves a top-level window so that its frame lies on the free part of its
-// screen, as far as it fits.
+// screen, as far as it fits. Before the window manager framed the window,
+// the frame of another window stands in for its own.
 void auf_bildschirm_halten(QWidget* w);
+// From now on every window (but the main window at 100 %) is kept on the
+// screen when it is shown or grows, and once its frame is known.
+void fenster_auf_bildschirm_halten();
+// What a window placed by freier_platz should leave free, and how much:
+// the cost of each pixel of it the window covers.
+struct Freihalten {
+  QRect flaeche;
+  qint64 gewicht;
+};
+// Where a window of this outer size goes on the free screen: where it
+// covers least of what is to be kept free, then as near to wunsch as it
+// can. A window larger than the screen keeps its top left on it.
+QPoint freier_platz(const QRect& frei, const QSize& groesse, const QPoint& wunsch,
+                    const std::vector<Freihalten>& freihalten);
 
 }  // namespace zirkulon

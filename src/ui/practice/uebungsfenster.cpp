@@ -72,8 +72,10 @@ TUebung::TUebung(Sitzung& s, Messages& meldungen, Ausfuehren ausfuehren, QWidget
   urteil_ = new QLabel(this);
   urteil_->setObjectName(QStringLiteral("Urteil"));
   urteil_->setWordWrap(true);
-  urteil_->setMinimumHeight(60);
   urteil_->setMargin(6);
+  // Room for the longest verdict and the solution (a head and four
+  // networks), so the window does not grow when they appear.
+  urteil_->setMinimumHeight(5 * urteil_->fontMetrics().lineSpacing() + 2 * urteil_->margin() + 4);
 
   auto* kopf = new QHBoxLayout;
   kopf->addWidget(new QLabel(qs(texte::kAufgabeNr), this));
@@ -103,7 +105,9 @@ TUebung::TUebung(Sitzung& s, Messages& meldungen, Ausfuehren ausfuehren, QWidget
   layout->addWidget(struktur2_);
   layout->addLayout(werte);
   layout->addLayout(knoepfe);
-  layout->addWidget(urteil_);
+  // Only the verdict takes spare height: the rows above it, the buttons
+  // among them, stay where they are whatever it shows.
+  layout->addWidget(urteil_, 1);
   // At least as wide as its rows, so that placing it knows its width.
   resize(QSize(500, 300).expandedTo(sizeHint()));
 
