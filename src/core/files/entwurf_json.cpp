@@ -36,7 +36,7 @@ enum class JsonFehler {
   ZeichenketteOffen,
   ObjektErwartet,
   ZuTief,
-  ZuGross,
+  ZuGross,  // not reached: larger files are refused by their size
   ZeichenNachEnde,
 };
 
