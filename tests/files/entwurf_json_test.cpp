@@ -129,12 +129,17 @@ TEST(EntwurfJson, RefusesWithTheMessagesAsEver) {
 }
 
 // What the first reader took beyond strict JSON still opens: a byte order
-// mark, any character after a backslash, "1." and ".5", repeated keys (the
-// last holds), -0 as 0, unknown keys of every kind.
+// mark before the text and at the start of a value without escapes (not
+// of a key), any character after a backslash, "1." and ".5", repeated keys
+// (the last holds), -0 as 0, unknown keys of every kind.
 TEST(EntwurfJson, ReadsWhatItAlwaysRead) {
   const EntwurfGelesen g = entwurf_aus_json(
       "\xEF\xBB\xBF"
-      R"({"format": "zirkulon-entwurf", "version": 1., "eingabe": "normiert", "zukunft": [null, {}, -0.0],
+      R"({"format": "zirkulon-entwurf", "version": 1., "eingabe": ")"
+      "\xEF\xBB\xBF"
+      R"(normiert", ")"
+      "\xEF\xBB\xBF"
+      R"(eingabe": 5, "zukunft": [null, {}, -0.0],
           "werte": {"r_aus": .5, "x_aus": "0.1", "x_aus": -0.0, "r_ein": "\u0031.2\5"},
           "elemente": {"z_\aus": "\C"}, "toleranzen": {"X1": 1e1}, "fortschritt": {"netzwerk": 2e0}})");
   ASSERT_TRUE(g.ok) << g.fehler;

@@ -111,7 +111,7 @@ class JsonLeser {
     char z = zeichen();
     while (z == '"') {
       std::string schluessel;
-      if (!zeichenkette(schluessel)) return false;
+      if (!zeichenkette(schluessel, false)) return false;
       if (zeichen() != ':') return fehlschlag(JsonFehler::DoppelpunktFehlt);
       if (!leerraum()) return fehlschlag(JsonFehler::ObjektOffen);
       json w;
@@ -165,7 +165,7 @@ class JsonLeser {
       case 'f': aus = false; return wort("alse", 5);
       case '"': {
         std::string s;
-        if (!zeichenkette(s)) return false;
+        if (!zeichenkette(s, true)) return false;
         aus = std::move(s);
         return true;
       }
@@ -274,10 +274,11 @@ class JsonLeser {
     return true;
   }
 
-  // After the opening quote. Without escapes the bytes are the text; with
-  // them the text is built in UTF-16, as escapes may name lone surrogates,
-  // which then become '?'.
-  bool zeichenkette(std::string& aus) {
+  // After the opening quote. Without escapes the bytes are the text, but a
+  // value (not a key) loses one leading byte order mark; with escapes the
+  // text is built in UTF-16, as escapes may name lone surrogates, which
+  // then become '?'.
+  bool zeichenkette(std::string& aus, bool ist_wert) {
     const std::size_t anfang = p_;
     bool escapes = false;
     while (!am_ende()) {
@@ -293,6 +294,7 @@ class JsonLeser {
     if (p_ >= t_.size()) return fehlschlag(JsonFehler::ZeichenketteOffen);
     if (!escapes) {
       aus.assign(t_.substr(anfang, p_ - anfang - 1));
+      if (ist_wert && aus.compare(0, 3, "\xEF\xBB\xBF") == 0) aus.erase(0, 3);
       return true;
     }
     p_ = anfang;
