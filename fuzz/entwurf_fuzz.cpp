@@ -1,15 +1,15 @@
 // libFuzzer target for the design file reader: any bytes give either a
 // design whose values pass their checks, or a message; never a crash.
-#include <QByteArray>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
-#include "ui/files/entwurfsdatei.h"
+#include "core/files/entwurf_json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const QByteArray daten(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  const std::string_view daten(reinterpret_cast<const char*>(data), size);
   const zirkulon::EntwurfGelesen g = zirkulon::entwurf_aus_json(daten);
   if (g.ok == !g.fehler.empty()) std::abort();
   if (!g.ok) return 0;

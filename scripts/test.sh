@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: the normal
 # suite (with the end-to-end test under Xvfb), the same suite built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, and bounded fuzz runs of
-# the number reader and the design file reader. Prints a summary; fails if
-# any part fails.
+# AddressSanitizer and UndefinedBehaviorSanitizer, bounded fuzz runs of
+# the number reader and the design file reader, and every core source
+# compiled with emscripten. Prints a summary; fails if any part fails.
 #
 # On two cores the parts overlap where one leaves a core idle: the sanitizer
 # build runs beside the normal tests (which wait on windows much of the
-# time), the fuzz targets' build and the fuzz runs beside the sanitizer
-# tests. Each part's output is printed whole when it ends.
+# time), the emscripten compile beside the rest of the sanitizer build, the
+# fuzz targets' build and the fuzz runs beside the sanitizer tests. Each
+# part's output is printed whole when it ends.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh || exit 1
@@ -85,6 +86,8 @@ fi
 beginnen "sanitizer build (ASan + UBSan)" bauen asan
 asan_bau=$LETZTER
 [ "$normal_ok" -eq 0 ] && warten "$normal_tests"
+beginnen "core compiled with emscripten" scripts/emscripten-core.sh
+emscripten=$LETZTER
 warten "$asan_bau"
 asan_ok=$?
 
@@ -107,6 +110,7 @@ if [ "$fuzz_ok" -eq 0 ]; then
   warten "$fuzz1"
   warten "$fuzz2"
 fi
+warten "$emscripten"
 
 echo
 echo "=== Summary"

@@ -35,7 +35,7 @@ inline std::string kein_json(const std::string& grund, long long stelle) {
   return "Sie enthält kein gültiges JSON (" + grund + " an Stelle " + std::to_string(stelle) + ").";
 }
 // What is wrong in a JSON text, by the reader's error code (in the order of
-// QJsonParseError::ParseError, from UnterminatedObject on).
+// JsonFehler in entwurf_json.cpp).
 inline constexpr const char* kJsonFehler[] = {
     "ein Objekt ist nicht geschlossen",
     "ein Doppelpunkt fehlt",

@@ -1,0 +1,29 @@
+#pragma once
+
+// Design files: one design per file, UTF-8 JSON with a format name and a
+// version at the top. Unknown keys are ignored; a newer format is refused.
+// Only the text: reading and writing files is the caller's.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/files/entwurf.h"
+
+namespace zirkulon {
+
+inline constexpr const char* kFormatName = "zirkulon-entwurf";
+inline constexpr int kFormatVersion = 1;
+// No design comes near this; a larger file is refused before it is read.
+inline constexpr std::int64_t kHoechsteDateigroesse = 1 << 20;
+
+std::string entwurf_als_json(const Entwurf& e);
+
+struct EntwurfGelesen {
+  bool ok = false;
+  Entwurf entwurf;
+  std::string fehler;  // why not, without the file's name
+};
+// Every value passes the check of its entry field.
+EntwurfGelesen entwurf_aus_json(std::string_view daten);
+
+}  // namespace zirkulon
