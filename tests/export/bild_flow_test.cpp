@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "form1_fixture.h"
 #include "ui/export/bild.h"
+#include "ui/response/frequenzfenster.h"
 
 namespace zirkulon {
 namespace {
@@ -115,6 +119,112 @@ TEST_F(BildFlow, AnSvgIsClippedLikeThePng) {
       fremd += !gezeichnet;
     }
   EXPECT_LT(fremd, 50);  // unclipped, the circles leave over 10,000
+}
+
+// A full disk: a small tmpfs over a temporary folder (mounting needs root),
+// filled to the last byte after an old file was put there.
+class VollerOrdner {
+ public:
+  VollerOrdner() {
+    gemountet_ = QProcess::execute(QStringLiteral("mount"),
+                                   {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                    QStringLiteral("size=64k"), QStringLiteral("tmpfs"), ordner_.path()}) == 0;
+  }
+  ~VollerOrdner() {
+    if (gemountet_) QProcess::execute(QStringLiteral("umount"), {ordner_.path()});
+  }
+  VollerOrdner(const VollerOrdner&) = delete;
+  VollerOrdner& operator=(const VollerOrdner&) = delete;
+  bool gemountet() const { return gemountet_; }
+  QString pfad(const QString& name) const { return ordner_.filePath(name); }
+  // Writes the old file, then fills the rest.
+  void fuellen(const QString& alt) {
+    QFile a(pfad(alt));
+    ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+    a.write("alt");
+    a.close();
+    QFile f(pfad(QStringLiteral("fueller")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(512, 'x');
+    while (f.write(block) == block.size()) {
+    }
+  }
+  QStringList dateien() const { return QDir(ordner_.path()).entryList(QDir::Files | QDir::Hidden); }
+
+ private:
+  QTemporaryDir ordner_;
+  bool gemountet_ = false;
+};
+
+// Every writer on a full disk and into a missing folder: the message names
+// the reason, an existing file stays as it was and no partial file is left.
+TEST_F(BildFlow, AFailedWriteNamesTheReasonAndLeavesTheOldFile) {
+  start_nw1();
+  form.FrequenzgangClick();
+  TFrequenzgang* f = form.frequenzgang();
+  ASSERT_NE(f, nullptr);
+  const auto drucken = [this](const QString& pfad) {
+    QPrinter drucker;
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(pfad);
+    const Geschrieben g = auf_einer_seite_drucken(drucker, QSizeF(kBildBreite, kBildHoehe), [this](QPainter& p) {
+      bild_malen(p, form.zustand(), form.bildinhalt(), form.ausgabe_normiert());
+    });
+    if (!g) meldungen.show(MessageKind::Error, g.fehler);
+    return static_cast<bool>(g);
+  };
+  const struct {
+    const char* name;
+    std::function<bool(const QString&)> schreiben;
+  } schreiber[] = {
+      {"bild.png", [this](const QString& p) { return form.bild_speichern(p, 2); }},
+      {"bild.svg", [this](const QString& p) { return form.bild_speichern(p, 1); }},
+      {"bild.pdf", [this](const QString& p) { return form.bild_speichern(p, 1); }},
+      {"frequenzgang.png", [f](const QString& p) { return f->bild_speichern(p); }},
+      {"frequenzgang.svg", [f](const QString& p) { return f->bild_speichern(p); }},
+      {"frequenzgang.pdf", [f](const QString& p) { return f->bild_speichern(p); }},
+      {"blatt.pdf", [this](const QString& p) { return form.uebungsblatt_speichern(p, 4711, 2, false); }},
+      {"druck.pdf", drucken},
+  };
+  const auto meldung = [this] {
+    return meldungen.entries.size() == 1 ? meldungen.entries[0].text
+                                         : "messages: " + std::to_string(meldungen.entries.size());
+  };
+  for (const auto& s : schreiber) {
+    SCOPED_TRACE(s.name);
+    const QString name = QString::fromUtf8(s.name);
+    meldungen.entries.clear();
+    EXPECT_FALSE(s.schreiben(ordner.filePath(QStringLiteral("fehlt/") + name)));
+    EXPECT_NE(meldung().find(name.toStdString() + "  kann nicht gespeichert werden:\rDen Ordner gibt es nicht."),
+              std::string::npos)
+        << meldung();
+    // And it works where there is room.
+    meldungen.entries.clear();
+    EXPECT_TRUE(s.schreiben(ordner.filePath(name)));
+    EXPECT_GT(QFileInfo(ordner.filePath(name)).size(), 100);
+  }
+  VollerOrdner voll;
+  if (!voll.gemountet()) GTEST_SKIP() << "no tmpfs could be mounted (needs root): the full disk is not tried";
+  for (const auto& s : schreiber) {
+    SCOPED_TRACE(s.name);
+    const QString name = QString::fromUtf8(s.name);
+    const QString alt = QStringLiteral("alt-") + name;
+    voll.fuellen(alt);
+    for (const QString& ziel : {alt, QStringLiteral("neu-") + name}) {
+      meldungen.entries.clear();
+      EXPECT_FALSE(s.schreiben(voll.pfad(ziel)));
+      EXPECT_NE(meldung().find(ziel.toStdString() + "  kann nicht gespeichert werden:\rSie kann nicht geschrieben "
+                                                    "werden (Datenträger voll?).\rEine vorhandene Datei"),
+                std::string::npos)
+          << meldung();
+    }
+    QFile a(voll.pfad(alt));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), QByteArray("alt"));
+    EXPECT_EQ(voll.dateien(), (QStringList{alt, QStringLiteral("fueller")}));
+    QFile::remove(voll.pfad(alt));
+    QFile::remove(voll.pfad(QStringLiteral("fueller")));
+  }
 }
 
 }  // namespace
