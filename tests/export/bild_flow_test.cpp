@@ -7,8 +7,10 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "core/model/sitzung.h"
 #include "form1_fixture.h"
 #include "ui/export/bild.h"
+#include "ui/files/entwurfsdatei.h"
 #include "ui/response/frequenzfenster.h"
 
 namespace zirkulon {
@@ -119,6 +121,38 @@ TEST_F(BildFlow, AnSvgIsClippedLikeThePng) {
       fremd += !gezeichnet;
     }
   EXPECT_LT(fremd, 50);  // unclipped, the circles leave over 10,000
+}
+
+// The legend of all networks leaves the chart's "+j1.0" free and holds its
+// longest line, "… Ohm" in technical entry, with room to its right edge.
+TEST(NetzLegende, LeavesTheLabelFreeAndHoldsItsText) {
+  for (const char* beispiel : {"start", "elemente"}) {
+    SCOPED_TRACE(beispiel);
+    const QString datei = QStringLiteral(ZIRKULON_BEISPIELE "/") + QString::fromUtf8(beispiel) + ".zirkulon";
+    const EntwurfGelesen g = entwurf_lesen(datei);
+    ASSERT_TRUE(g.ok) << g.fehler;
+    Sitzung s;
+    s.oeffnen(g.entwurf, datei.toStdString());
+    const QImage ohne = bild_rendern(s.zustand(), s.bildinhalt(), s.ausgabe_normiert(), 1);
+    s.ebene_schalten(&Ansicht::alle_netze, true);
+    const QImage b = bild_rendern(s.zustand(), s.bildinhalt(), s.ausgabe_normiert(), 1);
+    const QRgb silber = qRgb(192, 192, 192);
+    // "+j1.0" in its framed box at 141 .. 186, 597 .. 622: no more silver
+    // than the chart has there.
+    int bedeckt = 0;
+    for (int y = 597; y < 622; ++y)
+      for (int x = 141; x < 186; ++x) bedeckt += (b.pixel(x, y) == silber) - (ohne.pixel(x, y) == silber);
+    EXPECT_EQ(bedeckt, 0);
+    // The box: silver from its left edge along the row above the text.
+    const Kasten k = netzlegende_kasten(s.zustand().nw_valid[3] ? 4 : 2);
+    ASSERT_EQ(b.pixel(k.links + 3, k.oben + 3), silber);
+    int rechts = k.links + 3;
+    while (b.pixel(rechts + 1, k.oben + 3) == silber) ++rechts;
+    int dunkel_am_rand = 0;
+    for (int y = k.oben + 4; y < k.unten - 2; ++y)
+      for (int x = rechts - 3; x <= rechts; ++x) dunkel_am_rand += qGray(b.pixel(x, y)) < 128;
+    EXPECT_EQ(dunkel_am_rand, 0) << "right edge at " << rechts;
+  }
 }
 
 // A full disk: a small tmpfs over a temporary folder (mounting needs root),
