@@ -27,7 +27,7 @@ inline std::string bild_nicht_gespeichert(const std::string& datei) {
 }
 // A picture that could not be written to the disk; grund says why.
 inline std::string bild_nicht_geschrieben(const std::string& datei, const std::string& grund) {
-  return "Das Bild  " + datei + "  kann nicht gespeichert werden:\r" + grund +
+  return "Die Bilddatei  " + datei + "  kann nicht gespeichert werden:\r" + grund +
          "\rEine vorhandene Datei dieses Namens ist unverändert.";
 }
 

@@ -99,12 +99,9 @@ inline std::string blatt_loesung_kopf(std::uint32_t nr) { return "Lösung zu Auf
 inline std::string loesung_zeile(int k, int s, const std::string& werte) {
   return "NW " + std::to_string(k) + " (Struktur " + std::to_string(s) + "):  " + werte;
 }
-inline std::string blatt_nicht_gespeichert(const std::string& datei) {
-  return "Das Übungsblatt  " + datei + "  kann nicht gespeichert werden.";
-}
 // A sheet that could not be written to the disk; grund says why.
 inline std::string blatt_nicht_geschrieben(const std::string& datei, const std::string& grund) {
-  return "Das Übungsblatt  " + datei + "  kann nicht gespeichert werden:\r" + grund +
+  return "Die Datei des Übungsblatts  " + datei + "  kann nicht gespeichert werden:\r" + grund +
          "\rEine vorhandene Datei dieses Namens ist unverändert.";
 }
 inline std::string blatt_gespeichert(const std::string& datei, std::uint32_t start, int anzahl) {
