@@ -4,11 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <numbers>
 #include <random>
 #include <string>
+#include <tuple>
 
 #include "core/chart/diagramm.h"
+#include "core/chart/wege.h"
+#include "core/export/bildinhalt.h"
 #include "core/networks/solver.h"
+#include "core/response/texte.h"
 #include "support/beispiel.h"
 #include "support/recording_canvas.h"
 
@@ -139,6 +145,150 @@ TEST(Hilfslinien, RegionTintsShowAndPathsStayClear) {
   for (const Operation& o : rec.ops_of(Op::TextOut)) texte += o.text + "|";
   EXPECT_NE(texte.find("nur Struktur 1|"), std::string::npos) << texte;
   EXPECT_NE(texte.find("nur Struktur 2|"), std::string::npos) << texte;
+}
+
+// The pixels of the lines drawn by the operations that pass: segments,
+// arcs and circle outlines, every half pixel or so.
+std::vector<std::pair<double, double>> strichpunkte(const RecordingCanvas& rec,
+                                                    const std::function<bool(const Operation&)>& welche) {
+  std::vector<std::pair<double, double>> p;
+  const auto bogen = [&](const std::vector<int>& a, double von, double spanne) {
+    const double cx = (a[0] + a[2] - 1) / 2.0, cy = (a[1] + a[3] - 1) / 2.0;
+    const double rx = (a[2] - a[0] - 1) / 2.0, ry = (a[3] - a[1] - 1) / 2.0;
+    const int n = std::max(8, static_cast<int>(std::abs(spanne) * std::max(rx, ry) * 2));
+    for (int i = 0; i <= n; ++i) {
+      const double t = von + spanne * i / n;
+      p.emplace_back(cx + rx * std::cos(t), cy - ry * std::sin(t));
+    }
+  };
+  for (const Operation& o : rec.ops()) {
+    if (!welche(o)) continue;
+    const std::vector<int>& a = o.args;
+    if (o.op == Op::LineTo) {
+      const int n = std::max(1, 2 * std::max(std::abs(a[2] - a[0]), std::abs(a[3] - a[1])));
+      for (int i = 0; i <= n; ++i)
+        p.emplace_back(a[0] + (a[2] - a[0]) * double(i) / n, a[1] + (a[3] - a[1]) * double(i) / n);
+    } else if (o.op == Op::Ellipse) {
+      bogen(a, 0, 2 * std::numbers::pi);
+    } else if (o.op == Op::Arc) {
+      // Counterclockwise on the screen from the ray to (x3, y3) to the ray to (x4, y4).
+      const double cx = (a[0] + a[2]) / 2.0, cy = (a[1] + a[3]) / 2.0;
+      const double t3 = std::atan2(-(a[5] - cy), a[4] - cx), t4 = std::atan2(-(a[7] - cy), a[6] - cx);
+      double spanne = t4 - t3;
+      while (spanne <= 0) spanne += 2 * std::numbers::pi;
+      bogen(a, t3, spanne);
+    }
+  }
+  return p;
+}
+
+// A label's box as the chart's face gives it at most: 8 pixels a character,
+// 16 high.
+Bereich textbox(const Operation& o) {
+  int zeichen = 0;
+  for (const char ch : o.text) zeichen += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+  return {o.args[0], o.args[1], o.args[0] + 8 * zeichen, o.args[1] + 16};
+}
+
+std::string getroffen(const Bereich& k, const std::vector<std::pair<double, double>>& punkte) {
+  for (const auto& [x, y] : punkte)
+    if (x >= k.links && x <= k.rechts && y >= k.oben && y <= k.unten)
+      return "crossed at " + std::to_string(x) + "," + std::to_string(y);
+  return "";
+}
+
+// No guide line crosses a label of the guide lines, its own or another's,
+// with thin and with projection lines (the start example had "Q=…" and
+// "s=…" crossed by their own lines).
+TEST(Hilfslinien, NoGuideLineCrossesALabel) {
+  const auto hilfsfarbe = [](Farbe f) {
+    return f == kFarbeGuete || f == kFarbeStehwelle || f == kFarbeAnpassung || f == kFarbeGueteProjektion ||
+           f == kFarbeStehwelleProjektion || f == kFarbeAnpassungProjektion;
+  };
+  for (const bool projektion : {false, true})
+    for (const auto& [re, xe] : {std::pair{1.0L, 0.5L}, std::pair{0.5L, -0.8L}, std::pair{1.8L, 0.2L}}) {
+      Zustand z = geloest(0.7L, 0.5L, re, xe);
+      z.ansicht = {true, true, true, false};
+      z.ansicht.projektion = projektion;
+      RecordingCanvas rec;
+      diagramm_zeichnen(z, rec);
+      const auto linien = strichpunkte(rec, [&](const Operation& o) {
+        return (o.op == Op::LineTo || o.op == Op::Ellipse) && hilfsfarbe(o.pen.color);
+      });
+      int labels = 0;
+      for (const Operation& o : rec.ops_of(Op::TextOut)) {
+        if (!hilfsfarbe(o.font.color)) continue;
+        ++labels;
+        EXPECT_EQ(getroffen(textbox(o), linien), "") << o.text << " " << projektion << " " << re << " " << xe;
+      }
+      EXPECT_EQ(labels, 9);
+    }
+}
+
+// The labels of the frequency path ("f0", "2 f0") stay off the path they
+// label and off the networks' paths, alone and with all networks (NW 2's
+// path crossed "2 f0" in the start example).
+TEST(Hilfslinien, FrequencyPathLabelsStayOffTheLines) {
+  for (const auto& [ra, xa, re, xe] : {std::tuple{0.7L, 0.5L, 1.0L, 0.5L}, std::tuple{1.0L, 0.5L, 1.0L, 0.0L},
+                                       std::tuple{0.5L, 0.0L, 1.0L, 0.5L}, std::tuple{0.3L, -0.6L, 1.6L, 0.4L}})
+    for (const bool alle : {false, true}) {
+      Zustand z = geloest(ra, xa, re, xe);
+      z.nw_computed = true;
+      z.ansicht.frequenzbahn = true;
+      z.ansicht.alle_netze = alle;
+      for (int k = 1; k <= 4; ++k) {
+        if (!z.nw_valid[k]) continue;
+        RecordingCanvas rec;
+        diagramm_inhalt_zeichnen(z, rec, {Bildinhalt::Art::Netz, k, k, true});
+        const auto linien = strichpunkte(rec, [](const Operation& o) {
+          bool netzfarbe = false;
+          for (int n = 1; n <= 4; ++n) netzfarbe = netzfarbe || o.pen.color == kNetzfarbe[n];
+          return (o.op == Op::LineTo || o.op == Op::Arc) &&
+                 (netzfarbe || o.pen.color == clLime || o.pen.color == clFuchsia);
+        });
+        int labels = 0;
+        for (const Operation& o : rec.ops_of(Op::TextOut)) {
+          if (o.text != texte::kBahnF0 && o.text != texte::kBahnEnde) continue;
+          ++labels;
+          EXPECT_EQ(getroffen(textbox(o), linien), "")
+              << o.text << " of NW " << k << (alle ? " among all" : "") << " for " << ra << " " << xa;
+        }
+        EXPECT_EQ(labels, 2) << k;
+      }
+    }
+}
+
+// In the chart of all networks the shunt steps of a structure share one
+// circle from one end. Where a later network's step covers an earlier one's,
+// only the later one is drawn there: dashed over dashed, the earlier colour
+// showed in the gaps, differently in PNG and SVG. The earlier step's own
+// part beyond is still drawn.
+TEST(AlleNetze, ALaterShuntStepAloneWhereTheyShareTheCircle) {
+  for (const auto& [ra, xa, re, xe] :
+       {std::tuple{0.7L, 0.5L, 1.0L, 0.5L}, std::tuple{0.3L, -0.6L, 1.6L, 0.4L}, std::tuple{1.6L, 0.4L, 0.3L, -0.6L}})
+    for (const auto& [a, b] : {std::pair{1, 2}, std::pair{3, 4}}) {
+      Zustand z = geloest(ra, xa, re, xe);
+      if (!z.nw_valid[a] || !z.nw_valid[b]) continue;
+      z.nw_computed = true;
+      z.ansicht.alle_netze = true;
+      RecordingCanvas rec;
+      diagramm_inhalt_zeichnen(z, rec, {Bildinhalt::Art::Netz, 1, 1, true});
+      const auto bogen = [&](int k) {
+        return strichpunkte(rec, [&](const Operation& o) {
+          return o.op == Op::Arc && o.pen.style == PenStyle::Dash && o.pen.color == kNetzfarbe[k];
+        });
+      };
+      const auto frueher = bogen(a), spaeter = bogen(b);
+      int doppelt = 0;
+      for (const auto& [x, y] : frueher)
+        for (const auto& [u, v] : spaeter)
+          if (std::hypot(x - u, y - v) < 1) {
+            ++doppelt;
+            break;
+          }
+      EXPECT_LE(doppelt, 6) << "NW " << a << " under NW " << b << " for " << ra << " " << xa << " of "
+                            << frueher.size();
+    }
 }
 
 }  // namespace

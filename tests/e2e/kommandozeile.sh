@@ -113,6 +113,11 @@ erwarte 0 "technical exercise sheet" "$BIN" --uebungsblatt "$OUT/technisch.pdf" 
 pdftotext "$OUT/technisch.pdf" - | grep -q "Ω" || fehler "the technical sheet gives no Ohm"
 pdftotext "$OUT/technisch.pdf" - | grep -q "Längselement [0-9.]* [pnµm]\?[HF]" || fehler "the technical solution gives no parts"
 erwarte 2 "sheet beyond the last task" "$BIN" --uebungsblatt "$OUT/x.pdf" --aufgabe 999999 --anzahl 2
+grep -q "darf --anzahl höchstens 1 sein" "$OUT/stderr" || fehler "a sheet beyond the last task says: $(cat "$OUT/stderr")"
+erwarte 2 "sheet far beyond the last task" "$BIN" --uebungsblatt "$OUT/x.pdf" --aufgabe 999990 --anzahl 50
+grep -q "darf --anzahl höchstens 10 sein" "$OUT/stderr" || fehler "a sheet beyond the last task says: $(cat "$OUT/stderr")"
+# The technical solution's card gives Ohm, as the task does.
+pdftotext -f 2 -l 2 "$OUT/technisch.pdf" - | grep -q "Ohm" || fehler "the technical solution's card is normalised"
 erwarte 2 "--aufgabe without --uebungsblatt" "$BIN" --aufgabe 3
 erwarte 1 "network that does not exist" "$BIN" --bild "$OUT/x.png" --nw 3 "$BEISPIELE/struktur1.zirkulon"
 echo "kommandozeile: every example rendered without a display; errors end as they should"

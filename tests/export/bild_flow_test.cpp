@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 
+#include "core/model/sitzung.h"
 #include "form1_fixture.h"
 #include "ui/export/bild.h"
+#include "ui/files/entwurfsdatei.h"
+#include "ui/response/frequenzfenster.h"
 
 namespace zirkulon {
 namespace {
@@ -115,6 +121,144 @@ TEST_F(BildFlow, AnSvgIsClippedLikeThePng) {
       fremd += !gezeichnet;
     }
   EXPECT_LT(fremd, 50);  // unclipped, the circles leave over 10,000
+}
+
+// The legend of all networks leaves the chart's "+j1.0" free and holds its
+// longest line, "… Ohm" in technical entry, with room to its right edge.
+TEST(NetzLegende, LeavesTheLabelFreeAndHoldsItsText) {
+  for (const char* beispiel : {"start", "elemente"}) {
+    SCOPED_TRACE(beispiel);
+    const QString datei = QStringLiteral(ZIRKULON_BEISPIELE "/") + QString::fromUtf8(beispiel) + ".zirkulon";
+    const EntwurfGelesen g = entwurf_lesen(datei);
+    ASSERT_TRUE(g.ok) << g.fehler;
+    Sitzung s;
+    s.oeffnen(g.entwurf, datei.toStdString());
+    const QImage ohne = bild_rendern(s.zustand(), s.bildinhalt(), s.ausgabe_normiert(), 1);
+    s.ebene_schalten(&Ansicht::alle_netze, true);
+    const QImage b = bild_rendern(s.zustand(), s.bildinhalt(), s.ausgabe_normiert(), 1);
+    const QRgb silber = qRgb(192, 192, 192);
+    // "+j1.0" in its framed box at 141 .. 186, 597 .. 622: no more silver
+    // than the chart has there.
+    int bedeckt = 0;
+    for (int y = 597; y < 622; ++y)
+      for (int x = 141; x < 186; ++x) bedeckt += (b.pixel(x, y) == silber) - (ohne.pixel(x, y) == silber);
+    EXPECT_EQ(bedeckt, 0);
+    // The box: silver from its left edge along the row above the text.
+    const Kasten k = netzlegende_kasten(s.zustand().nw_valid[3] ? 4 : 2);
+    ASSERT_EQ(b.pixel(k.links + 3, k.oben + 3), silber);
+    int rechts = k.links + 3;
+    while (b.pixel(rechts + 1, k.oben + 3) == silber) ++rechts;
+    int dunkel_am_rand = 0;
+    for (int y = k.oben + 4; y < k.unten - 2; ++y)
+      for (int x = rechts - 3; x <= rechts; ++x) dunkel_am_rand += qGray(b.pixel(x, y)) < 128;
+    EXPECT_EQ(dunkel_am_rand, 0) << "right edge at " << rechts;
+  }
+}
+
+// A full disk: a small tmpfs over a temporary folder (mounting needs root),
+// filled to the last byte after an old file was put there.
+class VollerOrdner {
+ public:
+  VollerOrdner() {
+    gemountet_ = QProcess::execute(QStringLiteral("mount"),
+                                   {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                    QStringLiteral("size=64k"), QStringLiteral("tmpfs"), ordner_.path()}) == 0;
+  }
+  ~VollerOrdner() {
+    if (gemountet_) QProcess::execute(QStringLiteral("umount"), {ordner_.path()});
+  }
+  VollerOrdner(const VollerOrdner&) = delete;
+  VollerOrdner& operator=(const VollerOrdner&) = delete;
+  bool gemountet() const { return gemountet_; }
+  QString pfad(const QString& name) const { return ordner_.filePath(name); }
+  // Writes the old file, then fills the rest.
+  void fuellen(const QString& alt) {
+    QFile a(pfad(alt));
+    ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+    a.write("alt");
+    a.close();
+    QFile f(pfad(QStringLiteral("fueller")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(512, 'x');
+    while (f.write(block) == block.size()) {
+    }
+  }
+  QStringList dateien() const { return QDir(ordner_.path()).entryList(QDir::Files | QDir::Hidden); }
+
+ private:
+  QTemporaryDir ordner_;
+  bool gemountet_ = false;
+};
+
+// Every writer on a full disk and into a missing folder: the message names
+// the reason, an existing file stays as it was and no partial file is left.
+TEST_F(BildFlow, AFailedWriteNamesTheReasonAndLeavesTheOldFile) {
+  start_nw1();
+  form.FrequenzgangClick();
+  TFrequenzgang* f = form.frequenzgang();
+  ASSERT_NE(f, nullptr);
+  const auto drucken = [this](const QString& pfad) {
+    QPrinter drucker;
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(pfad);
+    const Geschrieben g = auf_einer_seite_drucken(drucker, QSizeF(kBildBreite, kBildHoehe), [this](QPainter& p) {
+      bild_malen(p, form.zustand(), form.bildinhalt(), form.ausgabe_normiert());
+    });
+    if (!g) meldungen.show(MessageKind::Error, g.fehler);
+    return static_cast<bool>(g);
+  };
+  const struct {
+    const char* name;
+    std::function<bool(const QString&)> schreiben;
+  } schreiber[] = {
+      {"bild.png", [this](const QString& p) { return form.bild_speichern(p, 2); }},
+      {"bild.svg", [this](const QString& p) { return form.bild_speichern(p, 1); }},
+      {"bild.pdf", [this](const QString& p) { return form.bild_speichern(p, 1); }},
+      {"frequenzgang.png", [f](const QString& p) { return f->bild_speichern(p); }},
+      {"frequenzgang.svg", [f](const QString& p) { return f->bild_speichern(p); }},
+      {"frequenzgang.pdf", [f](const QString& p) { return f->bild_speichern(p); }},
+      {"blatt.pdf", [this](const QString& p) { return form.uebungsblatt_speichern(p, 4711, 2, false); }},
+      {"druck.pdf", drucken},
+  };
+  const auto meldung = [this] {
+    return meldungen.entries.size() == 1 ? meldungen.entries[0].text
+                                         : "messages: " + std::to_string(meldungen.entries.size());
+  };
+  for (const auto& s : schreiber) {
+    SCOPED_TRACE(s.name);
+    const QString name = QString::fromUtf8(s.name);
+    meldungen.entries.clear();
+    EXPECT_FALSE(s.schreiben(ordner.filePath(QStringLiteral("fehlt/") + name)));
+    EXPECT_NE(meldung().find(name.toStdString() + "  kann nicht gespeichert werden:\rDen Ordner gibt es nicht."),
+              std::string::npos)
+        << meldung();
+    // And it works where there is room.
+    meldungen.entries.clear();
+    EXPECT_TRUE(s.schreiben(ordner.filePath(name)));
+    EXPECT_GT(QFileInfo(ordner.filePath(name)).size(), 100);
+  }
+  VollerOrdner voll;
+  if (!voll.gemountet()) GTEST_SKIP() << "no tmpfs could be mounted (needs root): the full disk is not tried";
+  for (const auto& s : schreiber) {
+    SCOPED_TRACE(s.name);
+    const QString name = QString::fromUtf8(s.name);
+    const QString alt = QStringLiteral("alt-") + name;
+    voll.fuellen(alt);
+    for (const QString& ziel : {alt, QStringLiteral("neu-") + name}) {
+      meldungen.entries.clear();
+      EXPECT_FALSE(s.schreiben(voll.pfad(ziel)));
+      EXPECT_NE(meldung().find(ziel.toStdString() + "  kann nicht gespeichert werden:\rSie kann nicht geschrieben "
+                                                    "werden (Datenträger voll?).\rEine vorhandene Datei"),
+                std::string::npos)
+          << meldung();
+    }
+    QFile a(voll.pfad(alt));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), QByteArray("alt"));
+    EXPECT_EQ(voll.dateien(), (QStringList{alt, QStringLiteral("fueller")}));
+    QFile::remove(voll.pfad(alt));
+    QFile::remove(voll.pfad(QStringLiteral("fueller")));
+  }
 }
 
 }  // namespace

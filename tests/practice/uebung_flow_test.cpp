@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFormLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include "core/platform/number_text.h"
@@ -166,6 +169,57 @@ TEST(Uebungsblatt, TasksThenOneSolutionPageEach) {
   EXPECT_FALSE(aufgaben_im_bereich(999999, 2));
   EXPECT_FALSE(aufgaben_im_bereich(1000000, 1));
   EXPECT_FALSE(aufgaben_im_bereich(1, 0));
+}
+
+// The sheet's dialog asks the start number first, then the count, and
+// offers technical tasks. A count beyond the last task is refused with the
+// count that fits, and the dialog stays open for a new one.
+TEST_F(UebungFlow, TheSheetDialogRefusesARangeAndStaysOpen) {
+  TBlattDialog d(meldungen, 4711, &form);
+  auto* form_layout = qobject_cast<QFormLayout*>(d.layout());
+  ASSERT_NE(form_layout, nullptr);
+  int zeile_start = -1, zeile_anzahl = -1;
+  QFormLayout::ItemRole rolle{};
+  form_layout->getWidgetPosition(d.start_feld(), &zeile_start, &rolle);
+  form_layout->getWidgetPosition(d.anzahl_feld(), &zeile_anzahl, &rolle);
+  EXPECT_LT(zeile_start, zeile_anzahl);
+  EXPECT_EQ(d.technisch_wahl()->text(), QStringLiteral("technisch"));
+  d.show();
+  QPushButton* ok = d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+  const struct {
+    int start, anzahl;
+    const char* meldung;  // empty: accepted
+  } faelle[] = {
+      {999999, 2, "Ab Nummer 999999 gibt es nur noch 1 Aufgabe; die Anzahl muss 1 sein."},
+      {999990, 50, "Ab Nummer 999990 gibt es noch 10 Aufgaben; die Anzahl muss zwischen 1 und 10 liegen."},
+      {999990, 10, ""},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.start);
+    meldungen.entries.clear();
+    d.start_feld()->setValue(f.start);
+    d.anzahl_feld()->setValue(f.anzahl);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    if (*f.meldung) {
+      ASSERT_EQ(meldungen.entries.size(), 1u);
+      EXPECT_EQ(meldungen.entries[0].text, "Aufgaben gibt es mit den Nummern 0 bis 999999.\r" + std::string(f.meldung));
+      EXPECT_TRUE(d.isVisible());
+    } else {
+      EXPECT_TRUE(meldungen.entries.empty());
+      EXPECT_EQ(d.result(), QDialog::Accepted);
+      EXPECT_FALSE(d.isVisible());
+    }
+  }
+}
+
+// A written sheet is confirmed with its file and tasks.
+TEST_F(UebungFlow, AWrittenSheetIsConfirmed) {
+  QTemporaryDir ordner;
+  ASSERT_TRUE(form.uebungsblatt_speichern(ordner.filePath(QStringLiteral("blatt.pdf")), 4711, 3, true));
+  ASSERT_EQ(meldungen.entries.size(), 1u);
+  EXPECT_EQ(meldungen.entries[0].kind, MessageKind::Information);
+  EXPECT_EQ(meldungen.entries[0].text,
+            "Das Übungsblatt  blatt.pdf  ist gespeichert:\rAufgaben 4711 bis 4713 mit ihren Lösungen.");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/chart/ablesen.h"
 #include "core/chart/diagramm.h"
 #include "core/chart/texte.h"
+#include "core/chart/wege.h"
 #include "core/networks/solver.h"
 #include "core/platform/number_text.h"
 
@@ -17,55 +18,60 @@ namespace zirkulon {
 
 namespace {
 
-// The pixel box of the circle with centre (r, x) and radius rho; false when
-// it cannot be mapped.
-bool kreis(const Zustand& z, Canvas& c, Extended r, Extended x, Extended rho) {
+// Draws the circle with centre (r, x) and radius rho and gives it in
+// pixels; nothing when it cannot be mapped.
+std::optional<Linie> kreis(const Zustand& z, Canvas& c, Extended r, Extended x, Extended rho) {
   try {
     const Punkt a = diagramm_punkt(z, r - rho, x + rho), b = diagramm_punkt(z, r + rho, x - rho);
     c.Ellipse(a.x, a.y, b.x, b.y);
-    return true;
+    return Linie{true, (a.x + b.x) / 2.0, (a.y + b.y) / 2.0, (b.x - a.x) / 2.0, 0};
   } catch (const PixelBereichsfehler&) {
-    return false;
+    return std::nullopt;
   }
-}
-
-// Size of a label's text in the chart's face (fixed pitch, at most 8
-// pixels a character) and its box at point p.
-Bereich textkasten(Punkt p, const std::string& text) {
-  int zeichen = 0;
-  for (const char ch : text) zeichen += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-  return {p.x + 2, p.y - 14, p.x + 2 + 8 * zeichen, p.y + 2};
 }
 
 bool ueberlappt(const Bereich& a, const Bereich& b) {
   return a.links < b.rechts && b.links < a.rechts && a.oben < b.unten && b.oben < a.unten;
 }
 
-// A label at the first of the candidate points (along its line or circle)
-// where it lies inside the chart and covers no other label; where none is
-// free, at the first inside the chart; nothing where none is inside.
-void beschriftung(const Zustand& z, Canvas& c, std::span<const std::pair<Extended, Extended>> punkte,
-                  const std::string& text, std::vector<Bereich>& belegt) {
+// A label waiting for its place: its text, colour and the points along its
+// line or circle where it may sit.
+struct Etikett {
+  std::string text;
+  Farbe farbe;
+  std::vector<std::pair<Extended, Extended>> punkte;
+};
+
+// A label at the first of the candidate points, on the first side of it,
+// where it lies inside the chart, covers no other label and no line crosses
+// it; where none is free, at the first inside the chart; nothing where none
+// is inside.
+void beschriften(const Zustand& z, Canvas& c, const Etikett& l, std::vector<Bereich>& belegt,
+                 const std::vector<Linie>& linien) {
   const Bereich b = diagramm_bereich(z);
   std::optional<Bereich> erster;
-  for (const auto& [r, x] : punkte) {
+  bool frei = false;
+  for (const auto& [r, x] : l.punkte) {
     Punkt p{};
     try {
       p = diagramm_punkt(z, r, x);
     } catch (const PixelBereichsfehler&) {
       continue;
     }
-    const Bereich k = textkasten(p, text);
-    if (k.links < b.links || k.rechts > b.rechts || k.oben < b.oben || k.unten > b.unten) continue;
-    if (!erster) erster = k;
-    if (std::none_of(belegt.begin(), belegt.end(), [&](const Bereich& o) { return ueberlappt(k, o); })) {
-      erster = k;
-      break;
+    for (int ecke = 0; ecke < 4 && !frei; ++ecke) {
+      const Bereich k = textkasten(p, l.text, ecke);
+      if (k.links < b.links || k.rechts > b.rechts || k.oben < b.oben || k.unten > b.unten) continue;
+      if (!erster) erster = k;
+      frei = std::none_of(belegt.begin(), belegt.end(), [&](const Bereich& o) { return ueberlappt(k, o); }) &&
+             std::none_of(linien.begin(), linien.end(), [&](const Linie& li) { return kreuzt(li, k); });
+      if (frei) erster = k;
     }
+    if (frei) break;
   }
   if (!erster) return;
   belegt.push_back(*erster);
-  c.TextOut(erster->links, erster->oben, text);
+  c.font.color = l.farbe;
+  c.TextOut(erster->links, erster->oben, l.text);
 }
 
 // Points on a circle at the angles (degrees), the top first.
@@ -131,6 +137,44 @@ void bereiche_zeichnen(const Zustand& z, Canvas& c) {
   }
 }
 
+bool kreuzt(const Linie& l, const Bereich& k) {
+  // The box grown by a pixel, so a line along its edge counts too.
+  const double links = k.links - 1, rechts = k.rechts + 1, oben = k.oben - 1, unten = k.unten + 1;
+  if (l.kreis) {
+    const double nx = std::clamp(l.x1, links, rechts) - l.x1, ny = std::clamp(l.y1, oben, unten) - l.y1;
+    const double fx = std::max(std::abs(links - l.x1), std::abs(rechts - l.x1));
+    const double fy = std::max(std::abs(oben - l.y1), std::abs(unten - l.y1));
+    return std::hypot(nx, ny) <= l.x2 && std::hypot(fx, fy) >= l.x2;
+  }
+  // Liang-Barsky: does any part of the segment lie in the box?
+  double t0 = 0, t1 = 1;
+  const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {l.x1 - links, rechts - l.x1, l.y1 - oben, unten - l.y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+Bereich textkasten(Punkt p, const std::string& text, int ecke, int abstand) {
+  int zeichen = 0;
+  for (const char ch : text) zeichen += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+  const int breite = 8 * zeichen;
+  const int links = ecke < 2 ? p.x + abstand : p.x - abstand - breite;
+  const int oben = ecke % 2 == 0 ? p.y - abstand - 16 : p.y + abstand;
+  return {links, oben, links + breite, oben + 16};
+}
+
 void hilfslinien_zeichnen(const Zustand& z, Canvas& c) {
   const Ansicht& a = z.ansicht;
   if (!(a.guete || a.stehwelle || a.anpassung)) return;
@@ -147,42 +191,56 @@ void hilfslinien_zeichnen(const Zustand& z, Canvas& c) {
       belegt.push_back({p.x - 7, p.y - 7, p.x + 8, p.y + 8});
     } catch (const PixelBereichsfehler&) {
     }
+  // And the legend of all networks, at its widest.
+  if (a.alle_netze && z.nw_computed) {
+    int n = 0;
+    for (int k = 1; k <= 4; ++k) n += z.nw_valid[k];
+    if (n > 0) {
+      const Kasten k = netzlegende_kasten(n, 1000);
+      belegt.push_back({k.links, k.oben, k.rechts, k.unten});
+    }
+  }
+  // Every line first, then the labels where no line crosses them.
+  std::vector<Linie> linien;
+  std::vector<Etikett> beschriftungen;
+  const auto kreis_zeichnen = [&](const std::optional<Linie>& k) {
+    if (k) linien.push_back(*k);
+  };
   if (a.guete) {
     c.pen = {p ? kFarbeGueteProjektion : kFarbeGuete, breite, PenStyle::Solid};
-    c.font.color = c.pen.color;
     for (const Extended q : {0.5L, 1.0L, 2.0L, 5.0L}) {
       const Extended r_ende = std::min(r_max, x_max / q);
       for (const int seite : {1, -1}) {
         const Punkt o = diagramm_punkt(z, 0, 0), e = diagramm_punkt(z, r_ende, seite * q * r_ende);
         c.MoveTo(o.x, o.y);
         c.LineTo(e.x, e.y);
+        linien.push_back(strecke(o, e));
       }
-      std::vector<std::pair<Extended, Extended>> punkte;
+      Etikett l{"Q=" + format_f(q, 1), c.pen.color, {}};
       for (const int seite : {1, -1})
         for (const Extended t : {0.8L, 0.7L, 0.9L, 0.6L, 0.5L, 0.4L, 0.3L, 0.95L})
-          punkte.emplace_back(r_ende * t, seite * q * r_ende * t);
-      beschriftung(z, c, punkte, "Q=" + format_f(q, 1), belegt);
+          l.punkte.emplace_back(r_ende * t, seite * q * r_ende * t);
+      beschriftungen.push_back(std::move(l));
     }
   }
   if (a.stehwelle) {
     c.pen = {p ? kFarbeStehwelleProjektion : kFarbeStehwelle, breite, PenStyle::Solid};
-    c.font.color = c.pen.color;
     for (const Extended s : {1.5L, 2.0L, 3.0L}) {
       const Extended mitte = (s * s + 1) / (2 * s), rho = (s * s - 1) / (2 * s);
-      kreis(z, c, mitte, 0, rho);
-      beschriftung(z, c, auf_kreis(mitte, 0, rho), "s=" + format_f(s, 1), belegt);
+      kreis_zeichnen(kreis(z, c, mitte, 0, rho));
+      beschriftungen.push_back({"s=" + format_f(s, 1), c.pen.color, auf_kreis(mitte, 0, rho)});
     }
   }
   if (a.anpassung && z.r_ein > 0) {
     c.pen = {p ? kFarbeAnpassungProjektion : kFarbeAnpassung, breite, PenStyle::Solid};
-    c.font.color = c.pen.color;
     for (const auto& [rho, text] : {std::pair{0.1L, "20 dB"}, std::pair{0.316L, "10 dB"}}) {
       const Extended n = 1 - rho * rho;
       const Extended mitte = z.r_ein * (1 + rho * rho) / n, radius = 2 * rho * z.r_ein / n;
-      kreis(z, c, mitte, z.x_ein, radius);
-      beschriftung(z, c, auf_kreis(mitte, z.x_ein, radius), text, belegt);
+      kreis_zeichnen(kreis(z, c, mitte, z.x_ein, radius));
+      beschriftungen.push_back({text, c.pen.color, auf_kreis(mitte, z.x_ein, radius)});
     }
   }
+  for (const Etikett& l : beschriftungen) beschriften(z, c, l, belegt, linien);
   c.font = schrift;
   c.brush.style = BrushStyle::Clear;
 }

@@ -98,6 +98,12 @@ void weg_bogen_zeichnen(const Zustand& z, Canvas& c, std::uint8_t mode, Extended
 
 namespace {
 
+int zeichenzahl(const std::string& text) {
+  int n = 0;
+  for (const char ch : text) n += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+  return n;
+}
+
 // One network's two steps in its colour; the shunt step dashed.
 void farbweg_zeichnen(const Zustand& z, Canvas& c, int k) {
   const Farbe farbe = kNetzfarbe[k];
@@ -105,11 +111,28 @@ void farbweg_zeichnen(const Zustand& z, Canvas& c, int k) {
   const Extended phi_mid = winkel(r_mid, x_mid);
   const int breite = wegbreite(z);
   const auto quer = [&] {
+    // The two shunt steps of a structure run on one circle from the same
+    // end (z ein, or z aus). Where the later network's step covers part of
+    // this one's, that part is left to it: with dashes on dashes the
+    // earlier colour would show in the gaps, so each output would look
+    // different; now every output shows the later network on top.
+    const int s = struktur(k);
+    Extended phi_von = s == 1 ? z.phi_ein : z.phi_aus;
+    Extended r_von = s == 1 ? z.nw_r_ein : z.nw_r_aus, x_von = s == 1 ? z.nw_x_ein : z.nw_x_aus;
+    const Extended phi_ende = phi_von;
+    const auto zwischen = [](Extended p, Extended a, Extended b) { return (a < p && p < b) || (b < p && p < a); };
+    for (int j = k + 1; j <= 4; ++j) {
+      if (!z.nw_valid[j] || struktur(j) != s) continue;
+      const Extended phi_j = winkel(z.nw_r_mid[j], z.nw_x_mid[j]);
+      if (phi_j == phi_mid || zwischen(phi_mid, phi_ende, phi_j)) return;
+      if (zwischen(phi_j, phi_ende, phi_mid) && zwischen(phi_j, phi_von, phi_mid)) {
+        phi_von = phi_j;
+        r_von = z.nw_r_mid[j];
+        x_von = z.nw_x_mid[j];
+      }
+    }
     c.pen = {farbe, breite, PenStyle::Dash};
-    if (struktur(k) == 1)
-      weg_bogen_zeichnen(z, c, 1, z.phi_ein, phi_mid, r_mid, x_mid, z.nw_r_ein, z.nw_x_ein);
-    else
-      weg_bogen_zeichnen(z, c, 2, z.phi_aus, phi_mid, r_mid, x_mid, z.nw_r_aus, z.nw_x_aus);
+    weg_bogen_zeichnen(z, c, static_cast<std::uint8_t>(s), phi_von, phi_mid, r_mid, x_mid, r_von, x_von);
     c.pen.style = PenStyle::Solid;
   };
   const auto b = static_cast<std::uint8_t>(breite + 1);
@@ -122,7 +145,12 @@ void farbweg_zeichnen(const Zustand& z, Canvas& c, int k) {
 
 }  // namespace
 
-Kasten netzlegende_kasten(int n) { return {153, 632 - 8 - 16 * n, 567, 634}; }
+// Right of the chart's "+j1.0" and as wide as its longest line (the
+// chart's face: at most 9 pixels a character), within the chart.
+Kasten netzlegende_kasten(int n, int zeichen) {
+  constexpr int kLinks = 190;
+  return {kLinks, 632 - 8 - 16 * n, std::min(std::max(kLinks + 377, kLinks + 50 + 9 * zeichen + 8), 640), 634};
+}
 
 void alle_wege_zeichnen(const Zustand& z, Canvas& c, const OneBased<std::string, 4>& legende) {
   int n = 0;
@@ -141,7 +169,10 @@ void alle_wege_zeichnen(const Zustand& z, Canvas& c, const OneBased<std::string,
       c.Ellipse(p.x - r, p.y - r, p.x + r + 1, p.y + r + 1);
     }
   if (n == 0) return;
-  const Kasten b = netzlegende_kasten(n);
+  int zeichen = 0;
+  for (int k = 1; k <= 4; ++k)
+    if (z.nw_valid[k]) zeichen = std::max(zeichen, zeichenzahl(legende[k]));
+  const Kasten b = netzlegende_kasten(n, zeichen);
   c.pen = {clBlack, 1, PenStyle::Solid};
   c.brush = {clSilver, BrushStyle::Solid};
   c.Rectangle(b.links, b.oben, b.rechts, b.unten);
@@ -248,6 +279,25 @@ void schritte_zeichnen(const Zustand& z, Canvas& c, int k, int stufe, double ant
   c.TextOut(p.x + (gross ? 13 : 10), p.y - (gross ? 32 : 22), text);
   c.font = schrift;
   c.brush.style = BrushStyle::Clear;
+}
+
+std::vector<Linie> weg_linien(const Zustand& z, int k) {
+  std::vector<Linie> linien;
+  constexpr int kTeile = 48;
+  for (int n = 1; n <= 2; ++n) {
+    std::optional<Punkt> vorher;
+    for (int i = 0; i <= kTeile; ++i) {
+      const Zpunkt q = teilschritt(z, k, n, static_cast<Extended>(i) / kTeile).bis;
+      std::optional<Punkt> p;
+      try {
+        p = diagramm_punkt(z, q.r, q.x);
+      } catch (const PixelBereichsfehler&) {
+      }
+      if (p && vorher) linien.push_back(strecke(*vorher, *p));
+      vorher = p;
+    }
+  }
+  return linien;
 }
 
 void weg_zeichnen(const Zustand& z, Canvas& c, int k) {

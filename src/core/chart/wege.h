@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "core/chart/hilfslinien.h"
 #include "core/platform/canvas.h"
 #include "core/state/zustand.h"
 
@@ -31,6 +33,10 @@ void weg_zeichnen(const Zustand& z, Canvas& c, int k);
 // element). Stage 2 at its end is the whole path.
 void schritte_zeichnen(const Zustand& z, Canvas& c, int k, int stufe, double anteil);
 
+// The path of network k as short segments in pixels, for labels that must
+// stay off it; parts that cannot be mapped are left out.
+std::vector<Linie> weg_linien(const Zustand& z, int k);
+
 // The width of the paths: 2, thicker in projection.
 inline int wegbreite(const Zustand& z) { return z.ansicht.projektion ? 4 : 2; }
 
@@ -45,10 +51,11 @@ inline constexpr OneBased<Farbe, 4> kNetzfarbe{
 // colour; above the chart's legend a box with one line per network, its
 // text given by the caller (the network's two element values).
 void alle_wege_zeichnen(const Zustand& z, Canvas& c, const OneBased<std::string, 4>& legende);
-// Where that box lies, for a chart with n networks.
+// Where that box lies, for a chart with n networks whose longest line has
+// that many characters (the box is never narrower than for none).
 struct Kasten {
   int links, oben, rechts, unten;
 };
-Kasten netzlegende_kasten(int n);
+Kasten netzlegende_kasten(int n, int zeichen = 0);
 
 }  // namespace zirkulon

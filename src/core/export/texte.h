@@ -25,5 +25,10 @@ inline std::string bild_nicht_gespeichert(const std::string& datei) {
   return "Das Bild  " + datei +
          "  kann nicht gespeichert werden.\rBitte prüfen Sie Ordner und Dateityp (.png, .svg, .pdf).";
 }
+// A picture that could not be written to the disk; grund says why.
+inline std::string bild_nicht_geschrieben(const std::string& datei, const std::string& grund) {
+  return "Die Bilddatei  " + datei + "  kann nicht gespeichert werden:\r" + grund +
+         "\rEine vorhandene Datei dieses Namens ist unverändert.";
+}
 
 }  // namespace zirkulon::texte

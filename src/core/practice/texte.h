@@ -104,8 +104,25 @@ inline std::string blatt_loesung_kopf(std::uint32_t nr) { return "Lösung zu Auf
 inline std::string loesung_zeile(int k, int s, const std::string& werte) {
   return "NW " + std::to_string(k) + " (Struktur " + std::to_string(s) + "):  " + werte;
 }
-inline std::string blatt_nicht_gespeichert(const std::string& datei) {
-  return "Das Übungsblatt  " + datei + "  kann nicht gespeichert werden.";
+// A sheet that could not be written to the disk; grund says why.
+inline std::string blatt_nicht_geschrieben(const std::string& datei, const std::string& grund) {
+  return "Die Datei des Übungsblatts  " + datei + "  kann nicht gespeichert werden:\r" + grund +
+         "\rEine vorhandene Datei dieses Namens ist unverändert.";
 }
+inline std::string blatt_gespeichert(const std::string& datei, std::uint32_t start, int anzahl) {
+  const std::string aufgaben = anzahl == 1 ? "Aufgabe " + std::to_string(start) + " mit ihrer Lösung"
+                                           : "Aufgaben " + std::to_string(start) + " bis " +
+                                                 std::to_string(start + static_cast<std::uint32_t>(anzahl) - 1) +
+                                                 " mit ihren Lösungen";
+  return "Das Übungsblatt  " + datei + "  ist gespeichert:\r" + aufgaben + ".";
+}
+// A start number near the end leaves room for fewer tasks than asked for.
+inline std::string anzahl_zu_gross(std::uint32_t start, int hoechstens) {
+  return aufgabe_ausserhalb() + "\rAb Nummer " + std::to_string(start) +
+         (hoechstens == 1 ? " gibt es nur noch 1 Aufgabe; die Anzahl muss 1 sein."
+                          : " gibt es noch " + std::to_string(hoechstens) +
+                                " Aufgaben; die Anzahl muss zwischen 1 und " + std::to_string(hoechstens) + " liegen.");
+}
+inline constexpr const char* kBlattAufgabenArt = "Aufgaben:";
 
 }  // namespace zirkulon::texte

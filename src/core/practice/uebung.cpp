@@ -76,6 +76,11 @@ bool aufgaben_im_bereich(std::uint32_t start, int anzahl) {
   return anzahl >= 1 && start <= kHoechsteAufgabe && static_cast<std::uint32_t>(anzahl) - 1 <= kHoechsteAufgabe - start;
 }
 
+int hoechste_anzahl(std::uint32_t start) {
+  if (start > kHoechsteAufgabe) return 0;
+  return static_cast<int>(std::min<std::uint32_t>(kHoechsteAnzahl, kHoechsteAufgabe - start + 1));
+}
+
 Aufgabe aufgabe_erzeugen(std::uint32_t nummer) {
   Zufall zufall{nummer};
   for (;;) {

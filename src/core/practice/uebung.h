@@ -26,8 +26,12 @@ Aufgabe aufgabe_erzeugen(std::uint32_t nummer);
 // The task numbers of the practice window, the exercise sheet and the
 // command line: 0 .. kHoechsteAufgabe.
 inline constexpr std::uint32_t kHoechsteAufgabe = 999999;
+// The most tasks an exercise sheet holds.
+inline constexpr int kHoechsteAnzahl = 50;
 // anzahl tasks from start all exist.
 bool aufgaben_im_bereich(std::uint32_t start, int anzahl);
+// The most tasks a sheet from start can hold (0 beyond the last number).
+int hoechste_anzahl(std::uint32_t start);
 
 // The task's state: z aus and z ein normalised and the networks solved.
 Zustand aufgabe_zustand(const Aufgabe& a);

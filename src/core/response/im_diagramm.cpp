@@ -1,9 +1,13 @@
 #include "core/response/im_diagramm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "core/chart/diagramm.h"
+#include "core/chart/hilfslinien.h"
+#include "core/chart/wege.h"
 #include "core/response/frequenzgang.h"
 #include "core/response/texte.h"
 
@@ -23,29 +27,49 @@ void frequenzbahn(const Zustand& z, Canvas& c, int k, const Realisierung& r, boo
   const Farbe farbe = kNetzfarbe[k];
   c.pen = {farbe, z.ansicht.projektion ? 3 : 1, PenStyle::Solid};
   constexpr int kPunkte = 241;
-  bool verbunden = false;
+  // The lines the two labels keep off: this one and the paths on the chart.
+  std::vector<Linie> linien;
+  const bool alle = z.ansicht.alle_netze && z.nw_computed;
+  for (int n = 1; n <= 4; ++n)
+    if (z.nw_valid[n] && (n == k || alle)) {
+      const std::vector<Linie> weg = weg_linien(z, n);
+      linien.insert(linien.end(), weg.begin(), weg.end());
+    }
+  std::optional<Punkt> vorher;
   for (int i = 0; i < kPunkte; ++i) {
     const Extended nu = std::pow(2.0L, 2.0L * i / (kPunkte - 1) - 1);
     const std::optional<Punkt> p = abgebildet(z, eingang_bei(z, r, elementmodell, nu));
     // A point beyond the pixel range breaks the line; the clip does the rest.
-    if (!p) {
-      verbunden = false;
-      continue;
-    }
-    if (verbunden)
+    if (p && vorher) {
       c.LineTo(p->x, p->y);
-    else
+      linien.push_back(strecke(*vorher, *p));
+    } else if (p) {
       c.MoveTo(p->x, p->y);
-    verbunden = true;
+    }
+    vorher = p;
   }
+  // A label on the first side of its point, nearest first, that no line
+  // crosses; where every side is crossed, close above right.
+  const auto beschriften = [&](Punkt p, const char* text, int abstand) {
+    for (const int weiter : {0, 6, 12})
+      for (int ecke = 0; ecke < 4; ++ecke) {
+        const Bereich k = textkasten(p, text, ecke, abstand + weiter);
+        if (std::none_of(linien.begin(), linien.end(), [&](const Linie& l) { return kreuzt(l, k); })) {
+          c.TextOut(k.links, k.oben, text);
+          return;
+        }
+      }
+    const Bereich k = textkasten(p, text, 0, abstand);
+    c.TextOut(k.links, k.oben, text);
+  };
   c.font.color = farbe;
   if (const auto f0 = abgebildet(z, eingang_bei(z, r, elementmodell, 1))) {
     c.Ellipse(f0->x - 5, f0->y - 5, f0->x + 6, f0->y + 6);
-    c.TextOut(f0->x + 7, f0->y + 3, texte::kBahnF0);
+    beschriften(*f0, texte::kBahnF0, 6);
   }
   if (const auto ende = abgebildet(z, eingang_bei(z, r, elementmodell, 2))) {
     c.Ellipse(ende->x - 2, ende->y - 2, ende->x + 3, ende->y + 3);
-    c.TextOut(ende->x + 5, ende->y - 14, texte::kBahnEnde);
+    beschriften(*ende, texte::kBahnEnde, 3);
   }
 }
 

@@ -14,9 +14,9 @@
 namespace zirkulon {
 
 bool TForm1::bild_speichern(const QString& pfad, int skala) {
-  if (bild_schreiben(pfad, zustand(), bildinhalt(), ausgabe_normiert(), skala)) return true;
-  meldungen_.show(MessageKind::Error, texte::bild_nicht_gespeichert(QFileInfo(pfad).fileName().toStdString()));
-  return false;
+  const Geschrieben g = bild_schreiben(pfad, zustand(), bildinhalt(), ausgabe_normiert(), skala);
+  if (!g) meldungen_.show(MessageKind::Error, g.fehler);
+  return static_cast<bool>(g);
 }
 
 void TForm1::BildSpeichernClick() {
@@ -43,8 +43,10 @@ void TForm1::BildKopierenClick() {
 }
 
 void TForm1::DruckenClick() {
-  auf_einer_seite_drucken(this, QSizeF(kBildBreite, kBildHoehe),
-                          [this](QPainter& p) { bild_malen(p, zustand(), bildinhalt(), ausgabe_normiert()); });
+  const Geschrieben g = auf_einer_seite_drucken(this, QSizeF(kBildBreite, kBildHoehe), [this](QPainter& p) {
+    bild_malen(p, zustand(), bildinhalt(), ausgabe_normiert());
+  });
+  if (!g) meldungen_.show(MessageKind::Error, g.fehler);
 }
 
 }  // namespace zirkulon

@@ -133,6 +133,8 @@ class TForm1 : public QMainWindow {
   bool ausgabe_normiert() const { return s_.ausgabe_normiert(); }
   // Writes the picture (PNG at the scale, SVG, PDF); false with a message.
   bool bild_speichern(const QString& pfad, int skala);
+  // Writes the exercise sheet; says that it is written, or why not.
+  bool uebungsblatt_speichern(const QString& pfad, std::uint32_t start, int anzahl, bool technisch);
 
   // Event handlers, named after control and event, where more than one
   // command of the model answers; the others are bound in

@@ -176,10 +176,10 @@ Auftrag auftrag_lesen(int argc, char** argv) {
     if (!parser.isSet(aufgabe)) return fehler(texte::kBlattOhneAufgabe);
     if (!zahl(anzahl, 1, 50, a.anzahl)) return fehler(texte::kAnzahlBereich);
     int erste = 0;
-    if (!zahl(aufgabe, 0, static_cast<int>(kHoechsteAufgabe), erste) ||
-        static_cast<std::uint32_t>(erste) + static_cast<std::uint32_t>(a.anzahl) - 1 > kHoechsteAufgabe)
-      return fehler(texte::kAufgabeBereich);
+    if (!zahl(aufgabe, 0, static_cast<int>(kHoechsteAufgabe), erste)) return fehler(texte::kAufgabeBereich);
     a.aufgabe = static_cast<std::uint32_t>(erste);
+    if (!aufgaben_im_bereich(a.aufgabe, a.anzahl))
+      return fehler(texte::anzahl_ab(a.aufgabe, hoechste_anzahl(a.aufgabe)));
   }
   if (parser.isSet(frequenzgang)) {
     a.frequenzgang = parser.value(frequenzgang);
@@ -213,8 +213,9 @@ GemerkteGroesse groesse_vor_dem_start() {
 
 int blatt_ausgeben(const Auftrag& a) {
   schriften_einrichten();
-  if (uebungsblatt_schreiben(a.uebungsblatt, a.aufgabe, a.anzahl, a.technisch)) return 0;
-  std::fputs(zeile(texte::blatt_nicht_gespeichert(QFileInfo(a.uebungsblatt).fileName().toStdString())).c_str(), stderr);
+  const Geschrieben g = uebungsblatt_schreiben(a.uebungsblatt, a.aufgabe, a.anzahl, a.technisch);
+  if (g) return 0;
+  std::fputs(zeile(g.fehler).c_str(), stderr);
   return 1;
 }
 
@@ -255,8 +256,8 @@ int bild_ausgeben(const Auftrag& a) {
   }
   const bool karte_normiert = e.netzwerk != 0 ? e.karte_normiert : s.ausgabe_normiert();
   if (!(z.draw_paths && z.nw_sel == k)) s.netz_zeigen(k, karte_normiert);
-  if (!bild_schreiben(a.bild, z, s.bildinhalt(), s.ausgabe_normiert(), a.skala)) {
-    std::fputs(zeile(texte::bild_nicht_gespeichert(QFileInfo(a.bild).fileName().toStdString())).c_str(), stderr);
+  if (const Geschrieben g = bild_schreiben(a.bild, z, s.bildinhalt(), s.ausgabe_normiert(), a.skala); !g) {
+    std::fputs(zeile(g.fehler).c_str(), stderr);
     return 1;
   }
   return 0;

@@ -2,6 +2,7 @@
 
 // The main window's own user texts: menu, captions that change at run time.
 // The controls' design captions stay in the control table.
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -51,6 +52,10 @@ inline constexpr const char* kNurMitBlatt =
 inline constexpr const char* kBlattArt = "das Übungsblatt muss auf .pdf enden";
 inline constexpr const char* kAnzahlBereich = "--anzahl muss zwischen 1 und 50 liegen";
 inline constexpr const char* kAufgabeBereich = "die Aufgaben müssen zwischen 0 und 999999 liegen";
+inline std::string anzahl_ab(std::uint32_t start, int hoechstens) {
+  return "die Aufgaben müssen zwischen 0 und 999999 liegen: ab --aufgabe " + std::to_string(start) +
+         " darf --anzahl höchstens " + std::to_string(hoechstens) + " sein";
+}
 inline std::string hilfe_optionen() {
   const std::pair<const char*, const char*> optionen[] = {
       {"-h, --help", kHilfeHilfe},

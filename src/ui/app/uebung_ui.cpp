@@ -2,7 +2,6 @@
 // student's attempt, the solution, and the way back.
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QRandomGenerator>
 #include <QScreen>
 
@@ -102,25 +101,24 @@ void TForm1::uebung_platz_pruefen() {
 void TForm1::UebungsblattClick() {
   // Its solutions would give a practice's answer away.
   if (!s_.bedienbar(Teil::MenueUebungsblatt)) return;
-  bool ok = false;
-  const int anzahl = QInputDialog::getInt(this, QString::fromUtf8(texte::kBlattTitel),
-                                          QString::fromUtf8(texte::kBlattAnzahl), 6, 1, 50, 1, &ok);
-  if (!ok) return;
-  const int start =
-      QInputDialog::getInt(this, QString::fromUtf8(texte::kBlattTitel), QString::fromUtf8(texte::kBlattStart),
-                           static_cast<int>(QRandomGenerator::global()->bounded(1u, 100000u)), 0, 999999, 1, &ok);
-  if (!ok) return;
-  if (!aufgaben_im_bereich(static_cast<std::uint32_t>(start), anzahl)) {
-    meldungen_.show(MessageKind::Error, texte::aufgabe_ausserhalb());
-    return;
-  }
+  TBlattDialog wahl(meldungen_, QRandomGenerator::global()->bounded(1u, 100000u), this);
+  if (wahl.exec() != QDialog::Accepted) return;
   QString pfad = QFileDialog::getSaveFileName(this, QString::fromUtf8(texte::kBlattTitel), letzter_ordner(),
                                               QString::fromUtf8(texte::kBlattFilter));
   if (pfad.isEmpty()) return;
   if (QFileInfo(pfad).suffix().isEmpty()) pfad += QStringLiteral(".pdf");
   ordner_merken(pfad);
-  if (!uebungsblatt_schreiben(pfad, static_cast<std::uint32_t>(start), anzahl))
-    meldungen_.show(MessageKind::Error, texte::blatt_nicht_gespeichert(QFileInfo(pfad).fileName().toStdString()));
+  uebungsblatt_speichern(pfad, wahl.start(), wahl.anzahl(), wahl.technisch());
+}
+
+bool TForm1::uebungsblatt_speichern(const QString& pfad, std::uint32_t start, int anzahl, bool technisch) {
+  const Geschrieben g = uebungsblatt_schreiben(pfad, start, anzahl, technisch);
+  if (g)
+    meldungen_.show(MessageKind::Information,
+                    texte::blatt_gespeichert(QFileInfo(pfad).fileName().toStdString(), start, anzahl));
+  else
+    meldungen_.show(MessageKind::Error, g.fehler);
+  return static_cast<bool>(g);
 }
 
 }  // namespace zirkulon

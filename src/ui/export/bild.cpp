@@ -7,11 +7,12 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <memory>
 #include <vector>
 
+#include "core/export/texte.h"
+#include "core/files/texte.h"
 #include "core/schematics/schaltbild.h"
 #include "ui/platform/raster_canvas.h"
 
@@ -123,27 +124,59 @@ QImage bild_rendern(const Zustand& z, const Bildinhalt& b, bool normiert, int sk
   return bild;
 }
 
-bool bild_schreiben(const QString& pfad, const Zustand& z, const Bildinhalt& b, bool normiert, int skala) {
-  const QString art = QFileInfo(pfad).suffix().toLower();
-  if (art == QStringLiteral("png")) return bild_rendern(z, b, normiert, skala).save(pfad, "PNG");
-  if (art == QStringLiteral("svg")) {
-    const std::optional<QByteArray> svg = svg_bild(z, b, normiert);
-    if (!svg) return false;
-    QSaveFile datei(pfad);
-    return datei.open(QIODevice::WriteOnly) && datei.write(*svg) == svg->size() && datei.commit();
-  }
-  if (art == QStringLiteral("pdf")) {
-    QPdfWriter pdf(pfad);
-    pdf.setResolution(72);
-    pdf.setPageSize(QPageSize(QSizeF(kBildBreite, kBildHoehe), QPageSize::Point));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setTitle(QStringLiteral("Zirkulon"));
+std::string png_schreiben(const QString& pfad, const QImage& bild) {
+  // Into memory first: libpng never sees the disk, so a full one neither
+  // truncates the file nor prints an English error.
+  QByteArray daten;
+  QBuffer puffer(&daten);
+  puffer.open(QIODevice::WriteOnly);
+  if (!bild.save(&puffer, "PNG")) return texte::kNichtSchreibbar;
+  return datei_schreiben(pfad, daten);
+}
+
+std::string pdf_schreiben(const QString& pfad, const std::function<void(QPdfWriter&)>& einrichten,
+                          const std::function<bool(QPdfWriter&, QPainter&)>& malen) {
+  QByteArray daten;
+  {
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&puffer);
+    einrichten(pdf);
     QPainter p;
-    if (!p.begin(&pdf)) return false;
-    bild_malen(p, z, b, normiert);
-    return p.end() && QFileInfo(pfad).size() > 0;
+    if (!p.begin(&pdf)) return texte::kNichtSchreibbar;
+    const bool gemalt = malen(pdf, p);
+    if (!p.end() || !gemalt || daten.isEmpty()) return texte::kNichtSchreibbar;
   }
-  return false;
+  return datei_schreiben(pfad, daten);
+}
+
+Geschrieben bild_schreiben(const QString& pfad, const Zustand& z, const Bildinhalt& b, bool normiert, int skala) {
+  const QString art = QFileInfo(pfad).suffix().toLower();
+  const std::string name = QFileInfo(pfad).fileName().toStdString();
+  std::string grund;
+  if (art == QStringLiteral("png")) {
+    grund = png_schreiben(pfad, bild_rendern(z, b, normiert, skala));
+  } else if (art == QStringLiteral("svg")) {
+    const std::optional<QByteArray> svg = svg_bild(z, b, normiert);
+    grund = svg ? datei_schreiben(pfad, *svg) : texte::kNichtSchreibbar;
+  } else if (art == QStringLiteral("pdf")) {
+    grund = pdf_schreiben(
+        pfad,
+        [](QPdfWriter& pdf) {
+          pdf.setResolution(72);
+          pdf.setPageSize(QPageSize(QSizeF(kBildBreite, kBildHoehe), QPageSize::Point));
+          pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+          pdf.setTitle(QStringLiteral("Zirkulon"));
+        },
+        [&](QPdfWriter&, QPainter& p) {
+          bild_malen(p, z, b, normiert);
+          return true;
+        });
+  } else {
+    return {texte::bild_nicht_gespeichert(name)};
+  }
+  if (grund.empty()) return {};
+  return {texte::bild_nicht_geschrieben(name, grund)};
 }
 
 QString mit_bildendung(const QString& pfad, const QString& filter) {
@@ -157,16 +190,48 @@ void drucker_einrichten(QPrinter& drucker, QSizeF groesse) {
   drucker.setPageOrientation(groesse.width() > groesse.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
-void auf_einer_seite_drucken(QWidget* eltern, QSizeF groesse, const std::function<void(QPainter&)>& malen) {
-  QPrinter drucker(QPrinter::HighResolution);
-  drucker_einrichten(drucker, groesse);
-  QPrintDialog dialog(&drucker, eltern);
-  if (dialog.exec() != QDialog::Accepted) return;
-  QPainter p(&drucker);
-  const QRectF seite = drucker.pageRect(QPrinter::DevicePixel);
+namespace {
+
+void auf_seite_malen(QPagedPaintDevice& geraet, QPainter& p, QSizeF groesse,
+                     const std::function<void(QPainter&)>& malen) {
+  const QRectF seite = geraet.pageLayout().paintRectPixels(geraet.logicalDpiX());
   const qreal s = std::min(seite.width() / groesse.width(), seite.height() / groesse.height());
   p.scale(s, s);
   malen(p);
+}
+
+}  // namespace
+
+Geschrieben auf_einer_seite_drucken(QPrinter& drucker, QSizeF groesse, const std::function<void(QPainter&)>& malen) {
+  const QString datei = drucker.outputFormat() == QPrinter::PdfFormat ? drucker.outputFileName() : QString();
+  if (datei.isEmpty()) {
+    QPainter p(&drucker);
+    auf_seite_malen(drucker, p, groesse, malen);
+    return {};
+  }
+  // A print into a file is a PDF like any other the program writes.
+  const std::string grund = pdf_schreiben(
+      datei,
+      [&drucker](QPdfWriter& pdf) {
+        pdf.setResolution(drucker.resolution());
+        pdf.setPageLayout(drucker.pageLayout());
+        pdf.setCreator(drucker.creator());
+        pdf.setTitle(drucker.docName());
+      },
+      [&](QPdfWriter& pdf, QPainter& p) {
+        auf_seite_malen(pdf, p, groesse, malen);
+        return true;
+      });
+  if (grund.empty()) return {};
+  return {texte::bild_nicht_geschrieben(QFileInfo(datei).fileName().toStdString(), grund)};
+}
+
+Geschrieben auf_einer_seite_drucken(QWidget* eltern, QSizeF groesse, const std::function<void(QPainter&)>& malen) {
+  QPrinter drucker(QPrinter::HighResolution);
+  drucker_einrichten(drucker, groesse);
+  QPrintDialog dialog(&drucker, eltern);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return auf_einer_seite_drucken(drucker, groesse, malen);
 }
 
 }  // namespace zirkulon

@@ -1,10 +1,19 @@
 #include "ui/practice/blatt.h"
 
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFont>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <numbers>
 
+#include "core/platform/messages.h"
 #include "core/platform/number_text.h"
 #include "core/practice/texte.h"
 #include "core/practice/uebung.h"
@@ -12,14 +21,26 @@
 
 namespace zirkulon {
 
-bool uebungsblatt_schreiben(const QString& pfad, std::uint32_t start, int anzahl, bool technisch) {
-  QPdfWriter pdf(pfad);
-  pdf.setResolution(72);
-  pdf.setPageSize(QPageSize(QPageSize::A4));
-  pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-  pdf.setTitle(QString::fromUtf8(texte::kBlattTitel));
-  QPainter p;
-  if (!p.begin(&pdf)) return false;
+namespace {
+
+// The task's state for its pages; technical: in Ohm at its Rb and f, so
+// the card gives Ohm as the task does.
+Zustand blatt_zustand(const TechnischeAufgabe& t, bool technisch) {
+  Zustand z = aufgabe_zustand(t.aufgabe);
+  z.norm_input = !technisch;
+  if (technisch) {
+    z.Rb = t.Rb;
+    z.R_aus = z.r_aus * t.Rb;
+    z.X_aus = z.x_aus * t.Rb;
+    z.R_ein = z.r_ein * t.Rb;
+    z.X_ein = z.x_ein * t.Rb;
+    z.freq = t.f;
+    z.omega = 2 * std::numbers::pi_v<Extended> * t.f;
+  }
+  return z;
+}
+
+bool blatt_malen(QPdfWriter& pdf, QPainter& p, std::uint32_t start, int anzahl, bool technisch) {
   const QRect seite(50, 50, 495, 742);  // A4 in points, with margins
   QFont titel(QStringLiteral("Liberation Sans"));
   titel.setPixelSize(16);
@@ -27,7 +48,6 @@ bool uebungsblatt_schreiben(const QString& pfad, std::uint32_t start, int anzahl
   QFont text(QStringLiteral("Liberation Sans"));
   text.setPixelSize(11);
 
-  if (!aufgaben_im_bereich(start, anzahl)) return false;
   const qreal s = seite.width() / static_cast<qreal>(kBildBreite);
 
   // One page per task: its text, an empty chart with z aus and z ein to
@@ -67,8 +87,7 @@ bool uebungsblatt_schreiben(const QString& pfad, std::uint32_t start, int anzahl
     pdf.newPage();
     const std::uint32_t nr = start + static_cast<std::uint32_t>(i);
     const TechnischeAufgabe t = technische_aufgabe(nr);
-    Zustand z = aufgabe_zustand(t.aufgabe);
-    z.norm_input = true;
+    const Zustand z = blatt_zustand(t, technisch);
     int erstes = 0;
     for (int k = 4; k >= 1; --k)
       if (z.nw_valid[k]) erstes = k;
@@ -80,7 +99,7 @@ bool uebungsblatt_schreiben(const QString& pfad, std::uint32_t start, int anzahl
     p.save();
     p.translate(seite.left(), seite.top() + 64);
     p.scale(s, s);
-    bild_malen(p, z, {Bildinhalt::Art::Netz, erstes, erstes, true}, true);
+    bild_malen(p, z, {Bildinhalt::Art::Netz, erstes, erstes, !technisch}, !technisch);
     p.restore();
     int zeile = seite.top() + 64 + static_cast<int>(kBildHoehe * s) + 20;
     p.setFont(text);
@@ -91,7 +110,65 @@ bool uebungsblatt_schreiben(const QString& pfad, std::uint32_t start, int anzahl
       zeile += 16;
     }
   }
-  return p.end();
+  return true;
+}
+
+}  // namespace
+
+Geschrieben uebungsblatt_schreiben(const QString& pfad, std::uint32_t start, int anzahl, bool technisch) {
+  if (!aufgaben_im_bereich(start, anzahl)) return {texte::aufgabe_ausserhalb()};
+  const std::string grund = pdf_schreiben(
+      pfad,
+      [](QPdfWriter& pdf) {
+        pdf.setResolution(72);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setTitle(QString::fromUtf8(texte::kBlattTitel));
+      },
+      [&](QPdfWriter& pdf, QPainter& p) { return blatt_malen(pdf, p, start, anzahl, technisch); });
+  if (grund.empty()) return {};
+  return {texte::blatt_nicht_geschrieben(QFileInfo(pfad).fileName().toStdString(), grund)};
+}
+
+TBlattDialog::TBlattDialog(Messages& meldungen, std::uint32_t start, QWidget* eltern)
+    : QDialog(eltern), meldungen_(meldungen) {
+  setWindowTitle(QString::fromUtf8(texte::kBlattTitel));
+  start_ = new QSpinBox(this);
+  start_->setRange(0, static_cast<int>(kHoechsteAufgabe));
+  start_->setValue(static_cast<int>(std::min(start, kHoechsteAufgabe)));
+  anzahl_ = new QSpinBox(this);
+  anzahl_->setRange(1, kHoechsteAnzahl);
+  anzahl_->setValue(6);
+  auto* normiert = new QRadioButton(QString::fromUtf8(texte::kArtNormiert), this);
+  technisch_ = new QRadioButton(QString::fromUtf8(texte::kArtTechnisch), this);
+  normiert->setChecked(true);
+  auto* art = new QHBoxLayout;
+  art->addWidget(normiert);
+  art->addWidget(technisch_);
+  art->addStretch();
+  auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(knoepfe, &QDialogButtonBox::accepted, this, &TBlattDialog::accept);
+  connect(knoepfe, &QDialogButtonBox::rejected, this, &TBlattDialog::reject);
+  // The start number first: the count that fits depends on it.
+  auto* form = new QFormLayout(this);
+  form->addRow(QString::fromUtf8(texte::kBlattStart), start_);
+  form->addRow(QString::fromUtf8(texte::kBlattAnzahl), anzahl_);
+  form->addRow(QString::fromUtf8(texte::kBlattAufgabenArt), art);
+  form->addRow(knoepfe);
+}
+
+std::uint32_t TBlattDialog::start() const { return static_cast<std::uint32_t>(start_->value()); }
+int TBlattDialog::anzahl() const { return anzahl_->value(); }
+bool TBlattDialog::technisch() const { return technisch_->isChecked(); }
+
+void TBlattDialog::accept() {
+  if (!aufgaben_im_bereich(start(), anzahl())) {
+    meldungen_.show(MessageKind::Error, texte::anzahl_zu_gross(start(), hoechste_anzahl(start())));
+    anzahl_->setFocus();
+    anzahl_->selectAll();
+    return;
+  }
+  QDialog::accept();
 }
 
 }  // namespace zirkulon

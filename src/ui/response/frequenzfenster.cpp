@@ -1,6 +1,7 @@
 #include "ui/response/frequenzfenster.h"
 
 #include <QBoxLayout>
+#include <QBuffer>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -22,6 +23,7 @@
 #include <cmath>
 
 #include "core/export/texte.h"
+#include "core/files/texte.h"
 #include "core/platform/number_text.h"
 #include "core/response/texte.h"
 #include "ui/export/bild.h"
@@ -324,35 +326,46 @@ class TFrequenzgang::OhneAblesung {
 bool TFrequenzgang::bild_speichern(const QString& pfad) {
   const OhneAblesung ohne(*this);
   const QString art = QFileInfo(pfad).suffix().toLower();
+  const std::string name = QFileInfo(pfad).fileName().toStdString();
   const QSize groesse = inhalt_->size();
-  bool ok = false;
+  std::string grund;
   if (art == QStringLiteral("png")) {
-    ok = inhalt_->grab().save(pfad, "PNG");
+    grund = png_schreiben(pfad, inhalt_->grab().toImage());
   } else if (art == QStringLiteral("svg")) {
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setFileName(pfad);
+    svg.setOutputDevice(&puffer);
     svg.setSize(groesse);
     svg.setViewBox(QRect(QPoint(0, 0), groesse));
     svg.setTitle(qs(texte::kFrequenzgangTitel));
     QPainter p;
-    if (p.begin(&svg)) {
+    bool gemalt = p.begin(&svg);
+    if (gemalt) {
       inhalt_->render(&p);
-      ok = p.end() && QFileInfo(pfad).size() > 0;
+      gemalt = p.end() && !daten.isEmpty();
     }
+    grund = gemalt ? datei_schreiben(pfad, daten) : texte::kNichtSchreibbar;
   } else if (art == QStringLiteral("pdf")) {
-    QPdfWriter pdf(pfad);
-    pdf.setResolution(72);
-    pdf.setPageSize(QPageSize(QSizeF(groesse), QPageSize::Point));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setTitle(qs(texte::kFrequenzgangTitel));
-    QPainter p;
-    if (p.begin(&pdf)) {
-      inhalt_->render(&p);
-      ok = p.end() && QFileInfo(pfad).size() > 0;
-    }
+    grund = pdf_schreiben(
+        pfad,
+        [&](QPdfWriter& pdf) {
+          pdf.setResolution(72);
+          pdf.setPageSize(QPageSize(QSizeF(groesse), QPageSize::Point));
+          pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+          pdf.setTitle(qs(texte::kFrequenzgangTitel));
+        },
+        [this](QPdfWriter&, QPainter& p) {
+          inhalt_->render(&p);
+          return true;
+        });
+  } else {
+    meldungen_.show(MessageKind::Error, texte::bild_nicht_gespeichert(name));
+    return false;
   }
-  if (!ok) meldungen_.show(MessageKind::Error, texte::bild_nicht_gespeichert(QFileInfo(pfad).fileName().toStdString()));
-  return ok;
+  if (!grund.empty()) meldungen_.show(MessageKind::Error, texte::bild_nicht_geschrieben(name, grund));
+  return grund.empty();
 }
 
 void TFrequenzgang::bild_speichern_fragen() {
@@ -367,7 +380,8 @@ void TFrequenzgang::bild_speichern_fragen() {
 
 void TFrequenzgang::drucken() {
   const OhneAblesung ohne(*this);
-  auf_einer_seite_drucken(this, inhalt_->size(), [this](QPainter& p) { inhalt_->render(&p); });
+  const Geschrieben g = auf_einer_seite_drucken(this, inhalt_->size(), [this](QPainter& p) { inhalt_->render(&p); });
+  if (!g) meldungen_.show(MessageKind::Error, g.fehler);
 }
 
 }  // namespace zirkulon
