@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "core/model/sitzung.h"
+#include "core/platform/number_text.h"
 #include "form1_fixture.h"
 #include "ui/app/kommandozeile.h"
 #include "ui/overview/form2.h"
@@ -256,7 +257,8 @@ namespace {
 
 // A new size starts the program anew; everything the user has goes along:
 // the design with its unsaved change, the file it belongs to, and a
-// practice with its task and the design it replaced.
+// practice with its task, its kind, its last answer and the design it
+// replaced.
 TEST(Neustart, EverythingTravelsToTheNewStart) {
   QTemporaryDir ordner;
   const QString datei = ordner.filePath(QStringLiteral("eigen.zirkulon"));
@@ -268,6 +270,10 @@ TEST(Neustart, EverythingTravelsToTheNewStart) {
   const Entwurf eigener = alt.entwurf();
   alt.uebung_fortsetzen(4711);
   ASSERT_TRUE(alt.sitzung().uebung_aktiv());
+  alt.sitzung().uebung_art_waehlen(true);
+  const TeileAntwort l = teile_loesung(technische_aufgabe(4711), 1);
+  alt.sitzung().antwort_pruefen({1, format_e(l.laengs.wert, 6), format_e(l.quer.wert, 6), l.laengs.art, l.quer.art});
+  ASSERT_EQ(alt.sitzung().uebung().ergebnis->note, Note::Richtig);
   ASSERT_TRUE(alt.sitzung().geaendert());
 
   const std::optional<QStringList> argumente = alt.neustart_argumente();
@@ -281,16 +287,18 @@ TEST(Neustart, EverythingTravelsToTheNewStart) {
 
   MessageRecorder m2;
   TForm1 neu(m2);
-  ASSERT_TRUE(neu.datei_oeffnen(auftrag.datei));
-  neu.neustart_uebernehmen(auftrag);
+  neu.neustart_uebernehmen(auftrag.neustart);
   EXPECT_EQ(neu.sitzung().datei(), datei.toStdString());
   EXPECT_TRUE(neu.sitzung().geaendert());
   ASSERT_TRUE(neu.sitzung().uebung_aktiv());
   ASSERT_TRUE(neu.uebung());
   EXPECT_EQ(neu.uebung()->aufgabe().nummer, 4711u);
+  EXPECT_TRUE(neu.uebung()->technisch()->isChecked());
+  EXPECT_EQ(neu.uebung()->urteil()->text(), alt.uebung()->urteil()->text());
+  ASSERT_TRUE(neu.sitzung().versuch().has_value());  // the attempt on the chart too
+  EXPECT_EQ(neu.sitzung().versuch()->antwort.x, alt.sitzung().versuch()->antwort.x);
   EXPECT_TRUE(gleicher_entwurf(neu.entwurf(), alt.entwurf()));
-  EXPECT_FALSE(QFile::exists(auftrag.datei));  // the temporary files are gone
-  EXPECT_FALSE(QFile::exists(auftrag.neustart_vorher));
+  EXPECT_FALSE(QFile::exists(auftrag.neustart));  // the temporary file is gone
   // Leaving the practice brings back the user's design, still unsaved.
   neu.sitzung().uebung_beenden();
   EXPECT_TRUE(gleicher_entwurf(neu.entwurf(), eigener));

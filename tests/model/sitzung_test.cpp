@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "core/model/schnappschuss.h"
 #include "core/platform/number_text.h"
 #include "core/practice/urteil.h"
 #include "support/recording_canvas.h"
@@ -255,8 +256,11 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
       }
       case 20: {
         // A new size: everything travels to a new model.
+        // Through the text the new start reads.
         Sitzung neu;
-        neu.uebernehmen(s.schnappschuss());
+        const std::optional<Schnappschuss> snap = schnappschuss_aus_json(schnappschuss_als_json(s.schnappschuss()));
+        ASSERT_TRUE(snap.has_value());
+        neu.uebernehmen(*snap);
         EXPECT_TRUE(gleicher_entwurf(neu.entwurf(), s.entwurf())) << unterschied(neu.entwurf(), s.entwurf());
         EXPECT_EQ(neu.datei(), s.datei());
         EXPECT_EQ(neu.geaendert(), s.geaendert());
@@ -266,6 +270,7 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
         }
         EXPECT_EQ(neu.antwort_gesperrt(), s.antwort_gesperrt());
         EXPECT_EQ(neu.aufgabe_text(), s.aufgabe_text());
+        EXPECT_EQ(neu.uebung().urteil, s.uebung().urteil);
         break;
       }
       case 22:
@@ -441,6 +446,17 @@ TEST(Sitzung, TechnicalEntryHasNoHiddenFrequency) {
 
 namespace zirkulon {
 namespace {
+
+// A text that is no snapshot brings nothing along.
+TEST(Schnappschuss, OnlyAWholeSnapshotIsTakenOver) {
+  const std::string gut = schnappschuss_als_json(Sitzung().schnappschuss());
+  ASSERT_TRUE(schnappschuss_aus_json(gut).has_value());
+  for (const std::string& text :
+       {std::string(), std::string("{}"), gut.substr(0, gut.size() / 2),
+        std::string(
+            R"({"format":"zirkulon-neustart","entwurf":{"datei":"{}","werte":{}},"datei":"","geaendert":false})")})
+    EXPECT_FALSE(schnappschuss_aus_json(text).has_value()) << text;
+}
 
 // The rules the model owns for what the window offers, once each: which
 // network buttons can be used, what a practice locks and when, and which

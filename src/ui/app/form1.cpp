@@ -32,6 +32,7 @@
 #include "core/export/bildinhalt.h"
 #include "core/export/texte.h"
 #include "core/files/texte.h"
+#include "core/model/schnappschuss.h"
 #include "core/overview/uebersicht.h"
 #include "core/platform/number_text.h"
 #include "core/practice/texte.h"
@@ -716,49 +717,26 @@ void TForm1::bilder_neu() {
 }
 
 std::optional<QStringList> TForm1::neustart_argumente() {
-  const auto mitgeben = [this](const Entwurf& e) -> QString {
-    QTemporaryFile datei(QDir::temp().filePath(QStringLiteral("zirkulon-neustart-XXXXXX.zirkulon")));
-    datei.setAutoRemove(false);
-    if (!datei.open()) return {};
-    const std::string fehler = entwurf_schreiben(e, datei.fileName());
-    if (!fehler.empty()) {
-      meldungen_.show(MessageKind::Error, fehler);
-      return {};
-    }
-    return datei.fileName();
-  };
-  const Schnappschuss snap = s_.schnappschuss();
-  QStringList argumente;
-  const QString entwurf = mitgeben(snap.entwurf);
-  if (entwurf.isEmpty()) return std::nullopt;
-  argumente << QStringLiteral("--neustart-datei") << entwurf;
-  if (!snap.datei.empty()) argumente << QStringLiteral("--neustart-pfad") << qs(snap.datei);
-  if (snap.geaendert) argumente << QStringLiteral("--neustart-geaendert");
-  if (snap.uebung) {
-    argumente << QStringLiteral("--neustart-aufgabe") << QString::number(snap.uebung->nummer);
-    if (snap.uebung->vorher) {
-      const QString vorher = mitgeben(*snap.uebung->vorher);
-      if (vorher.isEmpty()) return std::nullopt;
-      argumente << QStringLiteral("--neustart-vorher") << vorher;
-    }
+  QTemporaryFile datei(QDir::temp().filePath(QStringLiteral("zirkulon-neustart-XXXXXX.json")));
+  datei.setAutoRemove(false);
+  const std::string text = schnappschuss_als_json(s_.schnappschuss());
+  if (!datei.open() || datei.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
+      !datei.flush()) {
+    datei.remove();
+    return std::nullopt;
   }
-  return argumente;
+  return QStringList{QStringLiteral("--neustart"), datei.fileName()};
 }
 
-void TForm1::neustart_uebernehmen(const Auftrag& a) {
-  QFile::remove(a.datei);
-  Schnappschuss snap{s_.entwurf(), a.neustart_pfad.toStdString(), a.neustart_geaendert, std::nullopt};
-  if (a.neustart_aufgabe >= 0) {
-    snap.uebung = Schnappschuss::Uebung{};
-    snap.uebung->nummer = static_cast<std::uint32_t>(a.neustart_aufgabe);
-    if (!a.neustart_vorher.isEmpty()) {
-      const EntwurfGelesen g = entwurf_lesen(a.neustart_vorher);
-      if (g.ok) snap.uebung->vorher = g.entwurf;
-      QFile::remove(a.neustart_vorher);
-    }
-  }
+void TForm1::neustart_uebernehmen(const QString& pfad) {
+  QFile datei(pfad);
+  const std::optional<Schnappschuss> snap =
+      datei.open(QIODevice::ReadOnly) ? schnappschuss_aus_json(datei.readAll().toStdString()) : std::nullopt;
+  datei.close();
+  QFile::remove(pfad);
+  if (!snap) return;
   ausfuehren([&] {
-    s_.uebernehmen(snap);
+    s_.uebernehmen(*snap);
     if (!s_.uebung_aktiv()) return;
     uebung_einrichten();
     uebung_zeigen();

@@ -155,11 +155,11 @@ class TForm1 : public QMainWindow {
   // A practice with the task of the number; the design on screen comes
   // back when it ends.
   void uebung_fortsetzen(std::uint32_t nummer);
-  // A new start for a new size: the arguments that carry everything along
-  // (the design and a practice's in temporary files), and taking them over
-  // in the new program after the design was opened.
+  // A new start for a new size: the arguments that carry the model's
+  // snapshot along in a temporary file, and taking it over in the new
+  // program (the file goes).
   std::optional<QStringList> neustart_argumente();
-  void neustart_uebernehmen(const Auftrag& a);
+  void neustart_uebernehmen(const QString& pfad);
   void UebungsblattClick();
   // The practice window, while it is open.
   TUebung* uebung() const { return uebung_.get(); }

@@ -82,16 +82,10 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   const QCommandLineOption anzahl = option("anzahl", texte::kHilfeAnzahl, "K");
   const QCommandLineOption technisch = option("technisch", texte::kHilfeTechnisch);
   // What a new start for a new size brings along; not for users.
-  QCommandLineOption neustart = option("neustart-datei", "", "DATEI");
-  QCommandLineOption neustart_pfad = option("neustart-pfad", "", "DATEI");
-  QCommandLineOption neustart_geaendert = option("neustart-geaendert", "");
-  QCommandLineOption neustart_aufgabe = option("neustart-aufgabe", "", "N");
-  QCommandLineOption neustart_vorher = option("neustart-vorher", "", "DATEI");
-  for (QCommandLineOption* o : {&neustart, &neustart_pfad, &neustart_geaendert, &neustart_aufgabe, &neustart_vorher})
-    o->setFlags(QCommandLineOption::HiddenFromHelp);
+  QCommandLineOption neustart = option("neustart", "", "DATEI");
+  neustart.setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOptions({hilfe, version, bild, nw, skala, ebenen, normwerte, frequenzgang, projektion, uebungsblatt,
-                     aufgabe, anzahl, technisch, neustart, neustart_pfad, neustart_geaendert, neustart_aufgabe,
-                     neustart_vorher});
+                     aufgabe, anzahl, technisch, neustart});
   parser.addPositionalArgument(QStringLiteral("DATEI"), QString::fromUtf8(texte::kHilfeDatei),
                                QStringLiteral("[DATEI.zirkulon]"));
 
@@ -120,14 +114,7 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   const QStringList dateien = parser.positionalArguments();
   if (dateien.size() > 1) return fehler(texte::kNurEineDatei);
   if (!dateien.isEmpty()) a.datei = dateien.constFirst();
-  if (parser.isSet(neustart)) {
-    a.datei = parser.value(neustart);
-    a.datei_loeschen = true;
-    a.neustart_pfad = parser.value(neustart_pfad);
-    a.neustart_geaendert = parser.isSet(neustart_geaendert);
-    if (parser.isSet(neustart_aufgabe)) a.neustart_aufgabe = parser.value(neustart_aufgabe).toInt();
-    a.neustart_vorher = parser.value(neustart_vorher);
-  }
+  a.neustart = parser.value(neustart);
   const auto zahl = [&](const QCommandLineOption& o, int von, int bis, int& ziel) {
     if (!parser.isSet(o)) return true;
     bool ok = false;

@@ -21,14 +21,9 @@ struct Auftrag {
   std::uint32_t aufgabe = 0;  // --aufgabe: its first task
   int anzahl = 6;             // --anzahl: its number of tasks
   bool technisch = false;     // --technisch: its tasks in Ohm
-  // What a new start of the program (a new size) brings along: the design
-  // in a temporary file, the file it belongs to, whether it had unsaved
-  // changes, a practice's task and the design the practice replaced.
-  bool datei_loeschen = false;
-  QString neustart_pfad;
-  bool neustart_geaendert = false;
-  int neustart_aufgabe = -1;
-  QString neustart_vorher;
+  // A new start of the program (a new size): the temporary file with the
+  // old program's snapshot of its model.
+  QString neustart;
   // Set when the program ends at once: the text for stdout (code 0) or
   // stderr, and the exit code (2 for bad arguments).
   std::string ausgabe;

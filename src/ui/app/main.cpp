@@ -109,6 +109,6 @@ int main(int argc, char** argv) {
   form1.starten();
   if (!auftrag.datei.isEmpty()) form1.ausfuehren([&] { form1.datei_oeffnen(auftrag.datei); });
   // A new start for a new size: everything came along.
-  if (auftrag.datei_loeschen) form1.neustart_uebernehmen(auftrag);
+  if (!auftrag.neustart.isEmpty()) form1.neustart_uebernehmen(auftrag.neustart);
   return app.exec();
 }
