@@ -342,7 +342,15 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
     // cloud has 194,922 markers).
     if (schritt % 97 == 0) {
       RecordingCanvas c;
-      diagramm_malen(s, c);
+      const bool ganz = diagramm_malen(s, c);
+      EXPECT_FALSE(c.ops().empty());
+      // Only a point off the pixel range is left out: values on the chart's
+      // scale always draw whole.
+      const Zustand& z = s.zustand();
+      if (s.uebung_aktiv() || (z.r_aus <= 2 && z.r_ein <= 2 && std::fabs(z.x_aus) <= 1 && std::fabs(z.x_ein) <= 1 &&
+                               s.bildinhalt().art != Bildinhalt::Art::Toleranz)) {
+        EXPECT_TRUE(ganz);
+      }
     }
     if (::testing::Test::HasFailure()) break;
   }

@@ -100,8 +100,7 @@ TEST(Extremwerte, SolverRatiosAndMarking) {
       verhaeltnisse_rechnen(z);
       // Hints are computed for any value; the marking either draws or
       // reports the point as outside.
-      const std::vector<Hinweis> h = markier_hinweise(z);
-      (void)h;
+      for (const Hinweis& h : markier_hinweise(z)) EXPECT_FALSE(h.text.empty());
       RecordingCanvas c;
       try {
         z_aus_markieren(z, c, false);
@@ -109,9 +108,11 @@ TEST(Extremwerte, SolverRatiosAndMarking) {
       } catch (const PixelBereichsfehler&) {
         EXPECT_TRUE(c.ops().empty());
       }
+      // Every card draws, at least its schematic.
       for (int k = 1; k <= 4; ++k) {
         RecordingCanvas karte;
         karte_zeichnen(z, karte, k, false, 0, 0);
+        EXPECT_FALSE(karte.ops().empty()) << "NW " << k;
       }
     }
   }
@@ -135,11 +136,17 @@ TEST(Extremwerte, ToleranceCloudsStopCleanly) {
     const Punktwolken w = toleranz_punkte(z, 1);
     EXPECT_EQ(w.z_aus.size(), 441u);
     RecordingCanvas c;
+    bool fertig = false;
     try {
       toleranz_zeichnen(z, c, 1);
+      fertig = true;
     } catch (const PixelBereichsfehler&) {
-      // Reported by the handler; the markers before the point stay drawn.
+      // Reported by the handler; the chart and the markers before the
+      // point stay drawn.
     }
+    // The whole chart comes first; a cloud drawn to its end has a marker
+    // per point.
+    EXPECT_GE(c.ops().size(), leer.ops().size() + (fertig ? 2 * w.z_aus.size() : 0)) << static_cast<double>(r);
   }
 }
 
