@@ -322,7 +322,7 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
     }
     // The task stays as it was asked: nothing can change or drag it.
     if (s.uebung_aktiv()) {
-      const Aufgabe& a = s.uebung().aufgabe->aufgabe;
+      const Aufgabe& a = s.uebung().aufgabe->aufgabe.aufgabe;
       EXPECT_EQ(s.zustand().r_aus, a.r_aus);
       EXPECT_EQ(s.zustand().x_aus, a.x_aus);
       EXPECT_EQ(s.zustand().r_ein, a.r_ein);

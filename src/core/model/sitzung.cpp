@@ -879,7 +879,7 @@ Meldungen Sitzung::aufgabe_stellen(std::uint32_t nummer) {
       uebung_.vorher = entwurf();
       uebung_.aktiv = true;
     }
-    uebung_.aufgabe = technische_aufgabe(nummer);
+    uebung_.aufgabe = aufgabe_loesen(nummer);
     aufgabe_laden();
   });
   return m;
@@ -892,7 +892,7 @@ void Sitzung::aufgabe_laden() {
   uebung_.ergebnis.reset();
   uebung_.urteil.clear();
   uebung_.geloest = false;
-  const Aufgabe& a = uebung_.aufgabe->aufgabe;
+  const Aufgabe& a = uebung_.aufgabe->aufgabe.aufgabe;
   Entwurf e;
   e.art = Eingabeart::Normiert;
   e.werte = z_;
@@ -916,7 +916,7 @@ void Sitzung::uebung_art_waehlen(bool technisch) {
 }
 
 std::string Sitzung::aufgabe_text() const {
-  return uebung_.aufgabe ? aufgabe_beschreibung(*uebung_.aufgabe, uebung_.technisch) : std::string();
+  return uebung_.aufgabe ? aufgabe_beschreibung(uebung_.aufgabe->aufgabe, uebung_.technisch) : std::string();
 }
 
 Sitzung::Antwortpruefung Sitzung::antwort_pruefen(const Antwortfelder& f) {
@@ -927,7 +927,8 @@ Sitzung::Antwortpruefung Sitzung::antwort_pruefen(const Antwortfelder& f) {
 
 void Sitzung::antwort_werten(const Antwortfelder& f, Antwortpruefung& r) {
   if (!uebung_.aktiv || !uebung_.aufgabe) return;
-  const TechnischeAufgabe& t = *uebung_.aufgabe;
+  const GeloesteAufgabe& g = *uebung_.aufgabe;
+  const TechnischeAufgabe& t = g.aufgabe;
   const bool technisch = uebung_.technisch;
   // Read as every entry field of the program reads; parts as the element
   // fields read them.
@@ -951,7 +952,7 @@ void Sitzung::antwort_werten(const Antwortfelder& f, Antwortpruefung& r) {
   aufgabe_laden();
   uebung_.antwort = f;
   uebung_.ergebnis = p;
-  uebung_.urteil = urteil_text(t, technisch, w, p);
+  uebung_.urteil = urteil_text(g, technisch, w, p);
   versuch_ = Versuch{t.aufgabe, w};
   melden(aenderung::kDiagramm);
 }
@@ -996,7 +997,7 @@ void Sitzung::uebung_beenden() {
 Schnappschuss Sitzung::schnappschuss() const {
   Schnappschuss s{entwurf(), datei_.pfad, geaendert(), std::nullopt};
   if (uebung_.aktiv && uebung_.aufgabe)
-    s.uebung = Schnappschuss::Uebung{uebung_.aufgabe->aufgabe.nummer, uebung_.technisch, uebung_.geloest,
+    s.uebung = Schnappschuss::Uebung{uebung_.aufgabe->aufgabe.aufgabe.nummer, uebung_.technisch, uebung_.geloest,
                                      uebung_.vorher, uebung_.antwort};
   return s;
 }
@@ -1014,7 +1015,7 @@ void Sitzung::uebernehmen(const Schnappschuss& s) {
     uebung_.technisch = s.uebung->technisch;
     uebung_.vorher = s.uebung->vorher;
     if (s.uebung->vorher) datei_.bezug = *s.uebung->vorher;
-    uebung_.aufgabe = technische_aufgabe(s.uebung->nummer);
+    uebung_.aufgabe = aufgabe_loesen(s.uebung->nummer);
     melden(aenderung::kUebung);
     if (s.uebung->geloest) {
       uebung_.geloest = true;

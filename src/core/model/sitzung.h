@@ -143,7 +143,7 @@ struct Antwortfelder {
 struct Uebungsstand {
   bool aktiv = false;
   // The task in both forms; technisch chooses the one asked for.
-  std::optional<TechnischeAufgabe> aufgabe;
+  std::optional<GeloesteAufgabe> aufgabe;
   bool technisch = false;
   // The last answer as typed and its grade, or the solution, as the
   // window shows it; its colour only for a grade.

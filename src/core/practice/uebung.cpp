@@ -236,12 +236,16 @@ std::string aufgabe_beschreibung(const TechnischeAufgabe& t, bool technisch) {
                                        wert_text(t.f, "Hz", 3));
 }
 
-std::string loesung_beschreibung(const TechnischeAufgabe& t, int k, bool technisch) {
-  if (!technisch) {
-    const Antwort l = loesung(aufgabe_zustand(t.aufgabe), k);
-    return "x = " + format_f(l.x, 4) + ",  b = " + format_f(l.b, 4);
-  }
-  const TeileAntwort w = teile_loesung(t, k);
+GeloesteAufgabe aufgabe_loesen(std::uint32_t nummer) {
+  GeloesteAufgabe g{technische_aufgabe(nummer), {}};
+  g.loesung = aufgabe_zustand(g.aufgabe.aufgabe);
+  return g;
+}
+
+std::string loesung_beschreibung(const GeloesteAufgabe& g, int k, bool technisch) {
+  const Antwort l = loesung(g.loesung, k);
+  if (!technisch) return "x = " + format_f(l.x, 4) + ",  b = " + format_f(l.b, 4);
+  const TeileAntwort w = als_teile(g.aufgabe, l);
   const auto teil = [](const Bauteil& b) {
     return b.art == Bauart::Keine ? std::string("—") : wert_text(b.wert, b.art == Bauart::Induktivitaet ? "H" : "F", 3);
   };

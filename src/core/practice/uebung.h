@@ -139,11 +139,19 @@ Pruefergebnis teile_pruefen(const TechnischeAufgabe& t, const TeileAntwort& w);
 // A correct network as parts with a slip of the parts applied.
 TeileAntwort teile_fehler_anwenden(const TechnischeAufgabe& t, int netzwerk, Fehler f);
 
+// A task of a number with its networks solved once: what the practice and
+// the exercise sheet show of it comes from this one value.
+struct GeloesteAufgabe {
+  TechnischeAufgabe aufgabe;
+  Zustand loesung;  // the task's state with its networks
+};
+GeloesteAufgabe aufgabe_loesen(std::uint32_t nummer);
+
 // The task as the student reads it, normalised or in Ohm, and network k in
 // the quantities the task asks for (x and b, or the parts): for the
 // practice window and the exercise sheet alike.
 std::string aufgabe_beschreibung(const TechnischeAufgabe& t, bool technisch);
-std::string loesung_beschreibung(const TechnischeAufgabe& t, int k, bool technisch);
+std::string loesung_beschreibung(const GeloesteAufgabe& g, int k, bool technisch);
 
 // A correct network of the task with the slip applied (for tests and the
 // exercise sheet's explanations).

@@ -16,25 +16,25 @@ Farbe notenfarbe(Note n) {
   return kFarbeZaus;
 }
 
-std::string urteil_text(const TechnischeAufgabe& t, bool technisch, const Antwort& w, const Pruefergebnis& p) {
+std::string urteil_text(const GeloesteAufgabe& g, bool technisch, const Antwort& w, const Pruefergebnis& p) {
   // A return loss beyond 99.9 dB is a perfect match to the digits shown.
   const std::string rest = texte::rest(
       format_f(p.gamma, 4), p.gamma > 1e-5L ? format_f(-20 * std::log10(p.gamma), 1) : std::string("> 99.9"));
   switch (p.note) {
     case Note::Richtig: return texte::richtig(p.netzwerk, rest);
     case Note::GutAbgelesen:
-      return texte::gut_abgelesen(p.netzwerk, rest, loesung_beschreibung(t, p.netzwerk, technisch));
+      return texte::gut_abgelesen(p.netzwerk, rest, loesung_beschreibung(g, p.netzwerk, technisch));
     case Note::Falsch: break;
   }
-  if (!antwort_weg(t.aufgabe, w).endlich) return texte::kKeinEnde;
+  if (!antwort_weg(g.aufgabe.aufgabe, w).endlich) return texte::kKeinEnde;
   return texte::falsch(rest) + "\n" + (p.fehler ? texte::fehler_satz(*p.fehler) : texte::kKeinFehlerErkannt);
 }
 
-std::string loesung_text(const TechnischeAufgabe& t, bool technisch) {
-  const Zustand z = aufgabe_zustand(t.aufgabe);
+std::string loesung_text(const GeloesteAufgabe& g, bool technisch) {
   std::string text = texte::kLoesungKopf;
   for (int k = 1; k <= 4; ++k)
-    if (z.nw_valid[k]) text += "\n" + texte::loesung_zeile(k, struktur(k), loesung_beschreibung(t, k, technisch));
+    if (g.loesung.nw_valid[k])
+      text += "\n" + texte::loesung_zeile(k, struktur(k), loesung_beschreibung(g, k, technisch));
   return text;
 }
 

@@ -14,9 +14,9 @@ Farbe notenfarbe(Note n);
 
 // The verdict on an answer (normalised, as converted from parts in a
 // technical task), with the mismatch that remains in every grade.
-std::string urteil_text(const TechnischeAufgabe& t, bool technisch, const Antwort& w, const Pruefergebnis& p);
+std::string urteil_text(const GeloesteAufgabe& g, bool technisch, const Antwort& w, const Pruefergebnis& p);
 
 // Every network of the task in its quantities, under one heading.
-std::string loesung_text(const TechnischeAufgabe& t, bool technisch);
+std::string loesung_text(const GeloesteAufgabe& g, bool technisch);
 
 }  // namespace zirkulon

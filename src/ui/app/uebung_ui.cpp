@@ -82,7 +82,7 @@ void TForm1::uebung_fortsetzen(std::uint32_t nummer) {
 // Beside the chart, so the task stays in view, and on the screen.
 void TForm1::uebung_zeigen() {
   if (!s_.uebung_aktiv()) return;
-  const Aufgabe& a = s_.uebung().aufgabe->aufgabe;
+  const Aufgabe& a = s_.uebung().aufgabe->aufgabe.aufgabe;
   if (uebung_->isHidden()) uebung_->move(uebung_platz(this, flaeche_, uebung_.get(), a));
   uebung_->show();
   uebung_->raise();
@@ -92,7 +92,7 @@ void TForm1::uebung_zeigen() {
 // A new task whose markers the window covers moves the window.
 void TForm1::uebung_platz_pruefen() {
   if (!uebung_ || !uebung_->isVisible() || !s_.uebung_aktiv()) return;
-  const Aufgabe& a = s_.uebung().aufgabe->aufgabe;
+  const Aufgabe& a = s_.uebung().aufgabe->aufgabe.aufgabe;
   bool verdeckt = false;
   for (const QRect& m : aufgabe_marken(flaeche_, a)) verdeckt = verdeckt || uebung_->frameGeometry().intersects(m);
   if (verdeckt) uebung_->move(uebung_platz(this, flaeche_, uebung_.get(), a));

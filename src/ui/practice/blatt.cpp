@@ -25,8 +25,9 @@ namespace {
 
 // The task's state for its pages; technical: in Ohm at its Rb and f, so
 // the card gives Ohm as the task does.
-Zustand blatt_zustand(const TechnischeAufgabe& t, bool technisch) {
-  Zustand z = aufgabe_zustand(t.aufgabe);
+Zustand blatt_zustand(const GeloesteAufgabe& g, bool technisch) {
+  const TechnischeAufgabe& t = g.aufgabe;
+  Zustand z = g.loesung;
   z.norm_input = !technisch;
   if (technisch) {
     z.Rb = t.Rb;
@@ -55,8 +56,9 @@ bool blatt_malen(QPdfWriter& pdf, QPainter& p, std::uint32_t start, int anzahl, 
   for (int i = 0; i < anzahl; ++i) {
     if (i > 0) pdf.newPage();
     const std::uint32_t nr = start + static_cast<std::uint32_t>(i);
-    const TechnischeAufgabe t = technische_aufgabe(nr);
-    Zustand z = aufgabe_zustand(t.aufgabe);
+    const GeloesteAufgabe g = aufgabe_loesen(nr);
+    const TechnischeAufgabe& t = g.aufgabe;
+    Zustand z = g.loesung;
     z.norm_input = true;
     p.setFont(titel);
     p.drawText(seite.left(), seite.top() + 16,
@@ -86,8 +88,9 @@ bool blatt_malen(QPdfWriter& pdf, QPainter& p, std::uint32_t start, int anzahl, 
   for (int i = 0; i < anzahl; ++i) {
     pdf.newPage();
     const std::uint32_t nr = start + static_cast<std::uint32_t>(i);
-    const TechnischeAufgabe t = technische_aufgabe(nr);
-    const Zustand z = blatt_zustand(t, technisch);
+    const GeloesteAufgabe g = aufgabe_loesen(nr);
+    const TechnischeAufgabe& t = g.aufgabe;
+    const Zustand z = blatt_zustand(g, technisch);
     int erstes = 0;
     for (int k = 4; k >= 1; --k)
       if (z.nw_valid[k]) erstes = k;
@@ -106,7 +109,7 @@ bool blatt_malen(QPdfWriter& pdf, QPainter& p, std::uint32_t start, int anzahl, 
     for (int k = 1; k <= 4; ++k) {
       if (!z.nw_valid[k]) continue;
       p.drawText(seite.left(), zeile,
-                 QString::fromStdString(texte::loesung_zeile(k, struktur(k), loesung_beschreibung(t, k, technisch))));
+                 QString::fromStdString(texte::loesung_zeile(k, struktur(k), loesung_beschreibung(g, k, technisch))));
       zeile += 16;
     }
   }

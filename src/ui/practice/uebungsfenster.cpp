@@ -162,7 +162,7 @@ void TUebung::modell_zeigen(unsigned was) {
   laengs_name_->setText(qs(t ? texte::kLaengsTeil : texte::kLaengs));
   quer_name_->setText(qs(t ? texte::kQuerTeil : texte::kQuer));
   text_->setText(qs(s_.aufgabe_text()));
-  const std::pair<std::uint32_t, bool> aufgabe{u.aufgabe->aufgabe.nummer, t};
+  const std::pair<std::uint32_t, bool> aufgabe{u.aufgabe->aufgabe.aufgabe.nummer, t};
   if (gezeigt_ != aufgabe) {
     gezeigt_ = aufgabe;
     if (!nummer_->hasFocus() || nummer_->value() != static_cast<int>(aufgabe.first))

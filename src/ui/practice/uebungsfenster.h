@@ -31,7 +31,7 @@ class TUebung : public QWidget {
 
   // The task of the number, as "Laden" gives it.
   void aufgabe_setzen(std::uint32_t nummer);
-  const Aufgabe& aufgabe() const { return s_.uebung().aufgabe->aufgabe; }
+  const Aufgabe& aufgabe() const { return s_.uebung().aufgabe->aufgabe.aufgabe; }
 
   // Normalised (x and b) or technical (parts) tasks.
   QRadioButton* technisch() const { return technisch_; }
