@@ -176,3 +176,33 @@ TEST(Frequenzgang, WorkedStandardValueNetwork) {
 
 }  // namespace
 }  // namespace zirkulon
+
+namespace zirkulon {
+namespace {
+
+// The axis in Hz reads in f0's prefix, with short plain numbers.
+TEST(Frequenzachse, LabelsInTheUnitOfF0) {
+  struct Fall {
+    Extended f0;
+    const char* titel;
+    std::array<const char*, 5> marken;
+  };
+  const Fall kFaelle[] = {
+      {50, "f / Hz", {"12.5", "25", "50", "100", "200"}},
+      {1e6L, "f / MHz", {"0.25", "0.5", "1", "2", "4"}},
+      {433e6L, "f / MHz", {"108", "217", "433", "866", "1732"}},
+      {2.4e9L, "f / GHz", {"0.6", "1.2", "2.4", "4.8", "9.6"}},
+  };
+  for (const Fall& f : kFaelle) {
+    const Frequenzachse a = frequenzachse(f.f0);
+    EXPECT_EQ(a.titel, f.titel);
+    ASSERT_EQ(a.marken.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+      EXPECT_EQ(a.marken[i].stelle, static_cast<int>(i) - 2);
+      EXPECT_EQ(a.marken[i].text, f.marken[i]) << static_cast<double>(f.f0) << " " << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zirkulon

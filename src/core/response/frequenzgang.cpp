@@ -127,6 +127,27 @@ Extended normwert_rueckfluss(const Zustand& z, const Realisierung& r, int reihe)
   return rueckflussdaempfung(z, mit_normwerten(z, r, reihe), false, 1);
 }
 
+Frequenzachse frequenzachse(Extended f0) {
+  static constexpr std::pair<Extended, const char*> kEinheiten[] = {{1e9L, "G"}, {1e6L, "M"}, {1e3L, "k"}, {1, ""}};
+  std::pair<Extended, const char*> einheit{1, ""};
+  for (const auto& e : kEinheiten)
+    if (f0 >= e.first) {
+      einheit = e;
+      break;
+    }
+  Frequenzachse a{texte::achse_hz(einheit.second), {}};
+  for (int i = -2; i <= 2; ++i) {
+    const Extended wert = std::ldexp(f0, i) / einheit.first;
+    std::string t = format_f(wert, std::clamp(2 - dekade(wert), 0, 6));
+    if (t.find('.') != std::string::npos) {
+      while (t.back() == '0') t.pop_back();
+      if (t.back() == '.') t.pop_back();
+    }
+    a.marken.push_back({i, t});
+  }
+  return a;
+}
+
 std::string db_text(Extended db) {
   if (!(db < 99.95L)) return "> 99.9";
   char puffer[32];

@@ -64,6 +64,18 @@ std::string netz_fakten(const Zustand& z, int k, bool elementmodell, bool normie
 // A return loss for reading: one decimal, "> 99.9" beyond.
 std::string db_text(Extended db);
 
+// The frequency axis in Hz: its title in the unit of f0's prefix and a
+// label at f0 times 2^stelle (stelle -2 .. 2), a short plain number.
+struct Frequenzachse {
+  std::string titel;
+  struct Marke {
+    int stelle;
+    std::string text;
+  };
+  std::vector<Marke> marken;
+};
+Frequenzachse frequenzachse(Extended f0);
+
 // Where the network built from the nearest standard parts lands at f0, and
 // its return loss there against z ein.
 Komplex normwert_landung(const Zustand& z, const Realisierung& r, int reihe);

@@ -183,7 +183,6 @@ void TFrequenzgang::achse_setzen() {
       diagramm_->removeAxis(a);
       delete a;
     }
-  const Extended freq = s_.zustand().freq;
   x->setLabelsVisible(normiert());
   x->setTitleText(normiert() ? qs(texte::kAchseNormiert) : QString());
   if (normiert()) return;
@@ -191,26 +190,9 @@ void TFrequenzgang::achse_setzen() {
   hz->setRange(-2, 2);
   hz->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   hz->setGridLineVisible(false);
-  // The unit of f0's prefix; labels as short plain numbers in it.
-  static constexpr std::pair<Extended, const char*> einheiten[] = {{1e9L, "G"}, {1e6L, "M"}, {1e3L, "k"}, {1, ""}};
-  std::pair<Extended, const char*> einheit{1, ""};
-  for (const auto& e : einheiten)
-    if (freq >= e.first) {
-      einheit = e;
-      break;
-    }
-  for (int i = -2; i <= 2; ++i) {
-    const Extended wert = std::ldexp(freq, i) / einheit.first;
-    const qreal v = static_cast<qreal>(wert);
-    const int nachkomma = std::clamp(2 - dekade(wert), 0, 6);
-    QString t = QString::number(v, 'f', nachkomma);
-    if (t.contains(QChar('.'))) {
-      while (t.endsWith(QChar('0'))) t.chop(1);
-      if (t.endsWith(QChar('.'))) t.chop(1);
-    }
-    hz->append(t, i);
-  }
-  hz->setTitleText(qs(texte::achse_hz(einheit.second)));
+  const Frequenzachse achse = frequenzachse(s_.zustand().freq);
+  for (const Frequenzachse::Marke& m : achse.marken) hz->append(qs(m.text), m.stelle);
+  hz->setTitleText(qs(achse.titel));
   diagramm_->addAxis(hz, Qt::AlignBottom);
 }
 
