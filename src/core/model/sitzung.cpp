@@ -18,6 +18,47 @@ namespace zirkulon {
 
 using T = Teil;
 
+namespace {
+
+// Where each part stands at each stage: one table for the whole column.
+struct Platz {
+  Teil teil;
+  Stufe stufe;
+  int oben;
+};
+constexpr Platz kPlaetze[] = {
+    {T::Eingabeart, Stufe::Start, 0},
+    {T::NormierteWerte, Stufe::Start, 170},
+    {T::TechnischeWerte, Stufe::Start, 35},
+    {T::Verhaeltnisse, Stufe::Start, 492},
+    {T::Toleranzen, Stufe::Start, 317},
+    {T::Elemente, Stufe::Start, 35},
+    {T::Frequenz, Stufe::Start, 178},
+    {T::VerhaeltnisWahl, Stufe::Start, 382},
+    {T::Impedanzart, Stufe::Gewaehlt, 35},
+    {T::NormierteWerte, Stufe::Gewaehlt, 70},
+    {T::TechnischeWerte, Stufe::Gewaehlt, 70},
+    {T::Elemente, Stufe::Gewaehlt, 35},
+    {T::Frequenz, Stufe::Gewaehlt, 166},
+    {T::Frequenz, Stufe::ElementeGewaehlt, 153},
+    {T::TechnischeWerte, Stufe::Umgerechnet, 224},
+    {T::NormierteWerte, Stufe::NormiertImpedanzen, 175},
+    {T::NormierteWerte, Stufe::NormiertElemente, 329},
+    {T::NetzeNormiert, Stufe::RechnenNormiert, 165},
+    {T::NetzeNormiert, Stufe::RechnenTechnisch, 270},
+    {T::NetzeTechnisch, Stufe::RechnenTechnisch, 293},
+    {T::NetzeNormiert, Stufe::RechnenElemente, 424},
+    {T::NetzeTechnisch, Stufe::RechnenElemente, 447},
+};
+
+int oben(Teil teil, Stufe stufe) {
+  for (const Platz& p : kPlaetze)
+    if (p.teil == teil && p.stufe == stufe) return p.oben;
+  return kUnbewegt;
+}
+
+}  // namespace
+
 Sitzung::Sitzung() {
   startwerte_setzen(z_);
   // The chart's geometry is fixed; readers of the chart need it before the
@@ -26,12 +67,8 @@ Sitzung::Sitzung() {
   felder_schreiben();
   // The column at start: the choice of entry at the top, everything else
   // hidden until the user gets there.
-  zeigen(T::Eingabeart, 0);
-  for (const auto& [teil, oben] :
-       {std::pair{T::NormierteWerte, 170}, std::pair{T::TechnischeWerte, 35}, std::pair{T::Verhaeltnisse, 492},
-        std::pair{T::Toleranzen, 317}, std::pair{T::Elemente, 35}, std::pair{T::Frequenz, 178},
-        std::pair{T::VerhaeltnisWahl, 382}})
-    t(teil).oben = oben;
+  for (const Platz& p : kPlaetze)
+    if (p.stufe == Stufe::Start) t(p.teil).oben = p.oben;
   verbergen({T::Impedanzart, T::NormierteWerte, T::TechnischeWerte, T::Elemente, T::Frequenz, T::Toleranzen,
              T::VerhaeltnisWahl, T::Verhaeltnisse, T::NetzeNormiert, T::NetzeTechnisch, T::ElementartAus,
              T::ElementartEin, T::WiderstandAus, T::BlindelementAus, T::WiderstandEin, T::BlindelementEin});
@@ -50,8 +87,8 @@ Sitzung::Sitzung() {
 
 // ---- Helpers ----------------------------------------------------------------
 
-void Sitzung::zeigen(Teil x, int oben) {
-  t(x).oben = oben;
+void Sitzung::zeigen(Teil x, Stufe stufe) {
+  t(x).oben = oben(x, stufe);
   t(x).sichtbar = true;
 }
 
@@ -301,12 +338,12 @@ void Sitzung::eingabeart_setzen(int item) {
     elementart_aus_ = elementart_ein_ = -1;
     karten_verbergen();
     diagramm_neu();
-    zeigen(T::Impedanzart, 35);
+    zeigen(T::Impedanzart, Stufe::Gewaehlt);
     if (item == 0) {
-      zeigen(T::NormierteWerte, 70);
+      zeigen(T::NormierteWerte, Stufe::Gewaehlt);
     } else if (item == 1 || item == 2) {
-      zeigen(T::Elemente, 35);
-      t(T::Frequenz).oben = 166;
+      zeigen(T::Elemente, Stufe::Gewaehlt);
+      t(T::Frequenz).oben = oben(T::Frequenz, Stufe::Gewaehlt);
       for (const Teil x : {T::ElementartAus, T::ElementartEin, T::Umrechnen}) zeigen(x);
       gruppen_reihe_ = item == 1;
       z_.series_elements = item == 1;
@@ -327,12 +364,12 @@ void Sitzung::impedanzart_setzen(int item) {
   {
     impedanzart_ = item;
     if (item == 0) {
-      zeigen(T::NormierteWerte, 70);
+      zeigen(T::NormierteWerte, Stufe::Gewaehlt);
       for (const Teil x : {T::FeldRAus, T::FeldXAus, T::FeldREin, T::FeldXEin}) t(x).aktiv = true;
       z_.norm_input = true;
       verbergen({T::TechnischeWerte});
     } else {
-      zeigen(T::TechnischeWerte, 70);
+      zeigen(T::TechnischeWerte, Stufe::Gewaehlt);
       verbergen({T::NormierteWerte});
       z_.norm_input = false;
     }
@@ -373,7 +410,7 @@ void Sitzung::elementart_waehlen(bool aus, int item) {
       feld_schreiben(Feld::LCe_el);
     }
     if (elementart_aus_ >= 0 && elementart_ein_ >= 0) {
-      zeigen(T::Frequenz, 153);
+      zeigen(T::Frequenz, Stufe::ElementeGewaehlt);
       t(T::Umrechnen).aktiv = true;
     }
   });
@@ -391,7 +428,7 @@ Meldungen Sitzung::umrechnen() {
     z_.X_aus = u.X_aus;
     z_.R_ein = u.R_ein;
     z_.X_ein = u.X_ein;
-    zeigen(T::TechnischeWerte, 224);
+    zeigen(T::TechnischeWerte, Stufe::Umgerechnet);
     for (const Feld f : {Feld::R_aus, Feld::X_aus, Feld::R_ein, Feld::X_ein}) feld_schreiben(f);
   });
   return m;
@@ -403,9 +440,9 @@ void Sitzung::normieren() {
     normieren_werte(z_);
     felder_schreiben();
     if (eingabeart_ == 0)
-      zeigen(T::NormierteWerte, 175);
+      zeigen(T::NormierteWerte, Stufe::NormiertImpedanzen);
     else if (elementeingabe())
-      zeigen(T::NormierteWerte, 329);
+      zeigen(T::NormierteWerte, Stufe::NormiertElemente);
   });
 }
 
@@ -473,14 +510,14 @@ Meldungen Sitzung::berechnen() {
     if (eingabeart_ == 0) {
       zeigen(T::NetzeNormiert);
       if (z_.norm_input) {
-        zeigen(T::NetzeNormiert, 165);
+        zeigen(T::NetzeNormiert, Stufe::RechnenNormiert);
       } else {
-        zeigen(T::NetzeNormiert, 270);
-        zeigen(T::NetzeTechnisch, 293);
+        zeigen(T::NetzeNormiert, Stufe::RechnenTechnisch);
+        zeigen(T::NetzeTechnisch, Stufe::RechnenTechnisch);
       }
     } else {
-      zeigen(T::NetzeNormiert, 424);
-      zeigen(T::NetzeTechnisch, 447);
+      zeigen(T::NetzeNormiert, Stufe::RechnenElemente);
+      zeigen(T::NetzeTechnisch, Stufe::RechnenElemente);
     }
     m = netze_rechnen();
     // A refused run leaves the program as if nothing had been computed.

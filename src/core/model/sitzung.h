@@ -92,6 +92,19 @@ inline Teil netz_technisch_teil(int k) { return static_cast<Teil>(static_cast<in
 inline Teil verhaeltnis_teil(int k) { return static_cast<Teil>(static_cast<int>(Teil::Verhaeltnis1) + k - 1); }
 inline Teil toleranzbild_teil(int k) { return static_cast<Teil>(static_cast<int>(Teil::Toleranzbild1) + k - 1); }
 
+// The stages of the user's way down the panel column, where a part moves.
+enum class Stufe {
+  Start,               // as designed
+  Gewaehlt,            // the kind of entry chosen
+  ElementeGewaehlt,    // R-L or R-C chosen on both sides
+  Umgerechnet,         // element pairs converted into impedances
+  NormiertImpedanzen,  // technical impedances normalised
+  NormiertElemente,    // converted element pairs normalised
+  RechnenNormiert,     // networks computed in normalised entry
+  RechnenTechnisch,    // ... in technical entry
+  RechnenElemente,     // ... in element entry
+};
+
 // Top of a part that has not been moved since it was designed.
 inline constexpr int kUnbewegt = -100000;
 
@@ -351,7 +364,8 @@ class Sitzung {
 
  private:
   TeilZustand& t(Teil x) { return teile_[static_cast<std::size_t>(x)]; }
-  void zeigen(Teil x, int oben);
+  // Shown where the stage puts it.
+  void zeigen(Teil x, Stufe stufe);
   void zeigen(Teil x) { t(x).sichtbar = true; }
   void verbergen(std::initializer_list<Teil> xs);
   void karten_verbergen();
