@@ -3,10 +3,10 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 
 #include "core/files/texte.h"
+#include "ui/export/schreiben.h"
 
 namespace zirkulon {
 
@@ -47,27 +47,9 @@ EntwurfGelesen entwurf_lesen(const QString& pfad) {
 }
 
 std::string entwurf_schreiben(const Entwurf& e, const QString& pfad) {
-  const std::string name = QFileInfo(pfad).fileName().toStdString();
-  // Why writing fails, from what the file system says, not from the
-  // library's English text.
-  const auto grund = [&pfad]() -> const char* {
-    const QFileInfo i(pfad);
-    const QFileInfo ordner(i.absolutePath());
-    if (!ordner.exists() || !ordner.isDir()) return texte::kOrdnerFehlt;
-    if (i.isDir()) return texte::kIstOrdner;
-    if (i.exists() && !i.isWritable()) return texte::kDateiGesperrt;
-    if (!ordner.isWritable()) return texte::kOrdnerGesperrt;
-    return texte::kNichtSchreibbar;
-  };
-  QSaveFile f(pfad);
-  if (!f.open(QIODevice::WriteOnly)) return texte::nicht_gespeichert(name, grund());
   const std::string daten = entwurf_als_json(e);
-  if (f.write(daten.data(), static_cast<qint64>(daten.size())) != static_cast<qint64>(daten.size())) {
-    f.cancelWriting();
-    return texte::nicht_gespeichert(name, grund());
-  }
-  if (!f.commit()) return texte::nicht_gespeichert(name, grund());
-  return {};
+  const std::string grund = datei_schreiben(pfad, QByteArray(daten.data(), static_cast<qsizetype>(daten.size())));
+  return grund.empty() ? std::string() : texte::nicht_gespeichert(QFileInfo(pfad).fileName().toStdString(), grund);
 }
 
 }  // namespace zirkulon
