@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QWindow>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QPixmapCache>
@@ -161,18 +163,39 @@ class Bildschirmwaechter : public QObject {
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
     const QEvent::Type t = e->type();
+    // The first exposure of a window comes after the window manager has
+    // framed it, also where the frame did not move the window (a frame
+    // put above a window at the top of the screen).
+    if (t == QEvent::Expose && o->isWindowType()) {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == o && w->property(kErstesBild).toBool()) {
+          w->setProperty(kErstesBild, false);
+          if (betroffen(w)) auf_bildschirm_halten(w);
+        }
+      return false;
+    }
     if (t != QEvent::Show && t != QEvent::Resize && t != QEvent::Move) return false;
     if (!o->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(o);
-    if (!w->isWindow() || !oben_auf(w) || !w->isVisible()) return false;
+    if (!betroffen(w)) return false;
+    if (t == QEvent::Show) w->setProperty(kErstesBild, true);
     const bool offen = w->property(kRahmenOffen).toBool();
     if (t == QEvent::Move && !offen) return false;
-    // At 100 % the main window keeps its place as the original has it.
-    if (w->inherits("QMainWindow") && qFuzzyCompare(grund_ * groesse_, 1)) return false;
     const bool rahmen_bekannt = w->frameGeometry() != w->geometry();
     if (offen == rahmen_bekannt) w->setProperty(kRahmenOffen, !rahmen_bekannt);
     auf_bildschirm_halten(w);
     return false;
+  }
+
+ private:
+  static constexpr char kErstesBild[] = "zirkulon_erstes_bild";
+
+  // The program's own windows. Dialogs and message boxes are centred on
+  // their window by Qt and the window manager, and at 100 % the main
+  // window keeps its place as the original has it.
+  static bool betroffen(const QWidget* w) {
+    if (!w->isWindow() || !oben_auf(w) || !w->isVisible() || qobject_cast<const QDialog*>(w)) return false;
+    return !(w->inherits("QMainWindow") && qFuzzyCompare(grund_ * groesse_, 1));
   }
 };
 
