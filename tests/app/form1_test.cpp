@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
+#include <set>
 
 #include "core/chart/diagramm.h"
 #include "ui/app/steuerelemente.h"

@@ -4,13 +4,13 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QWindow>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <vector>
