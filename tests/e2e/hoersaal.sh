@@ -197,6 +197,10 @@ xdotool mousemove $((X + 300)) $((Y + 400)) click 1
 xdotool mousemove 5 1075
 
 SCHRITT="the overview at 140 %, closed by Escape"
+# The main window active first: under load the click above may not have
+# activated it yet, and F10 would go to the focused control.
+xdotool windowfocus --sync "$HAUPT" 2>/dev/null
+menue_pause
 # The bar's third item, a plain one: Return chooses it.
 taste F10 Right Right Return
 UEBERSICHT=$(warte_fenster 'ANZEIGE ALLER TRANSFORMATIONS-NETZWERKE') || fehler "no overview"
