@@ -201,13 +201,18 @@ SCHRITT="the overview at 140 %, closed by Escape"
 # activated it yet, and F10 would go to the focused control.
 xdotool windowfocus --sync "$HAUPT" 2>/dev/null
 menue_pause
-# The bar's third item, a plain one: Return chooses it.
-taste F10 Right Right Return
-UEBERSICHT=$(warte_fenster 'ANZEIGE ALLER TRANSFORMATIONS-NETZWERKE') || fehler "no overview"
-warte_drauf "$UEBERSICHT" "the overview"
-xdotool windowfocus --sync "$UEBERSICHT" 2>/dev/null
-taste Escape
-warte_weg 'ANZEIGE ALLER TRANSFORMATIONS-NETZWERKE' || fehler "Escape does not close the overview"
+# The overview from the bar's third item, a plain one (Return chooses it),
+# wholly on the screen, then closed by Escape; a screenshot if named.
+uebersicht_pruefen() {  # what, [screenshot]
+  taste F10 Right Right Return
+  UEBERSICHT=$(warte_fenster 'ANZEIGE ALLER TRANSFORMATIONS-NETZWERKE') || fehler "no overview"
+  warte_drauf "$UEBERSICHT" "$1"
+  [ -n "${2:-}" ] && import -window root "$OUT/$2"
+  xdotool windowfocus --sync "$UEBERSICHT" 2>/dev/null
+  taste Escape
+  warte_weg 'ANZEIGE ALLER TRANSFORMATIONS-NETZWERKE' || fehler "Escape does not close the overview"
+}
+uebersicht_pruefen "the overview"
 
 SCHRITT="100 % and the fitted size again, live: the overview opens on the screen"
 # "Extras" > "Ansicht" > "Größe", its last item but one (Up from the
@@ -236,13 +241,7 @@ warte_breite 1432 || fehler "the window is ${WIDTH} wide after fitting again, no
 warte_drauf "$HAUPT" "the main window after fitting again"
 xdotool windowfocus --sync "$HAUPT" 2>/dev/null
 menue_pause
-taste F10 Right Right Return
-UEBERSICHT=$(warte_fenster 'ANZEIGE ALLER TRANSFORMATIONS-NETZWERKE') || fehler "no overview"
-warte_drauf "$UEBERSICHT" "the overview after fitting again"
-import -window root "$OUT/hoersaal_1080_uebersicht.png"
-xdotool windowfocus --sync "$UEBERSICHT" 2>/dev/null
-taste Escape
-warte_weg 'ANZEIGE ALLER TRANSFORMATIONS-NETZWERKE' || fehler "Escape does not close the overview"
+uebersicht_pruefen "the overview after fitting again" hoersaal_1080_uebersicht.png
 
 SCHRITT="the response window at 140 %"
 fenster
