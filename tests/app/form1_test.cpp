@@ -11,7 +11,7 @@
 #include <set>
 
 #include "core/chart/diagramm.h"
-#include "ui/app/steuerelemente.h"
+#include "core/model/steuerelemente.h"
 #include "ui/overview/form2.h"
 #include "ui/platform/widgets.h"
 

@@ -1,6 +1,7 @@
 #include "core/model/sitzung.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/analysis/texte.h"
 #include "core/analysis/toleranz.h"
@@ -1070,6 +1071,25 @@ bool diagramm_malen(const Sitzung& s, Canvas& c) {
   const bool ganz = diagramm_inhalt_zeichnen(s.zustand(), c, s.bildinhalt());
   if (s.versuch()) versuch_zeichnen(s.zustand(), c, s.versuch()->aufgabe, s.versuch()->antwort);
   return ganz;
+}
+
+int marker_bei(const Sitzung& s, Punkt p) {
+  constexpr int kGreifweite = 7;  // pixels around a marker that grab it
+  if (!s.ziehen_moeglich()) return 0;
+  const Zustand& z = s.zustand();
+  int treffer = 0, bester = kGreifweite + 1;
+  for (const int welcher : {1, 2}) {
+    try {
+      const Punkt m = welcher == 1 ? diagramm_punkt(z, z.r_aus, z.x_aus) : diagramm_punkt(z, z.r_ein, z.x_ein);
+      const int abstand = std::max(std::abs(m.x - p.x), std::abs(m.y - p.y));
+      if (abstand < bester) {
+        bester = abstand;
+        treffer = welcher;
+      }
+    } catch (const PixelBereichsfehler&) {
+    }
+  }
+  return treffer;
 }
 
 }  // namespace zirkulon

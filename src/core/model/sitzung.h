@@ -435,4 +435,8 @@ bool gleicher_entwurf(const Entwurf& a, const Entwurf& b);
 // too far outside to be drawn (it is left out).
 bool diagramm_malen(const Sitzung& s, Canvas& c);
 
+// The marker a press at this chart pixel grabs: 1 for z aus, 2 for z ein,
+// 0 for neither (or while nothing can be dragged); the nearer one wins.
+int marker_bei(const Sitzung& s, Punkt p);
+
 }  // namespace zirkulon

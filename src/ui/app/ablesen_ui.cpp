@@ -13,12 +13,6 @@ namespace zirkulon {
 
 using namespace form1;
 
-namespace {
-
-constexpr int kGreifweite = 7;  // pixels around a marker that grab it
-
-}  // namespace
-
 // Larger and bold in projection, to be read from the back of the room.
 void TForm1::ablesung_schrift() {
   const bool gross = zustand().ansicht.projektion;
@@ -85,24 +79,7 @@ void TForm1::ablesen_einrichten() {
     if (kind != ablesebox_) kind->installEventFilter(this);
 }
 
-// 1 for z aus, 2 for z ein, 0 for neither; the nearer one wins.
-int TForm1::marker_bei(QPoint p) const {
-  if (!s_.ziehen_moeglich()) return 0;
-  const Zustand& z = zustand();
-  int treffer = 0, bester = kGreifweite + 1;
-  for (const int welcher : {1, 2}) {
-    try {
-      const Punkt m = welcher == 1 ? diagramm_punkt(z, z.r_aus, z.x_aus) : diagramm_punkt(z, z.r_ein, z.x_ein);
-      const int abstand = std::max(std::abs(m.x - p.x()), std::abs(m.y - p.y()));
-      if (abstand < bester) {
-        bester = abstand;
-        treffer = welcher;
-      }
-    } catch (const PixelBereichsfehler&) {
-    }
-  }
-  return treffer;
-}
+int TForm1::marker_bei(QPoint p) const { return zirkulon::marker_bei(s_, {p.x(), p.y()}); }
 
 void TForm1::ablesung_zeigen(QPoint p) {
   const Zustand& z = zustand();

@@ -33,13 +33,13 @@
 #include "core/export/texte.h"
 #include "core/files/texte.h"
 #include "core/model/schnappschuss.h"
+#include "core/model/steuerelemente.h"
 #include "core/platform/number_text.h"
 #include "core/practice/texte.h"
 #include "core/response/texte.h"
 #include "core/schematics/schaltbild.h"
 #include "core/state/startup.h"
 #include "ui/app/kommandozeile.h"
-#include "ui/app/steuerelemente.h"
 #include "ui/app/texte.h"
 #include "ui/overview/form2.h"
 #include "ui/platform/menue_tastatur.h"
@@ -140,9 +140,10 @@ void TForm1::steuerelemente_bauen() {
   }
 
   // Font notes of the design.
-  for (const Id p : {Id::P_zen, Id::P_zet, Id::P_re, Id::P_lece}) {
-    schriftfarbe_setzen(control(p), clWhite);
-    for (QWidget* kind : control(p)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+  for (const Steuerelement& p : form1_steuerelemente()) {
+    if (!weisse_schrift(p.id)) continue;
+    schriftfarbe_setzen(control(p.id), clWhite);
+    for (QWidget* kind : control(p.id)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       schriftfarbe_setzen(kind, clBlack);
   }
   QFont fett = font();
@@ -219,9 +220,8 @@ void TForm1::ereignisse_verbinden() {
     const Ref<Art::RadioGroup> g = aus ? RG_za_sp : RG_ze_sp;
     gruppe(g, [this, aus, g] { s_.elementart_waehlen(aus, control(g)->itemIndex()); });  // RG_za_spClick ..
   }
-  const Ref<Art::RadioGroup> toleranzgruppen[] = {rg_f, rg_ra, rg_xa, rg_x1, rg_x2};
   for (int i = 0; i < 5; ++i) {
-    const Ref<Art::RadioGroup> g = toleranzgruppen[i];
+    const Ref<Art::RadioGroup> g = kToleranzgruppen[static_cast<std::size_t>(i)];
     gruppe(g, [this, i, g] { s_.toleranz_waehlen(i, control(g)->itemIndex()); });
   }
   menue(Menue::Signalverhaeltnisse, [this] { zeigen(s_.verhaeltnisse_zeigen()); });
@@ -230,18 +230,7 @@ void TForm1::ereignisse_verbinden() {
   for (int i = 0; i < kAnzahlFelder; ++i) control(static_cast<Feld>(i))->installEventFilter(this);
 }
 
-namespace {
-
-// The edit control of each entry field, in the order of Feld.
-constexpr std::array<Ref<Art::Edit>, kAnzahlFelder> kFeldControls{
-    form1::E_rezan, form1::E_imzan, form1::E_rezen, form1::E_imzen, form1::E_rezat,
-    form1::E_imzat, form1::E_rezet, form1::E_imzet, form1::E_rb,    form1::E_freq,
-    form1::E_omeg,  form1::E_ra,    form1::E_laca,  form1::E_re,    form1::E_lece,
-};
-
-}  // namespace
-
-QLineEdit* TForm1::control(Feld f) const { return control(kFeldControls[static_cast<std::size_t>(f)]); }
+QLineEdit* TForm1::control(Feld f) const { return static_cast<QLineEdit*>(control(feld_control(f))); }
 
 std::optional<Feld> TForm1::feld_von(const QObject* obj) const {
   for (int i = 0; i < kAnzahlFelder; ++i)
@@ -302,69 +291,8 @@ void TForm1::zeigen(const Meldungen& m) {
 
 namespace {
 
-// The control that shows each part of the model's column; the menu items
-// among the parts are in kTeilMenues.
-struct TeilControl {
-  Teil teil;
-  Id id;
-};
-constexpr TeilControl kTeilControls[] = {
-    {Teil::Eingabeart, Id::RG_z_be},
-    {Teil::Impedanzart, Id::RG_imped},
-    {Teil::NormierteWerte, Id::P_norm},
-    {Teil::TechnischeWerte, Id::P_techn},
-    {Teil::Elemente, Id::p_elemente},
-    {Teil::Frequenz, Id::P_freq},
-    {Teil::Toleranzen, Id::P_toleranz},
-    {Teil::VerhaeltnisWahl, Id::P_verh_anzeigen},
-    {Teil::Verhaeltnisse, Id::p_verh},
-    {Teil::NetzeNormiert, Id::P_norm_anzeigen},
-    {Teil::NetzeTechnisch, Id::P_techn_anzeigen},
-    {Teil::ElementartAus, Id::RG_za_sp},
-    {Teil::ElementartEin, Id::RG_ze_sp},
-    {Teil::WiderstandAus, Id::P_ra},
-    {Teil::BlindelementAus, Id::P_laca},
-    {Teil::WiderstandEin, Id::P_re},
-    {Teil::BlindelementEin, Id::P_lece},
-    {Teil::Karte1, Id::Image1},
-    {Teil::Karte2, Id::Image2},
-    {Teil::Karte3, Id::Image3},
-    {Teil::Karte4, Id::Image4},
-    {Teil::Karte5, Id::Image5},
-    {Teil::Umrechnen, Id::B_rechne_t_impedanz},
-    {Teil::Eintragen, Id::B_ein},
-    {Teil::Berechnen, Id::B_nw_rechnen},
-    {Teil::Normieren, Id::B_norm},
-    {Teil::NetzNormiert1, Id::B_norm_nw1},
-    {Teil::NetzNormiert2, Id::B_norm_nw2},
-    {Teil::NetzNormiert3, Id::B_norm_nw3},
-    {Teil::NetzNormiert4, Id::B_norm_nw4},
-    {Teil::NetzTechnisch1, Id::B_tech_nw1},
-    {Teil::NetzTechnisch2, Id::B_tech_nw2},
-    {Teil::NetzTechnisch3, Id::B_tech_nw3},
-    {Teil::NetzTechnisch4, Id::B_tech_nw4},
-    {Teil::Verhaeltnis1, Id::B_verh1},
-    {Teil::Verhaeltnis2, Id::B_verh2},
-    {Teil::Verhaeltnis3, Id::B_verh3},
-    {Teil::Verhaeltnis4, Id::B_verh4},
-    {Teil::Toleranzbild1, Id::B_tol_nw1},
-    {Teil::Toleranzbild2, Id::B_tol_nw2},
-    {Teil::Toleranzbild3, Id::B_tol_nw3},
-    {Teil::Toleranzbild4, Id::B_tol_nw4},
-    {Teil::FeldRAus, Id::E_rezan},
-    {Teil::FeldXAus, Id::E_imzan},
-    {Teil::FeldREin, Id::E_rezen},
-    {Teil::FeldXEin, Id::E_imzen},
-    {Teil::FeldRAusOhm, Id::E_rezat},
-    {Teil::FeldXAusOhm, Id::E_imzat},
-    {Teil::FeldREinOhm, Id::E_rezet},
-    {Teil::FeldXEinOhm, Id::E_imzet},
-    {Teil::FeldRb, Id::E_rb},
-};
 constexpr Teil kTeilMenues[] = {Teil::MenueVerhaeltnisse, Teil::MenueToleranz, Teil::MenueUebersicht,
                                 Teil::MenueFrequenzgang, Teil::MenueUebungsblatt};
-
-const Ref<Art::RadioGroup> kToleranzgruppen[] = {form1::rg_f, form1::rg_ra, form1::rg_xa, form1::rg_x1, form1::rg_x2};
 
 }  // namespace
 
@@ -372,7 +300,7 @@ const Ref<Art::RadioGroup> kToleranzgruppen[] = {form1::rg_f, form1::rg_ra, form
 // selections and the texts that follow them.
 void TForm1::spalte_zeigen() {
   using namespace form1;
-  for (const auto& [teil, id] : kTeilControls) {
+  for (const auto& [teil, id] : teil_controls()) {
     const TeilZustand& t = s_.teil(teil);
     const bool aktiv = s_.bedienbar(teil);
     QWidget* w = control(id);
@@ -389,7 +317,7 @@ void TForm1::spalte_zeigen() {
   auswahl(control(RG_imped), s_.impedanzart());
   auswahl(control(RG_za_sp), s_.elementart(true));
   auswahl(control(RG_ze_sp), s_.elementart(false));
-  for (int g = 0; g < 5; ++g) auswahl(control(kToleranzgruppen[g]), s_.toleranzwahl(g));
+  for (int g = 0; g < 5; ++g) auswahl(control(kToleranzgruppen[static_cast<std::size_t>(g)]), s_.toleranzwahl(g));
   if (const std::optional<bool> reihe = s_.elementgruppen_reihe()) {
     control(RG_za_sp)->setCaption(qs(texte::elementgruppe("Z aus", *reihe)));
     control(RG_ze_sp)->setCaption(qs(texte::elementgruppe("Z ein", *reihe)));
@@ -437,7 +365,7 @@ void TForm1::modell_zeigen(unsigned was) {
 }
 
 QObject* TForm1::teil_objekt(Teil t) const {
-  for (const auto& [teil, id] : kTeilControls)
+  for (const auto& [teil, id] : teil_controls())
     if (teil == t) return control(id);
   return menue_eintrag(t);
 }
@@ -467,17 +395,12 @@ void TForm1::startaufbau() {
     move(p.left, p.top);
   }
   setWindowTitle(qs(form1_titel()));
-  // The panel column at x = 648.
-  for (const Id id : {Id::P_norm, Id::P_techn, Id::p_verh, Id::P_toleranz, Id::p_elemente, Id::P_freq,
-                      Id::P_verh_anzeigen, Id::RG_z_be})
-    control(id)->move(648, control(id)->y());
-  // Colours of the z aus and z ein controls.
-  for (const Id n : {Id::P_zan, Id::P_zat, Id::P_ra, Id::P_laca, Id::rg_ra, Id::rg_xa, Id::RG_za_sp})
-    hintergrund_setzen(control(n), kFarbeZaus);
-  for (const Id n : {Id::P_zen, Id::P_zet, Id::P_re, Id::P_lece, Id::RG_ze_sp}) hintergrund_setzen(control(n), clLime);
-  hintergrund_setzen(control(Id::RG_z_be), kFarbeRgZbe);
-  hintergrund_setzen(control(Id::P_verh_anzeigen), kFarbeVerh);
-  hintergrund_setzen(control(Id::p_verh), kFarbeVerh);
+  // The panel column at its place, the colours of the z aus and z ein
+  // controls.
+  for (const Steuerelement& st : form1_steuerelemente()) {
+    if (in_spalte(st.id)) control(st.id)->move(kSpalteLinks, control(st.id)->y());
+    if (startfarbe(st.id) != st.colour) hintergrund_setzen(control(st.id), startfarbe(st.id));
+  }
   // Caption and item texts white; the radio indicators as in every group.
   schriftfarbe_setzen(control(Id::RG_ze_sp), clWhite, false);
   // Number text always uses '.', whatever the locale (see number_text.h).

@@ -21,7 +21,7 @@
 #include "core/platform/messages.h"
 #include "core/practice/uebung.h"
 #include "core/state/zustand.h"
-#include "ui/app/steuerelemente.h"
+#include "core/model/steuerelemente.h"
 #include "ui/platform/widgets.h"
 
 class QAction;

@@ -2,9 +2,10 @@
 
 #include <span>
 
+#include "core/model/sitzung.h"
+#include "core/model/steuerelemente_tabelle.h"
 #include "core/platform/colour.h"
 #include "core/state/zustand.h"
-#include "ui/app/steuerelemente_tabelle.h"
 
 namespace zirkulon {
 
@@ -66,5 +67,26 @@ struct Steuerelement {
 
 // The table in creation order; entry i is the control with Id i.
 std::span<const Steuerelement> form1_steuerelemente();
+
+// The control that shows each part of the model's column; the menu items
+// among the parts have none.
+struct TeilControl {
+  Teil teil;
+  Id id;
+};
+std::span<const TeilControl> teil_controls();
+// The edit control of an entry field.
+Id feld_control(Feld f);
+// The five tolerance groups in the model's order (f, R aus, X aus, X1, X2).
+inline constexpr std::array<Ref<Art::RadioGroup>, 5> kToleranzgruppen{form1::rg_f, form1::rg_ra, form1::rg_xa,
+                                                                      form1::rg_x1, form1::rg_x2};
+
+// The window as it opens, beyond the table: the panel column moved to its
+// place and the colours of the z aus and z ein controls.
+inline constexpr int kSpalteLinks = 648;
+bool in_spalte(Id id);
+Farbe startfarbe(Id id);
+// Panels whose own text is white while their children keep black.
+bool weisse_schrift(Id id);
 
 }  // namespace zirkulon
