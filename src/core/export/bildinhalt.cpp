@@ -62,4 +62,23 @@ std::string bild_unterschrift(const Zustand& z, bool normiert) {
                                        format_f(z.X_ein, 5), format_e(z.Rb, 5));
 }
 
+void bild_zeichnen(const Zustand& z, Canvas& c, const Bildinhalt& b, bool normiert) {
+  c.pen = {clWhite, 1, PenStyle::Solid};
+  c.brush = {clWhite, BrushStyle::Solid};
+  c.Rectangle(0, 0, kBildBreite, kBildHoehe);
+  diagramm_inhalt_zeichnen(z, c, b);
+  c.RemoveClip();
+  const Font klein{"Tahoma", -11, clBlack, false};
+  if (b.karte >= 1 && b.karte <= 4) {
+    c.font = klein;
+    karte_zeichnen(z, c, b.karte, b.karte_normiert, kKarteLinks, kKarteOben, b.kartenwerte());
+  }
+  c.font = klein;
+  c.brush.style = BrushStyle::Clear;
+  const std::string u = bild_unterschrift(z, normiert);
+  const std::size_t umbruch = u.find('\r');
+  c.TextOut(kUnterschriftLinks, kUnterschriftOben, u.substr(0, umbruch));
+  if (umbruch != std::string::npos) c.TextOut(kUnterschriftLinks, kUnterschriftOben + 15, u.substr(umbruch + 1));
+}
+
 }  // namespace zirkulon

@@ -43,4 +43,8 @@ bool diagramm_inhalt_zeichnen(Zustand z, Canvas& c, const Bildinhalt& b);
 // The input values as a short caption, normalised or in Ohm.
 std::string bild_unterschrift(const Zustand& z, bool normiert);
 
+// The whole picture on one canvas, in the picture's coordinates: white
+// ground, chart, card and caption (the browser's pictures).
+void bild_zeichnen(const Zustand& z, Canvas& c, const Bildinhalt& b, bool normiert);
+
 }  // namespace zirkulon

@@ -8,6 +8,9 @@ namespace zirkulon {
 
 inline constexpr int kForm1Breite = 1023;
 inline constexpr int kForm1Hoehe = 750;
+// The overview window.
+inline constexpr int kForm2Breite = 1023;
+inline constexpr int kForm2Hoehe = 740;
 
 // The start values of the calculation state (tolerances, omega, flags,
 // impedances and their normalisation).

@@ -1,23 +1,14 @@
 #pragma once
 
-// The main window's own user texts: menu, captions that change at run time.
-// The controls' design captions stay in the control table.
+// The desktop program's own user texts: the command line and the display.
+// The window's menu and captions are in core/model/texte.h.
 #include <cstdint>
 #include <string>
 #include <utility>
 
+#include "core/model/texte.h"
+
 namespace zirkulon::texte {
-
-inline constexpr const char* kMenueVerhaeltnisse = "   Strom- und Spannungsverhältnisse  berechnen ";
-inline constexpr const char* kMenueToleranz = "   Toleranz-Auswirkungen   ";
-inline constexpr const char* kMenueUebersicht = "  Alle Transformations-Netzwerke darstellen";
-
-// The menu "Extras".
-inline constexpr const char* kMenueExtras = "Extras";
-inline constexpr const char* kMenueOeffnen = "Öffnen…";
-inline constexpr const char* kMenueSpeichern = "Speichern";
-inline constexpr const char* kMenueSpeichernUnter = "Speichern unter…";
-inline constexpr const char* kMenueUeber = "Über Zirkulon…";
 
 // The command line.
 inline constexpr const char* kBeschreibung =
@@ -101,23 +92,6 @@ inline constexpr const char* kBildOhneDatei = "--bild braucht eine Entwurfsdatei
 inline std::string kein_netzwerk(int k) {
   return k == 0 ? "dieser Entwurf hat kein Transformations-Netzwerk"
                 : "NW " + std::to_string(k) + " gibt es für diesen Entwurf nicht";
-}
-
-inline constexpr const char* kMenueGroesse = "Größe";
-inline std::string groesse_passt_nicht(int breite, int hoehe, double passt) {
-  return "Zu groß für diesen Bildschirm (" + std::to_string(breite) + " × " + std::to_string(hoehe) +
-         " frei): es passen höchstens " + std::to_string(static_cast<int>(passt * 100 + 0.5)) + " %.";
-}
-inline std::string groesse_name(const std::string& g) {
-  if (g == "anpassen") return "An Bildschirm anpassen";
-  if (g == "1.5") return "150 %";
-  if (g == "2") return "200 %";
-  return "100 %";
-}
-
-// Caption of the element groups: seite "Z aus" or "Z ein".
-inline std::string elementgruppe(const char* seite, bool reihe) {
-  return std::string(seite) + " besteht aus der " + (reihe ? "Serienschaltung" : "Parallelschaltung") + " von";
 }
 
 // Without a display the window cannot open.

@@ -11,8 +11,6 @@ class Canvas;
 class CanvasWidget;
 class Sitzung;
 
-inline constexpr int kForm2Breite = 1023;
-inline constexpr int kForm2Hoehe = 740;
 
 // The overview window: created hidden, a view of the model. It shows
 // itself while the model has the overview open and paints the model's

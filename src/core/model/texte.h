@@ -1,0 +1,49 @@
+#pragma once
+
+// The main window's own user texts: menu, captions that change at run time.
+// The controls' design captions stay in the control table.
+#include <string>
+
+namespace zirkulon::texte {
+
+inline constexpr const char* kMenueVerhaeltnisse = "   Strom- und Spannungsverhältnisse  berechnen ";
+inline constexpr const char* kMenueToleranz = "   Toleranz-Auswirkungen   ";
+inline constexpr const char* kMenueUebersicht = "  Alle Transformations-Netzwerke darstellen";
+
+// The menu "Extras".
+inline constexpr const char* kMenueExtras = "Extras";
+inline constexpr const char* kMenueOeffnen = "Öffnen…";
+inline constexpr const char* kMenueSpeichern = "Speichern";
+inline constexpr const char* kMenueSpeichernUnter = "Speichern unter…";
+inline constexpr const char* kMenueUeber = "Über Zirkulon…";
+
+inline constexpr const char* kMenueGroesse = "Größe";
+inline std::string groesse_passt_nicht(int breite, int hoehe, double passt) {
+  return "Zu groß für diesen Bildschirm (" + std::to_string(breite) + " × " + std::to_string(hoehe) +
+         " frei): es passen höchstens " + std::to_string(static_cast<int>(passt * 100 + 0.5)) + " %.";
+}
+inline std::string groesse_name(const std::string& g) {
+  if (g == "anpassen") return "An Bildschirm anpassen";
+  if (g == "1.5") return "150 %";
+  if (g == "2") return "200 %";
+  return "100 %";
+}
+
+// Caption of the element groups: seite "Z aus" or "Z ein".
+inline std::string elementgruppe(const char* seite, bool reihe) {
+  return std::string(seite) + " besteht aus der " + (reihe ? "Serienschaltung" : "Parallelschaltung") + " von";
+}
+
+// The buttons of the message boxes, where the toolkit does not bring its
+// own (the browser page).
+inline constexpr const char* kKnopfOk = "OK";
+inline constexpr const char* kKnopfJa = "Ja";
+inline constexpr const char* kKnopfNein = "Nein";
+inline constexpr const char* kKnopfSpeichern = "Speichern";
+inline constexpr const char* kKnopfVerwerfen = "Verwerfen";
+inline constexpr const char* kKnopfAbbrechen = "Abbrechen";
+// "Programm beenden" in a browser, which only the user can close.
+inline constexpr const char* kSeiteBeendet =
+    "Zirkulon ist beendet.\rSchließen Sie das Browserfenster, oder laden Sie die Seite neu, um neu zu beginnen.";
+
+}  // namespace zirkulon::texte

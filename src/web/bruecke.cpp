@@ -1,0 +1,438 @@
+// The browser page's way into the model: commands in as JSON, the view's
+// state and the drawings out. The page keeps no state of the program's
+// own; it shows what these calls return and sends what the user does.
+#include <emscripten/emscripten.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "core/chart/ablesen.h"
+#include "core/chart/diagramm.h"
+#include "core/chart/texte.h"
+#include "core/entry/texte.h"
+#include "core/export/texte.h"
+#include "core/files/entwurf_json.h"
+#include "core/files/texte.h"
+#include "core/model/sitzung.h"
+#include "core/model/steuerelemente.h"
+#include "core/model/texte.h"
+#include "core/overview/texte.h"
+#include "core/overview/uebersicht.h"
+#include "core/practice/texte.h"
+#include "core/practice/urteil.h"
+#include "core/response/texte.h"
+#include "core/schematics/schaltbild.h"
+#include "core/state/startup.h"
+#include "web/browser_canvas.h"
+
+namespace zirkulon {
+namespace {
+
+using json = nlohmann::json;
+
+struct Programm {
+  Sitzung s;
+  unsigned was = 0;
+  BrowserCanvas leinwand;
+  std::string antwort;
+  Programm() {
+    s.beobachten([this](unsigned w) { was |= w; });
+  }
+};
+
+Programm& programm() {
+  static Programm p;
+  return p;
+}
+
+json meldungen_json(const Meldungen& m) {
+  json a = json::array();
+  for (const Meldung& x : m) a.push_back({{"art", static_cast<int>(x.art)}, {"titel", titel(x.art)}, {"text", x.text}});
+  return a;
+}
+
+// What each button of the window sends; the desktop's binding table says
+// the same for its widgets.
+Meldungen klicken(Sitzung& s, const std::string& n) {
+  if (n == "B_ein") return s.eintragen();
+  if (n == "B_nw_rechnen") return s.berechnen();
+  if (n == "B_norm") return s.normieren(), Meldungen{};
+  if (n == "B_rechne_t_impedanz") return s.umrechnen();
+  if (n == "B_verh_ende") return s.verhaeltnisse_schliessen(), Meldungen{};
+  if (n == "B_ende_tol") return s.toleranz_beenden(), Meldungen{};
+  for (int k = 1; k <= 4; ++k) {
+    const std::string nr = std::to_string(k);
+    if (n == "B_norm_nw" + nr) return s.netz_zeigen(k, true);
+    if (n == "B_tech_nw" + nr) return s.netz_zeigen(k, false);
+    if (n == "B_verh" + nr) return s.verhaeltnis_zeigen(k);
+    if (n == "B_tol_nw" + nr) return s.toleranzbild_zeigen(k), Meldungen{};
+  }
+  return {};
+}
+
+void gruppe_waehlen(Sitzung& s, const std::string& n, int i) {
+  if (n == "RG_z_be") s.eingabeart_waehlen(i);
+  if (n == "RG_imped") s.impedanzart_waehlen(i == 0 ? 0 : 1);
+  if (n == "RG_za_sp") s.elementart_waehlen(true, i);
+  if (n == "RG_ze_sp") s.elementart_waehlen(false, i);
+  for (int g = 0; g < 5; ++g)
+    if (n == form1_steuerelemente()[static_cast<std::size_t>(Id(kToleranzgruppen[static_cast<std::size_t>(g)]))].name)
+      s.toleranz_waehlen(g, i);
+}
+
+bool Ansicht::*ebene(const std::string& n) {
+  if (n == "guete") return &Ansicht::guete;
+  if (n == "stehwelle") return &Ansicht::stehwelle;
+  if (n == "anpassung") return &Ansicht::anpassung;
+  if (n == "bereiche") return &Ansicht::bereiche;
+  if (n == "frequenzbahn") return &Ansicht::frequenzbahn;
+  if (n == "alle_netze") return &Ansicht::alle_netze;
+  if (n == "projektion") return &Ansicht::projektion;
+  return nullptr;
+}
+
+std::string dateiname_ohne_endung(std::string n) {
+  if (const auto p = n.rfind(".zirkulon"); p != std::string::npos && p + 9 == n.size()) n.resize(p);
+  return n;
+}
+
+json befehl(Programm& p, const json& b) {
+  Sitzung& s = p.s;
+  const std::string n = b.value("b", "");
+  json r = {{"ok", true}};
+  Meldungen m;
+  if (n == "feld") {
+    const auto e = s.feld_eingeben(static_cast<Feld>(b.at("feld").get<int>()), b.at("text").get<std::string>());
+    r["ok"] = e.ok;
+    m = e.meldungen;
+  } else if (n == "betreten") {
+    s.feld_betreten();
+  } else if (n == "klick") {
+    m = klicken(s, b.at("name").get<std::string>());
+  } else if (n == "gruppe") {
+    gruppe_waehlen(s, b.at("name").get<std::string>(), b.at("index").get<int>());
+  } else if (n == "menue") {
+    const std::string w = b.at("name").get<std::string>();
+    if (w == "Signalverhaeltnisse") m = s.verhaeltnisse_zeigen();
+    if (w == "Toleranzauswirkungen") m = s.toleranz_beginnen();
+    if (w == "est1") m = s.uebersicht_oeffnen();
+    if (w == "Frequenzgang") m = s.frequenzgang_oeffnen();
+  } else if (n == "uebersicht_zu") {
+    s.uebersicht_geschlossen();
+  } else if (n == "frequenzgang_zu") {
+    s.frequenzgang_schliessen();
+  } else if (n == "ziehen") {
+    const Zustand& z = s.zustand();
+    const int x = b.at("x").get<int>(), y = b.at("y").get<int>();
+    m = s.ziehen(b.at("welcher").get<int>(), pixel_zu_r(z, x), pixel_zu_x(z, y), b.value("los", false));
+  } else if (n == "ebene") {
+    if (auto e = ebene(b.at("name").get<std::string>())) s.ebene_schalten(e, b.at("an").get<bool>());
+  } else if (n == "normreihe") {
+    s.normreihe_waehlen(b.at("reihe").get<int>());
+  } else if (n == "schritte") {
+    b.at("an").get<bool>() ? s.schritte_beginnen() : s.schritte_beenden();
+  } else if (n == "schritt_vor") {
+    r["ok"] = s.schritt_vor();
+  } else if (n == "schritt_zurueck") {
+    s.schritt_zurueck();
+  } else if (n == "schritt_wachsen") {
+    s.schritt_wachsen(b.at("anteil").get<double>());
+  } else if (n == "oeffnen") {
+    const std::string name = b.at("name").get<std::string>();
+    const std::string text = b.at("text").get<std::string>();
+    const EntwurfGelesen g = text.size() > static_cast<std::size_t>(kHoechsteDateigroesse)
+                                 ? EntwurfGelesen{false, {}, texte::kZuGross}
+                                 : entwurf_aus_json(text);
+    if (g.ok) {
+      s.oeffnen(g.entwurf, name);
+    } else {
+      r["ok"] = false;
+      m.push_back({MessageKind::Error, texte::nicht_geoeffnet(name, g.fehler)});
+    }
+  } else if (n == "speichern") {
+    // The page hands the text to the browser as a download of this name.
+    std::string name = b.value("name", "");
+    if (name.empty()) name = s.datei().empty() ? std::string(texte::kUnbenannt) : s.datei();
+    name = dateiname_ohne_endung(name) + ".zirkulon";
+    r["text"] = entwurf_als_json(s.eigener_entwurf());
+    r["name"] = name;
+    s.gespeichert(name);
+  } else if (n == "aufgabe") {
+    m = s.aufgabe_stellen(b.at("nummer").get<std::uint32_t>());
+  } else if (n == "uebung_art") {
+    s.uebung_art_waehlen(b.at("technisch").get<bool>());
+  } else if (n == "antwort") {
+    Antwortfelder f;
+    f.struktur = b.at("struktur").get<int>();
+    f.laengs = b.at("laengs").get<std::string>();
+    f.quer = b.at("quer").get<std::string>();
+    f.laengs_art = static_cast<Bauart>(b.value("laengs_art", 0));
+    f.quer_art = static_cast<Bauart>(b.value("quer_art", 0));
+    const auto e = s.antwort_pruefen(f);
+    r["ok"] = e.ok;
+    r["feld"] = e.feld;
+    m = e.meldungen;
+  } else if (n == "loesung") {
+    s.loesung_zeigen();
+  } else if (n == "uebung_ende") {
+    s.uebung_beenden();
+  } else {
+    r["ok"] = false;
+  }
+  r["meldungen"] = meldungen_json(m);
+  return r;
+}
+
+// A command, and what the views must show anew; a point far outside the
+// chart is reported as the desktop reports it.
+json ausfuehren(Programm& p, const json& b) {
+  json r;
+  try {
+    r = befehl(p, b);
+  } catch (const PixelBereichsfehler&) {
+    r = {{"ok", false}, {"meldungen", json::array()}};
+    r["meldungen"].push_back({{"art", static_cast<int>(MessageKind::Error)},
+                              {"titel", titel(MessageKind::Error)},
+                              {"text", pixel_bereich_meldung()}});
+  } catch (const json::exception&) {
+    r = {{"ok", false}, {"meldungen", json::array()}};
+  }
+  r["was"] = p.was;
+  p.was = 0;
+  return r;
+}
+
+json ansicht_json(const Sitzung& s) {
+  json v;
+  std::string titel = form1_titel();
+  if (!s.datei().empty() || s.geaendert())
+    titel =
+        (s.geaendert() ? "*" : "") + (s.datei().empty() ? std::string(texte::kUnbenannt) : s.datei()) + " –" + titel;
+  v["titel"] = titel;
+  json controls = json::object();
+  for (const auto& [teil, id] : teil_controls()) {
+    const TeilZustand& t = s.teil(teil);
+    json c = {{"v", t.sichtbar}, {"a", s.bedienbar(teil)}};
+    if (t.oben != kUnbewegt) c["y"] = t.oben;
+    controls[form1_steuerelemente()[static_cast<std::size_t>(id)].name] = c;
+  }
+  const auto auswahl = [&](const char* name, int i) { controls[name]["i"] = i; };
+  auswahl("RG_z_be", s.eingabeart());
+  auswahl("RG_imped", s.impedanzart());
+  auswahl("RG_za_sp", s.elementart(true));
+  auswahl("RG_ze_sp", s.elementart(false));
+  for (int g = 0; g < 5; ++g)
+    auswahl(form1_steuerelemente()[static_cast<std::size_t>(Id(kToleranzgruppen[static_cast<std::size_t>(g)]))].name,
+            s.toleranzwahl(g));
+  if (const std::optional<bool> reihe = s.elementgruppen_reihe()) {
+    controls["RG_za_sp"]["c"] = texte::elementgruppe("Z aus", *reihe);
+    controls["RG_ze_sp"]["c"] = texte::elementgruppe("Z ein", *reihe);
+  }
+  controls["L_laca"]["c"] = texte::element_einheit("aus", s.zustand().za_with_L);
+  controls["L_lece"]["c"] = texte::element_einheit("ein", s.zustand().ze_with_L);
+  controls["RG_imped"]["f"] = s.impedanzart() == 0 ? clMoneyGreen : clSkyBlue;
+  const char* labels[] = {"L_verh1", "L_verh2", "L_verh3", "L1", "L2", "L3", "L4"};
+  for (std::size_t i = 0; i < 7; ++i)
+    if (!s.verhaeltnis_texte()[i].empty()) controls[labels[i]]["c"] = s.verhaeltnis_texte()[i];
+  v["controls"] = controls;
+
+  json felder = json::array(), geschrieben = json::array();
+  for (int i = 0; i < kAnzahlFelder; ++i) {
+    felder.push_back({{"id", form1_steuerelemente()[static_cast<std::size_t>(feld_control(static_cast<Feld>(i)))].name},
+                      {"text", s.feldtext(static_cast<Feld>(i))}});
+    geschrieben.push_back(s.geschriebene_felder()[static_cast<std::size_t>(i)]);
+  }
+  v["felder"] = felder;
+  v["geschrieben"] = geschrieben;
+
+  v["menue"] = {{"Signalverhaeltnisse", s.bedienbar(Teil::MenueVerhaeltnisse)},
+                {"Toleranzauswirkungen", s.bedienbar(Teil::MenueToleranz)},
+                {"est1", s.bedienbar(Teil::MenueUebersicht)},
+                {"Frequenzgang", s.bedienbar(Teil::MenueFrequenzgang)},
+                {"Uebungsblatt", s.bedienbar(Teil::MenueUebungsblatt)}};
+  const Ansicht& a = s.zustand().ansicht;
+  v["ansicht"] = {{"guete", a.guete},
+                  {"stehwelle", a.stehwelle},
+                  {"anpassung", a.anpassung},
+                  {"bereiche", a.bereiche},
+                  {"frequenzbahn", a.frequenzbahn},
+                  {"alle_netze", a.alle_netze},
+                  {"projektion", a.projektion},
+                  {"normreihe", s.normreihe_gewaehlt()},
+                  {"normwerte_moeglich", s.normwerte_moeglich()},
+                  {"normwerte_grund", s.normwerte_moeglich() ? ""
+                                      : s.ausgabe_normiert() ? texte::kNormwerteNurTechnisch
+                                                             : texte::kNormwerteBrauchenF0},
+                  {"schritte", s.schritte().has_value()},
+                  {"schritte_moeglich", s.schritte_moeglich()},
+                  {"schritt_waechst", s.schritt_waechst()}};
+  v["karte"] = s.karte();
+  v["karte_normiert"] = s.karte_normiert();
+  v["uebersicht"] = s.uebersicht_offen();
+  v["frequenzgang"] = s.frequenzgang_offen();
+  v["toleranzmodus"] = s.toleranzmodus();
+  v["ziehen"] = s.ziehen_moeglich();
+  v["geaendert"] = s.geaendert();
+  v["datei"] = s.datei();
+  const Uebungsstand& u = s.uebung();
+  json uj = {{"aktiv", u.aktiv},
+             {"technisch", u.technisch},
+             {"geloest", u.geloest},
+             {"urteil", u.urteil},
+             {"text", s.aufgabe_text()}};
+  if (u.aufgabe) uj["nummer"] = u.aufgabe->aufgabe.aufgabe.nummer;
+  if (u.ergebnis) uj["farbe"] = notenfarbe(u.ergebnis->note);
+  if (u.antwort)
+    uj["antwort"] = {{"struktur", u.antwort->struktur},
+                     {"laengs", u.antwort->laengs},
+                     {"quer", u.antwort->quer},
+                     {"laengs_art", static_cast<int>(u.antwort->laengs_art)},
+                     {"quer_art", static_cast<int>(u.antwort->quer_art)}};
+  v["uebung"] = uj;
+  return v;
+}
+
+// The window as designed, with the texts of the menus and dialogs the page
+// builds once.
+json tabelle_json() {
+  json t = json::array();
+  for (const Steuerelement& st : form1_steuerelemente()) {
+    const bool spalte = in_spalte(st.id);
+    t.push_back({{"name", st.name},
+                 {"art", static_cast<int>(st.art)},
+                 {"parent", st.parent},
+                 {"left", spalte ? kSpalteLinks : st.left},
+                 {"top", st.top},
+                 {"width", st.width},
+                 {"height", st.height},
+                 {"colour", startfarbe(st.id) == kKeineFarbe ? -1 : static_cast<std::int64_t>(startfarbe(st.id))},
+                 {"caption", st.caption},
+                 {"items", st.items},
+                 {"columns", st.columns},
+                 {"item_index", st.item_index},
+                 {"tab", st.tab},
+                 {"weiss", weisse_schrift(st.id)}});
+  }
+  json texte = {{"titel", form1_titel()},
+                {"start", start_information()},
+                {"breite", kForm1Breite},
+                {"hoehe", kForm1Hoehe},
+                {"menue",
+                 {{"Signalverhaeltnisse", texte::kMenueVerhaeltnisse},
+                  {"Toleranzauswirkungen", texte::kMenueToleranz},
+                  {"est1", texte::kMenueUebersicht},
+                  {"Extras", texte::kMenueExtras},
+                  {"Oeffnen", texte::kMenueOeffnen},
+                  {"Speichern", texte::kMenueSpeichern},
+                  {"SpeichernUnter", texte::kMenueSpeichernUnter},
+                  {"BildSpeichern", texte::kMenueBildSpeichern},
+                  {"Drucken", texte::kMenueDrucken},
+                  {"Ansicht", texte::kMenueAnsicht},
+                  {"guete", texte::kMenueGuete},
+                  {"stehwelle", texte::kMenueStehwelle},
+                  {"anpassung", texte::kMenueAnpassung},
+                  {"bereiche", texte::kMenueBereiche},
+                  {"frequenzbahn", texte::kMenueFrequenzbahn},
+                  {"Normwerte", texte::kMenueNormwerte},
+                  {"NormwerteKeine", texte::kNormwerteKeine},
+                  {"alle_netze", texte::kMenueAlleNetze},
+                  {"schritte", texte::kMenueSchritte},
+                  {"projektion", texte::kMenueProjektion},
+                  {"Frequenzgang", texte::kMenueFrequenzgang},
+                  {"Uebung", texte::kMenueUebung},
+                  {"NeueAufgabe", texte::kMenueNeueAufgabe},
+                  {"Uebungsblatt", texte::kMenueUebungsblatt},
+                  {"Ueber", texte::kMenueUeber}}},
+                {"uebersicht_titel", texte::kForm2Titel},
+                {"anzeige_schliessen", texte::kAnzeigeSchliessen},
+                {"aenderungen_speichern", texte::kAenderungenSpeichern},
+                {"uebung_beenden_fuer_entwurf", texte::kUebungBeendenFuerEntwurf},
+                {"titel_bestaetigen", titel(MessageKind::Confirmation)},
+                {"titel_info", titel(MessageKind::Information)},
+                {"fehler", titel(MessageKind::Error)},
+                {"pixelbereich", pixel_bereich_meldung()},
+                {"ueber", texte::ueber(ZIRKULON_VERSION)},
+                {"beendet", texte::kSeiteBeendet},
+                {"unbenannt", texte::kUnbenannt},
+                {"ok", texte::kKnopfOk},
+                {"ja", texte::kKnopfJa},
+                {"nein", texte::kKnopfNein},
+                {"speichern", texte::kKnopfSpeichern},
+                {"verwerfen", texte::kKnopfVerwerfen},
+                {"abbrechen", texte::kKnopfAbbrechen},
+                {"hoechste_dateigroesse", kHoechsteDateigroesse},
+                {"bild_breite", kBildBreite},
+                {"bild_hoehe", kBildHoehe},
+                {"uebersicht_breite", kForm2Breite},
+                {"uebersicht_hoehe", kForm2Hoehe}};
+  return {{"controls", t}, {"texte", texte}};
+}
+
+const char* merken(std::string text) {
+  programm().antwort = std::move(text);
+  return programm().antwort.c_str();
+}
+
+}  // namespace
+}  // namespace zirkulon
+
+using namespace zirkulon;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* zk_tabelle() { return merken(tabelle_json().dump()); }
+
+EMSCRIPTEN_KEEPALIVE const char* zk_befehl(const char* b) {
+  const json anfrage = json::parse(b, nullptr, false);
+  return merken(ausfuehren(programm(), anfrage.is_discarded() ? json::object() : anfrage).dump());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* zk_ansicht() { return merken(ansicht_json(programm().s).dump()); }
+
+// Draws a surface into the recording: "diagramm" (the window's chart),
+// "karte1" .. "karte5", "uebersicht". Returns the number of operations'
+// numbers; zk_ops and zk_texte hand them over.
+EMSCRIPTEN_KEEPALIVE int zk_zeichnen(const char* flaeche) {
+  Programm& p = programm();
+  BrowserCanvas& c = p.leinwand;
+  c = BrowserCanvas();
+  const std::string f = flaeche;
+  const Sitzung& s = p.s;
+  try {
+    if (f == "diagramm") {
+      diagramm_malen(s, c);
+    } else if (f.rfind("karte", 0) == 0) {
+      const int k = std::stoi(f.substr(5));
+      c.font = Font{"Tahoma", -11, clBlack, false};
+      const int werte = k == s.karte() ? s.bildinhalt().kartenwerte() : 2;
+      karte_zeichnen(s.zustand(), c, k, k == s.karte() ? s.karte_normiert() : s.ausgabe_normiert(), 0, 0, werte);
+    } else if (f == "bild") {
+      bild_zeichnen(s.zustand(), c, s.bildinhalt(), s.ausgabe_normiert());
+    } else if (f == "uebersicht") {
+      c.font = Font{"Tahoma", -11, clBlack, false};
+      c.brush = {clWhite, BrushStyle::Solid};
+      c.pen = {clWhite, 1, PenStyle::Solid};
+      c.Rectangle(0, 0, 1024, 768);
+      uebersicht_zeichnen(s.zustand(), c, s.ausgabe_normiert(), {});
+    }
+  } catch (const PixelBereichsfehler&) {
+    return -1;
+  }
+  return static_cast<int>(c.ops().size());
+}
+
+EMSCRIPTEN_KEEPALIVE const std::int32_t* zk_ops() { return programm().leinwand.ops().data(); }
+
+EMSCRIPTEN_KEEPALIVE const char* zk_texte() { return merken(json(programm().leinwand.texte()).dump()); }
+
+// The lines of the readout under a chart pixel; empty outside the chart.
+EMSCRIPTEN_KEEPALIVE const char* zk_ablesung(int x, int y) {
+  const Sitzung& s = programm().s;
+  json zeilen = json::array();
+  if (im_diagramm(s.zustand(), x, y)) zeilen = ablesung(s.zustand(), x, y, !s.ausgabe_normiert());
+  return merken(zeilen.dump());
+}
+
+EMSCRIPTEN_KEEPALIVE int zk_marker_bei(int x, int y) { return marker_bei(programm().s, {x, y}); }
+
+}  // extern "C"

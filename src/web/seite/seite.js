@@ -1,0 +1,717 @@
+// The page: builds the window from the core's control table, shows the
+// model's view after every command and sends it what the user does. No
+// rule, number or text of the program lives here; they come from the
+// module (bruecke.cpp).
+'use strict';
+
+const Zirkulon = (() => {
+  const ART = {Image: 0, Button: 1, Edit: 2, Label: 3, Panel: 4, RadioGroup: 5};
+  const WAS = {felder: 1, spalte: 2, diagramm: 4, karte: 8, uebersicht: 16, uebersichtOeffnen: 32, netze: 64,
+    ansicht: 128, datei: 256, uebung: 512, frequenzgang: 1024};
+  const BREITE = 1023, HOEHE = 750, MENUE = 21;
+
+  let m = null;  // the module
+  let tabelle = null, texte = null;
+  let ansicht = null;
+  const el = {};  // controls by name
+  let tabfolge = [];
+  let gestartet = false;
+  let skala = 1;
+  // A message box is open: a field losing the focus to it is not left.
+  let dialogOffen = false;
+  // Commands run one after another, each with its messages answered.
+  let kette = Promise.resolve();
+
+  const farbe = (f) => `rgb(${f & 255},${(f >>> 8) & 255},${(f >>> 16) & 255})`;
+  const $ = (id) => document.getElementById(id);
+
+  // ---- The module ---------------------------------------------------------
+  const rufen = (name, ...args) => m.ccall(name, 'string', args.map((a) => typeof a === 'number' ? 'number' : 'string'), args);
+  const roh = (b) => JSON.parse(rufen('zk_befehl', JSON.stringify(b)));
+
+  // Sends a command, shows its messages one after another and what changed;
+  // resolves with the command's answer once the user has read them.
+  function befehl(b) {
+    const r = roh(b);
+    zeigen(r.was);
+    return meldungenZeigen(r.meldungen).then(() => r);
+  }
+  function nacheinander(f) {
+    kette = kette.then(f).catch((e) => console.error(e));
+    return kette;
+  }
+
+  // ---- Message boxes --------------------------------------------------------
+  function box(art, titel, text, knoepfe) {
+    return new Promise((fertig) => {
+      const d = $('meldung');
+      $('meldung_titel').textContent = titel;
+      $('meldung_text').textContent = text.replace(/\r/g, '\n');
+      $('meldung_symbol').className = 'symbol art' + art;
+      const leiste = $('meldung_knoepfe');
+      leiste.textContent = '';
+      let erster = null;
+      for (const [text, wert] of knoepfe) {
+        const k = document.createElement('button');
+        k.textContent = text;
+        k.addEventListener('click', () => {
+          d.close();
+          dialogOffen = false;
+          fertig(wert);
+        });
+        leiste.appendChild(k);
+        erster = erster || k;
+      }
+      d.oncancel = (e) => {
+        e.preventDefault();
+        if (knoepfe.length === 1) {
+          d.close();
+          dialogOffen = false;
+          fertig(knoepfe[0][1]);
+        }
+      };
+      dialogOffen = true;
+      d.showModal();
+      erster.focus();
+    });
+  }
+  async function meldungenZeigen(liste) {
+    for (const x of liste) await box(x.art, x.titel, x.text, [[texte.ok, true]]);
+  }
+
+  // ---- The window -----------------------------------------------------------
+  function bauen() {
+    const flaeche = $('flaeche');
+    for (const c of tabelle) {
+      const eltern = c.parent === 'Form1' ? flaeche : el[c.parent];
+      let w;
+      switch (c.art) {
+        case ART.Image:
+          w = document.createElement('canvas');
+          w.className = 'ctl karte';
+          break;
+        case ART.Button:
+          w = document.createElement('button');
+          w.className = 'ctl knopf';
+          w.textContent = c.caption;
+          w.addEventListener('click', () => nacheinander(() => knopf(c.name)));
+          break;
+        case ART.Edit:
+          w = document.createElement('input');
+          w.type = 'text';
+          w.className = 'ctl feld';
+          w.value = c.caption;
+          w.spellcheck = false;
+          w.autocomplete = 'off';
+          feldEreignisse(w);
+          break;
+        case ART.Label:
+          w = document.createElement('div');
+          w.className = 'ctl label' + (c.name === 'Label10' ? ' fett' : '');
+          w.textContent = c.caption;
+          break;
+        case ART.Panel:
+          w = document.createElement('div');
+          w.className = 'ctl panel';
+          break;
+        case ART.RadioGroup:
+          w = gruppeBauen(c);
+          break;
+      }
+      w.id = c.name;
+      w.dataset.name = c.name;
+      Object.assign(w.style, {left: c.left + 'px', top: c.top + 'px', width: c.width + 'px', height: c.height + 'px'});
+      if (c.art === ART.Image) {
+        w.width = c.width;
+        w.height = c.height;
+      }
+      if (c.colour >= 0) w.style.background = farbe(c.colour);
+      else if (c.art === ART.Panel || c.art === ART.RadioGroup) w.style.background = '#f0f0f0';
+      if (c.weiss) w.style.color = '#fff';
+      else if (c.parent !== 'Form1' && tabelle.find((p) => p.name === c.parent).weiss) w.style.color = '#000';
+      if (c.name === 'RG_ze_sp') w.style.color = '#fff';
+      el[c.name] = w;
+      eltern.appendChild(w);
+    }
+    tabfolgeSetzen();
+  }
+
+  // A radio group: its caption in the frame, its items in columns.
+  function gruppeBauen(c) {
+    const w = document.createElement('fieldset');
+    w.className = 'ctl gruppe';
+    const titel = document.createElement('span');
+    titel.className = 'titel';
+    titel.textContent = c.caption;
+    w.appendChild(titel);
+    const items = c.items.split('\n');
+    const spalten = Math.max(1, c.columns);
+    const zeilen = Math.ceil(items.length / spalten);
+    const breite = (c.width - 8) / spalten, hoehe = (c.height - 14) / zeilen;
+    items.forEach((text, i) => {
+      const l = document.createElement('label');
+      const r = document.createElement('input');
+      r.type = 'radio';
+      r.name = c.name;
+      r.value = i;
+      r.id = c.name + '_' + i;
+      r.checked = i === c.item_index;
+      r.addEventListener('change', () => {
+        if (r.checked) nacheinander(() => befehl({b: 'gruppe', name: c.name, index: i}));
+      });
+      l.appendChild(r);
+      l.appendChild(document.createTextNode(text));
+      Object.assign(l.style, {left: 6 + Math.floor(i / zeilen) * breite + 'px',
+        top: 13 + (i % zeilen) * hoehe + (hoehe - 16) / 2 + 'px'});
+      w.appendChild(l);
+    });
+    return w;
+  }
+
+  // Tab order within each parent follows the table's Tab column; a panel is
+  // entered where it stands in its parent's order.
+  function tabfolgeSetzen() {
+    const folge = [];
+    const besuchen = (eltern) => {
+      const kinder = tabelle.filter((c) => c.parent === eltern && c.tab >= 0).sort((a, b) => a.tab - b.tab);
+      for (const c of kinder) {
+        if (c.art === ART.Panel) besuchen(c.name);
+        else if (c.art === ART.RadioGroup) folge.push(...el[c.name].querySelectorAll('input'));
+        else if (c.art === ART.Button || c.art === ART.Edit) folge.push(el[c.name]);
+      }
+    };
+    besuchen('Form1');
+    tabfolge = folge;
+    folge.forEach((w, i) => { w.tabIndex = i + 1; });
+  }
+
+  const erreichbar = (w) => !w.disabled && w.offsetParent !== null && !w.closest('[hidden]') &&
+    !w.closest('.aus');
+
+  // The next control in the tab order that can take the focus.
+  function weiter(w, vor = true) {
+    const i = tabfolge.indexOf(w);
+    for (let j = 1; j <= tabfolge.length; ++j) {
+      const n = tabfolge[(i + (vor ? j : -j) + tabfolge.length) % tabfolge.length];
+      if (erreichbar(n) && getComputedStyle(n).visibility !== 'hidden') {
+        n.focus();
+        if (n.select) n.select();
+        return;
+      }
+    }
+  }
+
+  // ---- Entry fields: leaving, Enter and a click, as on the desktop ----------
+  const feldNummer = (w) => ansicht.felder.findIndex((f) => f.id === w.id);
+  let zurueck = null;  // the field that gets the focus back
+  async function pruefen(w) {
+    const f = feldNummer(w);
+    if (f < 0) return true;
+    const r = await befehl({b: 'feld', feld: f, text: w.value});
+    if (!r.ok) {
+      zurueck = w;
+      w.focus();
+      w.select();
+      zurueck = null;
+    }
+    return r.ok;
+  }
+  function feldEreignisse(w) {
+    w.addEventListener('keydown', (e) => {
+      if (e.key !== 'Enter') return;
+      e.preventDefault();
+      nacheinander(async () => {
+        if (await pruefen(w)) weiter(w);
+      });
+    });
+    w.addEventListener('blur', (e) => {
+      // Not a leave: a message box took the focus, the focus comes back
+      // after a refused value, or the browser's window lost it.
+      if (dialogOffen || zurueck === w || !document.hasFocus()) return;
+      if (e.relatedTarget && e.relatedTarget.closest('dialog')) return;
+      nacheinander(() => pruefen(w));
+    });
+    w.addEventListener('mouseup', () => {
+      if (document.activeElement !== w) return;
+      nacheinander(async () => {
+        await pruefen(w);
+        await befehl({b: 'betreten'});
+      });
+    });
+  }
+
+  // ---- Buttons and menus -------------------------------------------------------
+  async function knopf(name) {
+    if (name === 'B_beenden') return beenden();
+    await befehl({b: 'klick', name});
+  }
+
+  async function beenden() {
+    if (!(await aenderungenSichern())) return;
+    box(0, texte.titel, texte.beendet, []);
+  }
+
+  // Unsaved work is not lost without a word.
+  async function aenderungenSichern() {
+    if (!ansicht.geaendert) return true;
+    const w = await box(3, texte.titel_bestaetigen, texte.aenderungen_speichern,
+      [[texte.speichern, 'speichern'], [texte.verwerfen, 'verwerfen'], [texte.abbrechen, 'abbrechen']]);
+    if (w === 'speichern') await speichern(false);
+    return w === 'verwerfen' || (w === 'speichern' && !ansicht.geaendert);
+  }
+
+  // ---- Showing the model ---------------------------------------------------------
+  function zeigen(was) {
+    ansicht = JSON.parse(rufen('zk_ansicht'));
+    document.title = ansicht.titel;
+    for (const [name, c] of Object.entries(ansicht.controls)) {
+      const w = el[name];
+      if (!w) continue;
+      if ('v' in c) w.hidden = !c.v;
+      if ('a' in c) aktivSetzen(w, c.a);
+      if ('y' in c) w.style.top = c.y + 'px';
+      if ('c' in c) {
+        const titel = w.querySelector(':scope > .titel');
+        (titel || w).textContent = c.c;
+      }
+      if ('i' in c) w.querySelectorAll('input').forEach((r, i) => { r.checked = i === c.i; });
+      if ('f' in c) w.style.background = farbe(c.f);
+    }
+    ansicht.felder.forEach((f, i) => {
+      if (ansicht.geschrieben[i] || was === undefined) el[f.id].value = f.text;
+    });
+    menueZeigen();
+    if (!gestartet) return;
+    if (was === undefined || (was & WAS.diagramm)) diagrammMalen();
+    if (was === undefined || (was & WAS.karte)) if (ansicht.karte) karteMalen(ansicht.karte);
+    uebersichtZeigen(was);
+    ablesungVerbergen();
+  }
+
+  function aktivSetzen(w, an) {
+    if (w.tagName === 'FIELDSET' || w.tagName === 'BUTTON' || w.tagName === 'INPUT') w.disabled = !an;
+    else w.classList.toggle('aus', !an);
+    // A disabled panel disables what it holds.
+    w.querySelectorAll('button, input, fieldset').forEach((k) => {
+      if (!an) k.dataset.durchEltern = '1';
+      if (!an) k.disabled = true;
+      else if (k.dataset.durchEltern) {
+        delete k.dataset.durchEltern;
+        k.disabled = k.dataset.eigenAus === '1';
+      }
+    });
+  }
+
+  // A canvas drawn sharp at this scale and the device's pixel ratio.
+  function malen(canvas, flaeche, breite, hoehe) {
+    const n = m.ccall('zk_zeichnen', 'number', ['string'], [flaeche]);
+    if (n < 0) return false;
+    const ops = new Int32Array(m.HEAP32.buffer, m._zk_ops(), n).slice();
+    const t = JSON.parse(rufen('zk_texte'));
+    const k = skala * (window.devicePixelRatio || 1);
+    const w = Math.round(breite * k), h = Math.round(hoehe * k);
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
+    }
+    const ctx = canvas.getContext('2d');
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.fillStyle = '#fff';
+    ctx.fillRect(0, 0, w, h);
+    ctx.setTransform(w / breite, 0, 0, h / hoehe, 0, 0);
+    Leinwand.abspielen(ctx, ops, t, breite, hoehe);
+    return true;
+  }
+
+  function diagrammMalen() {
+    if (!malen($('diagramm'), 'diagramm', 1024, 768))
+      meldungenZeigen([{art: 2, titel: texte.fehler, text: texte.pixelbereich}]);
+  }
+  function karteMalen(k) { malen(el['Image' + k], 'karte' + k, 367, 190); }
+
+  // ---- The overview window ---------------------------------------------------------
+  function uebersichtZeigen(was) {
+    const f = $('fenster2');
+    if (!ansicht.uebersicht) {
+      if (!f.hidden) {
+        f.hidden = true;
+        $('fenster').focus();
+      }
+      return;
+    }
+    const neu = f.hidden;
+    if (neu) {
+      f.hidden = false;
+      $('B_ende2').focus();
+    }
+    if (neu || was === undefined || (was & (WAS.uebersicht | WAS.uebersichtOeffnen)))
+      malen($('uebersicht'), 'uebersicht', 1024, 768);
+  }
+  function uebersichtSchliessen() { nacheinander(() => befehl({b: 'uebersicht_zu'})); }
+
+  // ---- The chart under the pointer: readout and dragging ----------------------------
+  let gezogen = 0, zugPunkt = null, zugRahmen = 0;
+  const punkt = (e) => {
+    const r = $('diagramm').getBoundingClientRect();
+    return {x: Math.floor((e.clientX - r.left) / skala), y: Math.floor((e.clientY - r.top) / skala)};
+  };
+  function ablesungZeigen(p) {
+    const zeilen = gestartet ? JSON.parse(m.ccall('zk_ablesung', 'string', ['number', 'number'], [p.x, p.y])) : [];
+    const a = $('ablesung');
+    if (!zeilen.length) {
+      a.hidden = true;
+      return;
+    }
+    a.textContent = zeilen.join('\n');
+    a.classList.toggle('gross', ansicht.ansicht.projektion);
+    a.hidden = false;
+    let x = p.x + 16, y = p.y + 16;
+    if (x + a.offsetWidth > 1023) x = p.x - 12 - a.offsetWidth;
+    if (y + a.offsetHeight > HOEHE - MENUE) y = p.y - 12 - a.offsetHeight;
+    a.style.left = x + 'px';
+    a.style.top = y + 'px';
+  }
+  function ablesungVerbergen() { if (!gezogen) $('ablesung').hidden = true; }
+
+  function zeigerEreignisse() {
+    const d = $('diagramm');
+    d.addEventListener('pointermove', (e) => {
+      const p = punkt(e);
+      if (gezogen) {
+        // One step per frame: the model and the drawing keep up.
+        zugPunkt = p;
+        if (!zugRahmen) zugRahmen = requestAnimationFrame(() => {
+          zugRahmen = 0;
+          if (gezogen && zugPunkt) ziehen(zugPunkt, false);
+        });
+      } else {
+        d.style.cursor = gestartet && m._zk_marker_bei(p.x, p.y) ? 'move' : 'default';
+      }
+      ablesungZeigen(p);
+    });
+    d.addEventListener('pointerdown', (e) => {
+      // The chart takes no focus: a field keeps it, as on the desktop.
+      e.preventDefault();
+      if (e.button !== 0 || !gestartet) return;
+      if (ansicht.ansicht.schritte) d.focus();
+      const p = punkt(e);
+      gezogen = m._zk_marker_bei(p.x, p.y);
+      if (gezogen) d.setPointerCapture(e.pointerId);
+    });
+    const loslassen = (e) => {
+      if (!gezogen) return;
+      const p = punkt(e);
+      if (zugRahmen) cancelAnimationFrame(zugRahmen);
+      zugRahmen = 0;
+      nacheinander(() => ziehen(p, true));
+    };
+    d.addEventListener('pointerup', loslassen);
+    d.addEventListener('pointercancel', loslassen);
+    d.addEventListener('pointerleave', () => { if (!gezogen) $('ablesung').hidden = true; });
+    d.addEventListener('contextmenu', (e) => {
+      e.preventDefault();
+      menueOeffnen(kontextmenue(), e.clientX, e.clientY);
+    });
+    d.tabIndex = -1;
+    d.addEventListener('keydown', (e) => {
+      if (!ansicht.ansicht.schritte || (e.key !== 'ArrowRight' && e.key !== 'ArrowLeft')) return;
+      e.preventDefault();
+      if (e.key === 'ArrowLeft') nacheinander(() => befehl({b: 'schritt_zurueck'}));
+      else nacheinander(() => befehl({b: 'schritt_vor'}).then(() => { if (ansicht.ansicht.schritt_waechst) wachsen(); }));
+    });
+  }
+
+  function ziehen(p, los) {
+    const welcher = gezogen;
+    if (los) gezogen = 0;
+    if (!welcher) return Promise.resolve();
+    return befehl({b: 'ziehen', welcher, x: p.x, y: p.y, los});
+  }
+
+  // A step grows in about 1.5 s, one frame at a time.
+  function wachsen() {
+    const beginn = performance.now();
+    const takt = () => {
+      if (!ansicht.ansicht.schritt_waechst) return;
+      befehl({b: 'schritt_wachsen', anteil: (performance.now() - beginn) / 1500});
+      if (ansicht.ansicht.schritt_waechst) requestAnimationFrame(takt);
+    };
+    requestAnimationFrame(takt);
+  }
+
+  // ---- Menus ------------------------------------------------------------------------
+  let offenesMenue = null;
+  function menueSchliessen() {
+    document.querySelectorAll('.menue').forEach((x) => x.remove());
+    document.querySelectorAll('.menueleiste > .punkt.offen').forEach((x) => x.classList.remove('offen'));
+    offenesMenue = null;
+  }
+
+  // items: {text, taste, aus, an, rund, tipp, tun, unter: () => items} or '-'
+  function menueOeffnen(items, x, y, ebene = 0) {
+    if (ebene === 0) menueSchliessen();
+    document.querySelectorAll('.menue').forEach((e) => { if (+e.dataset.ebene >= ebene) e.remove(); });
+    const menue = document.createElement('div');
+    menue.className = 'menue';
+    menue.dataset.ebene = ebene;
+    menue.setAttribute('role', 'menu');
+    for (const it of items) {
+      if (it === '-') {
+        menue.appendChild(Object.assign(document.createElement('div'), {className: 'linie'}));
+        continue;
+      }
+      const e = document.createElement('div');
+      e.className = 'eintrag' + (it.aus ? ' aus' : '') + (it.an ? ' an' : '') + (it.rund ? ' rund' : '') +
+        (it.unter ? ' unter' : '');
+      e.setAttribute('role', 'menuitem');
+      e.textContent = it.text;
+      if (it.tipp) e.title = it.tipp;
+      if (it.taste) e.appendChild(Object.assign(document.createElement('span'), {className: 'taste', textContent: it.taste}));
+      if (it.unter) {
+        e.addEventListener('pointerenter', () => {
+          const r = e.getBoundingClientRect();
+          menueOeffnen(it.unter(), r.right - 2, r.top - 3, ebene + 1);
+        });
+      } else {
+        e.addEventListener('pointerenter', () => {
+          document.querySelectorAll('.menue').forEach((x) => { if (+x.dataset.ebene > ebene) x.remove(); });
+        });
+        e.addEventListener('click', () => {
+          if (it.aus) return;
+          menueSchliessen();
+          nacheinander(it.tun);
+        });
+      }
+      menue.appendChild(e);
+    }
+    document.body.appendChild(menue);
+    const maxX = innerWidth - menue.offsetWidth - 2, maxY = innerHeight - menue.offsetHeight - 2;
+    menue.style.left = Math.max(0, Math.min(x, maxX)) + 'px';
+    menue.style.top = Math.max(0, Math.min(y, maxY)) + 'px';
+    offenesMenue = menue;
+    return menue;
+  }
+
+  function menueleisteBauen() {
+    const leiste = $('menueleiste');
+    for (const name of ['Signalverhaeltnisse', 'Toleranzauswirkungen', 'est1', 'Extras']) {
+      const p = document.createElement('div');
+      p.className = 'punkt';
+      p.id = 'menue_' + name;
+      p.textContent = name === 'Extras' ? ' ' + texte.menue.Extras + ' ' : texte.menue[name];
+      p.addEventListener('click', (e) => {
+        e.stopPropagation();
+        if (p.classList.contains('aus')) return;
+        if (name === 'Extras') {
+          const r = p.getBoundingClientRect();
+          menueOeffnen(extras(), r.left, r.bottom);
+          p.classList.add('offen');
+        } else {
+          menueSchliessen();
+          nacheinander(() => menuePunkt(name));
+        }
+      });
+      leiste.appendChild(p);
+    }
+    document.addEventListener('pointerdown', (e) => {
+      if (offenesMenue && !e.target.closest('.menue') && !e.target.closest('.menueleiste')) menueSchliessen();
+    });
+  }
+
+  async function menuePunkt(name) {
+    await befehl({b: 'menue', name});
+  }
+
+  function menueZeigen() {
+    for (const name of ['Signalverhaeltnisse', 'Toleranzauswirkungen', 'est1'])
+      $('menue_' + name).classList.toggle('aus', !ansicht.menue[name]);
+  }
+
+  function ebenen() {
+    const a = ansicht.ansicht, t = texte.menue;
+    const schalter = (name) => ({text: t[name], an: a[name], tun: () => befehl({b: 'ebene', name, an: !a[name]})});
+    return ['guete', 'stehwelle', 'anpassung', 'bereiche', 'frequenzbahn'].map(schalter);
+  }
+
+  function ansichtMenue() {
+    const a = ansicht.ansicht, t = texte.menue;
+    const normwerte = () => [0, 12, 24].map((r) => ({
+      text: r ? 'E' + r : t.NormwerteKeine, rund: true, an: a.normreihe === r, aus: !a.normwerte_moeglich,
+      tipp: a.normwerte_grund, tun: () => befehl({b: 'normreihe', reihe: r})}));
+    return [...ebenen(), {text: t.Normwerte, unter: normwerte}, '-',
+      {text: t.alle_netze, an: a.alle_netze, tun: () => befehl({b: 'ebene', name: 'alle_netze', an: !a.alle_netze})},
+      {text: t.schritte, an: a.schritte, aus: !a.schritte_moeglich && !a.schritte,
+        tun: () => befehl({b: 'schritte', an: !a.schritte}).then(() => { if (ansicht.ansicht.schritte) $('diagramm').focus(); })},
+      '-',
+      {text: t.projektion, an: a.projektion, tun: () => befehl({b: 'ebene', name: 'projektion', an: !a.projektion})}];
+  }
+
+  function extras() {
+    const t = texte.menue;
+    return [
+      {text: t.Oeffnen, taste: 'Strg+O', tun: oeffnen},
+      {text: t.Speichern, taste: 'Strg+S', tun: () => speichern(false)},
+      {text: t.SpeichernUnter, taste: 'Strg+Umschalt+S', tun: () => speichern(true)},
+      '-',
+      {text: t.BildSpeichern, tun: bildSpeichern},
+      '-',
+      {text: t.Ansicht, unter: ansichtMenue},
+      {text: t.Uebung, unter: () => [{text: t.NeueAufgabe, tun: neueAufgabe}]},
+      '-',
+      {text: t.Ueber, tun: () => meldungenZeigen([{art: 0, titel: texte.titel_info, text: texte.ueber}])},
+    ];
+  }
+
+  function kontextmenue() {
+    return [{text: texte.menue.BildSpeichern, tun: bildSpeichern}, '-', ...ebenen()];
+  }
+
+  // ---- Files -------------------------------------------------------------------------
+  function herunterladen(name, blob) {
+    const a = document.createElement('a');
+    a.href = URL.createObjectURL(blob);
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+  }
+
+  async function oeffnen() {
+    // A design replaces the practice's task for good: the student says so.
+    if (ansicht.uebung.aktiv && !(await box(3, texte.titel_bestaetigen, texte.uebung_beenden_fuer_entwurf,
+      [[texte.ja, true], [texte.nein, false]]))) return;
+    if (!(await aenderungenSichern())) return;
+    const wahl = $('dateiwahl');
+    wahl.value = '';
+    wahl.onchange = () => { if (wahl.files[0]) nacheinander(() => dateiLesen(wahl.files[0])); };
+    wahl.click();
+  }
+
+  async function dateiLesen(datei) {
+    if (datei.size > texte.hoechste_dateigroesse)
+      return befehl({b: 'oeffnen', name: datei.name, text: 'x'.repeat(texte.hoechste_dateigroesse + 1)});
+    const text = await datei.text();
+    return befehl({b: 'oeffnen', name: datei.name, text});
+  }
+
+  async function speichern(unter) {
+    let name = ansicht.datei;
+    if (unter || !name) {
+      name = prompt(texte.menue.SpeichernUnter.replace('…', ''), name || texte.unbenannt + '.zirkulon');
+      if (name === null) return;
+    }
+    const r = await befehl({b: 'speichern', name});
+    herunterladen(r.name, new Blob([r.text], {type: 'application/json'}));
+  }
+
+  // The picture ("Bild speichern…") drawn at a scale, as the desktop
+  // writes it.
+  function bildLeinwand(faktor) {
+    const n = m.ccall('zk_zeichnen', 'number', ['string'], ['bild']);
+    if (n < 0) return null;
+    const c = document.createElement('canvas');
+    c.width = texte.bild_breite * faktor;
+    c.height = texte.bild_hoehe * faktor;
+    const ctx = c.getContext('2d');
+    ctx.fillStyle = '#fff';
+    ctx.fillRect(0, 0, c.width, c.height);
+    ctx.setTransform(faktor, 0, 0, faktor, 0, 0);
+    Leinwand.abspielen(ctx, new Int32Array(m.HEAP32.buffer, m._zk_ops(), n).slice(), JSON.parse(rufen('zk_texte')),
+      texte.bild_breite, texte.bild_hoehe);
+    return c;
+  }
+
+  async function bildSpeichern() {
+    const c = bildLeinwand(2);
+    if (!c) return meldungenZeigen([{art: 2, titel: texte.fehler, text: texte.pixelbereich}]);
+    c.toBlob((blob) => herunterladen('zirkulon.png', blob), 'image/png');
+  }
+
+  function bildPixel(faktor) {
+    const c = bildLeinwand(faktor);
+    return {breite: c.width, hoehe: c.height, daten: Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data)};
+  }
+
+  // ---- Practice ------------------------------------------------------------------------
+  async function neueAufgabe() {
+    const nr = prompt(texte.menue.NeueAufgabe.replace('…', ''), '1');
+    if (nr === null) return;
+    await befehl({b: 'aufgabe', nummer: Number(nr)});
+  }
+
+  // ---- Size ---------------------------------------------------------------------------
+  function groesseAnpassen() {
+    skala = Math.min(innerWidth / BREITE, innerHeight / HOEHE);
+    const b = $('buehne');
+    b.style.transform = `scale(${skala})`;
+    b.style.left = Math.max(0, (innerWidth - BREITE * skala) / 2) + 'px';
+    b.style.top = Math.max(0, (innerHeight - HOEHE * skala) / 2) + 'px';
+    const f2 = $('fenster2');
+    Object.assign(f2.style, {left: (BREITE - texte.uebersicht_breite) / 2 + 'px', top: '0px',
+      width: texte.uebersicht_breite + 'px', height: Math.min(HOEHE, texte.uebersicht_hoehe) + 'px'});
+    if (gestartet) {
+      diagrammMalen();
+      if (ansicht.karte) karteMalen(ansicht.karte);
+      if (ansicht.uebersicht) malen($('uebersicht'), 'uebersicht', 1024, 768);
+    }
+  }
+
+  // ---- Start --------------------------------------------------------------------------
+  async function starten(modul) {
+    m = modul;
+    const t = JSON.parse(rufen('zk_tabelle'));
+    tabelle = t.controls;
+    texte = t.texte;
+    bauen();
+    menueleisteBauen();
+    zeigerEreignisse();
+    $('titel2').textContent = texte.uebersicht_titel;
+    $('B_ende2').textContent = texte.anzeige_schliessen;
+    $('B_ende2').addEventListener('click', uebersichtSchliessen);
+    $('fenster2').addEventListener('keydown', (e) => {
+      if (e.key === 'Escape') uebersichtSchliessen();
+    });
+    document.addEventListener('keydown', (e) => {
+      const strg = e.ctrlKey || e.metaKey;
+      if (!strg || dialogOffen) return;
+      const k = e.key.toLowerCase();
+      if (k === 'o') nacheinander(oeffnen);
+      else if (k === 's') nacheinander(() => speichern(e.shiftKey));
+      else return;
+      e.preventDefault();
+    });
+    // Drag and drop of a design file onto the window.
+    document.addEventListener('dragover', (e) => e.preventDefault());
+    document.addEventListener('drop', (e) => {
+      e.preventDefault();
+      const datei = e.dataTransfer.files[0];
+      if (!datei) return;
+      nacheinander(async () => {
+        if (ansicht.uebung.aktiv && !(await box(3, texte.titel_bestaetigen, texte.uebung_beenden_fuer_entwurf,
+          [[texte.ja, true], [texte.nein, false]]))) return;
+        if (await aenderungenSichern()) await dateiLesen(datei);
+      });
+    });
+    // Leaving or reloading the page with unsaved changes asks first.
+    window.addEventListener('beforeunload', (e) => {
+      if (ansicht && ansicht.geaendert) {
+        e.preventDefault();
+        e.returnValue = '';
+      }
+    });
+    window.addEventListener('resize', groesseAnpassen);
+    zeigen(undefined);
+    groesseAnpassen();
+    $('laden').remove();
+    // The information message; the chart stays white until OK.
+    await meldungenZeigen([{art: 0, titel: texte.titel_info, text: texte.start}]);
+    gestartet = true;
+    zeigen(undefined);
+    document.body.dataset.bereit = '1';
+  }
+
+  return {starten, befehl: (b) => nacheinander(() => befehl(b)), ansicht: () => ansicht, bild: bildPixel};
+})();
+
+ZirkulonModul().then((m) => Zirkulon.starten(m));

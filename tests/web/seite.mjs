@@ -1,0 +1,110 @@
+// Drives the web edition in Debian's headless Chromium: the helpers the
+// tests share. The page is the one HTML file the build writes, opened from
+// disk as a student would.
+import {chromium} from 'playwright-core';
+import fs from 'node:fs';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+
+const hier = path.dirname(fileURLToPath(import.meta.url));
+export const wurzel = path.resolve(hier, '../..');
+export const seitePfad = process.env.ZIRKULON_HTML || path.join(wurzel, 'build/web/zirkulon.html');
+export const programm = process.env.ZIRKULON_PROGRAMM || path.join(wurzel, 'build/default/src/zirkulon');
+
+const browserPfade = ['/usr/bin/chromium-headless-shell', '/usr/bin/chromium'];
+
+export async function browserStarten() {
+  const executablePath = browserPfade.find((p) => fs.existsSync(p));
+  if (!executablePath) throw new Error('no Chromium: install chromium-headless-shell');
+  return chromium.launch({executablePath, args: ['--no-sandbox', '--font-render-hinting=none']});
+}
+
+// The page opened at a viewport size, its start message confirmed, ready.
+export async function oeffnen(browser, {breite = 1280, hoehe = 900, skala = 1} = {}) {
+  const kontext = await browser.newContext({viewport: {width: breite, height: hoehe}, deviceScaleFactor: skala,
+    acceptDownloads: true});
+  const page = await kontext.newPage();
+  const fehler = [];
+  page.on('pageerror', (e) => fehler.push(e.message));
+  page.on('console', (m) => { if (m.type() === 'error') fehler.push(m.text()); });
+  // Nothing may come from a network.
+  const anfragen = [];
+  page.on('request', (r) => { if (!r.url().startsWith('file:') && !r.url().startsWith('data:') && !r.url().startsWith('blob:')) anfragen.push(r.url()); });
+  await page.goto('file://' + seitePfad);
+  await meldungBestaetigen(page, 'Z I R K U L O N');
+  await page.waitForSelector('body[data-bereit="1"]');
+  return {page, kontext, fehler, anfragen};
+}
+
+// The text of the open message box, confirmed with its first (or the
+// named) button.
+export async function meldungBestaetigen(page, erwartet, knopf) {
+  const d = page.locator('#meldung[open]');
+  await d.waitFor();
+  const text = await page.locator('#meldung_text').textContent();
+  if (erwartet && !(erwartet instanceof RegExp ? erwartet.test(text) : text.includes(erwartet)))
+    throw new Error(`message "${text}" is not ${erwartet}`);
+  if (knopf) await page.locator('#meldung_knoepfe button', {hasText: knopf}).click();
+  else await page.locator('#meldung_knoepfe button').first().click();
+  await page.locator('#meldung[open]').waitFor({state: 'detached'}).catch(() => {});
+  await page.waitForFunction(() => !document.querySelector('#meldung').open);
+  return text;
+}
+
+export const offeneMeldung = (page) => page.evaluate(() =>
+  document.querySelector('#meldung').open ? document.querySelector('#meldung_text').textContent : null);
+
+// Types into a field as a user does: select all, type, Enter.
+export async function tippen(page, id, text) {
+  const f = page.locator('#' + id);
+  await f.click();
+  await f.press('Control+a');
+  await f.type(text);
+  await f.press('Enter');
+}
+
+export async function klicken(page, id) {
+  await page.locator('#' + id).click();
+}
+
+// The start example: impedances, normalised, as the fields come.
+export async function startbeispiel(page) {
+  await page.locator('#RG_z_be_0').check();
+  await page.locator('#B_ein').waitFor({state: 'visible'});
+}
+
+// The pixels of a canvas in drawing coordinates at scale 1 (the page is
+// opened at device scale 1, so the canvas holds the window's scale).
+export async function leinwandPixel(page, id) {
+  return page.evaluate((id) => {
+    const c = document.getElementById(id);
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height);
+    return {breite: c.width, hoehe: c.height, daten: Array.from(d.data)};
+  }, id);
+}
+
+// A PNG file's pixels, decoded by the browser.
+export async function pngPixel(page, datei) {
+  const url = 'data:image/png;base64,' + fs.readFileSync(datei).toString('base64');
+  return page.evaluate(async (url) => {
+    const img = new Image();
+    img.src = url;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width;
+    c.height = img.height;
+    const ctx = c.getContext('2d');
+    ctx.drawImage(img, 0, 0);
+    return {breite: c.width, hoehe: c.height, daten: Array.from(ctx.getImageData(0, 0, c.width, c.height).data)};
+  }, url);
+}
+
+// The page's picture ("Bild speichern…") at scale 1, as pixels.
+export async function seitenBild(page) {
+  return page.evaluate(() => Zirkulon.bild(1));
+}
+
+export function pixel(bild, x, y) {
+  const i = 4 * (y * bild.breite + x);
+  return [bild.daten[i], bild.daten[i + 1], bild.daten[i + 2]];
+}
