@@ -1,6 +1,8 @@
 // The browser page's way into the model: commands in as JSON, the view's
 // state and the drawings out. The page keeps no state of the program's
 // own; it shows what these calls return and sends what the user does.
+#include "web/bruecke.h"
+
 #include <emscripten/emscripten.h>
 
 #include <nlohmann/json.hpp>
@@ -23,27 +25,15 @@
 #include "core/response/texte.h"
 #include "core/schematics/schaltbild.h"
 #include "core/state/startup.h"
-#include "web/browser_canvas.h"
 
 namespace zirkulon {
-namespace {
-
-using json = nlohmann::json;
-
-struct Programm {
-  Sitzung s;
-  unsigned was = 0;
-  BrowserCanvas leinwand;
-  std::string antwort;
-  Programm() {
-    s.beobachten([this](unsigned w) { was |= w; });
-  }
-};
 
 Programm& programm() {
   static Programm p;
   return p;
 }
+
+namespace {
 
 json meldungen_json(const Meldungen& m) {
   json a = json::array();
@@ -176,7 +166,7 @@ json befehl(Programm& p, const json& b) {
     s.loesung_zeigen();
   } else if (n == "uebung_ende") {
     s.uebung_beenden();
-  } else {
+  } else if (!uebung_befehl(s, n, b, r, m) && !frequenzgang_befehl(s, n, b, r, m)) {
     r["ok"] = false;
   }
   r["meldungen"] = meldungen_json(m);
@@ -289,6 +279,7 @@ json ansicht_json(const Sitzung& s) {
                      {"laengs_art", static_cast<int>(u.antwort->laengs_art)},
                      {"quer_art", static_cast<int>(u.antwort->quer_art)}};
   v["uebung"] = uj;
+  frequenzgang_ansicht(s, v);
   return v;
 }
 
@@ -365,6 +356,8 @@ json tabelle_json() {
                 {"bild_hoehe", kBildHoehe},
                 {"uebersicht_breite", kForm2Breite},
                 {"uebersicht_hoehe", kForm2Hoehe}};
+  uebung_texte(texte);
+  frequenzgang_texte(texte);
   return {{"controls", t}, {"texte", texte}};
 }
 
@@ -408,6 +401,7 @@ EMSCRIPTEN_KEEPALIVE int zk_zeichnen(const char* flaeche) {
       karte_zeichnen(s.zustand(), c, k, k == s.karte() ? s.karte_normiert() : s.ausgabe_normiert(), 0, 0, werte);
     } else if (f == "bild") {
       bild_zeichnen(s.zustand(), c, s.bildinhalt(), s.ausgabe_normiert());
+    } else if (uebung_zeichnen(s, f, c) || frequenzgang_zeichnen(s, f, c)) {
     } else if (f == "uebersicht") {
       c.font = Font{"Tahoma", -11, clBlack, false};
       c.brush = {clWhite, BrushStyle::Solid};

@@ -21,6 +21,9 @@ const Zirkulon = (() => {
   let dialogOffen = false;
   // Commands run one after another, each with its messages answered.
   let kette = Promise.resolve();
+  // The further windows (practice, response): each registers itself with
+  // Zirkulon.fenster before the start and is built and shown with the rest.
+  const weitere = [];
 
   const farbe = (f) => `rgb(${f & 255},${(f >>> 8) & 255},${(f >>> 16) & 255})`;
   const $ = (id) => document.getElementById(id);
@@ -286,6 +289,7 @@ const Zirkulon = (() => {
     if (was === undefined || (was & WAS.karte)) if (ansicht.karte) karteMalen(ansicht.karte);
     uebersichtZeigen(was);
     ablesungVerbergen();
+    for (const f of weitere) if (f.zeigen) f.zeigen(was, ansicht);
   }
 
   function aktivSetzen(w, an) {
@@ -556,7 +560,9 @@ const Zirkulon = (() => {
       {text: t.BildSpeichern, tun: bildSpeichern},
       '-',
       {text: t.Ansicht, unter: ansichtMenue},
-      {text: t.Uebung, unter: () => [{text: t.NeueAufgabe, tun: neueAufgabe}]},
+      {text: t.Frequenzgang, aus: !ansicht.menue.Frequenzgang, tun: () => menuePunkt('Frequenzgang')},
+      {text: t.Uebung, unter: () => [{text: t.NeueAufgabe, tun: () => haken('neueAufgabe')},
+        {text: t.Uebungsblatt, aus: !ansicht.menue.Uebungsblatt, tun: () => haken('uebungsblatt')}]},
       '-',
       {text: t.Ueber, tun: () => meldungenZeigen([{art: 0, titel: texte.titel_info, text: texte.ueber}])},
     ];
@@ -633,12 +639,17 @@ const Zirkulon = (() => {
     return {breite: c.width, hoehe: c.height, daten: Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data)};
   }
 
-  // ---- Practice ------------------------------------------------------------------------
-  async function neueAufgabe() {
-    const nr = prompt(texte.menue.NeueAufgabe.replace('…', ''), '1');
-    if (nr === null) return;
-    await befehl({b: 'aufgabe', nummer: Number(nr)});
+  // A menu item that a further window answers.
+  function haken(name) {
+    for (const f of weitere) if (f[name]) return f[name]();
+    return Promise.resolve();
   }
+
+  // What a further window may use of the page.
+  const schnittstelle = {
+    befehl, nacheinander, box, meldungenZeigen, malen, $,
+    texte: () => texte, ansicht: () => ansicht, skala: () => skala, herunterladen,
+  };
 
   // ---- Size ---------------------------------------------------------------------------
   function groesseAnpassen() {
@@ -650,6 +661,7 @@ const Zirkulon = (() => {
     const f2 = $('fenster2');
     Object.assign(f2.style, {left: (BREITE - texte.uebersicht_breite) / 2 + 'px', top: '0px',
       width: texte.uebersicht_breite + 'px', height: Math.min(HOEHE, texte.uebersicht_hoehe) + 'px'});
+    for (const f of weitere) if (f.groesse) f.groesse();
     if (gestartet) {
       diagrammMalen();
       if (ansicht.karte) karteMalen(ansicht.karte);
@@ -664,6 +676,7 @@ const Zirkulon = (() => {
     tabelle = t.controls;
     texte = t.texte;
     bauen();
+    for (const f of weitere) if (f.bauen) f.bauen(schnittstelle);
     menueleisteBauen();
     zeigerEreignisse();
     $('titel2').textContent = texte.uebersicht_titel;
@@ -711,7 +724,7 @@ const Zirkulon = (() => {
     document.body.dataset.bereit = '1';
   }
 
-  return {starten, befehl: (b) => nacheinander(() => befehl(b)), ansicht: () => ansicht, bild: bildPixel};
+  return {starten, befehl: (b) => nacheinander(() => befehl(b)), ansicht: () => ansicht, bild: bildPixel,
+    fenster: (f) => weitere.push(f)};
 })();
 
-ZirkulonModul().then((m) => Zirkulon.starten(m));

@@ -1,0 +1,4 @@
+// The response window.
+'use strict';
+
+Zirkulon.fenster({});

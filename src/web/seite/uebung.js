@@ -1,0 +1,4 @@
+// The practice window and the exercise sheet.
+'use strict';
+
+Zirkulon.fenster({});
