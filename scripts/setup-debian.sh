@@ -11,7 +11,7 @@ pakete=(
   fonts-liberation
   xvfb xauth xdotool imagemagick librsvg2-bin poppler-utils
   dpkg-dev desktop-file-utils appstream
-  nlohmann-json3-dev emscripten node-acorn
+  nlohmann-json3-dev emscripten node-acorn npm chromium-headless-shell
 )
 
 fehlend=()

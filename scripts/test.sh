@@ -2,12 +2,13 @@
 # Installs what is missing, then builds and runs every test: the normal
 # suite (with the end-to-end test under Xvfb), the same suite built with
 # AddressSanitizer and UndefinedBehaviorSanitizer, bounded fuzz runs of
-# the number reader and the design file reader, and every core source
-# compiled with emscripten. Prints a summary; fails if any part fails.
+# the number reader and the design file reader, and the web edition built
+# with emscripten and tested in headless Chromium. Prints a summary; fails
+# if any part fails.
 #
 # On two cores the parts overlap where one leaves a core idle: the sanitizer
 # build runs beside the normal tests (which wait on windows much of the
-# time), the emscripten compile beside the rest of the sanitizer build, the
+# time), the web edition beside the rest of the sanitizer build, the
 # fuzz targets' build and the fuzz runs beside the sanitizer tests. Each
 # part's output is printed whole when it ends.
 set -uo pipefail
@@ -62,6 +63,14 @@ fuzz_bauen() {
   bauen fuzz
 }
 
+# The web edition: its one HTML file built, then driven in Debian's
+# headless Chromium by the tests in tests/web (their driver comes from the
+# npm registry, pinned by the lock file).
+web() {
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error) && bauen web &&
+    node --test tests/web/*.test.mjs
+}
+
 fuzz() {  # target, seed corpus
   local korpus
   korpus=$(mktemp -d)
@@ -86,8 +95,10 @@ fi
 beginnen "sanitizer build (ASan + UBSan)" bauen asan
 asan_bau=$LETZTER
 [ "$normal_ok" -eq 0 ] && warten "$normal_tests"
-beginnen "core compiled with emscripten" scripts/emscripten-core.sh
-emscripten=$LETZTER
+if [ "$normal_ok" -eq 0 ]; then
+  beginnen "web edition: built with emscripten, tested in headless Chromium" web
+  web_teil=$LETZTER
+fi
 warten "$asan_bau"
 asan_ok=$?
 
@@ -110,7 +121,7 @@ if [ "$fuzz_ok" -eq 0 ]; then
   warten "$fuzz1"
   warten "$fuzz2"
 fi
-warten "$emscripten"
+[ "$normal_ok" -eq 0 ] && warten "$web_teil"
 
 echo
 echo "=== Summary"

@@ -30,6 +30,13 @@ export async function oeffnen(browser, {breite = 1280, hoehe = 900, skala = 1} =
   // Nothing may come from a network.
   const anfragen = [];
   page.on('request', (r) => { if (!r.url().startsWith('file:') && !r.url().startsWith('data:') && !r.url().startsWith('blob:')) anfragen.push(r.url()); });
+  await page.addInitScript(() => {
+    window.base64 = (bytes) => {
+      let s = '';
+      for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+      return btoa(s);
+    };
+  });
   await page.goto('file://' + seitePfad);
   await meldungBestaetigen(page, 'Z I R K U L O N');
   await page.waitForSelector('body[data-bereit="1"]');
@@ -57,7 +64,7 @@ export const offeneMeldung = (page) => page.evaluate(() =>
 // Types into a field as a user does: select all, type, Enter.
 export async function tippen(page, id, text) {
   const f = page.locator('#' + id);
-  await f.click();
+  await f.focus();
   await f.press('Control+a');
   await f.type(text);
   await f.press('Enter');
@@ -78,9 +85,8 @@ export async function startbeispiel(page) {
 export async function leinwandPixel(page, id) {
   return page.evaluate((id) => {
     const c = document.getElementById(id);
-    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height);
-    return {breite: c.width, hoehe: c.height, daten: Array.from(d.data)};
-  }, id);
+    return {breite: c.width, hoehe: c.height, daten: base64(c.getContext('2d').getImageData(0, 0, c.width, c.height).data)};
+  }, id).then(auspacken);
 }
 
 // A PNG file's pixels, decoded by the browser.
@@ -95,14 +101,21 @@ export async function pngPixel(page, datei) {
     c.height = img.height;
     const ctx = c.getContext('2d');
     ctx.drawImage(img, 0, 0);
-    return {breite: c.width, hoehe: c.height, daten: Array.from(ctx.getImageData(0, 0, c.width, c.height).data)};
-  }, url);
+    return {breite: c.width, hoehe: c.height, daten: base64(ctx.getImageData(0, 0, c.width, c.height).data)};
+  }, url).then(auspacken);
 }
 
 // The page's picture ("Bild speichern…") at scale 1, as pixels.
 export async function seitenBild(page) {
-  return page.evaluate(() => Zirkulon.bild(1));
+  return page.evaluate(() => {
+    const b = Zirkulon.bild(1);
+    return {breite: b.breite, hoehe: b.hoehe, daten: base64(b.daten)};
+  }).then(auspacken);
 }
+
+// Pixels cross from the page as base64: an array of numbers would be
+// slow for a whole picture.
+const auspacken = (b) => ({breite: b.breite, hoehe: b.hoehe, daten: Buffer.from(b.daten, 'base64')});
 
 export function pixel(bild, x, y) {
   const i = 4 * (y * bild.breite + x);

@@ -1,5 +1,7 @@
 #include "core/export/bildinhalt.h"
 
+#include <vector>
+
 #include "core/analysis/toleranz.h"
 #include "core/chart/diagramm.h"
 #include "core/chart/markieren.h"
@@ -62,6 +64,75 @@ std::string bild_unterschrift(const Zustand& z, bool normiert) {
                                        format_f(z.X_ein, 5), format_e(z.Rb, 5));
 }
 
+namespace {
+
+// A canvas drawn at an offset on another: the card keeps its colours,
+// which it draws only at its own origin.
+class Versetzt : public Canvas {
+ public:
+  Versetzt(Canvas& ziel, int dx, int dy) : z_(ziel), dx_(dx), dy_(dy) {
+    pen = z_.pen;
+    brush = z_.brush;
+    font = z_.font;
+  }
+  ~Versetzt() override { zurueck(); }
+  void Rectangle(int x1, int y1, int x2, int y2) override {
+    hin();
+    z_.Rectangle(x1 + dx_, y1 + dy_, x2 + dx_, y2 + dy_);
+    zurueck();
+  }
+  void Ellipse(int x1, int y1, int x2, int y2) override {
+    hin();
+    z_.Ellipse(x1 + dx_, y1 + dy_, x2 + dx_, y2 + dy_);
+    zurueck();
+  }
+  void Polygon(std::span<const Punkt> punkte) override {
+    std::vector<Punkt> p(punkte.begin(), punkte.end());
+    for (Punkt& q : p) q = {q.x + dx_, q.y + dy_};
+    hin();
+    z_.Polygon(p);
+    zurueck();
+  }
+  void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override {
+    hin();
+    z_.Arc(x1 + dx_, y1 + dy_, x2 + dx_, y2 + dy_, x3 + dx_, y3 + dy_, x4 + dx_, y4 + dy_);
+    zurueck();
+  }
+  void MoveTo(int x, int y) override {
+    Canvas::MoveTo(x, y);
+    z_.MoveTo(x + dx_, y + dy_);
+  }
+  void LineTo(int x, int y) override {
+    hin();
+    z_.LineTo(x + dx_, y + dy_);
+    zurueck();
+    pos_ = {x, y};
+  }
+  void TextOut(int x, int y, const std::string& t) override {
+    hin();
+    z_.TextOut(x + dx_, y + dy_, t);
+    zurueck();
+  }
+  void SetClipRect(int x1, int y1, int x2, int y2) override { z_.SetClipRect(x1 + dx_, y1 + dy_, x2 + dx_, y2 + dy_); }
+  void RemoveClip() override { z_.RemoveClip(); }
+
+ private:
+  void hin() {
+    z_.pen = pen;
+    z_.brush = brush;
+    z_.font = font;
+  }
+  void zurueck() {
+    pen = z_.pen;
+    brush = z_.brush;
+    font = z_.font;
+  }
+  Canvas& z_;
+  int dx_, dy_;
+};
+
+}  // namespace
+
 void bild_zeichnen(const Zustand& z, Canvas& c, const Bildinhalt& b, bool normiert) {
   c.pen = {clWhite, 1, PenStyle::Solid};
   c.brush = {clWhite, BrushStyle::Solid};
@@ -71,7 +142,8 @@ void bild_zeichnen(const Zustand& z, Canvas& c, const Bildinhalt& b, bool normie
   const Font klein{"Tahoma", -11, clBlack, false};
   if (b.karte >= 1 && b.karte <= 4) {
     c.font = klein;
-    karte_zeichnen(z, c, b.karte, b.karte_normiert, kKarteLinks, kKarteOben, b.kartenwerte());
+    Versetzt karte(c, kKarteLinks, kKarteOben);
+    karte_zeichnen(z, karte, b.karte, b.karte_normiert, 0, 0, b.kartenwerte());
   }
   c.font = klein;
   c.brush.style = BrushStyle::Clear;

@@ -118,6 +118,9 @@ const Leinwand = (() => {
     let font = {name: 'Courier New', hoehe: -13, farbe: 0, fett: false};
     let geclippt = false;
     ctx.save();
+    // Lines of odd width lie on pixel centres, of even width on pixel
+    // edges, so both cover whole pixels as the desktop's do.
+    const o = () => (Math.max(1, stift.breite) % 2 === 1 || stift.art === 1 ? 0.5 : 0);
     const stiftSetzen = () => {
       if (stift.art === 1) return false;
       const w = Math.max(1, stift.breite);
@@ -137,8 +140,9 @@ const Leinwand = (() => {
     const polygonZeichnen = (pts) => {
       if (pts.length < 2) return;
       ctx.beginPath();
-      ctx.moveTo(pts[0][0] + 0.5, pts[0][1] + 0.5);
-      for (let i = 1; i < pts.length; ++i) ctx.lineTo(pts[i][0] + 0.5, pts[i][1] + 0.5);
+      const v = o();
+      ctx.moveTo(pts[0][0] + v, pts[0][1] + v);
+      for (let i = 1; i < pts.length; ++i) ctx.lineTo(pts[i][0] + v, pts[i][1] + v);
       ctx.closePath();
       fuellen('evenodd');
       if (stiftSetzen()) ctx.stroke();
@@ -164,7 +168,7 @@ const Leinwand = (() => {
             if (stift.art === 1) ctx.fillRect(b.l, b.t, b.w, b.h);
             else ctx.fillRect(b.l + 0.5, b.t + 0.5, b.w, b.h);
           }
-          if (stiftSetzen()) ctx.strokeRect(b.l + 0.5, b.t + 0.5, b.w, b.h);
+          if (stiftSetzen()) ctx.strokeRect(b.l + o(), b.t + o(), b.w, b.h);
           break;
         }
         case OP.ellipse: {
@@ -179,7 +183,7 @@ const Leinwand = (() => {
           if (cx + b.w / 2 < flaeche.l || cx - b.w / 2 > flaeche.r || cy + b.h / 2 < flaeche.t ||
               cy - b.h / 2 > flaeche.b) break;
           ctx.beginPath();
-          ctx.ellipse(cx + 0.5, cy + 0.5, b.w / 2, b.h / 2, 0, 0, 2 * Math.PI);
+          ctx.ellipse(cx + o(), cy + o(), b.w / 2, b.h / 2, 0, 0, 2 * Math.PI);
           fuellen('nonzero');
           if (stiftSetzen()) ctx.stroke();
           break;
@@ -211,14 +215,14 @@ const Leinwand = (() => {
           if (!stiftSetzen()) break;
           ctx.beginPath();
           if (sicher(x1, y1, x2, y2)) {
-            ctx.ellipse(cx + 0.5, cy + 0.5, a, bb, 0, -t3, -(t3 + spanne), true);
+            ctx.ellipse(cx + o(), cy + o(), a, bb, 0, -t3, -(t3 + spanne), true);
           } else {
             const pts = bogenpunkte(cx, cy, a, bb, t3, spanne);
             for (let j = 0; j + 1 < pts.length; ++j) {
               const s = streckeKappen([pts[j][0], pts[j][1], pts[j + 1][0], pts[j + 1][1]], flaeche);
               if (!s) continue;
-              ctx.moveTo(s[0] + 0.5, s[1] + 0.5);
-              ctx.lineTo(s[2] + 0.5, s[3] + 0.5);
+              ctx.moveTo(s[0] + o(), s[1] + o());
+              ctx.lineTo(s[2] + o(), s[3] + o());
             }
           }
           ctx.stroke();
@@ -229,8 +233,8 @@ const Leinwand = (() => {
           i += 4;
           if (!s || !stiftSetzen()) break;
           ctx.beginPath();
-          ctx.moveTo(s[0] + 0.5, s[1] + 0.5);
-          ctx.lineTo(s[2] + 0.5, s[3] + 0.5);
+          ctx.moveTo(s[0] + o(), s[1] + o());
+          ctx.lineTo(s[2] + o(), s[3] + o());
           ctx.stroke();
           break;
         }

@@ -636,7 +636,7 @@ const Zirkulon = (() => {
 
   function bildPixel(faktor) {
     const c = bildLeinwand(faktor);
-    return {breite: c.width, hoehe: c.height, daten: Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data)};
+    return {breite: c.width, hoehe: c.height, daten: c.getContext('2d').getImageData(0, 0, c.width, c.height).data};
   }
 
   // A menu item that a further window answers.
@@ -724,7 +724,29 @@ const Zirkulon = (() => {
     document.body.dataset.bereit = '1';
   }
 
+  // What a surface holds, for looking into the page from outside: its texts
+  // and how many markers it stamps.
+  function texteVon(flaeche) {
+    m.ccall('zk_zeichnen', 'number', ['string'], [flaeche]);
+    return JSON.parse(rufen('zk_texte'));
+  }
+  function opsVon(flaeche) {
+    const n = m.ccall('zk_zeichnen', 'number', ['string'], [flaeche]);
+    const ops = new Int32Array(m.HEAP32.buffer, m._zk_ops(), Math.max(0, n));
+    let marken = 0;
+    for (let i = 0; i < ops.length;) {
+      const code = ops[i++];
+      const laenge = {1: 3, 2: 2, 3: 4, 10: 4, 11: 4, 13: 8, 14: 4, 15: 3, 16: 4, 17: 0}[code];
+      if (code === 12) i += 1 + 2 * ops[i];
+      else if (code === 18) {
+        marken += ops[i + 1];
+        i += 2 + 2 * ops[i + 1];
+      } else i += laenge;
+    }
+    return {zahlen: n, marken};
+  }
+
   return {starten, befehl: (b) => nacheinander(() => befehl(b)), ansicht: () => ansicht, bild: bildPixel,
-    fenster: (f) => weitere.push(f)};
+    fenster: (f) => weitere.push(f), texteVon, opsVon, markerBei: (x, y) => m._zk_marker_bei(x, y)};
 })();
 

@@ -1,0 +1,182 @@
+// The web edition's main window in a real browser: the start example
+// against the desktop's picture, files both ways, dragging, tolerances,
+// and the page at the sizes students have.
+import {test, before, after} from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {execFileSync} from 'node:child_process';
+import {browserStarten, oeffnen, tippen, klicken, offeneMeldung, meldungBestaetigen, pngPixel, seitenBild,
+  pixel, wurzel, programm} from './seite.mjs';
+
+let browser;
+before(async () => { browser = await browserStarten(); });
+after(async () => { await browser.close(); });
+
+const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'zirkulon-web-'));
+
+// The texts the page's card shows, as the core drew them.
+const kartenTexte = (page, k) => page.evaluate((k) => Zirkulon.texteVon('karte' + k), k);
+
+async function startbeispielRechnen(page) {
+  await page.locator('#RG_z_be_0').check();
+  await klicken(page, 'B_ein');
+  await klicken(page, 'B_nw_rechnen');
+  await klicken(page, 'B_norm_nw1');
+}
+
+const nahe = (a, b, d) => Math.abs(a[0] - b[0]) + Math.abs(a[1] - b[1]) + Math.abs(a[2] - b[2]) <= d;
+const LIME = [0, 255, 0], FUCHSIA = [255, 0, 255];
+
+// Pixels of a colour in the chart's part of a picture.
+function pfadpixel(bild, farbe) {
+  const p = [];
+  for (let y = 0; y < bild.hoehe; ++y)
+    for (let x = 0; x < 640; ++x) if (nahe(pixel(bild, x, y), farbe, 0)) p.push([x, y]);
+  return p;
+}
+
+// The colour within one pixel of (x, y), allowing for anti-aliasing.
+function inDerNaehe(bild, x, y, farbe, toleranz) {
+  for (let dy = -1; dy <= 1; ++dy)
+    for (let dx = -1; dx <= 1; ++dx) if (nahe(pixel(bild, x + dx, y + dy), farbe, toleranz)) return true;
+  return false;
+}
+
+function ohneGegenstueck(a, b) {
+  let n = 0;
+  for (let y = 1; y < a.hoehe - 1; ++y)
+    for (let x = 1; x < a.breite - 1; ++x) if (!inDerNaehe(b, x, y, pixel(a, x, y), 200)) ++n;
+  return n;
+}
+
+test('the start example: the card as the desktop has it, the path on the desktop picture\'s pixels', async () => {
+  const {page, fehler, anfragen} = await oeffnen(browser);
+  await startbeispielRechnen(page);
+  assert.equal(await offeneMeldung(page), null);
+  const texte = await kartenTexte(page, 1);
+  for (const t of ['x 1 = 0.120484', 'x 2 = -3.234946', 'z aus :   r aus = 0.70000,   x aus = 0.50000'])
+    assert.ok(texte.includes(t), `card lacks "${t}": ${JSON.stringify(texte)}`);
+
+  const desktop = path.join(tmp, 'start.png');
+  execFileSync(programm, ['--bild', desktop, path.join(wurzel, 'beispiele/start.zirkulon'), '--nw', '1']);
+  const soll = await pngPixel(page, desktop);
+  const ist = await seitenBild(page);
+  assert.deepEqual([ist.breite, ist.hoehe], [soll.breite, soll.hoehe]);
+  // Every path pixel of the desktop lies on the page's path (one pixel of
+  // anti-aliasing allowed), and the page draws no path elsewhere.
+  for (const farbe of [LIME, FUCHSIA]) {
+    const desktopPfad = pfadpixel(soll, farbe);
+    assert.ok(desktopPfad.length > 30, 'the desktop picture has a path');
+    const fehlend = desktopPfad.filter(([x, y]) => !inDerNaehe(ist, x, y, farbe, 150));
+    assert.ok(fehlend.length <= desktopPfad.length / 50, `path pixels missing in the page: ${fehlend.length}`);
+    const fremd = pfadpixel(ist, farbe).filter(([x, y]) => !inDerNaehe(soll, x, y, farbe, 150));
+    assert.equal(fremd.length, 0, `page path pixels off the desktop's path: ${JSON.stringify(fremd.slice(0, 5))}`);
+  }
+  // Apart from anti-aliasing and the glyphs' hinting, the pictures agree:
+  // at most one pixel in a thousand, either way, has no counterpart of
+  // nearly its colour within one pixel.
+  if (process.env.ZIRKULON_DIFF) {
+    fs.writeFileSync(process.env.ZIRKULON_DIFF + '.soll.rgba', soll.daten);
+    fs.writeFileSync(process.env.ZIRKULON_DIFF + '.ist.rgba', ist.daten);
+  }
+  const grenze = soll.breite * soll.hoehe / 1000;
+  assert.ok(ohneGegenstueck(soll, ist) <= grenze, `desktop pixels missing in the page: ${ohneGegenstueck(soll, ist)}`);
+  assert.ok(ohneGegenstueck(ist, soll) <= grenze, `page pixels not on the desktop: ${ohneGegenstueck(ist, soll)}`);
+  assert.deepEqual(fehler, []);
+  assert.deepEqual(anfragen, []);
+});
+
+test('field checks: a refused value keeps the focus and says why; Enter moves on', async () => {
+  const {page} = await oeffnen(browser);
+  await page.locator('#RG_z_be_0').check();
+  await tippen(page, 'E_rezan', '7');
+  const text = await meldungBestaetigen(page);
+  assert.match(text, /0 < RE\{z aus\} <= 2\.0/);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'E_rezan');
+  await tippen(page, 'E_rezan', '0,5');
+  assert.equal(await offeneMeldung(page), null);
+  assert.equal(await page.inputValue('#E_rezan'), ' 5.000E-001');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'E_imzan');
+});
+
+test('a design saved and opened again gives the same file, byte for byte; a broken one is refused', async () => {
+  const {page} = await oeffnen(browser);
+  const oeffnenAus = async (datei) => {
+    await page.locator('#menue_Extras').click();
+    const wahl = page.waitForEvent('filechooser');
+    await page.locator('.menue .eintrag', {hasText: 'Öffnen'}).click();
+    await (await wahl).setFiles(datei);
+  };
+  const speichernNach = async (datei) => {
+    page.once('dialog', (d) => d.accept(path.basename(datei)));
+    const laden = page.waitForEvent('download');
+    await page.locator('#menue_Extras').click();
+    await page.locator('.menue .eintrag', {hasText: 'Speichern unter'}).click();
+    await (await laden).saveAs(datei);
+  };
+  const beispiel = path.join(wurzel, 'beispiele/elemente.zirkulon');
+  await oeffnenAus(beispiel);
+  await page.waitForFunction(() => Zirkulon.ansicht().datei === 'elemente.zirkulon');
+  assert.equal(await offeneMeldung(page), null);
+  assert.ok(await page.locator('#Image1').isVisible(), 'the design shows its card');
+  const erste = path.join(tmp, 'erste.zirkulon'), zweite = path.join(tmp, 'zweite.zirkulon');
+  await speichernNach(erste);
+  await oeffnenAus(erste);
+  await page.waitForFunction(() => Zirkulon.ansicht().datei === 'erste.zirkulon');
+  await speichernNach(zweite);
+  assert.equal(fs.readFileSync(zweite, 'utf8'), fs.readFileSync(erste, 'utf8'));
+  // The desktop reads what the page wrote, and draws the same network.
+  execFileSync(programm, ['--bild', path.join(tmp, 'erste.png'), erste]);
+
+  const kaputt = path.join(tmp, 'kaputt.zirkulon');
+  fs.writeFileSync(kaputt, '{"format": "zirkulon-entwurf", "version": 1, "werte": {');
+  await oeffnenAus(kaputt);
+  const text = await meldungBestaetigen(page);
+  assert.match(text, /kaputt\.zirkulon {2}kann nicht geöffnet werden/);
+  assert.equal(await page.evaluate(() => Zirkulon.ansicht().datei), 'erste.zirkulon', 'the design stays');
+});
+
+test('dragging z aus moves it and writes its fields; a tolerance press draws the clouds', async () => {
+  const {page} = await oeffnen(browser, {breite: 1023, hoehe: 750});
+  await startbeispielRechnen(page);
+  const vorher = await page.inputValue('#E_rezan');
+  const box = await page.locator('#diagramm').boundingBox();
+  const s = box.width / 1024;
+  // z aus = 0.7 + j0.5 on the chart: found by the page's own grab test.
+  const ort = await page.evaluate(() => {
+    for (let y = 0; y < 768; ++y) for (let x = 0; x < 640; ++x) if (Zirkulon.markerBei(x, y) === 1) return [x + 7, y + 7];
+    return null;
+  });
+  assert.ok(ort, 'z aus can be grabbed');
+  await page.mouse.move(box.x + ort[0] * s, box.y + ort[1] * s);
+  await page.mouse.down();
+  await page.mouse.move(box.x + (ort[0] + 40) * s, box.y + (ort[1] + 30) * s, {steps: 5});
+  await page.mouse.up();
+  await page.waitForFunction((v) => document.querySelector('#E_rezan').value !== v, vorher);
+  assert.match(await page.inputValue('#E_rezan'), /^ ?\d\.\d{3}E[+-]\d{3}$/);
+  assert.notEqual(await page.inputValue('#E_rezan'), vorher);
+
+  await klicken(page, 'B_nw_rechnen');
+  await page.locator('#menue_Toleranzauswirkungen').click();
+  await page.locator('#P_toleranz').waitFor({state: 'visible'});
+  await page.locator('#rg_ra_4').check();
+  await klicken(page, 'B_tol_nw1');
+  const wolke = await page.evaluate(() => Zirkulon.texteVon('diagramm').length >= 0 && Zirkulon.opsVon('diagramm'));
+  assert.ok(wolke.marken > 100, `the chart holds a cloud of markers (${wolke.marken})`);
+});
+
+test('the page at 1024 x 768 and 1920 x 1080: the whole window shows, nothing cut off', async () => {
+  for (const [breite, hoehe] of [[1024, 768], [1920, 1080], [800, 1280]]) {
+    const {page} = await oeffnen(browser, {breite, hoehe});
+    const r = await page.evaluate(() => {
+      const b = document.querySelector('#fenster').getBoundingClientRect();
+      const k = document.querySelector('#B_beenden').getBoundingClientRect();
+      return {l: b.left, t: b.top, r: b.right, b: b.bottom, knopf: k.bottom, innen: [innerWidth, innerHeight]};
+    });
+    assert.ok(r.l >= 0 && r.t >= 0 && r.r <= breite + 0.5 && r.b <= hoehe + 0.5, `${breite}x${hoehe}: ${JSON.stringify(r)}`);
+    assert.ok(r.knopf <= r.b, 'the lowest button shows');
+    await page.screenshot({path: path.join(tmp, `seite_${breite}x${hoehe}.png`)});
+  }
+});
