@@ -518,8 +518,110 @@ const Zirkulon = (() => {
       leiste.appendChild(p);
     }
     document.addEventListener('pointerdown', (e) => {
-      if (offenesMenue && !e.target.closest('.menue') && !e.target.closest('.menueleiste')) menueSchliessen();
+      if (!e.target.closest('.menue') && !e.target.closest('.menueleiste')) {
+        if (offenesMenue) menueSchliessen();
+        leisteMarkieren(-1);
+      }
     });
+  }
+
+  // The menu bar by keyboard, as on the desktop: F10 highlights the first
+  // item that can be used; Left and Right move along the bar, Down, Enter
+  // or Space open a menu or choose an item; inside a menu Up, Down, Right
+  // into a submenu, Left back and Enter; Escape closes a menu, then leaves
+  // the bar.
+  let leiste = -1;
+  const leistenpunkte = () => Array.from(document.querySelectorAll('.menueleiste > .punkt'));
+  function leisteMarkieren(i) {
+    leistenpunkte().forEach((p, j) => p.classList.toggle('markiert', j === i));
+    leiste = i;
+  }
+  function leisteSchritt(richtung) {
+    const p = leistenpunkte();
+    for (let j = 1; j <= p.length; ++j) {
+      const i = (leiste + richtung * j + p.length * 2) % p.length;
+      if (!p[i].classList.contains('aus')) return i;
+    }
+    return leiste;
+  }
+  function menueTaste(e) {
+    if (dialogOffen) return false;
+    if (e.key === 'F10' && !e.shiftKey && !e.ctrlKey && !e.altKey) {
+      if (leiste >= 0 || offenesMenue) {
+        menueSchliessen();
+        leisteMarkieren(-1);
+      } else {
+        leisteMarkieren(-1);
+        leisteMarkieren(leisteSchritt(1));
+      }
+      return true;
+    }
+    if (leiste < 0) return false;
+    const menues = Array.from(document.querySelectorAll('.menue'));
+    const menue = menues[menues.length - 1];
+    if (menue) {
+      const eintraege = Array.from(menue.querySelectorAll(':scope > .eintrag'));
+      const jetzt = eintraege.findIndex((x) => x.classList.contains('aktiv'));
+      const setzen = (i) => eintraege.forEach((x, j) => x.classList.toggle('aktiv', j === i));
+      const schritt = (r) => {
+        for (let j = 1; j <= eintraege.length; ++j) {
+          const i = (jetzt + r * j + eintraege.length * 2) % eintraege.length;
+          if (!eintraege[i].classList.contains('aus')) return i;
+        }
+        return jetzt;
+      };
+      switch (e.key) {
+        case 'ArrowDown': setzen(schritt(1)); return true;
+        case 'ArrowUp': setzen(schritt(-1)); return true;
+        case 'ArrowRight':
+          if (jetzt >= 0 && eintraege[jetzt].classList.contains('unter')) {
+            eintraege[jetzt].dispatchEvent(new Event('pointerenter'));
+            const neu = document.querySelectorAll('.menue');
+            const erstes = neu[neu.length - 1].querySelector(':scope > .eintrag:not(.aus)');
+            if (erstes) erstes.classList.add('aktiv');
+          }
+          return true;
+        case 'ArrowLeft':
+          if (menues.length > 1) menue.remove();
+          return true;
+        case 'Enter':
+        case ' ':
+          if (jetzt >= 0) {
+            if (eintraege[jetzt].classList.contains('unter')) return menueTaste({key: 'ArrowRight'});
+            eintraege[jetzt].click();
+            leisteMarkieren(-1);
+          }
+          return true;
+        case 'Escape':
+          if (menues.length > 1) menue.remove();
+          else {
+            menueSchliessen();
+            leisteMarkieren(leiste);
+          }
+          return true;
+        default: return true;
+      }
+    }
+    switch (e.key) {
+      case 'ArrowRight': leisteMarkieren(leisteSchritt(1)); return true;
+      case 'ArrowLeft': leisteMarkieren(leisteSchritt(-1)); return true;
+      case 'ArrowDown':
+      case 'Enter':
+      case ' ': {
+        const p = leistenpunkte()[leiste];
+        if (p.id === 'menue_Extras') {
+          p.click();
+          const erstes = document.querySelector('.menue > .eintrag:not(.aus)');
+          if (erstes) erstes.classList.add('aktiv');
+        } else {
+          leisteMarkieren(-1);
+          p.click();
+        }
+        return true;
+      }
+      case 'Escape': leisteMarkieren(-1); return true;
+      default: return false;
+    }
   }
 
   async function menuePunkt(name) {
@@ -686,6 +788,13 @@ const Zirkulon = (() => {
       if (e.key === 'Escape') uebersichtSchliessen();
     });
     document.addEventListener('keydown', (e) => {
+      if (menueTaste(e)) {
+        e.preventDefault();
+        e.stopPropagation();
+        return;
+      }
+    }, true);
+    document.addEventListener('keydown', (e) => {
       const strg = e.ctrlKey || e.metaKey;
       if (!strg || dialogOffen) return;
       const k = e.key.toLowerCase();
@@ -717,10 +826,13 @@ const Zirkulon = (() => {
     zeigen(undefined);
     groesseAnpassen();
     $('laden').remove();
+    performance.mark('zirkulon-fenster');
     // The information message; the chart stays white until OK.
     await meldungenZeigen([{art: 0, titel: texte.titel_info, text: texte.start}]);
     gestartet = true;
+    const t0 = performance.now();
     zeigen(undefined);
+    document.body.dataset.diagrammMs = String(performance.now() - t0);
     document.body.dataset.bereit = '1';
   }
 
@@ -747,6 +859,15 @@ const Zirkulon = (() => {
   }
 
   return {starten, befehl: (b) => nacheinander(() => befehl(b)), ansicht: () => ansicht, bild: bildPixel,
-    fenster: (f) => weitere.push(f), texteVon, opsVon, markerBei: (x, y) => m._zk_marker_bei(x, y)};
+    fenster: (f) => weitere.push(f), texteVon, opsVon, markerBei: (x, y) => m._zk_marker_bei(x, y),
+    // A command and all the drawing it causes, synchronously, in ms: for
+    // the benchmark page.
+    messen: (b) => {
+      const t0 = performance.now();
+      const r = roh(b);
+      zeigen(r.was);
+      return performance.now() - t0;
+    },
+    speicher: () => m.HEAP8.buffer.byteLength};
 })();
 

@@ -1,0 +1,56 @@
+// The web edition's speed on this machine, in Debian's headless Chromium:
+// the page ready with its chart, a drag step, a tolerance press, the file's
+// size and the page's memory during the press. Medians of repeated runs.
+// Usage: node bench/web/messen.mjs   (after building the web preset and
+// `cd tests/web && npm ci`)
+import fs from 'node:fs';
+import {browserStarten, oeffnen, seitePfad} from '../../tests/web/seite.mjs';
+
+const median = (a) => [...a].sort((x, y) => x - y)[Math.floor(a.length / 2)];
+const browser = await browserStarten();
+const ergebnis = {};
+try {
+  // Ready: the module compiled and the window built (until the start
+  // message), plus drawing the chart after it.
+  const bereit = [];
+  for (let i = 0; i < 5; ++i) {
+    const {page, kontext} = await oeffnen(browser, {breite: 1280, hoehe: 900});
+    const fenster = await page.evaluate(() => performance.getEntriesByName('zirkulon-fenster')[0].startTime);
+    const diagramm = Number(await page.evaluate(() => document.body.dataset.diagrammMs));
+    bereit.push(fenster + diagramm);
+    await kontext.close();
+  }
+  ergebnis['page ready, chart drawn (ms)'] = median(bereit);
+
+  const {page} = await oeffnen(browser, {breite: 1280, hoehe: 900});
+  const befehle = [{b: 'gruppe', name: 'RG_z_be', index: 0}, {b: 'klick', name: 'B_ein'},
+    {b: 'klick', name: 'B_nw_rechnen'}, {b: 'klick', name: 'B_norm_nw1'}];
+  for (const b of befehle) await page.evaluate((b) => Zirkulon.messen(b), b);
+  // A drag of z aus in 60 steps, each with its drawing.
+  const zug = await page.evaluate(() => {
+    const t = [];
+    for (let i = 0; i < 60; ++i) t.push(Zirkulon.messen({b: 'ziehen', welcher: 1, x: 250 + i, y: 200 + (i % 7), los: false}));
+    Zirkulon.messen({b: 'ziehen', welcher: 1, x: 310, y: 205, los: true});
+    return t;
+  });
+  ergebnis['drag step, median / max (ms)'] = [median(zug), Math.max(...zug)];
+  for (const b of [{b: 'klick', name: 'B_nw_rechnen'}, {b: 'menue', name: 'Toleranzauswirkungen'},
+    ...['rg_f', 'rg_ra', 'rg_xa', 'rg_x1', 'rg_x2'].map((name) => ({b: 'gruppe', name, index: 4}))])
+    await page.evaluate((b) => Zirkulon.messen(b), b);
+  const druck = [];
+  let speicher = 0;
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Performance.enable');
+  for (let i = 0; i < 5; ++i) {
+    druck.push(await page.evaluate((k) => Zirkulon.messen({b: 'klick', name: 'B_tol_nw' + k}), 1 + (i % 2)));
+    const m = (await cdp.send('Performance.getMetrics')).metrics;
+    const js = m.find((x) => x.name === 'JSHeapTotalSize').value;
+    speicher = Math.max(speicher, js + await page.evaluate(() => Zirkulon.speicher()));
+  }
+  ergebnis['tolerance press, all groups 10 % (ms)'] = median(druck);
+  ergebnis['memory: JS heap + WebAssembly memory (MB)'] = Math.round(speicher / 1e5) / 10;
+  ergebnis['zirkulon.html (MB)'] = Math.round(fs.statSync(seitePfad).size / 1e4) / 100;
+} finally {
+  await browser.close();
+}
+for (const [k, v] of Object.entries(ergebnis)) console.log(`${k.padEnd(45)} ${Array.isArray(v) ? v.map((x) => x.toFixed(1)).join(' / ') : typeof v === 'number' ? v.toFixed(1) : v}`);
