@@ -474,7 +474,9 @@ const Zirkulon = (() => {
       if (it.unter) {
         e.addEventListener('pointerenter', () => {
           const r = e.getBoundingClientRect();
-          menueOeffnen(it.unter(), r.right - 2, r.top - 3, ebene + 1);
+          const u = menueOeffnen(it.unter(), r.right - 2, r.top - 3, ebene + 1);
+          // Without room on the right, a submenu opens to the left.
+          if (r.right - 2 + u.offsetWidth > innerWidth) u.style.left = Math.max(0, r.left - u.offsetWidth + 2) + 'px';
         });
       } else {
         e.addEventListener('pointerenter', () => {
@@ -855,7 +857,10 @@ const Zirkulon = (() => {
         i += 2 + 2 * ops[i + 1];
       } else i += laenge;
     }
-    return {zahlen: n, marken};
+    // A checksum of the whole drawing, to tell two drawings apart.
+    let pruef = 2166136261;
+    for (let i = 0; i < ops.length; ++i) pruef = Math.imul(pruef ^ ops[i], 16777619) >>> 0;
+    return {zahlen: n, marken, pruef};
   }
 
   return {starten, befehl: (b) => nacheinander(() => befehl(b)), ansicht: () => ansicht, bild: bildPixel,

@@ -1,0 +1,99 @@
+// The web edition's views beyond entry: the overview, the layers and
+// lecture-hall choices, step by step, the readout and the ratios, each
+// reached through the page as a user reaches it.
+import {test, before, after} from 'node:test';
+import assert from 'node:assert/strict';
+import {browserStarten, oeffnen, klicken, offeneMeldung, meldungBestaetigen} from './seite.mjs';
+
+let browser;
+before(async () => { browser = await browserStarten(); });
+after(async () => { await browser.close(); });
+
+async function gerechnet(page, nw = 1) {
+  await page.locator('#RG_z_be_0').check();
+  await klicken(page, 'B_ein');
+  await klicken(page, 'B_nw_rechnen');
+  await klicken(page, 'B_norm_nw' + nw);
+}
+
+async function ansichtMenue(page, text) {
+  await page.locator('#menue_Extras').click();
+  await page.locator('.menue .eintrag', {hasText: 'Ansicht'}).hover();
+  await page.locator('.menue .eintrag', {hasText: text}).click();
+}
+
+test('the overview: only after computing, all four cards, closed by its button or Escape', async () => {
+  const {page, fehler} = await oeffnen(browser);
+  await page.locator('#menue_est1').click();
+  assert.match(await meldungBestaetigen(page), /erst\s+nach der Berechnung/);
+  assert.ok(await page.locator('#fenster2').isHidden());
+  await gerechnet(page);
+  for (const schliessen of [() => page.keyboard.press('Escape'), () => klicken(page, 'B_ende2')]) {
+    await page.locator('#menue_est1').click();
+    await page.locator('#fenster2').waitFor({state: 'visible'});
+    const texte = (await page.evaluate(() => Zirkulon.texteVon('uebersicht'))).join('\n');
+    for (const k of [1, 2, 3, 4]) assert.match(texte, new RegExp(`NW ${k}: TRAFO VON`));
+    await schliessen();
+    await page.locator('#fenster2').waitFor({state: 'hidden'});
+    assert.equal(await page.evaluate(() => Zirkulon.ansicht().uebersicht), false);
+  }
+  assert.deepEqual(fehler, []);
+});
+
+test('layers and lecture-hall choices change the chart, and off again it is as before', async () => {
+  const {page, fehler} = await oeffnen(browser);
+  await gerechnet(page);
+  const vorher = await page.evaluate(() => Zirkulon.opsVon('diagramm').pruef);
+  const texteVorher = await page.evaluate(() => Zirkulon.texteVon('diagramm'));
+  for (const [text, name] of [['Linien konstanter Güte', 'guete'], ['Stehwellenkreise', 'stehwelle'],
+    ['Anpassungskreise um z ein', 'anpassung'], ['Lösbarkeitsbereiche', 'bereiche'], ['Frequenzbahn im Diagramm', 'frequenzbahn'],
+    ['Alle Netzwerke im Diagramm', 'alle_netze'], ['Projektion', 'projektion']]) {
+    await ansichtMenue(page, text);
+    assert.equal(await page.evaluate((n) => Zirkulon.ansicht().ansicht[n], name), true, name);
+    assert.notEqual(await page.evaluate(() => Zirkulon.opsVon('diagramm').pruef), vorher, `${name} changes the chart`);
+    await ansichtMenue(page, text);
+    assert.equal(await page.evaluate(() => Zirkulon.opsVon('diagramm').pruef), vorher, `${name} off`);
+  }
+  assert.deepEqual(await page.evaluate(() => Zirkulon.texteVon('diagramm')), texteVorher);
+  assert.equal(await offeneMeldung(page), null);
+  assert.deepEqual(fehler, []);
+});
+
+test('step by step: the arrows grow the path and go back; another network ends the steps', async () => {
+  const {page} = await oeffnen(browser);
+  await gerechnet(page);
+  await ansichtMenue(page, 'Schritt für Schritt');
+  const stufe = () => page.evaluate(() => Zirkulon.ansicht().ansicht.schritte);
+  assert.equal(await stufe(), true);
+  const ganz = await page.evaluate(() => Zirkulon.opsVon('diagramm').pruef);
+  await page.keyboard.press('ArrowRight');
+  await page.waitForFunction(() => !Zirkulon.ansicht().ansicht.schritt_waechst);
+  const eins = await page.evaluate(() => Zirkulon.opsVon('diagramm').pruef);
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('ArrowLeft');
+  assert.equal(await page.evaluate(() => Zirkulon.opsVon('diagramm').pruef), eins, 'back to the first step');
+  assert.notEqual(eins, ganz);
+  await klicken(page, 'B_norm_nw2');
+  assert.equal(await stufe(), false);
+});
+
+test('the readout follows the pointer over the chart; the ratios of a network show their texts', async () => {
+  const {page} = await oeffnen(browser);
+  const box = await page.locator('#diagramm').boundingBox();
+  const s = box.width / 1024;
+  await page.mouse.move(box.x + 350 * s, box.y + 200 * s);
+  const a = page.locator('#ablesung');
+  await a.waitFor({state: 'visible'});
+  assert.match(await a.textContent(), /\d\.\d+/);
+  await page.mouse.move(box.x + 900 * s, box.y + 700 * s);
+  await a.waitFor({state: 'hidden'});
+
+  await gerechnet(page);
+  await page.locator('#menue_Signalverhaeltnisse').click();
+  await klicken(page, 'B_verh3');
+  assert.equal(await page.locator('#L_verh1').textContent(), 'Beim ausgewählten NW 3 gilt für ');
+  assert.match(await page.locator('#L1').textContent(), /\d/);
+  await klicken(page, 'B_verh_ende');
+  assert.ok(await page.locator('#p_verh').isHidden());
+});
