@@ -180,3 +180,24 @@ test('the page at 1024 x 768 and 1920 x 1080: the whole window shows, nothing cu
     await page.screenshot({path: path.join(tmp, `seite_${breite}x${hoehe}.png`)});
   }
 });
+
+test('a design dropped on the page opens; with unsaved changes, leaving the page asks first', async () => {
+  const {page} = await oeffnen(browser);
+  const text = fs.readFileSync(path.join(wurzel, 'beispiele/struktur1.zirkulon'), 'utf8');
+  const uebergabe = await page.evaluateHandle((text) => {
+    const dt = new DataTransfer();
+    dt.items.add(new File([text], 'struktur1.zirkulon'));
+    return dt;
+  }, text);
+  await page.dispatchEvent('#diagramm', 'drop', {dataTransfer: uebergabe});
+  await page.waitForFunction(() => Zirkulon.ansicht().datei === 'struktur1.zirkulon');
+  assert.equal(await page.evaluate(() => Zirkulon.ansicht().geaendert), false);
+  await page.evaluate(() => { document.title; });
+  await page.locator('#E_rezan').isVisible() && await tippen(page, 'E_rezan', '0,3');
+  await page.evaluate(() => Zirkulon.befehl({b: 'feld', feld: 0, text: '0.3'}));
+  assert.equal(await page.evaluate(() => Zirkulon.ansicht().geaendert), true);
+  assert.match(await page.title(), /^\*struktur1\.zirkulon –/);
+  const frage = new Promise((fertig) => page.once('dialog', (d) => { fertig(d.type()); d.dismiss(); }));
+  await page.close({runBeforeUnload: true});
+  assert.equal(await frage, 'beforeunload');
+});
