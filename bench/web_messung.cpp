@@ -2,9 +2,11 @@
 // under node, built with emscripten (scripts/web-zahlen.sh --messen), to
 // choose the web edition's Extended. Plain std::chrono; prints the mean of
 // repeated runs in milliseconds.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 #include "core/analysis/toleranz.h"
 #include "core/chart/diagramm.h"
@@ -38,21 +40,21 @@ class ZaehlCanvas : public Canvas {
   }
 };
 
-// Runs f until a second has passed (at least three times) and prints the
-// mean time of one run.
+// Runs f until a second has passed (at least five times) and prints the
+// fastest run and the median: on a shared machine the fastest is the one
+// least disturbed.
 void messen(const char* name, const std::function<void()>& f) {
   using Uhr = std::chrono::steady_clock;
   f();  // warm
-  int n = 0;
+  std::vector<double> ms;
   const Uhr::time_point beginn = Uhr::now();
-  Uhr::duration dauer{};
-  while (n < 3 || dauer < std::chrono::seconds(1)) {
+  while (ms.size() < 5 || Uhr::now() - beginn < std::chrono::seconds(1)) {
+    const Uhr::time_point t = Uhr::now();
     f();
-    ++n;
-    dauer = Uhr::now() - beginn;
+    ms.push_back(std::chrono::duration<double, std::milli>(Uhr::now() - t).count());
   }
-  const double ms = std::chrono::duration<double, std::milli>(dauer).count() / n;
-  std::printf("%-58s %10.3f ms  (%d runs)\n", name, ms, n);
+  std::sort(ms.begin(), ms.end());
+  std::printf("%-62s fastest %9.4f ms, median %9.4f ms (%zu runs)\n", name, ms.front(), ms[ms.size() / 2], ms.size());
 }
 
 // The start example computed, network 1 shown.
