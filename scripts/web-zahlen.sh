@@ -10,7 +10,7 @@
 #                                         under node (bench/web_messung.cpp)
 #
 # Objects are kept in build/web-zahlen/<type> and made again only when a
-# source or header under src/core, tests/support or tests/web is newer.
+# its source or a header under src/core or tests/support is newer.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 messen=0
@@ -31,11 +31,12 @@ rm -rf "$AUSGABE/include/nlohmann"
 cp -r /usr/include/nlohmann "$AUSGABE/include/nlohmann"
 ERWARTET=tests/web/zahlentafel.txt
 
-# Compiles one source into its object unless the object is newer than
-# every source and header it may read; the flags come in UFLAGS.
+# Compiles one source into its object unless the object is newer than the
+# source and every header it may read; the flags come in UFLAGS.
 uebersetzen() {
   local quelle=$1 obj=$2
-  if [ -f "$obj" ] && [ -z "$(find src/core tests/support tests/web bench/web_messung.cpp -newer "$obj" -print -quit)" ]; then
+  if [ -f "$obj" ] && [ ! "$quelle" -nt "$obj" ] &&
+    [ -z "$(find src/core tests/support -name '*.h' -newer "$obj" -print -quit)" ]; then
     return 0
   fi
   rm -f "$obj"

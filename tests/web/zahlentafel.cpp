@@ -324,7 +324,10 @@ void normwerte_zeigen() {
 int main() {
   for (const Entwurfsfall& f : entwurfsfaelle()) entwurf_zeigen(f);
   ziehen_zeigen();
-  for (const std::uint32_t nummer : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 4711u, 96316u, 123456u, 999999u, 1000000u})
+  std::vector<std::uint32_t> nummern;
+  for (std::uint32_t n = 0; n < 40; ++n) nummern.push_back(n);
+  for (const std::uint32_t n : {4711u, 96316u, 123456u, 999999u, 1000000u}) nummern.push_back(n);
+  for (const std::uint32_t nummer : nummern)
     for (const bool technisch : {false, true}) uebung_zeigen(nummer, technisch);
   normwerte_zeigen();
   return 0;
