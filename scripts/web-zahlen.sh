@@ -86,11 +86,14 @@ for typ in "${typen[@]}"; do
     continue
   }
   node "$ziel/zahlentafel.js" >"$ziel/zahlentafel.txt"
-  unterschiede=$(diff "$ERWARTET" "$ziel/zahlentafel.txt" | grep -c '^>')
-  if [ "$unterschiede" -eq 0 ]; then
+  # Lines of the expected file missing or changed, and lines printed instead.
+  erwartet_anders=$(diff "$ERWARTET" "$ziel/zahlentafel.txt" | grep -c '^<')
+  gedruckt_anders=$(diff "$ERWARTET" "$ziel/zahlentafel.txt" | grep -c '^>')
+  if [ "$erwartet_anders" -eq 0 ] && [ "$gedruckt_anders" -eq 0 ]; then
     echo "$typ: all $(wc -l <"$ERWARTET") lines equal ($(($(date +%s) - beginn)) s)"
   else
-    echo "$typ: $unterschiede of $(wc -l <"$ERWARTET") lines differ ($(($(date +%s) - beginn)) s):"
+    echo "$typ: $erwartet_anders of $(wc -l <"$ERWARTET") expected lines missing or changed," \
+      "$gedruckt_anders printed instead ($(($(date +%s) - beginn)) s):"
     diff "$ERWARTET" "$ziel/zahlentafel.txt"
     fehler=1
   fi
