@@ -373,7 +373,7 @@ void beschriftung_zeichnen(const Zustand& z, Canvas& c) {
 
 std::string zahl_schluessel(Extended v) {
   char text[64];
-  std::snprintf(text, sizeof text, "%La", v);
+  std::snprintf(text, sizeof text, "%La", static_cast<long double>(v));
   return text;
 }
 

@@ -86,8 +86,8 @@ Extended im_feldbereich(Feld f, Extended v) {
   switch (daten(f).pruefung.art) {
     case EigenePruefung::Keine: return v;
     case EigenePruefung::Positiv: return std::max(v, kTausendstel);
-    case EigenePruefung::NullBisZwei: return std::clamp(v, kTausendstel, 2.0L);
-    case EigenePruefung::PlusMinusEins: return std::clamp(v, -1.0L, 1.0L);
+    case EigenePruefung::NullBisZwei: return std::clamp(v, kTausendstel, Extended{2});
+    case EigenePruefung::PlusMinusEins: return std::clamp(v, Extended{-1}, Extended{1});
   }
   return v;
 }

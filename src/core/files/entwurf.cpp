@@ -62,7 +62,7 @@ struct Ziffern {
 // exponent are taken, so the locale's decimal point does not matter.
 Ziffern gerundet(Extended a, int n) {
   char puffer[128];
-  std::snprintf(puffer, sizeof puffer, "%.*Le", n - 1, a);
+  std::snprintf(puffer, sizeof puffer, "%.*Le", n - 1, static_cast<long double>(a));
   Ziffern z;
   const char* p = puffer;
   for (; *p != 'e'; ++p)
@@ -122,7 +122,7 @@ std::string gesetzt(const Ziffern& z, Extended a) {
     return wissenschaftlich;
   else if (n <= z.exp + 1) {
     char ganz[64];
-    std::snprintf(ganz, sizeof ganz, "%.0Lf", a);
+    std::snprintf(ganz, sizeof ganz, "%.0Lf", static_cast<long double>(a));
     fest = ganz;
   } else
     fest = d.substr(0, static_cast<std::size_t>(z.exp) + 1) + "." + d.substr(static_cast<std::size_t>(z.exp) + 1);

@@ -24,7 +24,7 @@ std::optional<Dezimalwert> dezimal(Extended v) {
   const Extended a = std::fabs(v);
   if (a == 0) return Dezimalwert{};
   char puffer[64];
-  std::snprintf(puffer, sizeof puffer, "%.17Le", a);
+  std::snprintf(puffer, sizeof puffer, "%.17Le", static_cast<long double>(a));
   std::string ziffern{puffer[0]};
   const char* p = puffer + 2;
   while (*p >= '0' && *p <= '9') ziffern.push_back(*p++);

@@ -20,7 +20,7 @@ Dezimal zerlegen(Extended v) {
   const Extended a = std::fabs(v);
   if (a == 0) return d;
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.17Le", a);
+  std::snprintf(buf, sizeof buf, "%.17Le", static_cast<long double>(a));
   // buf = "d.ddddddddddddddddde[+-]x..."
   d.ziffern.push_back(buf[0]);
   const char* p = buf + 2;

@@ -68,7 +68,7 @@ Extended reflexion(Komplex z_in, Komplex z_ein) { return std::abs((z_in - z_ein)
 Extended rueckflussdaempfung(const Zustand& z, const Realisierung& r, bool elementmodell, Extended nu) {
   const Extended g = reflexion(eingang_bei(z, r, elementmodell, nu), z_ein_bei(z, elementmodell, nu));
   // Below 1e-15 the match is exact to the arithmetic: 300 dB stands for it.
-  return -20 * std::log10(std::max(g, 1e-15L));
+  return -20 * std::log10(std::max(g, static_cast<Extended>(1e-15L)));
 }
 
 Kurve frequenzgang(const Zustand& z, const Realisierung& r, bool elementmodell, int punkte) {
@@ -151,7 +151,7 @@ Frequenzachse frequenzachse(Extended f0) {
 std::string db_text(Extended db) {
   if (!(db < 99.95L)) return "> 99.9";
   char puffer[32];
-  std::snprintf(puffer, sizeof puffer, "%.1Lf", db);
+  std::snprintf(puffer, sizeof puffer, "%.1Lf", static_cast<long double>(db));
   return puffer;
 }
 
@@ -190,7 +190,7 @@ std::string netz_fakten(const Zustand& z, int k, bool elementmodell, bool normie
     }
     const Extended breite = *g.oben - *g.unten;
     char relativ[32];
-    std::snprintf(relativ, sizeof relativ, "%.1Lf", breite * 100);
+    std::snprintf(relativ, sizeof relativ, "%.1Lf", static_cast<long double>(breite * 100));
     t +=
         texte::bandbreite(pegel, normiert ? format_f(breite, 3) + " f0" : wert_text(breite * z.freq, "Hz", 3), relativ);
   }
