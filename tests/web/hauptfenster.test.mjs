@@ -127,6 +127,8 @@ test('a design saved and opened again gives the same file, byte for byte; a brok
   await page.waitForFunction(() => Zirkulon.ansicht().datei === 'erste.zirkulon');
   await speichernNach(zweite);
   assert.equal(fs.readFileSync(zweite, 'utf8'), fs.readFileSync(erste, 'utf8'));
+  // What the desktop writes for the same design, byte for byte.
+  assert.equal(fs.readFileSync(erste, 'utf8'), fs.readFileSync(path.join(wurzel, 'tests/files/geschrieben/elemente.zirkulon'), 'utf8'));
   // The desktop reads what the page wrote, and draws the same network.
   execFileSync(programm, ['--bild', path.join(tmp, 'erste.png'), erste]);
 
@@ -135,7 +137,7 @@ test('a design saved and opened again gives the same file, byte for byte; a brok
   await oeffnenAus(kaputt);
   const text = await meldungBestaetigen(page);
   assert.match(text, /kaputt\.zirkulon {2}kann nicht geöffnet werden/);
-  assert.equal(await page.evaluate(() => Zirkulon.ansicht().datei), 'erste.zirkulon', 'the design stays');
+  assert.equal(await page.evaluate(() => Zirkulon.ansicht().datei), 'zweite.zirkulon', 'the design stays');
 });
 
 test('dragging z aus moves it and writes its fields; a tolerance press draws the clouds', async () => {
