@@ -317,6 +317,7 @@ json tabelle_json() {
                   {"Speichern", texte::kMenueSpeichern},
                   {"SpeichernUnter", texte::kMenueSpeichernUnter},
                   {"BildSpeichern", texte::kMenueBildSpeichern},
+                  {"BildKopieren", texte::kMenueBildKopieren},
                   {"Drucken", texte::kMenueDrucken},
                   {"Ansicht", texte::kMenueAnsicht},
                   {"guete", texte::kMenueGuete},

@@ -662,6 +662,8 @@ const Zirkulon = (() => {
       {text: t.SpeichernUnter, taste: 'Strg+Umschalt+S', tun: () => speichern(true)},
       '-',
       {text: t.BildSpeichern, tun: bildSpeichern},
+      {text: t.BildKopieren, taste: 'Strg+Umschalt+C', tun: bildKopieren},
+      {text: t.Drucken, taste: 'Strg+P', tun: drucken},
       '-',
       {text: t.Ansicht, unter: ansichtMenue},
       {text: t.Frequenzgang, aus: !ansicht.menue.Frequenzgang, tun: () => menuePunkt('Frequenzgang')},
@@ -673,7 +675,8 @@ const Zirkulon = (() => {
   }
 
   function kontextmenue() {
-    return [{text: texte.menue.BildSpeichern, tun: bildSpeichern}, '-', ...ebenen()];
+    return [{text: texte.menue.BildKopieren, tun: bildKopieren}, {text: texte.menue.BildSpeichern, tun: bildSpeichern},
+      '-', ...ebenen()];
   }
 
   // ---- Files -------------------------------------------------------------------------
@@ -736,6 +739,36 @@ const Zirkulon = (() => {
     const c = bildLeinwand(2);
     if (!c) return meldungenZeigen([{art: 2, titel: texte.fehler, text: texte.pixelbereich}]);
     c.toBlob((blob) => herunterladen('zirkulon.png', blob), 'image/png');
+  }
+
+  // The picture to the clipboard, where the browser allows it.
+  async function bildKopieren() {
+    const c = bildLeinwand(1);
+    if (!c || !navigator.clipboard || !window.ClipboardItem) return;
+    const blob = await new Promise((fertig) => c.toBlob(fertig, 'image/png'));
+    try {
+      await navigator.clipboard.write([new ClipboardItem({'image/png': blob})]);
+    } catch (e) {
+      // Without the browser's permission nothing is copied, as on a
+      // desktop without a clipboard.
+    }
+  }
+
+  // The picture on one printed page: the browser prints, or makes a PDF.
+  async function drucken() {
+    const c = bildLeinwand(3);
+    if (!c) return;
+    const seite = document.createElement('div');
+    seite.className = 'druckseite';
+    const bild = new Image();
+    bild.src = c.toDataURL('image/png');
+    await bild.decode();
+    seite.appendChild(bild);
+    document.body.appendChild(seite);
+    document.body.classList.add('druckt');
+    window.print();
+    document.body.classList.remove('druckt');
+    seite.remove();
   }
 
   function bildPixel(faktor) {
@@ -801,6 +834,8 @@ const Zirkulon = (() => {
       if (!strg || dialogOffen) return;
       const k = e.key.toLowerCase();
       if (k === 'o') nacheinander(oeffnen);
+      else if (k === 'p') nacheinander(drucken);
+      else if (k === 'c' && e.shiftKey) nacheinander(bildKopieren);
       else if (k === 's') nacheinander(() => speichern(e.shiftKey));
       else return;
       e.preventDefault();
