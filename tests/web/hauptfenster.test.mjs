@@ -99,6 +99,14 @@ test('field checks: a refused value keeps the focus and says why; Enter moves on
   assert.equal(await offeneMeldung(page), null);
   assert.equal(await page.inputValue('#E_rezan'), ' 5.000E-001');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'E_imzan');
+  // A button clicked away from a refused value: the value is refused once,
+  // the focus stays, the button does nothing.
+  await page.locator('#E_imzan').fill('abc');
+  await klicken(page, 'B_ein');
+  assert.match(await meldungBestaetigen(page), /abc\nenthält unzulässige Zeichen/);
+  assert.equal(await offeneMeldung(page), null);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'E_imzan');
+  assert.equal(await page.evaluate(() => Zirkulon.opsVon('diagramm').marken), 0, 'nothing marked');
 });
 
 test('a design saved and opened again gives the same file, byte for byte; a broken one is refused', async () => {

@@ -97,7 +97,7 @@ const Zirkulon = (() => {
           w = document.createElement('button');
           w.className = 'ctl knopf';
           w.textContent = c.caption;
-          w.addEventListener('click', () => nacheinander(() => knopf(c.name)));
+          w.addEventListener('click', () => nacheinander(() => (klickVerworfen ? undefined : knopf(c.name))));
           break;
         case ART.Edit:
           w = document.createElement('input');
@@ -160,7 +160,9 @@ const Zirkulon = (() => {
       r.id = c.name + '_' + i;
       r.checked = i === c.item_index;
       r.addEventListener('change', () => {
-        if (r.checked) nacheinander(() => befehl({b: 'gruppe', name: c.name, index: i}));
+        if (r.checked) {
+          nacheinander(() => (klickVerworfen ? zeigen(0) : befehl({b: 'gruppe', name: c.name, index: i})));
+        }
       });
       l.appendChild(r);
       l.appendChild(document.createTextNode(text));
@@ -207,11 +209,16 @@ const Zirkulon = (() => {
   // ---- Entry fields: leaving, Enter and a click, as on the desktop ----------
   const feldNummer = (w) => ansicht.felder.findIndex((f) => f.id === w.id);
   let zurueck = null;  // the field that gets the focus back
+  // A value refused on leaving a field keeps the focus there: the click
+  // that left it does nothing, as the desktop's message box swallows it.
+  let klickVerworfen = false;
+  for (const art of ['pointerdown', 'keydown']) document.addEventListener(art, () => { klickVerworfen = false; }, true);
   async function pruefen(w) {
     const f = feldNummer(w);
     if (f < 0) return true;
     const r = await befehl({b: 'feld', feld: f, text: w.value});
     if (!r.ok) {
+      klickVerworfen = true;
       zurueck = w;
       w.focus();
       w.select();
