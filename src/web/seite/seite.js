@@ -287,6 +287,7 @@ const Zirkulon = (() => {
       if ('i' in c) w.querySelectorAll('input').forEach((r, i) => { r.checked = i === c.i; });
       if ('f' in c) w.style.background = farbe(c.f);
     }
+    wirksamSetzen();
     ansicht.felder.forEach((f, i) => {
       if (ansicht.geschrieben[i] || was === undefined) el[f.id].value = f.text;
     });
@@ -299,18 +300,21 @@ const Zirkulon = (() => {
     for (const f of weitere) if (f.zeigen) f.zeigen(was, ansicht);
   }
 
+  // A control is usable when it and every panel around it are, as with
+  // the desktop's widgets.
   function aktivSetzen(w, an) {
-    if (w.tagName === 'FIELDSET' || w.tagName === 'BUTTON' || w.tagName === 'INPUT') w.disabled = !an;
-    else w.classList.toggle('aus', !an);
-    // A disabled panel disables what it holds.
-    w.querySelectorAll('button, input, fieldset').forEach((k) => {
-      if (!an) k.dataset.durchEltern = '1';
-      if (!an) k.disabled = true;
-      else if (k.dataset.durchEltern) {
-        delete k.dataset.durchEltern;
-        k.disabled = k.dataset.eigenAus === '1';
+    if (an) delete w.dataset.aus;
+    else w.dataset.aus = '1';
+  }
+  function wirksamSetzen() {
+    for (const w of document.querySelectorAll('#flaeche .ctl')) {
+      const aus = w.closest('[data-aus]') !== null;
+      if (w.tagName === 'FIELDSET' || w.tagName === 'BUTTON' || w.tagName === 'INPUT') {
+        if (w.disabled !== aus) w.disabled = aus;
+      } else {
+        w.classList.toggle('aus', aus);
       }
-    });
+    }
   }
 
   // A canvas drawn sharp at this scale and the device's pixel ratio.

@@ -1,0 +1,42 @@
+// Screenshots of the web edition for docs/, taken in headless Chromium as a
+// student would see the page. Usage: node tests/web/bildschirmfotos.mjs
+import path from 'node:path';
+import {browserStarten, oeffnen, klicken, wurzel} from './seite.mjs';
+
+const ziel = (name) => path.join(wurzel, 'docs', name);
+const browser = await browserStarten();
+
+async function gerechnet(page, nw) {
+  await page.locator('#RG_z_be_0').check();
+  await klicken(page, 'B_ein');
+  await klicken(page, 'B_nw_rechnen');
+  await klicken(page, 'B_norm_nw' + nw);
+}
+
+try {
+  {
+    const {page} = await oeffnen(browser, {breite: 1024, hoehe: 768});
+    await gerechnet(page, 1);
+    await page.screenshot({path: ziel('web_1024x768_nw1.png')});
+    await page.locator('#menue_est1').click();
+    await page.locator('#fenster2').waitFor({state: 'visible'});
+    await page.screenshot({path: ziel('web_1024x768_uebersicht.png')});
+  }
+  {
+    const {page} = await oeffnen(browser, {breite: 1920, hoehe: 1080});
+    await gerechnet(page, 1);
+    await page.locator('#menue_Toleranzauswirkungen').click();
+    await page.locator('#rg_ra_3').check();
+    await page.locator('#rg_x1_3').check();
+    await page.locator('#rg_f_2').check();
+    await klicken(page, 'B_tol_nw1');
+    await page.screenshot({path: ziel('web_1920x1080_toleranz.png')});
+  }
+  {
+    const {page} = await oeffnen(browser, {breite: 800, hoehe: 1280, skala: 2});
+    await gerechnet(page, 3);
+    await page.screenshot({path: ziel('web_tablet_hochformat.png')});
+  }
+} finally {
+  await browser.close();
+}
