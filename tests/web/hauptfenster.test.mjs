@@ -177,6 +177,26 @@ test('dragging z aus moves it and writes its fields; a tolerance press draws the
   assert.ok(wolke.marken > 100, `the chart holds a cloud of markers (${wolke.marken})`);
 });
 
+test('a finger drags z ein on a touch screen', async () => {
+  const {page} = await oeffnen(browser, {breite: 1280, hoehe: 800, beruehrung: true});
+  await startbeispielRechnen(page);
+  const vorher = await page.inputValue('#E_rezen');
+  const box = await page.locator('#diagramm').boundingBox();
+  const s = box.width / 1024;
+  const ort = await page.evaluate(() => {
+    for (let y = 0; y < 768; ++y) for (let x = 0; x < 640; ++x) if (Zirkulon.markerBei(x, y) === 2) return [x + 7, y + 7];
+    return null;
+  });
+  const cdp = await page.context().newCDPSession(page);
+  const finger = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
+    {type, touchPoints: type === 'touchEnd' ? [] : [{x: box.x + x * s, y: box.y + y * s}]});
+  await finger('touchStart', ort[0], ort[1]);
+  for (let i = 1; i <= 5; ++i) await finger('touchMove', ort[0] - 8 * i, ort[1] + 6 * i);
+  await finger('touchEnd');
+  await page.waitForFunction((v) => document.querySelector('#E_rezen').value !== v, vorher);
+  assert.equal(await offeneMeldung(page), null);
+});
+
 test('the page at 1024 x 768 and 1920 x 1080: the whole window shows, nothing cut off', async () => {
   for (const [breite, hoehe] of [[1024, 768], [1920, 1080], [800, 1280]]) {
     const {page} = await oeffnen(browser, {breite, hoehe});

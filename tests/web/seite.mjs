@@ -20,9 +20,9 @@ export async function browserStarten() {
 }
 
 // The page opened at a viewport size, its start message confirmed, ready.
-export async function oeffnen(browser, {breite = 1280, hoehe = 900, skala = 1} = {}) {
+export async function oeffnen(browser, {breite = 1280, hoehe = 900, skala = 1, beruehrung = false} = {}) {
   const kontext = await browser.newContext({viewport: {width: breite, height: hoehe}, deviceScaleFactor: skala,
-    acceptDownloads: true});
+    acceptDownloads: true, hasTouch: beruehrung});
   const page = await kontext.newPage();
   const fehler = [];
   page.on('pageerror', (e) => fehler.push(e.message));
