@@ -212,7 +212,9 @@
     const leiste = neu('div', {className: 'blatt_leiste'}, [
       neu('button', {id: 'blatt_drucken', textContent: tb.drucken, onclick: drucken}),
       neu('button', {id: 'blatt_schliessen', textContent: tb.schliessen, onclick: blattSchliessen})]);
-    const blatt = neu('div', {id: 'blatt', className: 'blatt', hidden: true}, [leiste, neu('div', {id: 'blatt_seiten'})]);
+    const blatt = neu('div', {id: 'blatt', className: 'blatt', hidden: true, tabIndex: -1},
+      [leiste, neu('div', {id: 'blatt_seiten'})]);
+    blatt.addEventListener('keydown', (e) => { if (e.key === 'Escape') blattSchliessen(); });
     document.body.append(d, blatt);
     Object.assign(el, {d, start, anzahl, blattTechnisch: technisch, ok, abbrechen, blatt});
   }
@@ -263,30 +265,36 @@
   }
 
   // Each chart drawn by the core at print resolution (about 280 dpi on the
-  // page), kept as a picture.
-  const DRUCKFAKTOR = 3;
+  // page), kept as a picture. A few are encoded while the next are drawn.
+  const DRUCKFAKTOR = 3, GLEICHZEITIG = 4;
   const bildAdressen = [];
-  async function bild(flaeche, breite, hoehe) {
+  function bild(flaeche, breite, hoehe) {
     const c = document.createElement('canvas');
     api.malen(c, flaeche, breite, hoehe, DRUCKFAKTOR);
-    const blob = await new Promise((fertig) => c.toBlob(fertig, 'image/png'));
     const img = neu('img', {alt: ''});
-    img.src = URL.createObjectURL(blob);
-    bildAdressen.push(img.src);
-    await img.decode();
-    return img;
+    const fertig = new Promise((f) => c.toBlob(f, 'image/png')).then((blob) => {
+      img.src = URL.createObjectURL(blob);
+      bildAdressen.push(img.src);
+      return img.decode();
+    });
+    return {img, fertig};
   }
 
   async function blattZeigen(seiten) {
     const ziel = api.$('blatt_seiten');
     blattLeeren();
+    document.body.style.cursor = 'progress';
+    const offen = [];
     for (const s of seiten) {
-      const seite = neu('section', {className: 'blattseite' + (s.loesung ? ' loesung' : '')}, [
-        neu('h1', {textContent: s.kopf}), neu('p', {textContent: s.text}),
-        await bild(s.flaeche, s.breite, s.hoehe),
-        neu('div', {className: 'antwort', textContent: s.zeilen.join('\n')})]);
-      ziel.append(seite);
+      const b = bild(s.flaeche, s.breite, s.hoehe);
+      offen.push(b.fertig);
+      if (offen.length >= GLEICHZEITIG) await offen.shift();
+      ziel.append(neu('section', {className: 'blattseite' + (s.loesung ? ' loesung' : '')}, [
+        neu('h1', {textContent: s.kopf}), neu('p', {textContent: s.text}), b.img,
+        neu('div', {className: 'antwort', textContent: s.zeilen.join('\n')})]));
     }
+    await Promise.all(offen);
+    document.body.style.cursor = '';
     el.blatt.hidden = false;
     el.blatt.scrollTop = 0;
     document.body.classList.add('drucken');
