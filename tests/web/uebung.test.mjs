@@ -60,7 +60,8 @@ test('a task answered right, with a slip, then solved and ended', async () => {
   await page.locator('#uebung_quer').fill('-0.4318');
   await page.locator('#uebung_pruefen').click();
   await page.waitForFunction(() => document.getElementById('uebung_urteil').textContent.startsWith('Falsch'));
-  assert.match(await urteil(page).textContent(), /^Falsch: am Ende bleibt \|Γ\| = .*\nDas Vorzeichen des Querelements ist falsch\.$/);
+  assert.match(await urteil(page).textContent(),
+    /^Falsch: am Ende bleibt \|Γ\| = .*\nDas Vorzeichen des Querelements ist falsch\.$/);
   assert.notEqual(await hintergrund(page), 'rgb(0, 255, 0)');
 
   // A value the fields cannot read is named, and its field has the focus.
@@ -134,7 +135,8 @@ test('the exercise sheet', async () => {
   }
   await page.locator('#blatt_start').fill('4711');
   await page.locator('#blatt_anzahl').fill('2');
-  await page.locator('#blatt_ok').click();
+  // Return is OK.
+  await page.locator('#blatt_anzahl').press('Enter');
   await page.locator('#blatt:not([hidden])').waitFor();
   await page.waitForFunction(() => window.gedruckt === 1);
 
@@ -145,7 +147,8 @@ test('the exercise sheet', async () => {
   const text4711 = 'Transformieren Sie  z aus = 1.45 + j (0.65)  in  z ein = 1.30 + j (-0.55).';
   const antwort = 'Struktur:  ______     x = __________     b = __________\nNetzwerk (NW 1 … 4):  ______';
   assert.deepEqual(seiten.map((s) => s.kopf),
-    ['Übungsblatt – Aufgabe 4711', 'Übungsblatt – Aufgabe 4712', 'Lösung zu Aufgabe 4711', 'Lösung zu Aufgabe 4712']);
+    ['Übungsblatt – Aufgabe 4711', 'Übungsblatt – Aufgabe 4712',
+      'Lösung zu Aufgabe 4711', 'Lösung zu Aufgabe 4712']);
   assert.equal(seiten[0].text, text4711);
   assert.equal(seiten[2].text, text4711);
   assert.equal(seiten[0].zeilen, antwort);

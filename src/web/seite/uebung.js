@@ -49,12 +49,15 @@
     const [normiert, normiertL] = wahl('uebung_art', t.normiert, 'uebung_normiert');
     const [technisch, technischL] = wahl('uebung_art', t.technisch, 'uebung_technisch');
     for (const r of [normiert, technisch])
-      r.addEventListener('change', () => api.nacheinander(() => api.befehl({b: 'uebung_art', technisch: technisch.checked})));
+      r.addEventListener('change', () =>
+        api.nacheinander(() => api.befehl({b: 'uebung_art', technisch: technisch.checked})));
     const [s1, s1L] = wahl('uebung_struktur', t.struktur1, 'uebung_struktur1');
     const [s2, s2L] = wahl('uebung_struktur', t.struktur2, 'uebung_struktur2');
     s1.checked = true;
-    const wertfeld = (id) => neu('input', {type: 'text', id, className: 'wert', autocomplete: 'off', spellcheck: false});
-    const artwahl = (id) => neu('select', {id}, t.arten.map(([text, wert]) => neu('option', {value: wert, textContent: text})));
+    const wertfeld = (id) =>
+      neu('input', {type: 'text', id, className: 'wert', autocomplete: 'off', spellcheck: false});
+    const artwahl = (id) =>
+      neu('select', {id}, t.arten.map(([text, wert]) => neu('option', {value: wert, textContent: text})));
     const laengs = wertfeld('uebung_laengs'), quer = wertfeld('uebung_quer');
     const laengsArt = artwahl('uebung_laengs_art'), querArt = artwahl('uebung_quer_art');
     // Return moves from the series value to the shunt value and checks
@@ -84,8 +87,9 @@
         zeile(laengs, laengsArt),
         neu('div', {id: 'uebung_quer_name'}),
         zeile(quer, querArt),
-        zeile(knopf('uebung_pruefen', t.pruefen, pruefen), knopf('uebung_loesung', t.loesung, () => api.befehl({b: 'loesung'})),
-          frei(), knopf('uebung_ende', t.ende, beenden)),
+        zeile(knopf('uebung_pruefen', t.pruefen, pruefen),
+          knopf('uebung_loesung', t.loesung, () => api.befehl({b: 'loesung'})), frei(),
+          knopf('uebung_ende', t.ende, beenden)),
         neu('div', {id: 'uebung_urteil', className: 'uebung_urteil'}),
       ])]);
     Object.assign(el, {f, nummer, normiert, technisch, s2, laengs, quer, laengsArt, querArt});
@@ -161,7 +165,8 @@
   function platz(marken) {
     const w = el.f.offsetWidth, h = el.f.offsetHeight;
     const rechts = Math.max(t.spalte, BREITE - w - RAND), unten = Math.max(MENUE + RAND, HOEHE - h - RAND);
-    const plaetze = [{x: rechts, y: MENUE + RAND}, {x: rechts, y: unten}, {x: RAND, y: MENUE + RAND}, {x: RAND, y: unten}];
+    const plaetze = [{x: rechts, y: MENUE + RAND}, {x: rechts, y: unten}, {x: RAND, y: MENUE + RAND},
+      {x: RAND, y: unten}];
     return plaetze.find((p) => !verdeckt(p, marken)) || plaetze[0];
   }
   function setzen(p) {
@@ -180,8 +185,10 @@
     leiste.addEventListener('pointermove', (e) => {
       if (!start) return;
       const k = api.skala();
-      setzen({x: Math.round(Math.min(BREITE - 40, Math.max(40 - el.f.offsetWidth, start.links + (e.clientX - start.x) / k))),
-        y: Math.round(Math.min(HOEHE - 22, Math.max(0, start.oben + (e.clientY - start.y) / k)))});
+      const x = start.links + (e.clientX - start.x) / k, y = start.oben + (e.clientY - start.y) / k;
+      // Its title bar stays within reach.
+      setzen({x: Math.round(Math.min(BREITE - 40, Math.max(40 - el.f.offsetWidth, x))),
+        y: Math.round(Math.min(HOEHE - 22, Math.max(0, y)))});
     });
     const los = () => { start = null; };
     leiste.addEventListener('pointerup', los);
@@ -215,8 +222,14 @@
     const blatt = neu('div', {id: 'blatt', className: 'blatt', hidden: true, tabIndex: -1},
       [leiste, neu('div', {id: 'blatt_seiten'})]);
     blatt.addEventListener('keydown', (e) => { if (e.key === 'Escape') blattSchliessen(); });
+    // Return in a field is OK, as a dialog's default button.
+    d.addEventListener('keydown', (e) => {
+      if (e.key !== 'Enter' || e.target.tagName === 'BUTTON') return;
+      e.preventDefault();
+      ok.click();
+    });
     document.body.append(d, blatt);
-    Object.assign(el, {d, start, anzahl, blattTechnisch: technisch, ok, abbrechen, blatt});
+    Object.assign(el, {d, start, anzahl, blattNormiert: normiert, blattTechnisch: technisch, ok, abbrechen, blatt});
   }
 
   // A number field's value as a number box holds it: within its range, and
@@ -233,6 +246,7 @@
     const v = await api.befehl({b: 'blatt_vorgabe'});
     el.start.value = v.start;
     el.anzahl.value = v.anzahl;
+    el.blattNormiert.checked = true;
     let werte = {start: v.start, anzahl: v.anzahl};
     const seiten = await new Promise((fertig) => {
       el.ok.onclick = async () => {
