@@ -42,6 +42,12 @@
     // Digits only, as a number field takes them.
     nummer.addEventListener('input', () => { nummer.value = nummer.value.replace(/\D/g, ''); });
     nummer.addEventListener('keydown', (e) => {
+      // The arrows step the number as a number box's do.
+      if (e.key === 'ArrowUp' || e.key === 'ArrowDown') {
+        e.preventDefault();
+        const n = Number(nummer.value || 0) + (e.key === 'ArrowUp' ? 1 : -1);
+        nummer.value = Math.max(0, n);
+      }
       if (e.key !== 'Enter') return;
       e.preventDefault();
       api.nacheinander(laden);
@@ -92,6 +98,8 @@
           knopf('uebung_ende', t.ende, beenden)),
         neu('div', {id: 'uebung_urteil', className: 'uebung_urteil'}),
       ])]);
+    f.setAttribute('role', 'dialog');
+    f.setAttribute('aria-label', t.titel);
     Object.assign(el, {f, nummer, normiert, technisch, s2, laengs, quer, laengsArt, querArt});
     api.$('buehne').appendChild(f);
     blattBauen();
