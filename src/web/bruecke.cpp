@@ -279,6 +279,7 @@ json ansicht_json(const Sitzung& s) {
                      {"laengs_art", static_cast<int>(u.antwort->laengs_art)},
                      {"quer_art", static_cast<int>(u.antwort->quer_art)}};
   v["uebung"] = uj;
+  uebung_ansicht(s, v);
   frequenzgang_ansicht(s, v);
   return v;
 }

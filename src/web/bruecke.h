@@ -37,6 +37,7 @@ bool frequenzgang_zeichnen(const Sitzung& s, const std::string& f, Canvas& c);
 void uebung_texte(json& texte);
 void frequenzgang_texte(json& texte);
 // What the window shows now, beside the main window's view.
+void uebung_ansicht(const Sitzung& s, json& v);
 void frequenzgang_ansicht(const Sitzung& s, json& v);
 
 }  // namespace zirkulon

@@ -124,5 +124,8 @@ inline std::string anzahl_zu_gross(std::uint32_t start, int hoechstens) {
                                 " Aufgaben; die Anzahl muss zwischen 1 und " + std::to_string(hoechstens) + " liegen.");
 }
 inline constexpr const char* kBlattAufgabenArt = "Aufgaben:";
+// The browser's sheet: printed from the page, then closed.
+inline constexpr const char* kBlattDrucken = "Drucken…";
+inline constexpr const char* kBlattSchliessen = "Schließen";
 
 }  // namespace zirkulon::texte

@@ -242,6 +242,28 @@ GeloesteAufgabe aufgabe_loesen(std::uint32_t nummer) {
   return g;
 }
 
+Zustand blatt_zustand(const GeloesteAufgabe& g, bool technisch) {
+  const TechnischeAufgabe& t = g.aufgabe;
+  Zustand z = g.loesung;
+  z.norm_input = !technisch;
+  if (technisch) {
+    z.Rb = t.Rb;
+    z.R_aus = z.r_aus * t.Rb;
+    z.X_aus = z.x_aus * t.Rb;
+    z.R_ein = z.r_ein * t.Rb;
+    z.X_ein = z.x_ein * t.Rb;
+    z.freq = t.f;
+    z.omega = 2 * std::numbers::pi_v<Extended> * t.f;
+  }
+  return z;
+}
+
+int erstes_netz(const Zustand& z) {
+  for (int k = 1; k <= 4; ++k)
+    if (z.nw_valid[k]) return k;
+  return 0;
+}
+
 std::string loesung_beschreibung(const GeloesteAufgabe& g, int k, bool technisch) {
   const Antwort l = loesung(g.loesung, k);
   if (!technisch) return "x = " + format_f(l.x, 4) + ",  b = " + format_f(l.b, 4);

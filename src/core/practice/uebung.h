@@ -147,6 +147,20 @@ struct GeloesteAufgabe {
 };
 GeloesteAufgabe aufgabe_loesen(std::uint32_t nummer);
 
+// The exercise sheet's solution page of the task: its state, technical in
+// Ohm at its Rb and f so the card gives Ohm as the task does, and the
+// network it draws (the first, 0 for none).
+Zustand blatt_zustand(const GeloesteAufgabe& g, bool technisch);
+int erstes_netz(const Zustand& z);
+// A task page shows the chart alone, cut from the picture at this size:
+// room to draw.
+inline constexpr int kBlattDiagrammBreite = 645, kBlattDiagrammHoehe = 705;
+
+// A new task's number is drawn from 1 .. kNeueAufgabeBis; a sheet offers
+// kBlattAnzahl tasks at first.
+inline constexpr std::uint32_t kNeueAufgabeBis = 99999;
+inline constexpr int kBlattAnzahl = 6;
+
 // The task as the student reads it, normalised or in Ohm, and network k in
 // the quantities the task asks for (x and b, or the parts): for the
 // practice window and the exercise sheet alike.

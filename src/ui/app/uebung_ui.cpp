@@ -70,7 +70,7 @@ void TForm1::uebung_einrichten() {
 
 // Nothing to ask: the practice keeps the design on screen and brings it
 // back when it ends; ending the program during it asks for that design.
-void TForm1::NeueAufgabeClick() { uebung_fortsetzen(QRandomGenerator::global()->bounded(1u, 100000u)); }
+void TForm1::NeueAufgabeClick() { uebung_fortsetzen(QRandomGenerator::global()->bounded(1u, kNeueAufgabeBis + 1)); }
 
 void TForm1::uebung_fortsetzen(std::uint32_t nummer) {
   uebung_einrichten();
@@ -101,7 +101,7 @@ void TForm1::uebung_platz_pruefen() {
 void TForm1::UebungsblattClick() {
   // Its solutions would give a practice's answer away.
   if (!s_.bedienbar(Teil::MenueUebungsblatt)) return;
-  TBlattDialog wahl(meldungen_, QRandomGenerator::global()->bounded(1u, 100000u), this);
+  TBlattDialog wahl(meldungen_, QRandomGenerator::global()->bounded(1u, kNeueAufgabeBis + 1), this);
   if (wahl.exec() != QDialog::Accepted) return;
   QString pfad = QFileDialog::getSaveFileName(this, QString::fromUtf8(texte::kBlattTitel), letzter_ordner(),
                                               QString::fromUtf8(texte::kBlattFilter));

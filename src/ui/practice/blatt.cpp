@@ -11,7 +11,6 @@
 #include <QPdfWriter>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <numbers>
 
 #include "core/platform/messages.h"
 #include "core/platform/number_text.h"
@@ -22,24 +21,6 @@
 namespace zirkulon {
 
 namespace {
-
-// The task's state for its pages; technical: in Ohm at its Rb and f, so
-// the card gives Ohm as the task does.
-Zustand blatt_zustand(const GeloesteAufgabe& g, bool technisch) {
-  const TechnischeAufgabe& t = g.aufgabe;
-  Zustand z = g.loesung;
-  z.norm_input = !technisch;
-  if (technisch) {
-    z.Rb = t.Rb;
-    z.R_aus = z.r_aus * t.Rb;
-    z.X_aus = z.x_aus * t.Rb;
-    z.R_ein = z.r_ein * t.Rb;
-    z.X_ein = z.x_ein * t.Rb;
-    z.freq = t.f;
-    z.omega = 2 * std::numbers::pi_v<Extended> * t.f;
-  }
-  return z;
-}
 
 bool blatt_malen(QPdfWriter& pdf, QPainter& p, std::uint32_t start, int anzahl, bool technisch) {
   const QRect seite(50, 50, 495, 742);  // A4 in points, with margins
@@ -68,15 +49,14 @@ bool blatt_malen(QPdfWriter& pdf, QPainter& p, std::uint32_t start, int anzahl, 
     p.drawText(QRect(seite.left(), seite.top() + 28, seite.width(), 30), Qt::TextWordWrap,
                QString::fromStdString(aufgabe_beschreibung(t, technisch)));
     // The chart alone, as wide as the page: room to draw.
-    constexpr int kDiagrammBreite = 645, kDiagrammHoehe = 705;
-    const qreal d = seite.width() / static_cast<qreal>(kDiagrammBreite);
+    const qreal d = seite.width() / static_cast<qreal>(kBlattDiagrammBreite);
     p.save();
     p.translate(seite.left(), seite.top() + 64);
     p.scale(d, d);
-    p.setClipRect(0, 0, kDiagrammBreite, kDiagrammHoehe);
+    p.setClipRect(0, 0, kBlattDiagrammBreite, kBlattDiagrammHoehe);
     bild_malen(p, z, {Bildinhalt::Art::Markiert, 0, 0, true}, true);
     p.restore();
-    int zeile = seite.top() + 64 + static_cast<int>(kDiagrammHoehe * d) + 30;
+    int zeile = seite.top() + 64 + static_cast<int>(kBlattDiagrammHoehe * d) + 30;
     for (const char* antwort :
          {technisch ? texte::kBlattAntwortTechnisch1 : texte::kBlattAntwort1, texte::kBlattAntwort2}) {
       p.drawText(seite.left(), zeile, QString::fromUtf8(antwort));
@@ -91,9 +71,7 @@ bool blatt_malen(QPdfWriter& pdf, QPainter& p, std::uint32_t start, int anzahl, 
     const GeloesteAufgabe g = aufgabe_loesen(nr);
     const TechnischeAufgabe& t = g.aufgabe;
     const Zustand z = blatt_zustand(g, technisch);
-    int erstes = 0;
-    for (int k = 4; k >= 1; --k)
-      if (z.nw_valid[k]) erstes = k;
+    const int erstes = erstes_netz(z);
     p.setFont(titel);
     p.drawText(seite.left(), seite.top() + 16, QString::fromStdString(texte::blatt_loesung_kopf(nr)));
     p.setFont(text);
@@ -141,7 +119,7 @@ TBlattDialog::TBlattDialog(Messages& meldungen, std::uint32_t start, QWidget* el
   start_->setValue(static_cast<int>(std::min(start, kHoechsteAufgabe)));
   anzahl_ = new QSpinBox(this);
   anzahl_->setRange(1, kHoechsteAnzahl);
-  anzahl_->setValue(6);
+  anzahl_->setValue(kBlattAnzahl);
   auto* normiert = new QRadioButton(QString::fromUtf8(texte::kArtNormiert), this);
   technisch_ = new QRadioButton(QString::fromUtf8(texte::kArtTechnisch), this);
   normiert->setChecked(true);

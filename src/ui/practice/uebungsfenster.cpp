@@ -120,7 +120,7 @@ TUebung::TUebung(Sitzung& s, Messages& meldungen, Ausfuehren ausfuehren, QWidget
   setTabOrder(quer_art_, pruefen_);
   connect(laden, &QPushButton::clicked, this, [this] { aufgabe_setzen(static_cast<std::uint32_t>(nummer_->value())); });
   connect(neu, &QPushButton::clicked, this,
-          [this] { aufgabe_setzen(QRandomGenerator::global()->bounded(1u, 100000u)); });
+          [this] { aufgabe_setzen(QRandomGenerator::global()->bounded(1u, kNeueAufgabeBis + 1)); });
   connect(pruefen_, &QPushButton::clicked, this, &TUebung::pruefen);
   // Keyboard all the way: Return loads the number, moves from x to b, and
   // checks after b.

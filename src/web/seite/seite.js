@@ -317,13 +317,14 @@ const Zirkulon = (() => {
     }
   }
 
-  // A canvas drawn sharp at this scale and the device's pixel ratio.
-  function malen(canvas, flaeche, breite, hoehe) {
+  // A canvas drawn sharp at this scale and the device's pixel ratio, or at
+  // the given pixels per unit (a printed page).
+  function malen(canvas, flaeche, breite, hoehe, faktor) {
     const n = m.ccall('zk_zeichnen', 'number', ['string'], [flaeche]);
     if (n < 0) return false;
     const ops = new Int32Array(m.HEAP32.buffer, m._zk_ops(), n).slice();
     const t = JSON.parse(rufen('zk_texte'));
-    const k = skala * (window.devicePixelRatio || 1);
+    const k = faktor || skala * (window.devicePixelRatio || 1);
     const w = Math.round(breite * k), h = Math.round(hoehe * k);
     if (canvas.width !== w || canvas.height !== h) {
       canvas.width = w;
