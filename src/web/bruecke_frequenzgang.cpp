@@ -82,17 +82,35 @@ void frequenzgang_texte(json& t) {
                        {"hoehe", kFrequenzgangHoehe},           {"bild_hoehe", kFrequenzgangBildHoehe}};
 }
 
-void frequenzgang_ansicht(const Sitzung& s, json& v) {
+namespace {
+
+// Each network's facts line. They cost four curves in the page's
+// arithmetic, and every readout under the pointer asks for the view: made
+// anew only after the model announced a change.
+const json& fakten(const Sitzung& s) {
+  static json zuletzt;
+  static bool veraltet = true;
+  static const int beobachter = programm().s.beobachten([](unsigned) { veraltet = true; });
+  static_cast<void>(beobachter);
+  if (!veraltet) return zuletzt;
   const Zustand& z = s.zustand();
-  json fakten = json::array();
+  zuletzt = json::array();
   if (s.frequenzgang_offen() && z.nw_computed)
     for (int k = 1; k <= 4; ++k) {
       if (!z.nw_valid[k]) continue;
       const Kurve kurve = frequenzgang(z, realisieren(z, k), s.elementeingabe());
-      fakten.push_back({{"nw", k},
-                        {"farbe", kNetzfarbe[k]},
-                        {"text", netz_fakten(z, k, s.elementeingabe(), s.frequenzgang_normiert(), kurve)}});
+      zuletzt.push_back({{"nw", k},
+                         {"farbe", kNetzfarbe[k]},
+                         {"text", netz_fakten(z, k, s.elementeingabe(), s.frequenzgang_normiert(), kurve)}});
     }
+  veraltet = false;
+  return zuletzt;
+}
+
+}  // namespace
+
+void frequenzgang_ansicht(const Sitzung& s, json& v) {
+  const Zustand& z = s.zustand();
   std::string f0;
   if (s.frequenz_bekannt()) {
     f0 = s.feldtext(Feld::freq);
@@ -100,7 +118,7 @@ void frequenzgang_ansicht(const Sitzung& s, json& v) {
     f0.erase(f0.find_last_not_of(' ') + 1);
   }
   v["frequenzfenster"] = {{"hinweis", frequenzgang_hinweis(z, s.elementeingabe())},
-                          {"fakten", fakten},
+                          {"fakten", fakten(s)},
                           {"f0_fragen", s.frequenz_fragen()},
                           {"f0", f0}};
 }

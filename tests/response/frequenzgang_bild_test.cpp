@@ -158,17 +158,24 @@ TEST(FrequenzgangBild, NothingComputedDrawsOnlyTheAxes) {
   EXPECT_EQ(frequenzgang_hinweis(z, false), "Die Netzwerke sind nicht berechnet.");
 }
 
-// With standard values each network is drawn a second time, dashed in its
-// colour, from the standard parts: away from f0 it differs from the ideal.
+// With standard values each network is drawn a second time, thin and
+// dashed in its colour, from the standard parts: away from f0 it differs
+// from the ideal.
 TEST(FrequenzgangBild, StandardValueCurves) {
   const Zustand z = mit_teilen();
   RecordingCanvas ohne, mit;
   frequenzgang_zeichnen(z, {false, false, 0}, ohne, kB, kH);
   frequenzgang_zeichnen(z, {false, false, 12}, mit, kB, kH);
-  const auto gestrichelt = linien(mit, 1, PenStyle::Dash);
+  const auto gestrichelt = linien(mit, 1, PenStyle::Solid);
   for (int k = 1; k <= 4; ++k) {
-    EXPECT_FALSE(linien(ohne, 1, PenStyle::Dash).contains(kNetzfarbe[k])) << k;
+    EXPECT_FALSE(linien(ohne, 1, PenStyle::Solid).contains(kNetzfarbe[k])) << k;
     ASSERT_TRUE(gestrichelt.contains(kNetzfarbe[k])) << k;
+    // Dashes: the pen moves on without drawing between them.
+    int luecken = 0;
+    const auto& s = gestrichelt.at(kNetzfarbe[k]);
+    for (std::size_t i = 1; i < s.size(); ++i)
+      luecken += s[i].args[0] != s[i - 1].args[2] || s[i].args[1] != s[i - 1].args[3];
+    EXPECT_GT(luecken, 50) << k;
   }
   // NW 1's standard parts (18 mH, 4.7 uF) miss the match: the dashed curve
   // stays below the top, where the ideal one reaches it.

@@ -41,22 +41,24 @@ async function speichern(page, name) {
   return datei;
 }
 
-// Centre of the z aus marker on the chart (its colour, clOrange-like
-// 0x3B74FF: rgb(255, 116, 59)).
+// Where the z aus marker (kFarbeZaus, rgb(255, 115, 59)) lies on the page:
+// the centre of its colour in the chart's upper part, above the legend
+// that shows it too.
 async function zAusMarker(page) {
   const b = await leinwandPixel(page, 'diagramm');
   let sx = 0, sy = 0, n = 0;
-  for (let y = 0; y < b.hoehe; ++y)
-    for (let x = 0; x < 640; ++x) {
+  for (let y = 0; y < b.hoehe / 2; ++y)
+    for (let x = 0; x < b.breite * 0.6; ++x) {
       const i = 4 * (y * b.breite + x);
-      if (b.daten[i] === 255 && b.daten[i + 1] === 116 && b.daten[i + 2] === 59) {
+      if (b.daten[i] === 255 && b.daten[i + 1] === 115 && b.daten[i + 2] === 59) {
         sx += x;
         sy += y;
         ++n;
       }
     }
   assert.ok(n > 0, 'the chart shows z aus');
-  return [Math.round(sx / n), Math.round(sy / n)];
+  const d = await page.locator('#diagramm').boundingBox();
+  return [d.x + (sx / n + 0.5) * d.width / b.breite, d.y + (sy / n + 0.5) * d.height / b.hoehe];
 }
 
 test('the response window: after computing, the desktop\'s facts, following a drag', async () => {
@@ -87,18 +89,27 @@ test('the response window: after computing, the desktop\'s facts, following a dr
   for (let i = 0; i < plot.daten.length; i += 4) farben.add(`${plot.daten[i]},${plot.daten[i + 1]},${plot.daten[i + 2]}`);
   for (const f of ['0,90,200', '200,0,0', '0,150,60', '150,50,180']) assert.ok(farben.has(f), `plot lacks ${f}`);
 
-  // Under the pointer, the readout at f0 where every network matches.
+  // Under the pointer the readout of every network and its line; none
+  // left of the axis.
   const kasten = await page.locator('#fg_plot').boundingBox();
-  await page.mouse.move(kasten.x + kasten.width / 2 + 0.5, kasten.y + kasten.height / 2);
+  await page.mouse.move(kasten.x + kasten.width / 2, kasten.y + kasten.height / 2);
   await page.locator('.fg_zeiger:not([hidden])').waitFor();
-  assert.match(await page.locator('#fg_ablesung').textContent(), /^f \/ f0 = 1\.00\d:   NW 1: /);
+  assert.match(await page.locator('#fg_ablesung').textContent(),
+    /^f \/ f0 = 0\.9\d\d: {3}NW 1: [\d.]+ dB {3}NW 2: [\d.]+ dB {3}NW 3: [\d.]+ dB {3}NW 4: [\d.]+ dB$/);
+  await page.mouse.move(kasten.x + 5, kasten.y + kasten.height / 2);
+  await page.locator('.fg_zeiger').waitFor({state: 'hidden'});
 
-  // A drag of z aus on the chart changes the networks: the window follows.
-  const [x, y] = await zAusMarker(page);
-  const d = await page.locator('#diagramm').boundingBox();
-  await page.mouse.move(d.x + x, d.y + y);
+  // The window moved aside by its title bar, a drag of z aus on the chart
+  // changes the networks: the window follows.
+  const titel = await page.locator('#frequenzfenster > .titelleiste').boundingBox();
+  await page.mouse.move(titel.x + 300, titel.y + 5);
   await page.mouse.down();
-  await page.mouse.move(d.x + x + 30, d.y + y + 20, {steps: 5});
+  await page.mouse.move(titel.x + 300, titel.y + 420, {steps: 4});
+  await page.mouse.up();
+  const [x, y] = await zAusMarker(page);
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  await page.mouse.move(x + 30, y + 20, {steps: 5});
   await page.mouse.up();
   await page.waitForFunction((alt) => document.querySelector('#fg_fakten1').textContent !== alt, vorher[0]);
   const nachher = await fakten(page);
@@ -113,21 +124,26 @@ test('the response window: after computing, the desktop\'s facts, following a dr
   assert.deepEqual(anfragen, []);
 });
 
-test('f0 in technical entry: asked for in the window, Hz on the axis; a wrong value is refused', async () => {
+test('f0 in technical entry: asked for in the window, refused when wrong, Hz once given', async () => {
   const {page, fehler} = await oeffnen(browser);
   await page.locator('#RG_z_be_0').check();
+  await page.locator('#RG_imped_1').check();
+  await klicken(page, 'B_norm');
   await klicken(page, 'B_ein');
   await klicken(page, 'B_nw_rechnen');
-  await page.locator('#RG_imped_1').check();
   await extras(page, 'Frequenzgang der Netzwerke…');
   const f0 = page.locator('#fg_f0');
   await f0.waitFor({state: 'visible'});
+  assert.equal(await page.locator('label[for=fg_f0]').textContent(), 'f0 / Hz:');
+  assert.match((await fakten(page))[0], /l1 = 0\.120484/);
   await f0.fill('-5');
   await f0.press('Enter');
-  await meldungBestaetigen(page, 'positive Werte');
+  await meldungBestaetigen(page, 'Für die Frequenz  f  sind nur');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'fg_f0');
   await f0.fill('1e6');
   await f0.press('Enter');
-  await page.waitForFunction(() => /MHz|kHz/.test(document.querySelector('#fg_fakten1').textContent));
+  await page.waitForFunction(() => /L1 = 1\.918 µH/.test(document.querySelector('#fg_fakten1').textContent));
+  assert.match((await fakten(page))[1], /B20 = 211 kHz \(21\.1 %\)/);
   assert.deepEqual(fehler, []);
 });
 

@@ -66,19 +66,27 @@ Achse achse(const Zustand& z, bool normiert) {
 
 // A curve over the plot: sample i of n sits at column i / (n - 1) of the
 // log axis. Above the top it is cut where it crosses it, as the desktop's
-// plot cuts it.
-void kurve_zeichnen(Canvas& c, const Plotflaeche& p, const Kurve& k) {
+// plot cuts it. Gestrichelt: dashes of 6 pixels and gaps of 4 along the
+// curve (a dashed pen would restart its pattern on every pixel step).
+void kurve_zeichnen(Canvas& c, const Plotflaeche& p, const Kurve& k, bool gestrichelt = false) {
+  constexpr double kStrich = 6, kMuster = 10;
   const std::size_t n = k.db.size();
   const double w = p.rechts - p.links, h = p.unten - p.oben;
   bool zug = false;
   Punkt letzter;
+  double laenge = 0;
   const auto hin = [&](double x, double y) {
     const Punkt q{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
     if (!zug) {
       c.MoveTo(q.x, q.y);
       zug = true;
     } else if (q != letzter) {
-      c.LineTo(q.x, q.y);
+      const bool an = !gestrichelt || std::fmod(laenge, kMuster) < kStrich;
+      laenge += std::hypot(q.x - letzter.x, q.y - letzter.y);
+      if (an)
+        c.LineTo(q.x, q.y);
+      else
+        c.MoveTo(q.x, q.y);
     }
     letzter = q;
   };
@@ -174,8 +182,8 @@ void frequenzgang_zeichnen(const Zustand& z, const FrequenzgangArt& a, Canvas& c
   c.SetClipRect(p.links + 1, p.oben + 1, p.rechts, p.unten);
   for (int k = 1; k <= 4; ++k) {
     if (!z.nw_valid[k] || a.normreihe == 0) continue;
-    c.pen = {kNetzfarbe[k], 1, PenStyle::Dash};
-    kurve_zeichnen(c, p, frequenzgang(z, mit_normwerten(z, realisieren(z, k), a.normreihe), a.elementmodell));
+    c.pen = {kNetzfarbe[k], 1, PenStyle::Solid};
+    kurve_zeichnen(c, p, frequenzgang(z, mit_normwerten(z, realisieren(z, k), a.normreihe), a.elementmodell), true);
   }
   for (int k = 1; k <= 4; ++k) {
     if (!z.nw_valid[k]) continue;

@@ -22,7 +22,7 @@
     f.id = 'frequenzfenster';
     f.hidden = true;
     f.tabIndex = -1;
-    neu('div', 'titelleiste', f, t.titel);
+    verschiebbar(f, neu('div', 'titelleiste', f, t.titel));
     const inhalt = neu('div', 'fg_inhalt', f);
     const plot = neu('div', 'fg_plot', inhalt);
     Object.assign(plot.style, {width: t.breite + 'px', height: t.hoehe + 'px'});
@@ -79,6 +79,26 @@
     el.plot.addEventListener('pointerleave', () => { el.zeiger.hidden = true; });
   }
 
+  // Moved by its title bar, as a window is: the chart and the menus stay
+  // reachable while it is open.
+  function verschiebbar(f, leiste) {
+    let start = null;
+    leiste.addEventListener('pointerdown', (e) => {
+      if (e.button !== 0) return;
+      start = {x: e.clientX, y: e.clientY, links: f.offsetLeft, oben: f.offsetTop};
+      leiste.setPointerCapture(e.pointerId);
+    });
+    leiste.addEventListener('pointermove', (e) => {
+      if (!start) return;
+      const k = api.skala();
+      f.style.left = start.links + (e.clientX - start.x) / k + 'px';
+      f.style.top = Math.max(0, start.oben + (e.clientY - start.y) / k) + 'px';
+    });
+    const los = () => { start = null; };
+    leiste.addEventListener('pointerup', los);
+    leiste.addEventListener('pointercancel', los);
+  }
+
   function schliessen() { api.nacheinander(() => api.befehl({b: 'frequenzgang_zu'})); }
 
   // The exact values under the pointer, and its line, from the core.
@@ -128,11 +148,16 @@
     }
   }
 
+  // First under the menu bar, centred; where the user moved it afterwards.
+  let gesetzt = false;
   function groesse() {
     const f = el.fenster;
-    const b = api.texte().breite;
-    Object.assign(f.style, {left: Math.max(0, (b - t.breite - 20) / 2) + 'px', top: '0px',
-      width: t.breite + 20 + 'px'});
+    if (!gesetzt) {
+      const b = api.texte().breite;
+      Object.assign(f.style, {left: Math.max(0, (b - t.breite - 20) / 2) + 'px',
+        top: api.$('menueleiste').offsetHeight + 'px', width: t.breite + 20 + 'px'});
+      gesetzt = true;
+    }
     if (!f.hidden) api.malen(el.plot, 'frequenzgang', t.breite, t.hoehe);
   }
 
