@@ -7,7 +7,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {execFileSync} from 'node:child_process';
-import {browserStarten, oeffnen, klicken, meldungBestaetigen, leinwandPixel, programm} from './seite.mjs';
+import {browserStarten, oeffnen, klicken, meldungBestaetigen, leinwandPixel, pngPixel, seitenBild,
+  programm} from './seite.mjs';
 
 let browser;
 before(async () => { browser = await browserStarten(); });
@@ -118,6 +119,12 @@ test('the response window: after computing, the desktop\'s facts, following a dr
   const plotNachher = await leinwandPixel(page, 'fg_plot');
   assert.notDeepEqual(plotNachher.daten, plot.daten);
 
+  // A click into an entry field drops the networks: the window says so.
+  await page.locator('#flaeche input.feld:visible').first().click();
+  await page.waitForFunction(() => document.querySelector('#fg_hinweis').textContent ===
+    'Die Netzwerke sind nicht berechnet.');
+  assert.deepEqual(await fakten(page), []);
+
   await page.locator('#fg_schliessen').click();
   await page.locator('#frequenzfenster').waitFor({state: 'hidden'});
   assert.deepEqual(fehler, []);
@@ -175,12 +182,17 @@ test('pictures as SVG: the chart with the card\'s values, and the response windo
   for (const t of ['x 1 = 0.120484', 'x 2 = -3.234946'])
     assert.ok(texte.includes(t), `the SVG lacks "${t}"`);
   assert.match(text, /<clipPath id="k1"><rect /);
-  // librsvg draws it at its size.
+  // librsvg draws the picture the page's canvas draws, but for anti-aliasing
+  // and font rendering.
   const png = path.join(tmp, 'zirkulon_svg.png');
   execFileSync('rsvg-convert', ['-o', png, datei]);
-  const kopf = fs.readFileSync(png);
-  assert.deepEqual([kopf.readUInt32BE(16), kopf.readUInt32BE(20)],
-    await page.evaluate(() => [Zirkulon.bild(1).breite, Zirkulon.bild(1).hoehe]));
+  const soll = await seitenBild(page), ist = await pngPixel(page, png);
+  assert.deepEqual([ist.breite, ist.hoehe], [soll.breite, soll.hoehe]);
+  let anders = 0;
+  for (let i = 0; i < soll.daten.length; i += 4)
+    if (Math.abs(soll.daten[i] - ist.daten[i]) + Math.abs(soll.daten[i + 1] - ist.daten[i + 1]) +
+        Math.abs(soll.daten[i + 2] - ist.daten[i + 2]) > 120) ++anders;
+  assert.ok(anders < soll.breite * soll.hoehe * 0.02, `${anders} pixels differ strongly`);
 
   // The PNG at the scale the user picks.
   await extras(page, 'Bild speichern…');

@@ -72,9 +72,6 @@
     el.bild.addEventListener('click', () => api.nacheinander(() =>
       api.flaecheSpeichern('frequenzgang_bild', t.breite, t.bild_hoehe, 'frequenzgang', t.titel)));
     el.schliessen.addEventListener('click', schliessen);
-    f.addEventListener('keydown', (e) => {
-      if (e.key === 'Escape') schliessen();
-    });
     el.plot.addEventListener('pointermove', (e) => ablesen(e));
     el.plot.addEventListener('pointerleave', () => { el.zeiger.hidden = true; });
   }
