@@ -145,11 +145,14 @@ void frequenzgang_zeichnen(const Zustand& z, const FrequenzgangArt& a, Canvas& c
   c.brush = {clWhite, BrushStyle::Solid};
   c.Rectangle(0, 0, breite, hoehe);
   c.font = beschriftung();
-  // Rows rounded as the curves' points are, so a curve meets its level.
+  // Rows and columns rounded as the curves' points are, so a curve meets
+  // its level and f0's line.
   const auto zeile = [&](int db) {
     return p.unten - static_cast<int>(std::lround(static_cast<double>(p.unten - p.oben) * db / kDbOben));
   };
-  const auto spalte = [&](int i) { return p.links + (p.rechts - p.links) * (i + 2) / 4; };
+  const auto spalte = [&](int i) {
+    return p.links + static_cast<int>(std::lround(static_cast<double>(p.rechts - p.links) * (i + 2) / 4));
+  };
 
   // Grid, the levels of the bandwidths, and the frame.
   c.pen = {kGitter, 1, PenStyle::Solid};
