@@ -72,7 +72,15 @@
     el.bild.addEventListener('click', () => api.nacheinander(() =>
       api.flaecheSpeichern('frequenzgang_bild', t.breite, t.bild_hoehe, 'frequenzgang', t.titel)));
     el.schliessen.addEventListener('click', schliessen);
-    el.plot.addEventListener('pointermove', (e) => ablesen(e));
+    // One readout per frame: the pointer moves faster than the page draws.
+    let rahmen = 0, zuletzt = null;
+    el.plot.addEventListener('pointermove', (e) => {
+      zuletzt = e;
+      if (!rahmen) rahmen = requestAnimationFrame(() => {
+        rahmen = 0;
+        ablesen(zuletzt);
+      });
+    });
     el.plot.addEventListener('pointerleave', () => { el.zeiger.hidden = true; });
   }
 
