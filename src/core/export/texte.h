@@ -21,6 +21,8 @@ inline constexpr const char* kBildSpeichernTitel = "Bild speichern";
 inline constexpr const char* kBildFilter = "PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)";
 inline constexpr const char* kSkalaTitel = "Bild speichern";
 inline constexpr const char* kSkalaFrage = "Maßstab des PNG-Bildes:";
+// Where no file dialog offers the types (the web page), the user picks one.
+inline constexpr const char* kBildArtFrage = "Als welche Art von Bild speichern?";
 inline std::string bild_nicht_gespeichert(const std::string& datei) {
   return "Das Bild  " + datei +
          "  kann nicht gespeichert werden.\rBitte prüfen Sie Ordner und Dateityp (.png, .svg, .pdf).";

@@ -65,6 +65,8 @@ inline std::string normwert_karte(const std::string& wert) { return "≈ " + wer
 inline std::string normwert_rueckfluss(int reihe, const std::string& db) {
   return "E" + std::to_string(reihe) + ": Rückfl. " + db + " dB";
 }
+// The legend of the dashed curves: each network built from standard parts.
+inline std::string normwert_kurven(int reihe) { return "gestrichelt: mit E" + std::to_string(reihe) + "-Normwerten"; }
 inline std::string normwert_zusatz(int reihe, const std::string& wert) {
   return "   (E" + std::to_string(reihe) + ": " + wert + ")";
 }

@@ -24,7 +24,7 @@
 
 #include "core/export/texte.h"
 #include "core/files/texte.h"
-#include "core/platform/number_text.h"
+#include "core/response/frequenzgang_bild.h"
 #include "core/response/texte.h"
 #include "ui/export/bild.h"
 #include "ui/files/entwurfsdatei.h"
@@ -263,11 +263,7 @@ void TFrequenzgang::leeren() {
 void TFrequenzgang::ablesen(Extended nu) {
   const Zustand& z = s_.zustand();
   if (!z.nw_computed) return;
-  std::string t = texte::ablesung_frequenz(normiert(), normiert() ? format_f(nu, 3) : wert_text(nu * z.freq, "Hz", 4));
-  for (int k = 1; k <= 4; ++k)
-    if (z.nw_valid[k])
-      t += texte::ablesung_netz(k, db_text(rueckflussdaempfung(z, realisieren(z, k), s_.elementeingabe(), nu)));
-  ablesung_->setText(qs(t));
+  ablesung_->setText(qs(frequenzgang_ablesung(z, {s_.elementeingabe(), normiert(), 0}, nu)));
   zeiger_->replace({QPointF(static_cast<qreal>(nu), 0), QPointF(static_cast<qreal>(nu), kDbOben)});
 }
 

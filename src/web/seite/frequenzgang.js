@@ -1,4 +1,170 @@
-// The response window.
+// The response window ("Frequenzgang der Netzwerke"): the core draws the
+// plot, the model gives the note and each network's facts; the window
+// shows them while the model has it open and follows every change.
 'use strict';
 
-Zirkulon.fenster({});
+(() => {
+  let api = null, t = null;
+  const el = {};
+
+  function neu(tag, klasse, eltern, text) {
+    const e = document.createElement(tag);
+    if (klasse) e.className = klasse;
+    if (text !== undefined) e.textContent = text;
+    if (eltern) eltern.appendChild(e);
+    return e;
+  }
+
+  function bauen(a) {
+    api = a;
+    t = api.texte().frequenzgang;
+    const f = neu('div', 'fenster2 frequenzfenster');
+    f.id = 'frequenzfenster';
+    f.hidden = true;
+    f.tabIndex = -1;
+    verschiebbar(f, neu('div', 'titelleiste', f, t.titel));
+    const inhalt = neu('div', 'fg_inhalt', f);
+    const plot = neu('div', 'fg_plot', inhalt);
+    Object.assign(plot.style, {width: t.breite + 'px', height: t.hoehe + 'px'});
+    el.plot = neu('canvas', 'leinwand', plot);
+    el.plot.id = 'fg_plot';
+    Object.assign(el.plot.style, {width: t.breite + 'px', height: t.hoehe + 'px'});
+    el.zeiger = neu('div', 'fg_zeiger', plot);
+    el.zeiger.hidden = true;
+    el.hinweis = neu('div', 'fg_zeile', inhalt);
+    el.hinweis.id = 'fg_hinweis';
+    el.ablesung = neu('div', 'fg_zeile', inhalt);
+    el.ablesung.id = 'fg_ablesung';
+    el.fakten = [];
+    for (let k = 1; k <= 4; ++k) {
+      const z = neu('div', 'fg_zeile fg_fakten', inhalt);
+      z.id = 'fg_fakten' + k;
+      el.fakten.push(z);
+    }
+    const leiste = neu('div', 'fg_knoepfe', f);
+    el.f0Name = neu('label', 'fg_f0_name', leiste, t.f0);
+    el.f0 = neu('input', 'feld fg_f0', leiste);
+    el.f0.id = 'fg_f0';
+    el.f0.type = 'text';
+    el.f0.title = t.f0_hinweis;
+    el.f0.spellcheck = false;
+    el.f0.autocomplete = 'off';
+    el.f0Name.htmlFor = 'fg_f0';
+    el.bild = neu('button', 'knopf', leiste, t.bild);
+    el.bild.id = 'fg_bild';
+    neu('div', 'fg_luecke', leiste);
+    el.schliessen = neu('button', 'knopf', leiste, t.schliessen);
+    el.schliessen.id = 'fg_schliessen';
+    api.$('buehne').appendChild(f);
+    el.fenster = f;
+
+    el.f0.addEventListener('keydown', (e) => {
+      if (e.key !== 'Enter') return;
+      e.preventDefault();
+      api.nacheinander(async () => {
+        const r = await api.befehl({b: 'frequenz', text: el.f0.value});
+        if (!r.ok) {
+          el.f0.focus();
+          el.f0.select();
+        }
+      });
+    });
+    el.bild.addEventListener('click', () => api.nacheinander(() =>
+      api.flaecheSpeichern('frequenzgang_bild', t.breite, t.bild_hoehe, 'frequenzgang', t.titel)));
+    el.schliessen.addEventListener('click', schliessen);
+    // One readout per frame: the pointer moves faster than the page draws.
+    let rahmen = 0, zuletzt = null;
+    el.plot.addEventListener('pointermove', (e) => {
+      zuletzt = e;
+      if (!rahmen) rahmen = requestAnimationFrame(() => {
+        rahmen = 0;
+        ablesen(zuletzt);
+      });
+    });
+    el.plot.addEventListener('pointerleave', () => { el.zeiger.hidden = true; });
+  }
+
+  // Moved by its title bar, as a window is: the chart and the menus stay
+  // reachable while it is open.
+  function verschiebbar(f, leiste) {
+    let start = null;
+    leiste.addEventListener('pointerdown', (e) => {
+      if (e.button !== 0) return;
+      start = {x: e.clientX, y: e.clientY, links: f.offsetLeft, oben: f.offsetTop};
+      leiste.setPointerCapture(e.pointerId);
+    });
+    leiste.addEventListener('pointermove', (e) => {
+      if (!start) return;
+      const k = api.skala();
+      f.style.left = start.links + (e.clientX - start.x) / k + 'px';
+      f.style.top = Math.max(0, start.oben + (e.clientY - start.y) / k) + 'px';
+    });
+    const los = () => { start = null; };
+    leiste.addEventListener('pointerup', los);
+    leiste.addEventListener('pointercancel', los);
+  }
+
+  function schliessen() { api.nacheinander(() => api.befehl({b: 'frequenzgang_zu'})); }
+
+  // The exact values under the pointer, and its line, from the core.
+  function ablesen(e) {
+    if (el.fenster.hidden) return;
+    const r = el.plot.getBoundingClientRect();
+    const k = api.skala();
+    const x = Math.floor((e.clientX - r.left) / k), y = Math.floor((e.clientY - r.top) / k);
+    api.befehl({b: 'frequenzgang_ablesen', x, y}).then((a) => {
+      if (!a.text) {
+        el.zeiger.hidden = true;
+        return;
+      }
+      el.ablesung.textContent = a.text;
+      Object.assign(el.zeiger.style, {left: a.zeiger.x + 'px', top: a.zeiger.oben + 'px',
+        height: a.zeiger.unten - a.zeiger.oben + 'px'});
+      el.zeiger.hidden = false;
+    });
+  }
+
+  function zeigen(was, ansicht) {
+    const f = el.fenster;
+    if (!ansicht.frequenzgang) {
+      if (!f.hidden) f.hidden = true;
+      return;
+    }
+    const offen = !f.hidden;
+    const v = ansicht.frequenzfenster;
+    el.hinweis.textContent = v.hinweis;
+    el.fakten.forEach((z, i) => {
+      const x = v.fakten[i];
+      z.hidden = !x;
+      z.textContent = x ? x.text : '';
+      if (x) z.style.color = `rgb(${x.farbe & 255},${(x.farbe >>> 8) & 255},${(x.farbe >>> 16) & 255})`;
+    });
+    el.f0Name.hidden = el.f0.hidden = !v.f0_fragen;
+    if (document.activeElement !== el.f0 && el.f0.value !== v.f0) el.f0.value = v.f0;
+    const W = api.was;
+    if (!offen || was === undefined || (was & (W.felder | W.netze | W.ansicht | W.frequenzgang | W.datei))) {
+      el.ablesung.textContent = '';
+      el.zeiger.hidden = true;
+      api.malen(el.plot, 'frequenzgang', t.breite, t.hoehe);
+    }
+    if (!offen) {
+      f.hidden = false;
+      el.schliessen.focus();
+    }
+  }
+
+  // First under the menu bar, centred; where the user moved it afterwards.
+  let gesetzt = false;
+  function groesse() {
+    const f = el.fenster;
+    if (!gesetzt) {
+      const b = api.texte().breite;
+      Object.assign(f.style, {left: Math.max(0, (b - t.breite - 20) / 2) + 'px',
+        top: api.$('menueleiste').offsetHeight + 'px', width: t.breite + 20 + 'px'});
+      gesetzt = true;
+    }
+    if (!f.hidden) api.malen(el.plot, 'frequenzgang', t.breite, t.hoehe);
+  }
+
+  Zirkulon.fenster({bauen, zeigen, groesse});
+})();

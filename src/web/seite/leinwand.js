@@ -313,5 +313,5 @@ const Leinwand = (() => {
     ctx.restore();
   }
 
-  return {abspielen};
+  return {abspielen, OP, ZAUS, LIME, SICHER, RAND, farbe, familie, schrift, kasten, streckeKappen, polygonKappen, bogenpunkte};
 })();

@@ -730,27 +730,51 @@ const Zirkulon = (() => {
     herunterladen(r.name, new Blob([r.text], {type: 'application/json'}));
   }
 
+  // A surface's drawing: its operations and texts; null if it cannot be drawn.
+  function aufnahme(flaeche) {
+    const n = m.ccall('zk_zeichnen', 'number', ['string'], [flaeche]);
+    if (n < 0) return null;
+    return {ops: new Int32Array(m.HEAP32.buffer, m._zk_ops(), n).slice(), texte: JSON.parse(rufen('zk_texte'))};
+  }
+
   // The picture ("Bild speichern…") drawn at a scale, as the desktop
   // writes it.
-  function bildLeinwand(faktor) {
-    const n = m.ccall('zk_zeichnen', 'number', ['string'], ['bild']);
-    if (n < 0) return null;
+  function bildLeinwand(faktor, flaeche = 'bild', breite = texte.bild_breite, hoehe = texte.bild_hoehe) {
+    const a = aufnahme(flaeche);
+    if (!a) return null;
     const c = document.createElement('canvas');
-    c.width = texte.bild_breite * faktor;
-    c.height = texte.bild_hoehe * faktor;
+    c.width = breite * faktor;
+    c.height = hoehe * faktor;
     const ctx = c.getContext('2d');
     ctx.fillStyle = '#fff';
     ctx.fillRect(0, 0, c.width, c.height);
     ctx.setTransform(faktor, 0, 0, faktor, 0, 0);
-    Leinwand.abspielen(ctx, new Int32Array(m.HEAP32.buffer, m._zk_ops(), n).slice(), JSON.parse(rufen('zk_texte')),
-      texte.bild_breite, texte.bild_hoehe);
+    Leinwand.abspielen(ctx, a.ops, a.texte, breite, hoehe);
     return c;
   }
 
-  async function bildSpeichern() {
-    const c = bildLeinwand(2);
-    if (!c) return meldungenZeigen([{art: 2, titel: texte.fehler, text: texte.pixelbereich}]);
-    c.toBlob((blob) => herunterladen('zirkulon.png', blob), 'image/png');
+  // PNG at the scale the user picks, or SVG: the desktop's file types.
+  async function flaecheSpeichern(flaeche, breite, hoehe, name, titel) {
+    const b = texte.bild;
+    const art = await box(3, b.titel, b.art_frage, [...b.arten, [texte.abbrechen, '']]);
+    if (!art) return;
+    const fehlschlag = () => meldungenZeigen([{art: 2, titel: texte.fehler, text: texte.pixelbereich}]);
+    if (art === 'svg') {
+      const a = aufnahme(flaeche);
+      if (!a) return fehlschlag();
+      const svg = SvgBild.erzeugen(a.ops, a.texte, breite, hoehe, titel);
+      return herunterladen(name + '.svg', new Blob([svg], {type: 'image/svg+xml'}));
+    }
+    const faktor = await box(3, b.skala_titel, b.skala_frage, [...b.skalen.map((k) => [String(k), k]),
+      [texte.abbrechen, 0]]);
+    if (!faktor) return;
+    const c = bildLeinwand(faktor, flaeche, breite, hoehe);
+    if (!c) return fehlschlag();
+    await new Promise((fertig) => c.toBlob((blob) => fertig(herunterladen(name + '.png', blob)), 'image/png'));
+  }
+
+  function bildSpeichern() {
+    return flaecheSpeichern('bild', texte.bild_breite, texte.bild_hoehe, 'zirkulon', texte.titel);
   }
 
   // The picture to the clipboard, where the browser allows it.
@@ -797,7 +821,7 @@ const Zirkulon = (() => {
   // What a further window may use of the page.
   const schnittstelle = {
     befehl, nacheinander, box, meldungenZeigen, malen, $,
-    texte: () => texte, ansicht: () => ansicht, skala: () => skala, herunterladen,
+    texte: () => texte, ansicht: () => ansicht, skala: () => skala, herunterladen, flaecheSpeichern, was: WAS,
   };
 
   // ---- Size ---------------------------------------------------------------------------
