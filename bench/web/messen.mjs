@@ -34,6 +34,18 @@ try {
     return t;
   });
   ergebnis['drag step, median / max (ms)'] = [median(zug), Math.max(...zug)];
+  // The same with the response window open: it follows once the drag rests.
+  await page.evaluate(() => Zirkulon.messen({b: 'klick', name: 'B_nw_rechnen'}));
+  await page.evaluate(() => Zirkulon.messen({b: 'menue', name: 'Frequenzgang'}));
+  const zugOffen = await page.evaluate(() => {
+    const t = [];
+    for (let i = 0; i < 60; ++i) t.push(Zirkulon.messen({b: 'ziehen', welcher: 1, x: 310 - i, y: 205 - (i % 5), los: false}));
+    t.push(Zirkulon.messen({b: 'ziehen', welcher: 1, x: 250, y: 200, los: true}));
+    return t;
+  });
+  ergebnis['drag step, response window open (ms)'] = [median(zugOffen.slice(0, -1)), Math.max(...zugOffen.slice(0, -1))];
+  ergebnis['release with the response window open (ms)'] = zugOffen[zugOffen.length - 1];
+  await page.evaluate(() => Zirkulon.messen({b: 'frequenzgang_zu'}));
   for (const b of [{b: 'klick', name: 'B_nw_rechnen'}, {b: 'menue', name: 'Toleranzauswirkungen'},
     ...['rg_f', 'rg_ra', 'rg_xa', 'rg_x1', 'rg_x2'].map((name) => ({b: 'gruppe', name, index: 4}))])
     await page.evaluate((b) => Zirkulon.messen(b), b);

@@ -39,11 +39,19 @@ json bildarten() {
 
 }  // namespace
 
+namespace {
+const json& fakten(const Sitzung& s);
+}  // namespace
+
 bool frequenzgang_befehl(Sitzung& s, const std::string& n, const json& b, json& r, Meldungen& m) {
   if (n == "frequenz") {
     const Sitzung::Eingabe e = s.frequenz_eingeben(b.at("text").get<std::string>());
     r["ok"] = e.ok;
     m = e.meldungen;
+    return true;
+  }
+  if (n == "frequenzgang_fakten") {
+    r["fakten"] = fakten(s);
     return true;
   }
   if (n == "frequenzgang_ablesen") {
@@ -117,10 +125,8 @@ void frequenzgang_ansicht(const Sitzung& s, json& v) {
     f0.erase(0, f0.find_first_not_of(' '));
     f0.erase(f0.find_last_not_of(' ') + 1);
   }
-  v["frequenzfenster"] = {{"hinweis", frequenzgang_hinweis(z, s.elementeingabe())},
-                          {"fakten", fakten(s)},
-                          {"f0_fragen", s.frequenz_fragen()},
-                          {"f0", f0}};
+  v["frequenzfenster"] = {
+      {"hinweis", frequenzgang_hinweis(z, s.elementeingabe())}, {"f0_fragen", s.frequenz_fragen()}, {"f0", f0}};
 }
 
 }  // namespace zirkulon

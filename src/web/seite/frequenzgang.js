@@ -124,6 +124,24 @@
     });
   }
 
+  // The facts and the plot cost a response curve per network: while z aus
+  // or z ein is dragged they follow once the drag rests, so the chart keeps
+  // up with the pointer.
+  let faellig = 0;
+  function inhaltZeigen() {
+    faellig = 0;
+    const r = JSON.parse(api.roh({b: 'frequenzgang_fakten'}));
+    el.fakten.forEach((z, i) => {
+      const x = r.fakten[i];
+      z.hidden = !x;
+      z.textContent = x ? x.text : '';
+      if (x) z.style.color = `rgb(${x.farbe & 255},${(x.farbe >>> 8) & 255},${(x.farbe >>> 16) & 255})`;
+    });
+    el.ablesung.textContent = '';
+    el.zeiger.hidden = true;
+    api.malen(el.plot, 'frequenzgang', t.breite, t.hoehe);
+  }
+
   function zeigen(was, ansicht) {
     const f = el.fenster;
     if (!ansicht.frequenzgang) {
@@ -133,19 +151,13 @@
     const offen = !f.hidden;
     const v = ansicht.frequenzfenster;
     el.hinweis.textContent = v.hinweis;
-    el.fakten.forEach((z, i) => {
-      const x = v.fakten[i];
-      z.hidden = !x;
-      z.textContent = x ? x.text : '';
-      if (x) z.style.color = `rgb(${x.farbe & 255},${(x.farbe >>> 8) & 255},${(x.farbe >>> 16) & 255})`;
-    });
     el.f0Name.hidden = el.f0.hidden = !v.f0_fragen;
     if (document.activeElement !== el.f0 && el.f0.value !== v.f0) el.f0.value = v.f0;
     const W = api.was;
     if (!offen || was === undefined || (was & (W.felder | W.netze | W.ansicht | W.frequenzgang | W.datei))) {
-      el.ablesung.textContent = '';
-      el.zeiger.hidden = true;
-      api.malen(el.plot, 'frequenzgang', t.breite, t.hoehe);
+      clearTimeout(faellig);
+      if (api.zieht()) faellig = setTimeout(inhaltZeigen, 150);
+      else inhaltZeigen();
     }
     if (!offen) {
       f.hidden = false;

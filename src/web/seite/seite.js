@@ -821,7 +821,8 @@ const Zirkulon = (() => {
   // What a further window may use of the page.
   const schnittstelle = {
     befehl, nacheinander, box, meldungenZeigen, malen, $,
-    texte: () => texte, ansicht: () => ansicht, skala: () => skala, herunterladen, flaecheSpeichern, was: WAS,
+    texte: () => texte, ansicht: () => ansicht, skala: () => skala, herunterladen,
+    roh: (b) => rufen('zk_befehl', JSON.stringify(b)), zieht: () => gezogen !== 0, flaecheSpeichern, was: WAS,
   };
 
   // ---- Size ---------------------------------------------------------------------------
@@ -939,6 +940,8 @@ const Zirkulon = (() => {
     // A command and all the drawing it causes, synchronously, in ms: for
     // the benchmark page.
     messen: (b) => {
+      // A drag step as the pointer makes it.
+      if (b.b === 'ziehen') gezogen = b.los ? 0 : b.welcher;
       const t0 = performance.now();
       const r = roh(b);
       zeigen(r.was);

@@ -41,6 +41,9 @@ const SvgBild = (() => {
       pfadSchliessen();
       teile.push(s);
     };
+    // Lines of odd width on pixel centres, of even width on pixel edges, as
+    // the canvas player draws them.
+    const o = () => (Math.max(1, stift.breite) % 2 === 1 || stift.art === 1 ? 0.5 : 0);
     // The pen as attributes, empty for no pen.
     const strich = () => {
       if (stift.art === 1) return null;
@@ -59,7 +62,8 @@ const SvgBild = (() => {
     };
     const polygon = (pts) => {
       if (pts.length < 2) return;
-      form('polygon', `points="${pts.map((p) => z(p[0] + 0.5) + ',' + z(p[1] + 0.5)).join(' ')}"`, 'evenodd');
+      const v = o();
+      form('polygon', `points="${pts.map((p) => z(p[0] + v) + ',' + z(p[1] + v)).join(' ')}"`, 'evenodd');
     };
     const linie = (s) => {
       const strichJetzt = strich();
@@ -69,7 +73,8 @@ const SvgBild = (() => {
         pfad = [];
         pfadStrich = strichJetzt;
       }
-      pfad.push(`M${z(s[0] + 0.5)} ${z(s[1] + 0.5)}L${z(s[2] + 0.5)} ${z(s[3] + 0.5)}`);
+      const v = o();
+      pfad.push(`M${z(s[0] + v)} ${z(s[1] + v)}L${z(s[2] + v)} ${z(s[3] + v)}`);
     };
 
     for (let i = 0; i < ops.length;) {
@@ -88,7 +93,7 @@ const SvgBild = (() => {
           i += 4;
           const b = L.kasten(x1, y1, x2, y2);
           // Without a pen the fill covers the box's pixels from its corner.
-          const versatz = stift.art === 1 ? 0 : 0.5;
+          const versatz = stift.art === 1 ? 0 : o();
           form('rect', `x="${b.l + versatz}" y="${b.t + versatz}" width="${b.w}" height="${b.h}"`);
           break;
         }
@@ -103,7 +108,7 @@ const SvgBild = (() => {
           }
           if (cx + b.w / 2 < flaeche.l || cx - b.w / 2 > flaeche.r || cy + b.h / 2 < flaeche.t ||
               cy - b.h / 2 > flaeche.b) break;
-          form('ellipse', `cx="${z(cx + 0.5)}" cy="${z(cy + 0.5)}" rx="${z(b.w / 2)}" ry="${z(b.h / 2)}"`);
+          form('ellipse', `cx="${z(cx + o())}" cy="${z(cy + o())}" rx="${z(b.w / 2)}" ry="${z(b.h / 2)}"`);
           break;
         }
         case OP.polygon: {
@@ -136,7 +141,7 @@ const SvgBild = (() => {
           if ([x1, y1, x2, y2].every((v) => v > -L.SICHER && v < L.SICHER)) {
             // Counterclockwise on screen is SVG's negative sweep; a whole
             // turn goes in two halves.
-            const punkt = (t) => `${z(cx + 0.5 + a * Math.cos(t))} ${z(cy + 0.5 - bb * Math.sin(t))}`;
+            const punkt = (t) => `${z(cx + o() + a * Math.cos(t))} ${z(cy + o() - bb * Math.sin(t))}`;
             const stuecke = spanne > 1.999 * Math.PI ? 2 : 1;
             d = `M${punkt(t3)}`;
             for (let j = 1; j <= stuecke; ++j) {
@@ -147,7 +152,7 @@ const SvgBild = (() => {
             const pts = L.bogenpunkte(cx, cy, a, bb, t3, spanne);
             for (let j = 0; j + 1 < pts.length; ++j) {
               const st = L.streckeKappen([pts[j][0], pts[j][1], pts[j + 1][0], pts[j + 1][1]], flaeche);
-              if (st) d += `M${z(st[0] + 0.5)} ${z(st[1] + 0.5)}L${z(st[2] + 0.5)} ${z(st[3] + 0.5)}`;
+              if (st) d += `M${z(st[0] + o())} ${z(st[1] + o())}L${z(st[2] + o())} ${z(st[3] + o())}`;
             }
           }
           if (d) aus(`<path d="${d}" fill="none"${s}/>`);
