@@ -33,6 +33,27 @@ try {
     await page.screenshot({path: ziel('web_1920x1080_toleranz.png')});
   }
   {
+    const {page} = await oeffnen(browser, {breite: 1280, hoehe: 800});
+    await page.locator('#menue_Extras').click();
+    await page.locator('.menue .eintrag.unter', {hasText: 'Übung'}).hover({force: true});
+    await page.getByRole('menuitem', {name: 'Neue Aufgabe…', exact: true}).click();
+    await page.locator('#uebung_nummer').fill('4711');
+    await page.locator('#uebung_nummer').press('Enter');
+    await page.locator('#uebung_laengs').fill('-0.3037');
+    await page.locator('#uebung_quer').fill('-0.4318');
+    await page.locator('#uebung_quer').press('Enter');
+    await page.waitForFunction(() => document.getElementById('uebung_urteil').textContent !== '');
+    await page.screenshot({path: ziel('web_1280x800_uebung.png')});
+  }
+  {
+    const {page} = await oeffnen(browser, {breite: 1280, hoehe: 800});
+    await gerechnet(page, 1);
+    await page.locator('#menue_Extras').click();
+    await page.locator('.menue .eintrag', {hasText: 'Frequenzgang der Netzwerke'}).click();
+    await page.waitForTimeout(300);
+    await page.screenshot({path: ziel('web_1280x800_frequenzgang.png')});
+  }
+  {
     const {page} = await oeffnen(browser, {breite: 800, hoehe: 1280, skala: 2});
     await gerechnet(page, 3);
     await page.screenshot({path: ziel('web_tablet_hochformat.png')});
