@@ -4,7 +4,9 @@
 // Usage: node bench/web/messen.mjs   (after building the web preset and
 // `cd tests/web && npm ci`)
 import fs from 'node:fs';
-import {browserStarten, oeffnen, seitePfad} from '../../tests/web/seite.mjs';
+import path from 'node:path';
+import {execFileSync} from 'node:child_process';
+import {browserStarten, oeffnen, seitePfad, wurzel} from '../../tests/web/seite.mjs';
 
 const median = (a) => [...a].sort((x, y) => x - y)[Math.floor(a.length / 2)];
 const browser = await browserStarten();
@@ -65,4 +67,15 @@ try {
 } finally {
   await browser.close();
 }
-for (const [k, v] of Object.entries(ergebnis)) console.log(`${k.padEnd(45)} ${Array.isArray(v) ? v.map((x) => x.toFixed(1)).join(' / ') : typeof v === 'number' ? v.toFixed(1) : v}`);
+// The desktop's core in the same run, where its timing program is built:
+// the ratio says what WebAssembly and the page cost on top.
+const desktop = path.join(wurzel, 'build/default/bench/web_messung');
+if (fs.existsSync(desktop)) {
+  const text = execFileSync(desktop).toString();
+  const median = (muster) => Number(text.split('\n').find((z) => z.startsWith(muster)).match(/median\s+([\d.]+) ms/)[1]);
+  const druck = median('tolerance press'), zug = median('drag step');
+  ergebnis['desktop core: tolerance press / drag step (ms)'] = [druck, zug];
+  ergebnis['ratio browser page / desktop core: press, drag'] = [ergebnis['tolerance press, all groups 10 % (ms)'] / druck,
+    ergebnis['drag step, median / max (ms)'][0] / zug];
+}
+for (const [k, v] of Object.entries(ergebnis)) console.log(`${k.padEnd(48)} ${Array.isArray(v) ? v.map((x) => x.toFixed(x < 1 ? 3 : 1)).join(' / ') : typeof v === 'number' ? v.toFixed(1) : v}`);

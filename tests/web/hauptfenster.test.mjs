@@ -109,6 +109,36 @@ test('field checks: a refused value keeps the focus and says why; Enter moves on
   assert.equal(await page.evaluate(() => Zirkulon.opsVon('diagramm').marken), 0, 'nothing marked');
 });
 
+test('element pairs typed in give the card the same design opened from its file gives', async () => {
+  const {page, fehler} = await oeffnen(browser);
+  await page.locator('#RG_z_be_1').check();
+  await page.locator('#RG_za_sp_1').check();
+  await page.locator('#RG_ze_sp_0').check();
+  for (const [feld, wert] of [['E_ra', '50'], ['E_laca', '1e-4'], ['E_re', '100'], ['E_lece', '0,1'],
+    ['E_freq', '100']]) await tippen(page, feld, wert);
+  assert.equal(await offeneMeldung(page), null);
+  await klicken(page, 'B_rechne_t_impedanz');
+  await tippen(page, 'E_rb', '100');
+  await klicken(page, 'B_norm');
+  await klicken(page, 'B_ein');
+  await klicken(page, 'B_nw_rechnen');
+  await klicken(page, 'B_tech_nw1');
+  assert.equal(await offeneMeldung(page), null);
+  const getippt = await page.evaluate(() => Zirkulon.texteVon('karte1'));
+
+  const zweite = await oeffnen(browser);
+  const uebergabe = await zweite.page.evaluateHandle((text) => {
+    const dt = new DataTransfer();
+    dt.items.add(new File([text], 'elemente.zirkulon'));
+    return dt;
+  }, fs.readFileSync(path.join(wurzel, 'beispiele/elemente.zirkulon'), 'utf8'));
+  await zweite.page.dispatchEvent('#diagramm', 'drop', {dataTransfer: uebergabe});
+  await zweite.page.waitForFunction(() => Zirkulon.ansicht().karte === 1);
+  assert.deepEqual(getippt, await zweite.page.evaluate(() => Zirkulon.texteVon('karte1')));
+  assert.ok(getippt.some((t) => /Ohm|H|F/.test(t)), `a card in Ohm: ${JSON.stringify(getippt)}`);
+  assert.deepEqual(fehler, []);
+});
+
 test('a design saved and opened again gives the same file, byte for byte; a broken one is refused', async () => {
   const {page} = await oeffnen(browser);
   const oeffnenAus = async (datei) => {
