@@ -11,8 +11,13 @@ pakete=(
   fonts-liberation
   xvfb xauth xdotool imagemagick librsvg2-bin poppler-utils
   dpkg-dev desktop-file-utils appstream
-  nlohmann-json3-dev emscripten node-acorn npm chromium-headless-shell
+  nlohmann-json3-dev emscripten node-acorn chromium-headless-shell
 )
+# npm drives the web edition's tests; a Node.js from elsewhere brings its
+# own, and Debian's package would conflict with it.
+if ! command -v npm >/dev/null 2>&1; then
+  pakete+=(npm)
+fi
 
 fehlend=()
 for p in "${pakete[@]}"; do
