@@ -184,7 +184,8 @@ json ausfuehren(Programm& p, const json& b) {
     r["meldungen"].push_back({{"art", static_cast<int>(MessageKind::Error)},
                               {"titel", titel(MessageKind::Error)},
                               {"text", pixel_bereich_meldung()}});
-  } catch (const json::exception&) {
+  } catch (const std::exception&) {
+    // A malformed command from the page changes nothing.
     r = {{"ok", false}, {"meldungen", json::array()}};
   }
   r["was"] = p.was;
@@ -411,7 +412,8 @@ EMSCRIPTEN_KEEPALIVE int zk_zeichnen(const char* flaeche) {
       c.Rectangle(0, 0, 1024, 768);
       uebersicht_zeichnen(s.zustand(), c, s.ausgabe_normiert(), {});
     }
-  } catch (const PixelBereichsfehler&) {
+  } catch (const std::exception&) {
+    // A part too far outside to draw, or a surface the bridge does not know.
     return -1;
   }
   return static_cast<int>(c.ops().size());
