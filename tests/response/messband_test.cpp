@@ -140,6 +140,67 @@ TEST(Messband, F0BetweenOrOutsideTheMeasuredPoints) {
   }
 }
 
+// A series R-L-C load of R = Rb, resonant below f0 and matched to Rb by a
+// lone series part: with it the load is again a series R-L'-C', whose band
+// is known in closed form. |Gamma| = |X| / sqrt(4 R^2 + X^2) reaches g where
+// |X| = 2 R g / sqrt(1 - g^2), so at omega L' - 1/(omega C') = +-X:
+// omega = (+-X + sqrt(X^2 + 4 L'/C')) / (2 L').
+TEST(Messband, SeriesResonanceBandwidthInClosedForm) {
+  const Extended R = 50, f0 = 450e6L, fr = 440e6L;
+  struct Fall {
+    Extended L;  // H
+    int reihe;
+    Extended pegel;
+    bool offen;  // the band reaches beyond the measurement on both sides
+  };
+  const Fall kFaelle[] = {
+      {100e-9L, 0, 10, false},  {100e-9L, 0, 20, false}, {300e-9L, 0, 10, false}, {100e-9L, 12, 10, false},
+      {300e-9L, 24, 20, false}, {30e-9L, 0, 10, true},   {30e-9L, 0, 20, false},
+  };
+  for (const Fall& f : kFaelle) {
+    SCOPED_TRACE(testing::Message() << static_cast<double>(f.L) << " H, E" << f.reihe << ", "
+                                    << static_cast<double>(f.pegel) << " dB");
+    const Extended C = 1 / (std::pow(kZweiPi * fr, 2) * f.L);
+    const Messdaten m = rlc_messung(R, f.L, C, 400e6L, 500e6L, 2001);
+    const Zustand z = geloest_fuer(rlc(R, f.L, C, f0), R, f0, Messseite::Aus, 1);
+    int netze = 0;
+    for (int k = 1; k <= 4; ++k) {
+      if (!z.nw_valid[k]) continue;
+      const Realisierung r = realisieren(z, k);
+      if (r.quer != Bauart::Keine) continue;
+      ++netze;
+      // Above resonance the load is inductive: a series capacitor cancels it.
+      Bauteil cs = laengs_bauteil(z, r);
+      ASSERT_EQ(cs.art, Bauart::Kapazitaet);
+      if (f.reihe != 0) cs.wert = normwert(cs.wert, f.reihe);
+      const Extended Cg = C * cs.wert / (C + cs.wert);
+      const Extended g = std::pow(10.0L, -f.pegel / 20);
+      const Extended X = 2 * R * g / std::sqrt(1 - g * g);
+      const Extended wurzel = std::sqrt(X * X + 4 * f.L / Cg);
+      const Extended unten = (-X + wurzel) / (2 * f.L) / kZweiPi, oben = (X + wurzel) / (2 * f.L) / kZweiPi;
+
+      const Baender b = baender(bandverlauf(z, r, m, Messseite::Aus, f.reihe), f.pegel);
+      ASSERT_TRUE(b.um_f0);
+      const Band& band = b.alle[*b.um_f0];
+      EXPECT_EQ(band.unten_offen, f.offen);
+      EXPECT_EQ(band.oben_offen, f.offen);
+      if (f.offen) {
+        EXPECT_LT(unten, 400e6L);
+        EXPECT_GT(oben, 500e6L);
+        EXPECT_EQ(band.unten, 400e6L);
+        EXPECT_EQ(band.oben, 500e6L);
+        continue;
+      }
+      // 50 kHz between points; the straight line in |Gamma| lands within 50 Hz
+      // (a few Hz here).
+      EXPECT_NEAR(band.unten, unten, 50);
+      EXPECT_NEAR(band.oben, oben, 50);
+      EXPECT_EQ(b.alle.size(), 1u);
+    }
+    EXPECT_GE(netze, 1);
+  }
+}
+
 // Stretches, their edges interpolated in |Gamma| and the one around f0, on a
 // hand-made band.
 TEST(Messband, BandsAndTheirEdges) {
@@ -198,6 +259,117 @@ TEST(Messband, BandsAndTheirEdges) {
       EXPECT_EQ(b.alle[i].oben_offen, f.alle[i].oben_offen) << i;
     }
   }
+}
+
+// The ranking, best over the band first: the widest band around f0 at the
+// level, a network without one last, equal widths decided by the worst
+// return loss inside.
+TEST(Messband, RankingBestOverTheBand) {
+  // 18 + j29 Ohm at f0 against 50 Ohm: all four networks exist.
+  const Extended L = 80e-9L, C = 1 / (std::pow(kZweiPi * 420e6L, 2) * L), f0 = 450e6L;
+  const Zustand z = geloest_fuer(rlc(18, L, C, f0), 50, f0, Messseite::Aus, 1);
+  const auto breite = [](const Bandzahlen& b) { return b.eigen.um_f0 ? b.eigen.alle[*b.eigen.um_f0].breite() : -1; };
+  const auto kleinste = [](const Bandverlauf& v) {
+    Extended db = 1000;
+    for (const Bandpunkt& p : v.punkte) db = std::min(db, p.db);
+    return db;
+  };
+  {
+    // Over 400 .. 500 MHz the widths differ and order the networks.
+    const std::vector<Bandzahlen> n = bandzahlen(z, rlc_messung(18, L, C, 400e6L, 500e6L, 501), Messseite::Aus);
+    ASSERT_EQ(n.size(), 4u);
+    std::array<bool, 5> gesehen{};
+    for (std::size_t i = 0; i < n.size(); ++i) {
+      gesehen[static_cast<std::size_t>(n[i].netz)] = true;
+      EXPECT_EQ(n[i].schlechteste_db, kleinste(n[i].verlauf));
+      if (i > 0) {
+        EXPECT_GT(breite(n[i - 1]), breite(n[i])) << i;
+      }
+    }
+    EXPECT_TRUE(gesehen[1] && gesehen[2] && gesehen[3] && gesehen[4]);
+  }
+  {
+    // 449.9 .. 450.1 MHz: every band is the whole measurement, so the worst
+    // return loss decides.
+    const Messdaten eng = rlc_messung(18, L, C, 449.9e6L, 450.1e6L, 21);
+    const std::vector<Bandzahlen> n = bandzahlen(z, eng, Messseite::Aus);
+    ASSERT_EQ(n.size(), 4u);
+    for (std::size_t i = 0; i < n.size(); ++i) {
+      EXPECT_EQ(breite(n[i]), 0.2e6L);
+      EXPECT_EQ(n[i].schlechteste_im_band, kleinste(n[i].verlauf));
+      if (i > 0) {
+        EXPECT_GT(n[i - 1].schlechteste_im_band, n[i].schlechteste_im_band) << i;
+      }
+    }
+  }
+  {
+    // With E12 parts, a level between the networks' return losses at f0
+    // leaves some without a band: they come last.
+    const Messdaten m = rlc_messung(18, L, C, 400e6L, 500e6L, 501);
+    std::vector<Extended> bei_f0;
+    for (const Bandzahlen& b : bandzahlen(z, m, Messseite::Aus, 12)) bei_f0.push_back(b.verlauf.punkte[250].db);
+    const auto [lo, hi] = std::minmax_element(bei_f0.begin(), bei_f0.end());
+    ASSERT_LT(*lo + 1, *hi);
+    const Extended pegel = (*lo + *hi) / 2;
+    const std::vector<Bandzahlen> n = bandzahlen(z, m, Messseite::Aus, 12, pegel);
+    bool ohne = false;
+    for (const Bandzahlen& b : n) {
+      const bool hat = b.eigen.um_f0.has_value();
+      EXPECT_EQ(hat, b.verlauf.punkte[250].db >= pegel) << b.netz;
+      EXPECT_FALSE(hat && ohne) << b.netz;
+      ohne = ohne || !hat;
+    }
+    EXPECT_TRUE(ohne);
+  }
+}
+
+// The table's rows for the series resonance of L = 100 nH matched at
+// 450 MHz to 50 Ohm (NW 1 a lone series capacitor: B10 = 53.05 MHz,
+// B20 = 16.00 MHz in closed form). Over 440 .. 460 MHz the band at 12.5 dB
+// runs past both ends; over 460 .. 470 MHz f0 was not measured, and the
+// worst return loss across the measurement ranks the networks.
+TEST(Messband, TableRows) {
+  const Extended L = 100e-9L, C = 1 / (std::pow(kZweiPi * 440e6L, 2) * L), f0 = 450e6L;
+  const Zustand z = geloest_fuer(rlc(50, L, C, f0), 50, f0, Messseite::Aus, 1);
+  using Zeile = std::vector<std::string>;
+  struct Fall {
+    Extended fa, fb, pegel;
+    std::vector<Zeile> zeilen;
+  };
+  const Fall kFaelle[] = {
+      {400e6L,
+       500e6L,
+       10,
+       {{"1", "NW 3", "55.7 MHz (12.4 %)", "16.8 MHz (3.7 %)", "55.7 MHz (12.4 %)", "423.0 MHz … 478.7 MHz", "10.0",
+         "5.4"},
+        {"2", "NW 1", "53.1 MHz (11.8 %)", "16.0 MHz (3.6 %)", "53.1 MHz (11.8 %)", "424.3 MHz … 477.3 MHz", "10.0",
+         "5.1"}}},
+      {440e6L,
+       460e6L,
+       12.5L,
+       {{"1", "NW 3", "≥ 20.0 MHz (4.4 %)", "16.8 MHz (3.7 %)", "≥ 20.0 MHz (4.4 %)", "≤ 440.0 MHz … ≥ 460.0 MHz",
+         "18.4", "18.4"},
+        {"2", "NW 1", "≥ 20.0 MHz (4.4 %)", "16.0 MHz (3.6 %)", "≥ 20.0 MHz (4.4 %)", "≤ 440.0 MHz … ≥ 460.0 MHz",
+         "18.0", "18.0"}}},
+      {460e6L,
+       470e6L,
+       10,
+       {{"1", "NW 3", "kein Band", "kein Band", "kein Band", "kein Band", "kein Band", "12.8"},
+        {"2", "NW 1", "kein Band", "kein Band", "kein Band", "kein Band", "kein Band", "12.4"}}},
+  };
+  for (const Fall& f : kFaelle) {
+    const std::vector<Bandzahlen> n =
+        bandzahlen(z, rlc_messung(50, L, C, f.fa, f.fb, 2001), Messseite::Aus, 0, f.pegel);
+    ASSERT_EQ(n.size(), f.zeilen.size());
+    for (std::size_t i = 0; i < n.size(); ++i) {
+      const Zeile zeile = bandzeile(z, n[i], static_cast<int>(i + 1));
+      EXPECT_EQ(zeile, f.zeilen[i]);
+      EXPECT_EQ(zeile.size(), texte::band_kopf("10").size());
+    }
+  }
+  EXPECT_EQ(pegel_text(10), "10");
+  EXPECT_EQ(pegel_text(12.5L), "12.5");
+  EXPECT_EQ(texte::band_kopf(pegel_text(12.5L))[4], "B12.5 um f0");
 }
 
 }  // namespace

@@ -111,7 +111,8 @@ std::vector<Bandzahlen> bandzahlen(const Zustand& z, const Messdaten& m, Messsei
     const Extended ba = breite_um_f0(a.eigen), bb = breite_um_f0(b.eigen);
     if (ba != bb) return ba > bb;
     if (a.schlechteste_im_band != b.schlechteste_im_band) return a.schlechteste_im_band > b.schlechteste_im_band;
-    return breite_um_f0(a.b20) > breite_um_f0(b.b20);
+    if (breite_um_f0(a.b20) != breite_um_f0(b.b20)) return breite_um_f0(a.b20) > breite_um_f0(b.b20);
+    return a.schlechteste_db > b.schlechteste_db;
   });
   return alle;
 }

@@ -76,7 +76,8 @@ struct Bandzahlen {
 // The figures of every valid network, ranked best over the band first: the
 // widest band around f0 at the user's level, then the one whose worst
 // return loss inside that band is highest, then the widest at 20 dB, then the
-// lower network number. A network without a band around f0 ranks after
+// highest worst return loss across the measurement, then the lower network
+// number. A network without a band around f0 ranks after
 // every network with one.
 std::vector<Bandzahlen> bandzahlen(const Zustand& z, const Messdaten& m, Messseite seite, int reihe = 0,
                                    Extended pegel = 10);

@@ -77,7 +77,8 @@ inline std::string normwert_zusatz(int reihe, const std::string& wert) {
 inline constexpr const char* kBandTitel = "Am besten über das Band";
 inline std::string band_kriterium(const std::string& pegel) {
   return "Rangfolge: das breiteste Band um f0 mit mindestens " + pegel +
-         " dB Rückflussdämpfung, bei gleicher Breite die höhere kleinste Rückflussdämpfung darin, dann B20.";
+         " dB Rückflussdämpfung, bei gleicher Breite die höhere kleinste Rückflussdämpfung darin, dann B20, dann die "
+         "kleinste Rückflussdämpfung im Messbereich.";
 }
 inline std::vector<std::string> band_kopf(const std::string& pegel) {
   return {"Rang",
