@@ -15,8 +15,10 @@
 namespace zirkulon {
 
 // Which side the measurement stands for: z aus, the load the network
-// transforms (an antenna, an amplifier input), or z ein, the source it is
-// matched to. The other side keeps the state's constant value.
+// transforms (an antenna, an amplifier input), or z ein, the impedance the
+// network's input must show (a measured source, taken as the entry holds
+// it, with no conjugation here). The other side keeps the state's constant
+// value.
 enum class Messseite { Aus, Ein };
 
 // One frequency of the band. At f0 the state's impedance is the measured
