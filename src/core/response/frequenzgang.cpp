@@ -56,8 +56,11 @@ Komplex z_ein_bei(const Zustand& z, bool elementmodell, Extended nu) {
 }
 
 Komplex eingang_bei(const Zustand& z, const Realisierung& r, bool elementmodell, Extended nu) {
+  return eingang_mit(r, z_aus_bei(z, elementmodell, nu), nu);
+}
+
+Komplex eingang_mit(const Realisierung& r, Komplex za, Extended nu) {
   const Komplex j(0, 1);
-  const Komplex za = z_aus_bei(z, elementmodell, nu);
   const Extended x = laengs_bei(r, nu), b = quer_bei(r, nu);
   if (r.struktur == 1) return Komplex(1) / (Komplex(1) / (za + j * x) + j * b);
   return Komplex(1) / (Komplex(1) / za + j * b) + j * x;
@@ -66,7 +69,10 @@ Komplex eingang_bei(const Zustand& z, const Realisierung& r, bool elementmodell,
 Extended reflexion(Komplex z_in, Komplex z_ein) { return std::abs((z_in - z_ein) / (z_in + std::conj(z_ein))); }
 
 Extended rueckflussdaempfung(const Zustand& z, const Realisierung& r, bool elementmodell, Extended nu) {
-  const Extended g = reflexion(eingang_bei(z, r, elementmodell, nu), z_ein_bei(z, elementmodell, nu));
+  return db_aus_reflexion(reflexion(eingang_bei(z, r, elementmodell, nu), z_ein_bei(z, elementmodell, nu)));
+}
+
+Extended db_aus_reflexion(Extended g) {
   // Below 1e-15 the match is exact to the arithmetic: 300 dB stands for it.
   return -20 * std::log10(std::max(g, static_cast<Extended>(1e-15L)));
 }

@@ -31,7 +31,11 @@ Komplex z_ein_bei(const Zustand& z, bool elementmodell, Extended nu);
 // z ein as the power-wave reflection coefficient
 // (Z_in - Z_ein) / (Z_in + conj(Z_ein)); |Gamma| <= 1 for passive loads.
 Komplex eingang_bei(const Zustand& z, const Realisierung& r, bool elementmodell, Extended nu);
+// The same for any z aus at nu (a measured one, say).
+Komplex eingang_mit(const Realisierung& r, Komplex za, Extended nu);
 Extended reflexion(Komplex z_in, Komplex z_ein);
+// -20 lg |Gamma| in dB, 300 dB where the match is exact to the arithmetic.
+Extended db_aus_reflexion(Extended gamma);
 // -20 lg |Gamma| in dB; very large where the match is exact.
 Extended rueckflussdaempfung(const Zustand& z, const Realisierung& r, bool elementmodell, Extended nu);
 

@@ -3,6 +3,7 @@
 // The user texts of the frequency response window, the frequency path and
 // the standard values.
 #include <string>
+#include <vector>
 
 namespace zirkulon::texte {
 
@@ -70,5 +71,32 @@ inline std::string normwert_kurven(int reihe) { return "gestrichelt: mit E" + st
 inline std::string normwert_zusatz(int reihe, const std::string& wert) {
   return "   (E" + std::to_string(reihe) + ": " + wert + ")";
 }
+
+// The band table with a measured load: the networks ranked best over the
+// measured band at the level the user gave (pegel as written, "10").
+inline constexpr const char* kBandTitel = "Am besten über das Band";
+inline std::string band_kriterium(const std::string& pegel) {
+  return "Rangfolge: das breiteste Band um f0 mit mindestens " + pegel +
+         " dB Rückflussdämpfung, bei gleicher Breite die höhere kleinste Rückflussdämpfung darin, dann B20, dann die "
+         "kleinste Rückflussdämpfung im Messbereich.";
+}
+inline std::vector<std::string> band_kopf(const std::string& pegel) {
+  return {"Rang",
+          "Netzwerk",
+          "B10 um f0",
+          "B20 um f0",
+          "B" + pegel + " um f0",
+          "Grenzen bei " + pegel + " dB",
+          "min. Rückfl. im Band / dB",
+          "min. Rückfl. im Messbereich / dB"};
+}
+inline constexpr const char* kKeinBand = "kein Band";
+// An edge at the end of the measurement: the band may go on beyond it.
+inline std::string band_offen(const std::string& wert) { return "≥ " + wert; }
+inline std::string band_grenze_unten_offen(const std::string& wert) { return "≤ " + wert; }
+inline std::string band_breite(const std::string& absolut, const std::string& relativ) {
+  return absolut + " (" + relativ + " %)";
+}
+inline std::string band_grenzen(const std::string& unten, const std::string& oben) { return unten + " … " + oben; }
 
 }  // namespace zirkulon::texte
