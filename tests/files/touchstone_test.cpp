@@ -6,6 +6,8 @@
 #include <complex>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace zirkulon {
@@ -317,6 +319,24 @@ TEST(Touchstone, InterpolatesInTheReflectionCoefficient) {
   for (const Extended f : {0.999999e6L, 6.000001e6L, static_cast<Extended>(NAN), -1.0L})
     EXPECT_FALSE(z_bei(m, f).has_value()) << static_cast<double>(f);
   EXPECT_FALSE(z_bei(Messdaten{}, 1e6L).has_value());
+}
+
+// The example measurement reads as its header says: 101 points from 400 to
+// 500 MHz, at the resonance (470 MHz) 15 + 3 Ohm and no reactance, to the
+// six decimals the file holds.
+TEST(Touchstone, ReadsTheExampleMeasurement) {
+  std::ifstream datei(ZIRKULON_BEISPIELE "/antenne.s1p", std::ios::binary);
+  std::ostringstream text;
+  text << datei.rdbuf();
+  const TouchstoneGelesen g = touchstone_lesen(text.str(), "antenne.s1p");
+  ASSERT_TRUE(g.ok) << g.fehler;
+  ASSERT_EQ(g.daten.punkte.size(), 101u);
+  EXPECT_EQ(g.daten.punkte.front().f, 400e6L);
+  EXPECT_EQ(g.daten.punkte.back().f, 500e6L);
+  const std::optional<Komplex> z = z_bei(g.daten, 470e6L);
+  ASSERT_TRUE(z.has_value());
+  EXPECT_NEAR(static_cast<double>(z->real()), 18, 1e-3);
+  EXPECT_NEAR(static_cast<double>(z->imag()), 0, 1e-3);
 }
 
 }  // namespace
