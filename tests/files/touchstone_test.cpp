@@ -241,6 +241,7 @@ TEST(Touchstone, RefusesWithTheLineAndWhatIsWrong) {
       {"# MHz S RI R\n", "a.s1p", "Zeile 1: Nach R fehlt der Bezugswiderstand."},
       {"! a\r\n# MHz S RI R 0\r\n", "a.s1p", "Zeile 2: Der Bezugswiderstand  0  ist nicht größer als 0."},
       {"! nothing\n# MHz S RI\n", "a.s1p", "Sie enthält keine Messpunkte."},
+      {"1 0 0\n# MHz S RI\n", "a.s1p", "Zeile 2: Die Optionszeile muss vor den Messwerten stehen."},
       {"1 0 0\n", "a.s4p", "Dateien mit 4 Toren werden nicht gelesen, nur Ein- und Zweitore."},
       {"1 0 0\n", "messung.txt",
        "Die Endung  .txt  nennt keine Zahl der Tore; erwartet wird eine Touchstone-Endung wie .s1p, .s2p, .z1p oder "

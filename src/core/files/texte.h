@@ -100,7 +100,7 @@ inline constexpr const char* kBetragUeberEins =
     "Der Betrag des Reflexionsfaktors ist größer als 1; das ist keine passive Last.";
 inline constexpr const char* kImpedanzUnendlich = "Die Impedanz ist unendlich (Leerlauf).";
 inline constexpr const char* kRealteilNegativ = "Der Realteil der Impedanz ist negativ; das ist keine passive Last.";
-inline std::string unbekannte_option(const std::string& text) {
+inline std::string unbekannte_messoption(const std::string& text) {
   return "Die Optionszeile enthält  " + text +
          " ; erlaubt sind Hz, kHz, MHz, GHz, S, Y, Z, DB, MA, RI und R mit einem Wert.";
 }
@@ -128,6 +128,7 @@ inline std::string zahl_der_frequenzen(const std::string& genannt, long long gef
          " Frequenzen.";
 }
 inline constexpr const char* kMixedModeNichtGelesen = "Mixed-Mode-Parameter werden nicht gelesen.";
+inline constexpr const char* kOptionNachDaten = "Die Optionszeile muss vor den Messwerten stehen.";
 inline constexpr const char* kWerteVorNetworkData = "Messwerte stehen vor [Network Data].";
 
 inline std::string ueber(const std::string& version) {

@@ -1,6 +1,7 @@
 #include "core/files/touchstone.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
 #include <cstdlib>
@@ -52,11 +53,6 @@ enum class Zahlart { Ok, KeineZahl, NaN, Bereich };
 // digits and the power of ten go to strtold with no decimal point, so the
 // locale does not matter.
 Zahlart zahl(std::string_view t, int zehner, Extended& aus) {
-  const std::string k = klein(t);
-  const std::string_view ohne_vorzeichen =
-      !k.empty() && (k[0] == '+' || k[0] == '-') ? std::string_view(k).substr(1) : std::string_view(k);
-  if (ohne_vorzeichen.substr(0, 3) == "nan") return Zahlart::NaN;
-  if (ohne_vorzeichen == "inf" || ohne_vorzeichen == "infinity") return Zahlart::Bereich;
   std::size_t p = 0;
   const bool negativ = p < t.size() && t[p] == '-';
   if (p < t.size() && (t[p] == '-' || t[p] == '+')) ++p;
@@ -86,6 +82,12 @@ Zahlart zahl(std::string_view t, int zehner, Extended& aus) {
     if (!ziffer()) return Zahlart::KeineZahl;
     while (ziffer()) exponent = std::min(exponent * 10 + (t[p++] - '0'), 1'000'000'000LL);
     if (neg) exponent = -exponent;
+  }
+  if (!mantisse) {
+    // What printf writes for values that are none.
+    const std::string k = klein(t.substr(t.empty() || (t[0] != '+' && t[0] != '-') ? 0 : 1));
+    if (k.substr(0, 3) == "nan") return Zahlart::NaN;
+    if (k == "inf" || k == "infinity") return Zahlart::Bereich;
   }
   if (!mantisse || p != t.size()) return Zahlart::KeineZahl;
   if (ziffern.empty()) {
@@ -173,7 +175,7 @@ std::optional<Fehler> optionen_lesen(const std::vector<std::string_view>& w, lon
       if (!(r > 0)) return fehler(texte::bezug_nicht_positiv(std::string(w[i])));
       o.r = r;
     } else {
-      return fehler(texte::unbekannte_option(std::string(w[i])));
+      return fehler(texte::unbekannte_messoption(std::string(w[i])));
     }
   }
   return std::nullopt;
@@ -225,6 +227,8 @@ class Leser {
       std::optional<Fehler> f;
       if (w[0][0] == '#') {
         if (option_gesehen_) continue;  // later option lines are ignored
+        // The data before it would have been read with the defaults.
+        if (!aus_.punkte.empty()) return fehler(texte::kOptionNachDaten);
         option_gesehen_ = true;
         w[0].remove_prefix(1);
         if (w[0].empty()) w.erase(w.begin());
@@ -402,11 +406,11 @@ class Leser {
   // The chosen port's impedance in Ohm from the values of the line.
   std::optional<Fehler> impedanz(const std::vector<std::string_view>& w, Komplex& z) {
     const int matrix = tore_ == 1 ? 1 : werte_;
-    std::vector<Wert> n;
+    std::array<Wert, 4> n;
     for (int i = 0; i < matrix; ++i) {
       const std::optional<Wert> v = wert(optionen_.format, zahlen_[1 + 2 * i], zahlen_[2 + 2 * i]);
       if (!v) return fehler(texte::ausserhalb_zahlenbereich(std::string(w[1 + 2 * i])));
-      n.push_back(*v);
+      n[i] = *v;
     }
     const bool zweites = tore_ == 2 && tor_ == Tor::S22;
     const int eigen = zweites ? matrix - 1 : 0;  // N11 or N22
