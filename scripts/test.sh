@@ -2,9 +2,9 @@
 # Installs what is missing, then builds and runs every test: the normal
 # suite (with the end-to-end test under Xvfb), the same suite built with
 # AddressSanitizer and UndefinedBehaviorSanitizer, bounded fuzz runs of
-# the number reader and the design file reader, and the web edition built
-# with emscripten and tested in headless Chromium. Prints a summary; fails
-# if any part fails.
+# the number reader, the design file reader and the Touchstone reader, and
+# the web edition built with emscripten and tested in headless Chromium.
+# Prints a summary; fails if any part fails.
 #
 # On two cores the parts overlap where one leaves a core idle: the sanitizer
 # build runs beside the normal tests (which wait on windows much of the
@@ -102,7 +102,7 @@ fi
 warten "$asan_bau"
 asan_ok=$?
 
-# The sanitizer tests beside the fuzz targets' build and both fuzz runs.
+# The sanitizer tests beside the fuzz targets' build and the fuzz runs.
 if [ "$asan_ok" -eq 0 ]; then
   beginnen "sanitizer tests (ASan + UBSan): the same tests" ctest --preset asan
   asan_tests=$LETZTER
@@ -115,11 +115,14 @@ if [ "$fuzz_ok" -eq 0 ]; then
   fuzz1=$LETZTER
   beginnen "fuzzing the design file reader for ${FUZZ_SEKUNDEN} s" fuzz entwurf_fuzz fuzz/entwurf_korpus
   fuzz2=$LETZTER
+  beginnen "fuzzing the Touchstone reader for ${FUZZ_SEKUNDEN} s" fuzz touchstone_fuzz fuzz/touchstone_korpus
+  fuzz3=$LETZTER
 fi
 [ "$asan_ok" -eq 0 ] && warten "$asan_tests"
 if [ "$fuzz_ok" -eq 0 ]; then
   warten "$fuzz1"
   warten "$fuzz2"
+  warten "$fuzz3"
 fi
 [ "$normal_ok" -eq 0 ] && warten "$web_teil"
 

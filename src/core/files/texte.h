@@ -62,6 +62,75 @@ inline std::string falscher_eintrag(const std::string& eintrag) {
   return "Der Eintrag  " + eintrag + "  fehlt oder hat einen unzulässigen Wert.";
 }
 
+// Touchstone measurements: why a file is refused. Values are quoted as the
+// file writes them.
+inline constexpr const char* kMessdateifilter =
+    "Touchstone-Messdateien (*.s1p *.s2p *.z1p *.z2p *.y1p *.y2p *.ts);;Alle Dateien (*)";
+inline constexpr const char* kMessdateiZuGross = "Sie ist größer als 16 MB; so große Messdateien werden nicht gelesen.";
+inline constexpr const char* kKeineMesspunkte = "Sie enthält keine Messpunkte.";
+inline std::string unbekannte_endung(const std::string& endung) {
+  return "Die Endung  " + endung +
+         "  nennt keine Zahl der Tore; erwartet wird eine Touchstone-Endung wie .s1p, .s2p, .z1p oder .y1p.";
+}
+inline std::string in_zeile(long long zeile, const std::string& was) {
+  return "Zeile " + std::to_string(zeile) + ": " + was;
+}
+inline std::string zu_viele_tore(long long tore) {
+  return "Dateien mit " + std::to_string(tore) + " Toren werden nicht gelesen, nur Ein- und Zweitore.";
+}
+inline std::string keine_zahl(const std::string& text) { return "  " + text + "  ist keine Zahl."; }
+inline constexpr const char* kNaN = "Ein Wert ist NaN (keine Zahl).";
+inline std::string ausserhalb_zahlenbereich(const std::string& text) {
+  return "Der Wert  " + text + "  liegt außerhalb des Zahlenbereichs.";
+}
+inline std::string werte_fehlen(int erwartet, int gefunden) {
+  return "Es fehlen Werte: " + std::to_string(erwartet) + " Zahlen erwartet, " + std::to_string(gefunden) +
+         " gefunden.";
+}
+inline std::string zu_viele_werte(int erwartet, int gefunden) {
+  return "Zu viele Werte: " + std::to_string(erwartet) + " Zahlen erwartet, " + std::to_string(gefunden) + " gefunden.";
+}
+inline std::string frequenz_steigt_nicht(const std::string& f, const std::string& vorige) {
+  return "Die Frequenz  " + f + "  ist nicht größer als die vorige (" + vorige + ").";
+}
+inline std::string frequenz_nicht_positiv(const std::string& f) {
+  return "Die Frequenz  " + f + "  ist nicht größer als 0.";
+}
+inline constexpr const char* kBetragUeberEins =
+    "Der Betrag des Reflexionsfaktors ist größer als 1; das ist keine passive Last.";
+inline constexpr const char* kImpedanzUnendlich = "Die Impedanz ist unendlich (Leerlauf).";
+inline constexpr const char* kRealteilNegativ = "Der Realteil der Impedanz ist negativ; das ist keine passive Last.";
+inline std::string unbekannte_messoption(const std::string& text) {
+  return "Die Optionszeile enthält  " + text +
+         " ; erlaubt sind Hz, kHz, MHz, GHz, S, Y, Z, DB, MA, RI und R mit einem Wert.";
+}
+inline std::string nicht_gelesene_parameter(const std::string& art) {
+  return art + "-Parameter werden nicht gelesen, nur S, Z und Y.";
+}
+inline constexpr const char* kBezugFehlt = "Nach R fehlt der Bezugswiderstand.";
+inline std::string bezug_nicht_positiv(const std::string& text) {
+  return "Der Bezugswiderstand  " + text + "  ist nicht größer als 0.";
+}
+inline std::string unbekanntes_schluesselwort(const std::string& wort) {
+  return "Das Schlüsselwort  " + wort + "  ist unbekannt.";
+}
+inline std::string version_nicht_gelesen(const std::string& version) {
+  return "Touchstone-Version  " + version + "  wird nicht gelesen, nur 1 und 2.0.";
+}
+inline constexpr const char* kVersionNichtZuerst = "[Version] muss vor allen anderen Angaben stehen.";
+inline std::string schluesselwort_fehlt(const std::string& wort) { return "Vor den Messwerten fehlt  " + wort + " ."; }
+inline std::string unzulaessiger_wert(const std::string& wort, const std::string& text) {
+  return wort + "  hat den unzulässigen Wert  " + text + " .";
+}
+inline std::string doppelt(const std::string& wort) { return wort + "  steht mehr als einmal in der Datei."; }
+inline std::string zahl_der_frequenzen(const std::string& genannt, long long gefunden) {
+  return "[Number of Frequencies] nennt " + genannt + ", die Datei enthält " + std::to_string(gefunden) +
+         " Frequenzen.";
+}
+inline constexpr const char* kMixedModeNichtGelesen = "Mixed-Mode-Parameter werden nicht gelesen.";
+inline constexpr const char* kOptionNachDaten = "Die Optionszeile muss vor den Messwerten stehen.";
+inline constexpr const char* kWerteVorNetworkData = "Messwerte stehen vor [Network Data].";
+
 inline std::string ueber(const std::string& version) {
   return "Zirkulon " + version +
          "\r\rEntwirft verlustlose Anpassnetzwerke aus zwei Blindelementen und zeigt\r"

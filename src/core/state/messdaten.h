@@ -4,6 +4,7 @@
 // read: the points in increasing frequency, each impedance in Ohm, and the
 // reference resistance of the port it was measured at.
 #include <complex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@
 namespace zirkulon {
 
 struct Messpunkt {
-  Extended f = 0;                 // Hz
+  Extended f = 0;                  // Hz
   std::complex<Extended> z{0, 0};  // Ohm
   friend bool operator==(const Messpunkt&, const Messpunkt&) = default;
 };
@@ -23,5 +24,9 @@ struct Messdaten {
   std::string name;               // the file's name, for labels and messages
   friend bool operator==(const Messdaten&, const Messdaten&) = default;
 };
+
+// The impedance at f between the two neighbouring points; exactly the
+// measured value at a measured frequency, nothing outside the range.
+std::optional<std::complex<Extended>> z_bei(const Messdaten& m, Extended f);
 
 }  // namespace zirkulon
