@@ -49,6 +49,27 @@ const Leinwand = (() => {
     return {l, t, w: Math.max(0, r - l - 1), h: Math.max(0, b - t - 1)};
   }
 
+  // A rectangle's box with its edges brought near the surface: edges far
+  // beyond it change no pixel.
+  function rechteckKasten(ops, i, flaeche) {
+    const k = (v, a, b) => Math.min(Math.max(v, a), b);
+    return kasten(k(ops[i], flaeche.l, flaeche.r), k(ops[i + 1], flaeche.t, flaeche.b),
+      k(ops[i + 2], flaeche.l, flaeche.r), k(ops[i + 3], flaeche.t, flaeche.b));
+  }
+
+  // An arc's ellipse and its parametric angles from the two rays, y
+  // upwards; scaling by the other axis keeps a flat ellipse defined.
+  function bogen(ops, i) {
+    const [x1, y1, x2, y2, x3, y3, x4, y4] = Array.from(ops.subarray(i, i + 8));
+    const b = kasten(x1, y1, x2, y2);
+    const cx = b.l + b.w / 2, cy = b.t + b.h / 2, a = b.w / 2, bb = b.h / 2;
+    const t3 = Math.atan2(-(y3 - cy) * a, (x3 - cx) * bb);
+    const t4 = Math.atan2(-(y4 - cy) * a, (x4 - cx) * bb);
+    let spanne = t4 - t3;
+    while (spanne <= 0) spanne += 2 * Math.PI;
+    return {x1, y1, x2, y2, cx, cy, a, bb, t3, spanne};
+  }
+
   function streckeKappen(s, r) {
     let t0 = 0, t1 = 1;
     const dx = s[2] - s[0], dy = s[3] - s[1];
@@ -157,11 +178,8 @@ const Leinwand = (() => {
           i += 4;
           break;
         case OP.rechteck: {
-          const k = (v, a, b) => Math.min(Math.max(v, a), b);
-          const x1 = k(ops[i], flaeche.l, flaeche.r), y1 = k(ops[i + 1], flaeche.t, flaeche.b);
-          const x2 = k(ops[i + 2], flaeche.l, flaeche.r), y2 = k(ops[i + 3], flaeche.t, flaeche.b);
+          const b = rechteckKasten(ops, i, flaeche);
           i += 4;
-          const b = kasten(x1, y1, x2, y2);
           if (pinsel.art === 0) {
             // The fill covers the box's pixels inside the outline.
             ctx.fillStyle = farbe(pinsel.farbe);
@@ -202,14 +220,8 @@ const Leinwand = (() => {
           break;
         }
         case OP.bogen: {
-          const [x1, y1, x2, y2, x3, y3, x4, y4] = Array.from(ops.subarray(i, i + 8));
+          const {x1, y1, x2, y2, cx, cy, a, bb, t3, spanne} = bogen(ops, i);
           i += 8;
-          const b = kasten(x1, y1, x2, y2);
-          const cx = b.l + b.w / 2, cy = b.t + b.h / 2, a = b.w / 2, bb = b.h / 2;
-          const t3 = Math.atan2(-(y3 - cy) * a, (x3 - cx) * bb);
-          const t4 = Math.atan2(-(y4 - cy) * a, (x4 - cx) * bb);
-          let spanne = t4 - t3;
-          while (spanne <= 0) spanne += 2 * Math.PI;
           if (cx + a < flaeche.l - RAND || cx - a > flaeche.r + RAND || cy + bb < flaeche.t - RAND ||
               cy - bb > flaeche.b + RAND) break;
           if (!stiftSetzen()) break;
@@ -313,5 +325,6 @@ const Leinwand = (() => {
     ctx.restore();
   }
 
-  return {abspielen, OP, ZAUS, LIME, SICHER, RAND, farbe, familie, schrift, kasten, streckeKappen, polygonKappen, bogenpunkte};
+  return {abspielen, OP, ZAUS, LIME, SICHER, RAND, farbe, familie, schrift, kasten, rechteckKasten, bogen, streckeKappen,
+    polygonKappen, bogenpunkte};
 })();

@@ -87,11 +87,8 @@ const SvgBild = (() => {
           i += 4;
           break;
         case OP.rechteck: {
-          const k = (v, a, b) => Math.min(Math.max(v, a), b);
-          const x1 = k(ops[i], flaeche.l, flaeche.r), y1 = k(ops[i + 1], flaeche.t, flaeche.b);
-          const x2 = k(ops[i + 2], flaeche.l, flaeche.r), y2 = k(ops[i + 3], flaeche.t, flaeche.b);
+          const b = L.rechteckKasten(ops, i, flaeche);
           i += 4;
-          const b = L.kasten(x1, y1, x2, y2);
           // Without a pen the fill covers the box's pixels from its corner.
           const versatz = stift.art === 1 ? 0 : o();
           form('rect', `x="${b.l + versatz}" y="${b.t + versatz}" width="${b.w}" height="${b.h}"`);
@@ -125,14 +122,8 @@ const SvgBild = (() => {
           break;
         }
         case OP.bogen: {
-          const [x1, y1, x2, y2, x3, y3, x4, y4] = Array.from(ops.subarray(i, i + 8));
+          const {x1, y1, x2, y2, cx, cy, a, bb, t3, spanne} = L.bogen(ops, i);
           i += 8;
-          const b = L.kasten(x1, y1, x2, y2);
-          const cx = b.l + b.w / 2, cy = b.t + b.h / 2, a = b.w / 2, bb = b.h / 2;
-          const t3 = Math.atan2(-(y3 - cy) * a, (x3 - cx) * bb);
-          const t4 = Math.atan2(-(y4 - cy) * a, (x4 - cx) * bb);
-          let spanne = t4 - t3;
-          while (spanne <= 0) spanne += 2 * Math.PI;
           if (cx + a < flaeche.l - L.RAND || cx - a > flaeche.r + L.RAND || cy + bb < flaeche.t - L.RAND ||
               cy - bb > flaeche.b + L.RAND) break;
           const s = strich();
