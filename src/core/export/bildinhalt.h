@@ -2,9 +2,11 @@
 
 // What the chart shows, so that it can be drawn again on any canvas: for a
 // picture file, the clipboard, the printer or the command line.
+#include <memory>
 #include <string>
 
 #include "core/platform/canvas.h"
+#include "core/state/messdaten.h"
 #include "core/state/zustand.h"
 
 namespace zirkulon {
@@ -21,6 +23,8 @@ struct Bildinhalt {
   // the first element's step, 2 the second's, each drawn up to anteil.
   int stufe = -1;
   double anteil = 1;
+  // The measurement the entry follows, for its layer; none without one.
+  std::shared_ptr<const Messung> messung = nullptr;
   // The element values the card gives: both, or those drawn so far.
   int kartenwerte() const { return stufe < 0 ? 2 : stufe; }
 };

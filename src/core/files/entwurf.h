@@ -4,11 +4,13 @@
 // tolerance choices and how far the user got. Files hold designs; this part
 // knows nothing of the file format.
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 
 #include "core/entry/eingabe.h"
+#include "core/state/messdaten.h"
 #include "core/state/zustand.h"
 
 namespace zirkulon {
@@ -33,6 +35,10 @@ struct Entwurf {
   // Technical entry has no frequency field: f0 counts only once the user
   // gave it (in the response window).
   bool frequenz_gegeben = false;
+  // The measurement the technical entry's side was taken from at f0, kept
+  // so the design travels without the measurement file. Shared: designs
+  // are copied often, the points never change.
+  std::shared_ptr<const Messung> messung = nullptr;
 };
 
 // One value of a design: its key in a file, its name in messages, the entry

@@ -8,10 +8,14 @@
 #include "core/analysis/verhaeltnisse.h"
 #include "core/chart/diagramm.h"
 #include "core/chart/markieren.h"
+#include "core/entry/texte.h"
+#include "core/model/texte.h"
 #include "core/networks/texte.h"
 #include "core/overview/texte.h"
 #include "core/practice/texte.h"
+#include "core/parts/bauteil.h"
 #include "core/practice/urteil.h"
+#include "core/response/messband.h"
 #include "core/response/texte.h"
 #include "core/state/startup.h"
 
@@ -230,7 +234,13 @@ void Sitzung::anzeigen(Bildinhalt::Art art, int netz) {
 void Sitzung::diagramm_neu() { anzeigen(Bildinhalt::Art::Diagramm, 0); }
 
 Bildinhalt Sitzung::bildinhalt() const {
-  Bildinhalt b{art_, netz_, karte(), karte_normiert_, elementeingabe()};
+  Bildinhalt b;
+  b.art = art_;
+  b.netz = netz_;
+  b.karte = karte();
+  b.karte_normiert = karte_normiert_;
+  b.elementmodell = elementeingabe();
+  b.messung = messung();
   if (schritte_) {
     b.stufe = schritte_->stufe;
     b.anteil = schritte_->anteil;
@@ -303,12 +313,146 @@ Sitzung::Eingabe Sitzung::frequenz_eingeben(const std::string& text) {
       e = {false, {{p.art, p.meldung}}};
       return;
     }
+    // The measured side is known only inside the band.
+    const std::shared_ptr<const Messung> m = messung();
+    if (m && !z_bei(m->daten, p.wert)) {
+      e = {false, {{MessageKind::Error, f0_ausserhalb(*m, p.wert)}}};
+      return;
+    }
     speichern(Feld::freq, p.wert, z_);
     frequenz_gegeben_ = true;
     feld_schreiben(Feld::freq);
     feld_schreiben(Feld::omega);
+    if (m) messwerte_setzen(*m);
     normwerte_anwenden();
     melden(aenderung::kNetze | aenderung::kAnsicht);
+  });
+  return e;
+}
+
+// ---- Measured loads ---------------------------------------------------------
+
+std::shared_ptr<const Messung> Sitzung::messung() const {
+  if (!messung_ || eingabeart_ != 0 || impedanzart_ != 1 || !frequenz_gegeben_) return nullptr;
+  const std::optional<Komplex> z = z_bei(messung_->daten, z_.freq);
+  if (!z) return nullptr;
+  const bool aus = messung_->seite == Messseite::Aus;
+  if ((aus ? z_.R_aus : z_.R_ein) != z->real() || (aus ? z_.X_aus : z_.X_ein) != z->imag()) return nullptr;
+  return messung_;
+}
+
+void Sitzung::messwerte_setzen(const Messung& m) {
+  const Komplex w = *z_bei(m.daten, z_.freq);
+  const bool aus = m.seite == Messseite::Aus;
+  (aus ? z_.R_aus : z_.R_ein) = w.real();
+  (aus ? z_.X_aus : z_.X_ein) = w.imag();
+  const bool normiert = sichtbar(T::NormierteWerte);
+  if (normiert) normieren_werte(z_);
+  felder_schreiben();
+  if (!normiert) return;
+  const bool berechnet = z_.nw_computed;
+  const int netz = z_.draw_paths ? z_.nw_sel : 0;
+  if (art_ != Bildinhalt::Art::Diagramm && art_ != Bildinhalt::Art::Toleranz) eintragen();
+  if (berechnet) {
+    berechnen();
+    if (netz >= 1 && netz <= 4 && z_.nw_valid[netz]) netz_zeigen(netz, karte_normiert_);
+  }
+  diagramm_neu();
+}
+
+std::string Sitzung::f0_ausserhalb(const Messung& m, Extended f0) const {
+  return texte::f0_ausserhalb(wert_text(f0, "Hz", 4), messbereich_text(m.daten), m.daten.name);
+}
+
+Sitzung::Eingabe Sitzung::messung_laden(Messung m, const std::string& f0) {
+  Eingabe e;
+  ablauf([&] {
+    const Pruefung pf = eingabe_pruefen(Feld::freq, f0);
+    if (!pf.ok) {
+      e = {false, {{pf.art, pf.meldung}}};
+      return;
+    }
+    const std::optional<Komplex> gemessen = z_bei(m.daten, pf.wert);
+    if (!gemessen) {
+      e = {false, {{MessageKind::Error, f0_ausserhalb(m, pf.wert)}}};
+      return;
+    }
+    // The design as the user would type it into the technical entry.
+    Entwurf d = entwurf();
+    Zustand& w = d.werte;
+    // The other side keeps what it shows in Ohm: in normalised entry
+    // against the file's Rb, in element entry as its pair gives it at f0.
+    if (d.art == Eingabeart::Normiert) {
+      w.R_aus = w.r_aus * m.daten.rb;
+      w.X_aus = w.x_aus * m.daten.rb;
+      w.R_ein = w.r_ein * m.daten.rb;
+      w.X_ein = w.x_ein * m.daten.rb;
+    } else if (d.art != Eingabeart::Technisch) {
+      Zustand bei_f0 = w;
+      speichern(Feld::freq, pf.wert, bei_f0);
+      if (const Umrechnung u = elemente_umrechnen(bei_f0); u.ok) {
+        w.R_aus = u.R_aus;
+        w.X_aus = u.X_aus;
+        w.R_ein = u.R_ein;
+        w.X_ein = u.X_ein;
+      }
+    }
+    const bool aus = m.seite == Messseite::Aus;
+    (aus ? w.R_aus : w.R_ein) = gemessen->real();
+    (aus ? w.X_aus : w.X_ein) = gemessen->imag();
+    w.Rb = m.daten.rb;
+    speichern(Feld::freq, pf.wert, w);
+    const std::string f0_text = wert_text(pf.wert, "Hz", 4);
+    for (const Feld f : {aus ? Feld::R_aus : Feld::R_ein, aus ? Feld::X_aus : Feld::X_ein, Feld::Rb}) {
+      const Pruefung p = eingabe_pruefen(f, zirkulon::feldtext(f, w), feldwert(f, w));
+      if (!p.ok) {
+        e = {false, {{p.art, texte::messwert_abgelehnt(m.daten.name, f0_text, p.meldung)}}};
+        return;
+      }
+    }
+    // The other side as it stood may not pass the technical entry's
+    // checks (an element pair that gives no impedance): its start values.
+    for (const Feld f : {aus ? Feld::R_ein : Feld::R_aus, aus ? Feld::X_ein : Feld::X_aus})
+      if (!eingabe_pruefen(f, zirkulon::feldtext(f, w), feldwert(f, w)).ok) {
+        Zustand start;
+        startwerte_setzen(start);
+        speichern(f, feldwert(f, start), w);
+      }
+    d.art = Eingabeart::Technisch;
+    d.umgerechnet = d.normiert = d.markiert = d.berechnet = false;
+    d.netzwerk = 0;
+    d.frequenz_gegeben = true;
+    d.messung = std::make_shared<const Messung>(std::move(m));
+    // Like opening a design: the measured one is the one to keep.
+    if (uebung_.aktiv) uebung_schliessen();
+    entwurf_laden(d);
+    // The user chose the measurement to see it.
+    if (!z_.ansicht.messkurve) {
+      z_.ansicht.messkurve = true;
+      melden(aenderung::kAnsicht);
+    }
+  });
+  return e;
+}
+
+Sitzung::Eingabe Sitzung::bandpegel_eingeben(const std::string& text) {
+  Eingabe e;
+  ablauf([&] {
+    std::string kopie = text;
+    std::replace(kopie.begin(), kopie.end(), ',', '.');
+    const Gelesen g = zahl_lesen(kopie);
+    if (g.status != LeseStatus::Ok) {
+      e = {false, {{MessageKind::Error, g.status == LeseStatus::KeineZahl ? texte::keine_zulaessige_zahl(kopie)
+                                                                            : texte::unzulaessige_zeichen(kopie)}}};
+      return;
+    }
+    if (!(g.wert > 0 && g.wert <= 100)) {
+      e = {false, {{MessageKind::Error, texte::kBandpegelBereich}}};
+      return;
+    }
+    if (bandpegel_ == g.wert) return;
+    bandpegel_ = g.wert;
+    melden(aenderung::kNetze);
   });
   return e;
 }
@@ -814,6 +958,7 @@ Entwurf Sitzung::entwurf() const {
   e.markiert = schritte && (art_ != Bildinhalt::Art::Diagramm || e.netzwerk != 0);
   e.frequenz_gegeben = e.art == Eingabeart::Technisch && frequenz_gegeben_;
   e.karte_normiert = karte_normiert_;
+  e.messung = messung();
   return e;
 }
 
@@ -839,6 +984,7 @@ void Sitzung::entwurf_laden(const Entwurf& e) {
     z_.za_with_L = e.werte.za_with_L;
     z_.ze_with_L = e.werte.ze_with_L;
     frequenz_gegeben_ = e.frequenz_gegeben;
+    messung_ = e.messung;
     for (std::size_t i = 0; i < e.toleranzen.size(); ++i) {
       toleranzwahl_[i] = e.toleranzen[i];
       toleranz_gruppe(static_cast<int>(i));
@@ -901,7 +1047,8 @@ bool gleicher_entwurf(const Entwurf& a, const Entwurf& b) {
   if (elemente && (a.werte.za_with_L != b.werte.za_with_L || a.werte.ze_with_L != b.werte.ze_with_L)) return false;
   for (const Entwurfswert& w : entwurfswerte())
     if (!abgeleitet(a.art, w) && !(a.werte.*w.wert == b.werte.*w.wert)) return false;
-  return true;
+  if (!a.messung != !b.messung) return false;
+  return !a.messung || a.messung == b.messung || *a.messung == *b.messung;
 }
 
 // ---- Practice ---------------------------------------------------------------

@@ -8,6 +8,7 @@
 // once what changed, and never draws.
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -259,6 +260,15 @@ class Sitzung {
   // A step is growing.
   bool schritt_waechst() const { return schritte_ && schritte_->stufe > 0 && schritte_->anteil < 1; }
 
+  // ---- Measured loads --------------------------------------------------------
+  // The measurement the entry follows: technical impedance entry at an f0
+  // the user gave, inside the measured band, with the measured side's values
+  // those the measurement has at f0. Typing another value there or another
+  // kind of entry leaves it (and typing the value back returns to it).
+  std::shared_ptr<const Messung> messung() const;
+  // The level in dB the band table ranks by (10 at start).
+  Extended bandpegel() const { return bandpegel_; }
+
   // ---- Commands -------------------------------------------------------------
   struct Eingabe {
     bool ok = true;
@@ -269,8 +279,17 @@ class Sitzung {
   // A field is entered to be edited: the computation is dropped.
   void feld_betreten();
   // f0 given in the response window (technical entry), checked as the
-  // frequency field is.
+  // frequency field is. With a measurement it must lie inside its band;
+  // the measured side follows it there, and what was marked and computed
+  // is done again.
   Eingabe frequenz_eingeben(const std::string& text);
+  // A measurement at f0 (as the frequency field reads it, inside the
+  // measured band) fills the technical entry, as if typed: the measured
+  // side from the measurement at f0, Rb from its file; the other side keeps
+  // what it shows in Ohm. A practice ends, as on opening a design.
+  Eingabe messung_laden(Messung m, const std::string& f0);
+  // The level of the band table, as a field reads it (0 .. 100 dB).
+  Eingabe bandpegel_eingeben(const std::string& text);
   void eingabeart_waehlen(int item);
   void impedanzart_waehlen(int item);
   void elementart_waehlen(bool aus, int item);
@@ -421,6 +440,13 @@ class Sitzung {
   Dateibezug datei_;
   bool frequenz_gegeben_ = false;
   bool frequenzgang_offen_ = false;
+  // The last measurement loaded; messung() says whether it still applies.
+  std::shared_ptr<const Messung> messung_;
+  Extended bandpegel_ = 10;
+  // The measured side's values at the state's f0, and what was marked and
+  // computed done again for them.
+  void messwerte_setzen(const Messung& m);
+  std::string f0_ausserhalb(const Messung& m, Extended f0) const;
 
   std::vector<std::pair<int, std::function<void(unsigned)>>> beobachter_;
   int naechster_beobachter_ = 0;

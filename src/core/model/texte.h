@@ -34,6 +34,17 @@ inline std::string elementgruppe(const char* seite, bool reihe) {
   return std::string(seite) + " besteht aus der " + (reihe ? "Serienschaltung" : "Parallelschaltung") + " von";
 }
 
+// Measured loads. The band as "400 MHz … 500 MHz"; datei is the file's name.
+inline std::string f0_ausserhalb(const std::string& f0, const std::string& band, const std::string& datei) {
+  return "f0 = " + f0 + " liegt nicht im Messbereich von " + datei + " (" + band +
+         ").\rBitte wählen Sie eine Frequenz in diesem Bereich.";
+}
+inline std::string messwert_abgelehnt(const std::string& datei, const std::string& f0, const std::string& grund) {
+  return "Der Messwert aus " + datei + " bei f0 = " + f0 + " passt nicht in die Eingabe:\r" + grund;
+}
+inline constexpr const char* kBandpegelBereich =
+    "Die Schwelle der Rückflussdämpfung muss zwischen 0 und 100 dB liegen.";
+
 // The buttons of the message boxes, where the toolkit does not bring its
 // own (the browser page).
 inline constexpr const char* kKnopfOk = "OK";

@@ -117,6 +117,11 @@ std::vector<Bandzahlen> bandzahlen(const Zustand& z, const Messdaten& m, Messsei
   return alle;
 }
 
+std::string messbereich_text(const Messdaten& m) {
+  if (m.punkte.empty()) return {};
+  return texte::band_grenzen(wert_text(m.punkte.front().f, "Hz", 4), wert_text(m.punkte.back().f, "Hz", 4));
+}
+
 std::string pegel_text(Extended pegel) {
   std::string t = format_f(pegel, 1);
   if (t.size() > 2 && t.compare(t.size() - 2, 2, ".0") == 0) t.resize(t.size() - 2);

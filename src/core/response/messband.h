@@ -14,13 +14,6 @@
 
 namespace zirkulon {
 
-// Which side the measurement stands for: z aus, the load the network
-// transforms (an antenna, an amplifier input), or z ein, the impedance the
-// network's input must show (a measured source, taken as the entry holds
-// it, with no conjugation here). The other side keeps the state's constant
-// value.
-enum class Messseite { Aus, Ein };
-
 // One frequency of the band. At f0 the state's impedance is the measured
 // one (taken from the file there), so where f0 was not measured it enters as
 // a point of its own, not measured, and every band around f0 starts there.
@@ -84,9 +77,20 @@ struct Bandzahlen {
 std::vector<Bandzahlen> bandzahlen(const Zustand& z, const Messdaten& m, Messseite seite, int reihe = 0,
                                    Extended pegel = 10);
 
+// The same for a measurement as the entry follows it.
+inline Bandverlauf bandverlauf(const Zustand& z, const Realisierung& r, const Messung& m, int reihe = 0) {
+  return bandverlauf(z, r, m.daten, m.seite, reihe);
+}
+inline std::vector<Bandzahlen> bandzahlen(const Zustand& z, const Messung& m, int reihe = 0, Extended pegel = 10) {
+  return bandzahlen(z, m.daten, m.seite, reihe, pegel);
+}
+
 // The matched locus for the chart: network r's input impedance at each point
 // of the band, normalised, in frequency order (f0 among them, see bei_f0).
 std::vector<Komplex> angepasste_ortskurve(const Bandverlauf& v);
+
+// The measured band as "400 MHz … 500 MHz".
+std::string messbereich_text(const Messdaten& m);
 
 // The level as the table's headings write it: "10", "12.5".
 std::string pegel_text(Extended pegel);

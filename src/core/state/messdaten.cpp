@@ -1,6 +1,7 @@
 #include "core/state/messdaten.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zirkulon {
 
@@ -24,6 +25,12 @@ std::optional<std::complex<Extended>> z_bei(const Messdaten& m, Extended f) {
   const Extended t = (f - a->f) / (b->f - a->f);
   const Komplex g = ga + t * (gb - ga);
   return m.rb * (Komplex(1) + g) / (Komplex(1) - g);
+}
+
+Messung messung_fuer(Messdaten gelesen, Messseite seite) {
+  if (seite == Messseite::Ein)
+    for (Messpunkt& p : gelesen.punkte) p.z = std::conj(p.z);
+  return {std::move(gelesen), seite};
 }
 
 }  // namespace zirkulon

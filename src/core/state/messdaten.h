@@ -25,6 +25,22 @@ struct Messdaten {
   friend bool operator==(const Messdaten&, const Messdaten&) = default;
 };
 
+// Which side of the entry a measurement stands for: z aus, the load the
+// network transforms (an antenna, an amplifier input), or z ein, what the
+// network's input must show to a measured source.
+enum class Messseite { Aus, Ein };
+
+// A measurement as the entry follows it. For z ein the points hold what the
+// input must show, the conjugate of the measured source impedance: that is
+// the conjugate match the reflection against z ein measures.
+struct Messung {
+  Messdaten daten;
+  Messseite seite = Messseite::Aus;
+  friend bool operator==(const Messung&, const Messung&) = default;
+};
+// A measurement read from a file, taken for one side.
+Messung messung_fuer(Messdaten gelesen, Messseite seite);
+
 // The impedance at f between the two neighbouring points; exactly the
 // measured value at a measured frequency, nothing outside the range.
 std::optional<std::complex<Extended>> z_bei(const Messdaten& m, Extended f);

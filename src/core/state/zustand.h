@@ -59,6 +59,9 @@ struct Ansicht {
   // For a lecture hall: thicker lines and markers, stronger tints, larger
   // readout and card values; never other positions or values.
   bool projektion = false;
+  // With a measurement: its locus with f0 and the band's ends, and the
+  // shown network's input across the band.
+  bool messkurve = false;
   // Standard values beside the parts (12 or 24 for E12 or E24, 0 for none);
   // 0 as well where there are no parts, in normalised entry.
   int normreihe = 0;
