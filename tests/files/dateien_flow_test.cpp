@@ -165,7 +165,7 @@ TEST_F(DateienFlow, BadFilesAreRefusedAndChangeNothing) {
   meldungen.entries.clear();
   EXPECT_FALSE(form.datei_oeffnen(pfad("gross")));
   ASSERT_EQ(meldungen.entries.size(), 1u);
-  EXPECT_NE(meldungen.entries[0].text.find("größer als 1 MB"), std::string::npos);
+  EXPECT_NE(meldungen.entries[0].text.find("größer als 16 MB"), std::string::npos);
   // A file that is not there, and a folder: the reason in German.
   meldungen.entries.clear();
   EXPECT_FALSE(form.datei_oeffnen(pfad("fehlt")));

@@ -396,6 +396,7 @@ class Leser {
       return fehler(texte::frequenz_steigt_nicht(std::string(w[0]), vorige_));
     if (version2_ && anzahl_ >= 0 && static_cast<long long>(aus_.punkte.size()) >= anzahl_)
       return fehler(texte::zahl_der_frequenzen(anzahl_text_, static_cast<long long>(aus_.punkte.size()) + 1));
+    if (static_cast<long long>(aus_.punkte.size()) >= kHoechsteMesspunkte) return fehler(texte::kZuVielePunkte);
     Komplex z;
     if (std::optional<Fehler> e = impedanz(w, z)) return e;
     aus_.punkte.push_back({f, z});
