@@ -206,6 +206,7 @@ std::optional<Wert> wert(Format f, Extended a, Extended b) {
 class Leser {
  public:
   Leser(std::string_view text, int tore, Tor tor) : text_(text), tore_(tore), tor_(tor) {}
+  int tore() const { return tore_; }
 
   std::optional<Fehler> lesen(Messdaten& aus) {
     if (text_.size() >= 3 && text_.substr(0, 3) == "\xEF\xBB\xBF") p_ = 3;
@@ -523,6 +524,7 @@ TouchstoneGelesen touchstone_lesen(std::string_view text, const std::string& dat
     return g;
   }
   g.daten.name = dateiname;
+  g.tore = leser.tore();
   g.ok = true;
   return g;
 }
