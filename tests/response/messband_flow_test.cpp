@@ -170,6 +170,14 @@ TEST_F(MessbandFlow, LevelAndF0FieldsAreCommands) {
   EXPECT_EQ(form.sitzung().bandpegel(), 12.5L);
   EXPECT_EQ(kopf(f), texte::band_kopf("12.5"));
   EXPECT_EQ(tabelle(f), erwartet());
+  // A level above the usual top of the plot raises it.
+  auto* y = static_cast<QValueAxis*>(f->banddiagramm()->axes(Qt::Vertical).first());
+  EXPECT_EQ(y->max(), 60);
+  f->pegel()->setFocus();
+  f->pegel()->selectAll();
+  QTest::keyClicks(f->pegel(), QStringLiteral("75"));
+  QTest::keyClick(f->pegel(), Qt::Key_Return);
+  EXPECT_EQ(y->max(), 90);
 
   meldungen.entries.clear();
   f->f0()->setText(QStringLiteral("600e6"));
@@ -204,7 +212,14 @@ TEST_F(MessbandFlow, StandardValuesAndLeavingTheMeasurement) {
   EXPECT_EQ(tabelle(f), ideal);
   EXPECT_FALSE(f->normkurve(1)->isVisible());
 
+  // Networks dropped: the band's plot stays, empty, and the table goes.
   Sitzung& s = form.sitzung();
+  s.feld_betreten();
+  EXPECT_TRUE(f->bandansicht()->isVisible());
+  EXPECT_EQ(static_cast<QValueAxis*>(f->banddiagramm()->axes(Qt::Horizontal).first())->max(), 500);
+  EXPECT_FALSE(f->bandkurve(1)->isVisible());
+  EXPECT_FALSE(f->bandtabelle()->isVisible());
+
   ASSERT_TRUE(s.feld_eingeben(Feld::R_aus, "30").ok);
   s.normieren();
   s.eintragen();

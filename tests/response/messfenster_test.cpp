@@ -38,6 +38,14 @@ TEST(Messfenster, AxisOverTheMeasuredBand) {
     EXPECT_GE(ticks, 4) << f.von;
     EXPECT_LE(ticks, 10) << f.von;
   }
+  // One measured point: the axis around it.
+  Messdaten eins;
+  eins.punkte = {{433.92e6L, {50, 0}}};
+  const Bandachse a = bandachse(eins);
+  EXPECT_EQ(a.titel, "f / MHz");
+  EXPECT_LT(a.von, 433.92L);
+  EXPECT_GT(a.bis, 433.92L);
+  EXPECT_GE((a.bis - a.von) / a.schritt, 4);
 }
 
 // The readout takes the band point nearest f, the same one for every

@@ -23,8 +23,13 @@ Bandachse bandachse(const Messdaten& m) {
   a.faktor = einheit.first;
   a.von = m.punkte.front().f / a.faktor;
   a.bis = m.punkte.back().f / a.faktor;
+  // A single measured point: a little room either side of it.
+  if (!(a.bis > a.von)) {
+    const Extended rand = a.von > 0 ? a.von / 100 : 1;
+    a.von -= rand;
+    a.bis += rand;
+  }
   const Extended breite = a.bis - a.von;
-  if (!(breite > 0)) return a;
   // 1, 2 or 5 times a power of ten: at least five and at most eleven ticks.
   const int e = dekade(breite);
   const Extended p = zehn_hoch(e);

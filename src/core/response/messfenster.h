@@ -13,7 +13,8 @@ namespace zirkulon {
 
 // The axis over the measured band in the unit of its lower end's prefix:
 // the ends and the ticks (every schritt from the first multiple of it) in
-// that unit, labels with stellen decimals.
+// that unit, labels with stellen decimals. A single point gets 1 % room
+// either side.
 struct Bandachse {
   std::string titel;    // "f / MHz"
   Extended faktor = 1;  // Hz per unit

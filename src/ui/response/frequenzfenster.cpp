@@ -406,10 +406,8 @@ void TFrequenzgang::messmodus_setzen(bool an) {
   if (!an) band_->hide();
 }
 
-void TFrequenzgang::band_zeigen(const Messung& m) {
+void TFrequenzgang::band_rahmen(const Messung& m) {
   const Zustand& z = s_.zustand();
-  const int reihe = z.ansicht.normreihe;
-  band_reihe_ = reihe;
   const Bandachse achse = bandachse(m.daten);
   band_faktor_ = achse.faktor;
   // Room above the user's level when it lies above the usual 60 dB.
@@ -432,6 +430,13 @@ void TFrequenzgang::band_zeigen(const Messung& m) {
   const qreal f0 = static_cast<qreal>(z.freq / band_faktor_);
   f0_linie_->replace({QPointF(f0, 0), QPointF(f0, band_oben_)});
   f0_marke_->replace({QPointF(f0, band_oben_)});
+}
+
+void TFrequenzgang::band_zeigen(const Messung& m) {
+  const Zustand& z = s_.zustand();
+  const int reihe = z.ansicht.normreihe;
+  band_reihe_ = reihe;
+  band_rahmen(m);
 
   const auto punkte = [&](const Bandverlauf& v) {
     std::vector<std::pair<qreal, qreal>> p;
@@ -516,7 +521,9 @@ void TFrequenzgang::leeren() {
   ablesung_->clear();
   zeiger_->clear();
   // With a measurement, its plot stays, empty, with the field for the level.
-  messmodus_setzen(s_.messung() != nullptr);
+  const std::shared_ptr<const Messung> m = s_.messung();
+  messmodus_setzen(m != nullptr);
+  if (m) band_rahmen(*m);
   for (int k = 1; k <= 4; ++k)
     for (QLineSeries* s : {bandkurve(k), normkurve(k)}) {
       s->clear();

@@ -84,6 +84,8 @@ class TFrequenzgang : public QWidget {
   void leeren();
   // The measured band's plot and table in place of the plot over f / f0.
   void messmodus_setzen(bool an);
+  // Axes, level lines and f0's mark; then the curves, facts and table.
+  void band_rahmen(const Messung& m);
   void band_zeigen(const Messung& m);
   void bandtabelle_zeigen(const Messung& m, int reihe);
   void pegel_eingeben();
