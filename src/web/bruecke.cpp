@@ -76,6 +76,7 @@ bool Ansicht::*ebene(const std::string& n) {
   if (n == "anpassung") return &Ansicht::anpassung;
   if (n == "bereiche") return &Ansicht::bereiche;
   if (n == "frequenzbahn") return &Ansicht::frequenzbahn;
+  if (n == "messkurve") return &Ansicht::messkurve;
   if (n == "alle_netze") return &Ansicht::alle_netze;
   if (n == "projektion") return &Ansicht::projektion;
   return nullptr;
@@ -247,6 +248,7 @@ json ansicht_json(const Sitzung& s) {
                   {"anpassung", a.anpassung},
                   {"bereiche", a.bereiche},
                   {"frequenzbahn", a.frequenzbahn},
+                  {"messkurve", a.messkurve},
                   {"alle_netze", a.alle_netze},
                   {"projektion", a.projektion},
                   {"normreihe", s.normreihe_gewaehlt()},
@@ -327,6 +329,7 @@ json tabelle_json() {
                   {"anpassung", texte::kMenueAnpassung},
                   {"bereiche", texte::kMenueBereiche},
                   {"frequenzbahn", texte::kMenueFrequenzbahn},
+                  {"messkurve", texte::kMenueMesskurve},
                   {"Normwerte", texte::kMenueNormwerte},
                   {"NormwerteKeine", texte::kNormwerteKeine},
                   {"alle_netze", texte::kMenueAlleNetze},

@@ -18,10 +18,10 @@
 #include "core/export/bildinhalt.h"
 #include "core/files/entwurf.h"
 #include "core/model/sitzung.h"
+#include "core/model/steuerelemente.h"
 #include "core/platform/messages.h"
 #include "core/practice/uebung.h"
 #include "core/state/zustand.h"
-#include "core/model/steuerelemente.h"
 #include "ui/platform/widgets.h"
 
 class QAction;
@@ -123,8 +123,8 @@ class TForm1 : public QMainWindow {
   // with every layer off.
   void ansicht_laden();
   // The checkable layer items of "Ansicht": Q lines, VSWR, match, regions,
-  // frequency path.
-  const std::array<QAction*, 5>& ansicht_eintraege() const { return ansicht_; }
+  // frequency path, measured locus.
+  const std::array<QAction*, 6>& ansicht_eintraege() const { return ansicht_; }
   QAction* schritt_eintrag() const { return schritt_eintrag_; }
   // "Normwerte": keine, E12, E24.
   const std::array<QAction*, 3>& normwert_eintraege() const { return normwerte_; }
@@ -227,7 +227,7 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<TFrequenzgang> frequenzgang_;
   std::array<QWidget*, kAnzahlSteuerelemente> controls_{};
   std::array<QAction*, 3> menu_{};
-  std::array<QAction*, 5> ansicht_{};
+  std::array<QAction*, 6> ansicht_{};
   std::array<QAction*, 3> normwerte_{};
   std::array<QAction*, 2> darstellung_{};
   QMenu* groesse_ = nullptr;
