@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/chart/diagramm.h"
@@ -71,6 +72,11 @@ std::vector<Punkt> ecken(const std::vector<Operation>& striche) {
   return p;
 }
 
+// Whether the line is unbroken, its corners are the points in their order
+// (beginning and end among them), and no point lies further than half a
+// pixel off it: the line the points give, with no corner more than it needs.
+::testing::AssertionResult folgt(const std::vector<Operation>& striche, const std::vector<Punkt>& punkte);
+
 double abstand(Punkt p, const std::vector<Operation>& striche) {
   double d = 1e9;
   for (const Operation& o : striche) {
@@ -86,6 +92,21 @@ double abstand(Punkt p, const std::vector<Operation>& striche) {
 bool gleich(const Operation& a, const Operation& b) {
   return a.op == b.op && a.args == b.args && a.text == b.text && a.pen == b.pen && a.brush == b.brush &&
          a.font == b.font;
+}
+
+::testing::AssertionResult folgt(const std::vector<Operation>& striche, const std::vector<Punkt>& punkte) {
+  for (std::size_t i = 1; i < striche.size(); ++i)
+    if (striche[i].args[0] != striche[i - 1].args[2] || striche[i].args[1] != striche[i - 1].args[3])
+      return ::testing::AssertionFailure() << "broken before " << beschreiben(striche[i]);
+  const std::vector<Punkt> e = ecken(striche);
+  if (e.empty() || !(e.front() == punkte.front()) || !(e.back() == punkte.back()))
+    return ::testing::AssertionFailure() << "not from the first point to the last";
+  std::size_t j = 0;
+  for (const Punkt& p : punkte) j += j < e.size() && p == e[j];
+  if (j != e.size()) return ::testing::AssertionFailure() << "a corner that is no point, or out of order";
+  for (const Punkt& p : punkte)
+    if (abstand(p, striche) > 0.5) return ::testing::AssertionFailure() << p.x << "," << p.y << " off the line";
+  return ::testing::AssertionSuccess();
 }
 
 // Whether a segment passes through the label's box (8 pixels a character,
@@ -120,7 +141,8 @@ TEST(Messkurve, TheMeasuredAndTheMatchedLocus) {
     if (erwartet.empty() || !(erwartet.back() == q)) erwartet.push_back(q);
   }
   const std::vector<Operation> mess = mit_farbe(rec, Op::LineTo, kFarbeMesskurve);
-  EXPECT_EQ(ecken(mess), erwartet);
+  EXPECT_TRUE(folgt(mess, erwartet));
+  EXPECT_LT(mess.size(), erwartet.size() / 2);
 
   const Punkt za = diagramm_punkt(z, z.r_aus, z.x_aus), ze = diagramm_punkt(z, z.r_ein, z.x_ein);
   const std::vector<Operation> ring = mit_farbe(rec, Op::Ellipse, kFarbeMesskurve);
@@ -153,7 +175,7 @@ TEST(Messkurve, TheMeasuredAndTheMatchedLocus) {
   Bildinhalt schritte = s.bildinhalt();
   schritte.stufe = 1;
   const RecordingCanvas stufe = gezeichnet(s.zustand(), schritte);
-  EXPECT_EQ(ecken(mit_farbe(stufe, Op::LineTo, kFarbeMesskurve)), erwartet);
+  EXPECT_EQ(ecken(mit_farbe(stufe, Op::LineTo, kFarbeMesskurve)), ecken(mess));
   EXPECT_TRUE(mit_farbe(stufe, Op::LineTo, kNetzfarbe[2]).empty());
 
   // Among the paths of all networks the measured locus alone.
@@ -162,7 +184,7 @@ TEST(Messkurve, TheMeasuredAndTheMatchedLocus) {
   Bildinhalt ohne = s.bildinhalt();
   ohne.messung = nullptr;
   const RecordingCanvas mit_allen = gezeichnet(alle, s.bildinhalt());
-  EXPECT_EQ(ecken(mit_farbe(mit_allen, Op::LineTo, kFarbeMesskurve)), erwartet);
+  EXPECT_EQ(ecken(mit_farbe(mit_allen, Op::LineTo, kFarbeMesskurve)), ecken(mess));
   EXPECT_EQ(ecken(mit_farbe(mit_allen, Op::LineTo, kNetzfarbe[2])),
             ecken(mit_farbe(gezeichnet(alle, ohne), Op::LineTo, kNetzfarbe[2])));
 }
@@ -239,8 +261,10 @@ TEST(Messkurve, NothingWhereItDoesNotBelong) {
 TEST(Messkurve, APointBeyondThePixelRangeBreaksTheLine) {
   Messdaten m;
   m.rb = 50;
-  for (int i = 0; i <= 4; ++i) m.punkte.push_back({400e6L + 25e6L * i, {20.0L + 5 * i, -10.0L + 5 * i}});
-  m.punkte[3].z = {1e30L, 0};
+  for (const auto& [f, r, x] :
+       {std::tuple{400e6L, 20.0L, -10.0L}, std::tuple{425e6L, 30.0L, -2.0L}, std::tuple{450e6L, 32.0L, 8.0L},
+        std::tuple{475e6L, 1e30L, 0.0L}, std::tuple{500e6L, 40.0L, 20.0L}})
+    m.punkte.push_back({f, {r, x}});
   Sitzung s;
   geladen(s, m, 1);
   RecordingCanvas rec;

@@ -121,55 +121,93 @@ std::vector<std::optional<Punkt>> kurve_abbilden(const Zustand& z, const std::ve
   return p;
 }
 
-// The points joined with the canvas's pen, broken where a point is beyond
-// the pixel range; dashed with strich pixels drawn and luecke left out
-// (0 for solid). The dashes are drawn here, since a canvas starts its pattern
-// anew on every segment and 10,001 short ones would look solid. Every
-// segment goes to linien.
-void kurve_zeichnen(Canvas& c, const std::vector<std::optional<Punkt>>& p, int strich, int luecke,
-                    std::vector<Linie>& linien) {
-  bool an = true;          // in a dash, not a gap
-  double rest = strich;    // what is left of the dash or gap
-  bool verbunden = false;  // the pen stands where the next dash goes on
-  std::optional<Punkt> vorher;
+// The corners of a piece that matter: a corner within half a pixel of the
+// stretch past it is left out (Douglas-Peucker), so that 10,001 points cost
+// no more lines than the curve's shape needs.
+std::vector<Punkt> vereinfacht(const std::vector<Punkt>& p) {
+  if (p.size() < 3) return p;
+  std::vector<bool> bleibt(p.size(), false);
+  bleibt.front() = bleibt.back() = true;
+  std::vector<std::pair<std::size_t, std::size_t>> offen{{0, p.size() - 1}};
+  while (!offen.empty()) {
+    const auto [a, b] = offen.back();
+    offen.pop_back();
+    const double dx = p[b].x - p[a].x, dy = p[b].y - p[a].y, n = dx * dx + dy * dy;
+    double weitester = 0;
+    std::size_t k = a;
+    for (std::size_t i = a + 1; i < b; ++i) {
+      const double ex = p[i].x - p[a].x, ey = p[i].y - p[a].y;
+      const double t = n == 0 ? 0 : std::clamp((ex * dx + ey * dy) / n, 0.0, 1.0);
+      const double d = std::hypot(ex - t * dx, ey - t * dy);
+      if (d > weitester) {
+        weitester = d;
+        k = i;
+      }
+    }
+    if (weitester > 0.5) {
+      bleibt[k] = true;
+      offen.push_back({a, k});
+      offen.push_back({k, b});
+    }
+  }
+  std::vector<Punkt> r;
+  for (std::size_t i = 0; i < p.size(); ++i)
+    if (bleibt[i]) r.push_back(p[i]);
+  return r;
+}
+
+// A curve's unbroken pieces: a point beyond the pixel range breaks it, and
+// points on one pixel count once.
+std::vector<std::vector<Punkt>> stuecke(const std::vector<std::optional<Punkt>>& p) {
+  std::vector<std::vector<Punkt>> s;
+  bool neu = true;
   for (const std::optional<Punkt>& q : p) {
     if (!q) {
-      vorher.reset();
-      verbunden = false;
+      neu = true;
       continue;
     }
-    // Points on one pixel add nothing, however many a file has.
-    if (!vorher || *q == *vorher) {
-      if (!vorher) verbunden = false;
-      vorher = q;
-      continue;
+    if (neu) s.emplace_back();
+    neu = false;
+    if (s.back().empty() || !(s.back().back() == *q)) s.back().push_back(*q);
+  }
+  for (std::vector<Punkt>& t : s) t = vereinfacht(t);
+  return s;
+}
+
+// The pieces joined with the canvas's pen, dashed with strich pixels drawn
+// and luecke left out (0 for solid). The dashes are drawn here, since a
+// canvas starts its pattern anew on every segment. Every segment goes to
+// linien.
+void kurve_zeichnen(Canvas& c, const std::vector<std::optional<Punkt>>& p, int strich, int luecke,
+                    std::vector<Linie>& linien) {
+  for (const std::vector<Punkt>& stueck : stuecke(p)) {
+    if (stueck.size() < 2) continue;
+    c.MoveTo(stueck[0].x, stueck[0].y);
+    bool an = true;        // in a dash, not a gap
+    double rest = strich;  // what is left of the dash or gap
+    for (std::size_t i = 1; i < stueck.size(); ++i) {
+      const Punkt a = stueck[i - 1], b = stueck[i];
+      linien.push_back(strecke(a, b));
+      if (luecke <= 0) {
+        c.LineTo(b.x, b.y);
+        continue;
+      }
+      const double dx = b.x - a.x, dy = b.y - a.y, laenge = std::hypot(dx, dy);
+      double t = 0;
+      while (laenge - t > rest) {
+        t += rest;
+        const int x = static_cast<int>(std::lround(a.x + dx * t / laenge));
+        const int y = static_cast<int>(std::lround(a.y + dy * t / laenge));
+        if (an)
+          c.LineTo(x, y);
+        else
+          c.MoveTo(x, y);
+        an = !an;
+        rest = an ? strich : luecke;
+      }
+      rest -= laenge - t;
+      if (an) c.LineTo(b.x, b.y);
     }
-    const Punkt a = *vorher, b = *q;
-    linien.push_back(strecke(a, b));
-    vorher = q;
-    if (luecke <= 0) {
-      if (!verbunden) c.MoveTo(a.x, a.y);
-      c.LineTo(b.x, b.y);
-      verbunden = true;
-      continue;
-    }
-    const double dx = b.x - a.x, dy = b.y - a.y, laenge = std::hypot(dx, dy);
-    if (an && !verbunden) c.MoveTo(a.x, a.y);
-    double t = 0;
-    while (laenge - t > rest) {
-      t += rest;
-      const int x = static_cast<int>(std::lround(a.x + dx * t / laenge));
-      const int y = static_cast<int>(std::lround(a.y + dy * t / laenge));
-      if (an)
-        c.LineTo(x, y);
-      else
-        c.MoveTo(x, y);
-      an = !an;
-      rest = an ? strich : luecke;
-    }
-    rest -= laenge - t;
-    if (an) c.LineTo(b.x, b.y);
-    verbunden = an;
   }
 }
 
