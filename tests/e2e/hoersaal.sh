@@ -26,7 +26,7 @@ ansicht() {
   menue_pause
   [ "$1" -gt 1 ] && xdotool key --delay 40 $(for _ in $(seq 2 "$1"); do printf 'Down '; done)
 }
-GROESSE=9 ALLE=7 SCHRITTE=8 PROJEKTION=10
+GROESSE=10 ALLE=8 SCHRITTE=9 PROJEKTION=11
 
 fenster() {  # -> X Y WIDTH HEIGHT of the main window
   # A new size makes the window's native window anew: look it up each time.
