@@ -15,6 +15,7 @@
 #include "core/export/texte.h"
 #include "core/files/entwurf_json.h"
 #include "core/files/texte.h"
+#include "core/files/touchstone.h"
 #include "core/model/sitzung.h"
 #include "core/model/steuerelemente.h"
 #include "core/model/texte.h"
@@ -22,6 +23,7 @@
 #include "core/overview/uebersicht.h"
 #include "core/practice/texte.h"
 #include "core/practice/urteil.h"
+#include "core/response/messband.h"
 #include "core/response/texte.h"
 #include "core/schematics/schaltbild.h"
 #include "core/state/startup.h"
@@ -139,6 +141,29 @@ json befehl(Programm& p, const json& b) {
     } else {
       r["ok"] = false;
       m.push_back({MessageKind::Error, texte::nicht_geoeffnet(name, g.fehler)});
+    }
+  } else if (n == "messung_lesen" || n == "messung_laden") {
+    // First the file alone (its ports, the band for the question of f0),
+    // then the measurement of the port chosen at f0.
+    if (n == "messung_lesen") {
+      p.messname = b.at("name").get<std::string>();
+      p.messtext = b.at("text").get<std::string>();
+    }
+    const Tor tor = b.value("tor", "S11") == "S22" ? Tor::S22 : Tor::S11;
+    const bool ein = b.value("seite", "aus") == "ein";
+    const TouchstoneGelesen g = touchstone_lesen(p.messtext, p.messname, tor);
+    if (!g.ok) {
+      r["ok"] = false;
+      m.push_back({MessageKind::Error, texte::nicht_geoeffnet(p.messname, g.fehler)});
+    } else if (n == "messung_lesen") {
+      r["tore"] = g.tore;
+      r["frage"] = texte::f0_frage(messbereich_text(g.daten), ein);
+      r["vorschlag"] = exakter_text(g.daten.punkte[g.daten.punkte.size() / 2].f);
+    } else {
+      const auto e =
+          s.messung_laden(messung_fuer(g.daten, ein ? Messseite::Ein : Messseite::Aus), b.at("f0").get<std::string>());
+      r["ok"] = e.ok;
+      m = e.meldungen;
     }
   } else if (n == "speichern") {
     // The page hands the text to the browser as a download of this name.
@@ -320,6 +345,8 @@ json tabelle_json() {
                   {"Oeffnen", texte::kMenueOeffnen},
                   {"Speichern", texte::kMenueSpeichern},
                   {"SpeichernUnter", texte::kMenueSpeichernUnter},
+                  {"MessungAus", texte::kMenueMessungAus},
+                  {"MessungEin", texte::kMenueMessungEin},
                   {"BildSpeichern", texte::kMenueBildSpeichern},
                   {"BildKopieren", texte::kMenueBildKopieren},
                   {"Drucken", texte::kMenueDrucken},
@@ -344,6 +371,13 @@ json tabelle_json() {
                 {"anzeige_schliessen", texte::kAnzeigeSchliessen},
                 {"aenderungen_speichern", texte::kAenderungenSpeichern},
                 {"uebung_beenden_fuer_entwurf", texte::kUebungBeendenFuerEntwurf},
+                {"uebung_beenden_fuer_messung", texte::kUebungBeendenFuerMessung},
+                {"messung_aus_titel", texte::kMessungAusTitel},
+                {"messung_ein_titel", texte::kMessungEinTitel},
+                {"tor_frage", texte::kTorFrage},
+                {"tor_s11", texte::kTorS11},
+                {"tor_s22", texte::kTorS22},
+                {"hoechste_messdateigroesse", kHoechsteMessdateigroesse},
                 {"titel_bestaetigen", titel(MessageKind::Confirmation)},
                 {"titel_info", titel(MessageKind::Information)},
                 {"fehler", titel(MessageKind::Error)},

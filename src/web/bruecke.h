@@ -19,6 +19,8 @@ struct Programm {
   unsigned was = 0;
   BrowserCanvas leinwand;
   std::string antwort;
+  // The measurement file last chosen, read again for the port asked for.
+  std::string messname, messtext;
   Programm() {
     s.beobachten([this](unsigned w) { was |= w; });
   }

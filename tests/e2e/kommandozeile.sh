@@ -126,5 +126,23 @@ grep -q "darf --anzahl höchstens 10 sein" "$OUT/stderr" || fehler "a sheet beyo
 # The technical solution's card gives Ohm, as the task does.
 pdftotext -f 2 -l 2 "$OUT/technisch.pdf" - | grep -q "Ohm" || fehler "the technical solution's card is normalised"
 erwarte 2 "--aufgabe without --uebungsblatt" "$BIN" --aufgabe 3
+# A measured load from a Touchstone file, without a design: matched to Rb;
+# the design files it saves keep it, and what cannot be read or taken ends
+# with 1, what is asked wrongly with 2.
+MESS="$BEISPIELE/antenne.s1p"
+erwarte 0 "measured load" "$BIN" --messdatei "$MESS" --f0 450e6 --bild "$OUT/messung.png" --frequenzgang "$OUT/messung.svg"
+[ -s "$OUT/messung.png" ] && [ -s "$OUT/messung.svg" ] || fehler "the measured pictures are empty"
+erwarte 0 "measured load as PDF" "$BIN" --messdatei "$MESS" --f0 450e6 --bild "$OUT/messung.pdf"
+pdftotext "$OUT/messung.pdf" - | grep -q "Z aus = 16.75057 + j (-9.39573) Ohm" ||
+  fehler "the measured load at 450 MHz is not 16.75057 - j 9.39573 Ohm: $(pdftotext "$OUT/messung.pdf" - | grep "Z aus")"
+erwarte 1 "f0 outside the measurement" "$BIN" --messdatei "$MESS" --f0 5.5e8 --bild "$OUT/x.png"
+grep -q "liegt nicht im Messbereich von antenne.s1p (400.0 MHz … 500.0 MHz)" "$OUT/stderr" ||
+  fehler "f0 outside says: $(cat "$OUT/stderr")"
+printf '# MHz S RI R 50\n400 0.1 0.2\n390 0.1 0.2\n' >"$OUT/kaputt.s1p"
+erwarte 1 "broken measurement" "$BIN" --messdatei "$OUT/kaputt.s1p" --f0 4e8 --bild "$OUT/x.png"
+grep -q "kaputt.s1p  kann nicht geöffnet werden: Zeile 3:" "$OUT/stderr" || fehler "broken measurement says: $(cat "$OUT/stderr")"
+erwarte 2 "--messdatei without --f0" "$BIN" --messdatei "$MESS" --bild "$OUT/x.png"
+erwarte 2 "--tor without --messdatei" "$BIN" --tor S22 --bild "$OUT/x.png" "$BEISPIELE/start.zirkulon"
+erwarte 2 "--tor S33" "$BIN" --messdatei "$MESS" --f0 4.5e8 --tor S33 --bild "$OUT/x.png"
 erwarte 1 "network that does not exist" "$BIN" --bild "$OUT/x.png" --nw 3 "$BEISPIELE/struktur1.zirkulon"
 echo "kommandozeile: every example rendered without a display; errors end as they should"

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <cstring>
 
+#include "core/entry/eingabe.h"
 #include "form1_fixture.h"
 #include "ui/files/entwurfsdatei.h"
 
@@ -116,7 +117,7 @@ TEST_F(DateienFlow, BadFilesAreRefusedAndChangeNothing) {
        "kein gültiges JSON (eine Zeichenkette ist nicht geschlossen an Stelle"},
       {"liste", "[1, 2]", "kein Zirkulon-Entwurf"},
       {"fremd", R"({"format": "anderes", "version": 1})", "kein Zirkulon-Entwurf"},
-      {"neuer", R"({"format": "zirkulon-entwurf", "version": 2, "eingabe": "normiert"})", "neueren Version"},
+      {"neuer", R"({"format": "zirkulon-entwurf", "version": 3, "eingabe": "normiert"})", "neueren Version"},
       {"version als text", R"({"format": "zirkulon-entwurf", "version": "1", "eingabe": "normiert"})", "version"},
       {"eingabe", R"({"format": "zirkulon-entwurf", "version": 1, "eingabe": "quer"})", "eingabe"},
       {"ausserhalb",
@@ -165,7 +166,7 @@ TEST_F(DateienFlow, BadFilesAreRefusedAndChangeNothing) {
   meldungen.entries.clear();
   EXPECT_FALSE(form.datei_oeffnen(pfad("gross")));
   ASSERT_EQ(meldungen.entries.size(), 1u);
-  EXPECT_NE(meldungen.entries[0].text.find("größer als 1 MB"), std::string::npos);
+  EXPECT_NE(meldungen.entries[0].text.find("größer als 16 MB"), std::string::npos);
   // A file that is not there, and a folder: the reason in German.
   meldungen.entries.clear();
   EXPECT_FALSE(form.datei_oeffnen(pfad("fehlt")));
@@ -244,7 +245,8 @@ TEST_F(DateienFlow, TheExtrasMenuKeepsTheMenuBarOneRow) {
     return t;
   }();
   EXPECT_EQ(texte.join(QChar('|')).toStdString(),
-            "Öffnen…|Speichern|Speichern unter…|-|Bild speichern…|Bild kopieren|Drucken…|-|Ansicht|"
+            "Öffnen…|Speichern|Speichern unter…|-|Z aus aus Messdatei …|Z ein aus Messdatei …|-|Bild speichern…|"
+            "Bild kopieren|Drucken…|-|Ansicht|"
             "Frequenzgang der Netzwerke…|Übung|-|Über Zirkulon…");
 }
 
@@ -292,6 +294,61 @@ TEST_F(DateienFlow, UnsavedWorkIsNotLost) {
   const EntwurfGelesen h = entwurf_lesen(pfad("eigen.zirkulon"));
   ASSERT_TRUE(h.ok);
   EXPECT_EQ(h.entwurf.werte.r_aus, 0.45L);
+}
+
+// A measurement through the window: the technical entry shows the load at
+// f0, and saved with the design it opens in a fresh window as it was. What
+// cannot be read or taken is refused with its message and changes nothing.
+TEST_F(DateienFlow, MeasurementFromAFile) {
+  const QString antenne = QStringLiteral(ZIRKULON_BEISPIELE "/antenne.s1p");
+  QFile zweitor(pfad("verstaerker.s2p"));
+  ASSERT_TRUE(zweitor.open(QIODevice::WriteOnly));
+  zweitor.write("# GHz S MA R 50\n1 0.5 0 0.1 0 0.1 0 0.2 90\n2 0.5 0 0.1 0 0.1 0 0.2 90\n");
+  zweitor.close();
+  QFile kaputt(pfad("kaputt.s1p"));
+  ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
+  kaputt.write("# MHz S RI R 50\n400 0.1 0.2\n390 0.1 0.2\n");
+  kaputt.close();
+
+  const Bild vorher = bild(form);
+  const struct {
+    QString datei;
+    const char* f0;
+    const char* meldung;
+  } kAbgelehnt[] = {
+      {antenne, "5.5e8", "f0 = 550.0 MHz liegt nicht im Messbereich von antenne.s1p"},
+      {pfad("kaputt.s1p"), "4e8", "Die Datei  kaputt.s1p  kann nicht geöffnet werden:\rZeile 3:"},
+      {pfad("fehlt.s1p"), "4e8", "Die Datei  fehlt.s1p  kann nicht geöffnet werden:\rEs gibt sie nicht."},
+  };
+  for (const auto& f : kAbgelehnt) {
+    meldungen.entries.clear();
+    EXPECT_FALSE(form.messung_oeffnen(f.datei, Messseite::Aus, std::nullopt, QString::fromUtf8(f.f0))) << f.meldung;
+    ASSERT_EQ(meldungen.entries.size(), 1u) << f.meldung;
+    EXPECT_EQ(meldungen.entries[0].text.rfind(f.meldung, 0), 0u) << meldungen.entries[0].text;
+    EXPECT_TRUE(bild(form) == vorher) << f.meldung;
+  }
+
+  // Port 2 of a two-port: its reflection 0.2 j at 1 GHz.
+  ASSERT_TRUE(form.messung_oeffnen(pfad("verstaerker.s2p"), Messseite::Aus, Tor::S22, QStringLiteral("1e9")));
+  const std::complex<Extended> z22 =
+      50.0L * (1.0L + std::complex<Extended>(0, 0.2L)) / (1.0L - std::complex<Extended>(0, 0.2L));
+  EXPECT_NEAR(static_cast<double>(form.zustand().R_aus), static_cast<double>(z22.real()), 1e-12);
+  EXPECT_NEAR(static_cast<double>(form.zustand().X_aus), static_cast<double>(z22.imag()), 1e-12);
+
+  meldungen.entries.clear();
+  ASSERT_TRUE(form.messung_oeffnen(antenne, Messseite::Aus, std::nullopt, QStringLiteral("450e6")));
+  EXPECT_TRUE(meldungen.entries.empty()) << "no message for a measurement taken";
+  EXPECT_FALSE(form.control(form1::P_techn)->isHidden()) << "the technical entry shows";
+  EXPECT_EQ(form.control(Feld::R_aus)->text().toStdString(), feldtext(Feld::R_aus, form.zustand()));
+  EXPECT_EQ(form.control(Feld::Rb)->text().toStdString(), "5.000E+001");
+  klicken(form1::B_norm);
+  klicken(form1::B_ein);
+  klicken(form1::B_nw_rechnen);
+  klicken(form1::B_norm_nw1);
+  rundreise(form, pfad("mit_messung.zirkulon"));
+  QFile gespeichert(pfad("mit_messung.zirkulon"));
+  ASSERT_TRUE(gespeichert.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(gespeichert.readAll().contains("\"version\": 2,"));
 }
 
 }  // namespace

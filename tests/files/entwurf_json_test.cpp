@@ -5,8 +5,11 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
+
+#include "core/state/startup.h"
 
 namespace zirkulon {
 namespace {
@@ -92,15 +95,15 @@ TEST(EntwurfJson, RefusesWithTheMessagesAsEver) {
        "Der Eintrag  version  fehlt oder hat einen unzulässigen Wert."},
       {R"({"format": "zirkulon-entwurf", "version": 0})",
        "Der Eintrag  version  fehlt oder hat einen unzulässigen Wert."},
-      {R"({"format": "zirkulon-entwurf", "version": 2})",
-       "Sie wurde mit einer neueren Version von Zirkulon gespeichert (Dateiformat 2);\rdiese Version liest Dateiformat "
-       "1."},
+      {R"({"format": "zirkulon-entwurf", "version": 3})",
+       "Sie wurde mit einer neueren Version von Zirkulon gespeichert (Dateiformat 3);\rdiese Version liest Dateiformat "
+       "2."},
       {"{\"format\": \"zirkulon-entwurf\", \"version\" :\t12.0e0}",
        "Sie wurde mit einer neueren Version von Zirkulon gespeichert (Dateiformat 12.0e0);\rdiese Version liest "
-       "Dateiformat 1."},
+       "Dateiformat 2."},
       {R"({"format": "zirkulon-entwurf", "vers\u0069on": 3})",
        "Sie wurde mit einer neueren Version von Zirkulon gespeichert (Dateiformat 3);\rdiese Version liest Dateiformat "
-       "1."},
+       "2."},
       {R"({"format": "zirkulon-entwurf", "version": null})",
        "Der Eintrag  version  fehlt oder hat einen unzulässigen Wert."},
       {k + R"("eingabe": "normiert", "werte": {"r_aus": "\ud800"}})",
@@ -150,6 +153,57 @@ TEST(EntwurfJson, ReadsWhatItAlwaysRead) {
   EXPECT_FALSE(g.entwurf.werte.za_with_L);
   EXPECT_EQ(g.entwurf.toleranzen[3], 4);
   EXPECT_EQ(g.entwurf.netzwerk, 2);
+}
+
+// A design keeps its measurement: written as format 2, one point a line,
+// every value read back to the same bit; the same design without it is
+// still format 1.
+TEST(EntwurfJson, KeepsItsMeasurementExactly) {
+  Entwurf e;
+  e.art = Eingabeart::Technisch;
+  startwerte_setzen(e.werte);
+  e.frequenz_gegeben = true;
+  Messdaten d;
+  d.name = "quelle \"Ä\".s2p";
+  d.rb = 75.000000000000000001L;
+  d.punkte = {{4e8L, {12.5L, -1.0L / 3}}, {4.5e8L + 0.1L, {1e-30L, 7e20L}}, {5e8L, {49.999999999999999999L, 0}}};
+  e.messung = std::make_shared<const Messung>(messung_fuer(d, Messseite::Ein));
+  const std::string text = entwurf_als_json(e);
+  EXPECT_NE(text.find("\"version\": 2,"), std::string::npos);
+  EXPECT_NE(text.find("\n            [\"4e+08\",\"12.5\",\"0.33333333333333333334\"],\n"), std::string::npos) << text;
+  const EntwurfGelesen g = entwurf_aus_json(text);
+  ASSERT_TRUE(g.ok) << g.fehler;
+  ASSERT_TRUE(g.entwurf.messung);
+  EXPECT_EQ(*g.entwurf.messung, *e.messung);
+  EXPECT_EQ(entwurf_als_json(g.entwurf), text);
+  e.messung.reset();
+  EXPECT_NE(entwurf_als_json(e).find("\"version\": 1,"), std::string::npos);
+}
+
+// A measurement that could not have been read from a file is refused with
+// the entry that is wrong; the rest of the design is never half taken.
+TEST(EntwurfJson, RefusesABrokenMeasurement) {
+  const std::string k = R"({"format": "zirkulon-entwurf", "version": 2, "eingabe": "technisch", "messung": )";
+  const struct {
+    std::string messung;
+    const char* eintrag;
+  } kFaelle[] = {
+      {"[]", "messung"},
+      {R"({"seite": "z_mitte", "rb": "50", "punkte": [["1", "1", "0"]]})", "messung.seite"},
+      {R"({"seite": "z_aus", "rb": "0", "punkte": [["1", "1", "0"]]})", "messung.rb"},
+      {R"({"seite": "z_aus", "rb": "50", "punkte": []})", "messung.punkte"},
+      {R"({"seite": "z_aus", "rb": "50", "punkte": [["1", "1", "0"], ["1", "2", "0"]]})", "messung.punkte[1]"},
+      {R"({"seite": "z_aus", "rb": "50", "punkte": [["1", "1"]]})", "messung.punkte[0]"},
+      {R"({"seite": "z_aus", "rb": "50", "punkte": [["1", "1e99999", "0"]]})", "messung.punkte[0]"},
+      {R"({"seite": "z_aus", "rb": "50", "punkte": [["-1", "1", "0"]]})", "messung.punkte[0]"},
+      {R"({"name": 5, "seite": "z_aus", "rb": "50", "punkte": [["1", "1", "0"]]})", "messung.name"},
+  };
+  for (const auto& f : kFaelle) {
+    const EntwurfGelesen g = entwurf_aus_json(k + f.messung + "}");
+    EXPECT_FALSE(g.ok) << f.messung;
+    EXPECT_EQ(g.fehler, std::string("Der Eintrag  ") + f.eintrag + "  fehlt oder hat einen unzulässigen Wert.")
+        << f.messung;
+  }
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
       return f();
     };
     Meldungen m;
-    const int aktion = wahl(24);
+    const int aktion = wahl(25);
     switch (aktion) {
       case 0:
       case 1: {
@@ -271,6 +271,27 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
         EXPECT_EQ(neu.antwort_gesperrt(), s.antwort_gesperrt());
         EXPECT_EQ(neu.aufgabe_text(), s.aufgabe_text());
         EXPECT_EQ(neu.uebung().urteil, s.uebung().urteil);
+        break;
+      }
+      case 23: {
+        // A measurement at an f0 inside or outside its band; a refused one
+        // changes nothing.
+        Messdaten d;
+        d.name = "messung.s1p";
+        d.rb = wahl(2) == 0 ? 50 : 75;
+        d.punkte = {{4e8L, {20, -40}}, {4.5e8L, {35, 5}}, {5e8L, {80, 60}}};
+        const char* kF0[] = {"4.5e8", "425000000", "4e8", "6e8", "abc", "3.99e8"};
+        const Sitzung::Eingabe e = befehl([&] {
+          return s.messung_laden(messung_fuer(d, wahl(2) == 0 ? Messseite::Aus : Messseite::Ein), kF0[wahl(6)]);
+        });
+        EXPECT_EQ(e.ok, e.meldungen.empty());
+        if (e.ok) {
+          EXPECT_NE(s.messung(), nullptr);
+          EXPECT_FALSE(s.uebung_aktiv());
+          EXPECT_TRUE(s.zustand().ansicht.messkurve);
+        }
+        ersetzt = e.ok;
+        m = e.meldungen;
         break;
       }
       case 22:

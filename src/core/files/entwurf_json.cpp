@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
+#include "core/entry/eingabe.h"
 #include "core/files/texte.h"
 #include "core/state/startup.h"
 
@@ -409,6 +411,12 @@ void anhaengen(const json& w, int tiefe, std::string& aus) {
     aus += "{\n";
     mitglieder(w, tiefe + 1, aus);
     aus += std::string(static_cast<std::size_t>(4 * tiefe), ' ') + "}";
+  } else if (w.is_array() && !w.empty() && w.front().is_array()) {
+    // A list of measured points: one point a line.
+    const std::string einzug(static_cast<std::size_t>(4 * (tiefe + 1)), ' ');
+    aus += "[\n";
+    for (std::size_t i = 0; i < w.size(); ++i) aus += einzug + w[i].dump() + (i + 1 < w.size() ? ",\n" : "\n");
+    aus += std::string(static_cast<std::size_t>(4 * tiefe), ' ') + "]";
   } else {
     aus += w.dump();
   }
@@ -455,6 +463,67 @@ const json* mitglied(const json& o, const char* schluessel) {
 std::string als_text(const json* w) { return w && w->is_string() ? w->get<std::string>() : std::string(); }
 double als_zahl(const json* w, double sonst) { return w && w->is_number() ? w->get<double>() : sonst; }
 
+// A value of a measurement: an exact text (or a plain number), finite.
+std::optional<Extended> messwert(const json& w) {
+  if (w.is_number()) {
+    const double v = w.get<double>();
+    return std::isfinite(v) ? std::optional<Extended>(v) : std::nullopt;
+  }
+  if (!w.is_string()) return std::nullopt;
+  const Gelesen g = zahl_lesen(w.get<std::string>());
+  if (g.status != LeseStatus::Ok || !std::isfinite(g.wert)) return std::nullopt;
+  return g.wert;
+}
+
+// The measurement a design keeps, checked as its reading from the file
+// was: a positive reference, points at increasing positive frequencies.
+// falsch names the entry below "messung" that is wrong.
+std::optional<Messung> messung_lesen(const json& m, std::string& falsch) {
+  if (!m.is_object()) return std::nullopt;
+  Messung aus;
+  const json* name = mitglied(m, "name");
+  if (name && !name->is_string()) {
+    falsch = ".name";
+    return std::nullopt;
+  }
+  aus.daten.name = als_text(name);
+  const std::string seite = als_text(mitglied(m, "seite"));
+  if (seite != "z_aus" && seite != "z_ein") {
+    falsch = ".seite";
+    return std::nullopt;
+  }
+  aus.seite = seite == "z_aus" ? Messseite::Aus : Messseite::Ein;
+  const json* rb = mitglied(m, "rb");
+  const std::optional<Extended> r = rb ? messwert(*rb) : std::nullopt;
+  if (!r || !(*r > 0)) {
+    falsch = ".rb";
+    return std::nullopt;
+  }
+  aus.daten.rb = *r;
+  const json* punkte = mitglied(m, "punkte");
+  if (!punkte || !punkte->is_array() || punkte->empty() ||
+      punkte->size() > static_cast<std::size_t>(kHoechsteMesspunkte)) {
+    falsch = ".punkte";
+    return std::nullopt;
+  }
+  aus.daten.punkte.reserve(punkte->size());
+  for (std::size_t i = 0; i < punkte->size(); ++i) {
+    const json& p = (*punkte)[i];
+    std::optional<Extended> f, re, im;
+    if (p.is_array() && p.size() == 3) {
+      f = messwert(p[0]);
+      re = messwert(p[1]);
+      im = messwert(p[2]);
+    }
+    if (!f || !re || !im || !(*f > 0) || (!aus.daten.punkte.empty() && !(*f > aus.daten.punkte.back().f))) {
+      falsch = ".punkte[" + std::to_string(i) + "]";
+      return std::nullopt;
+    }
+    aus.daten.punkte.push_back({*f, {*re, *im}});
+  }
+  return aus;
+}
+
 }  // namespace
 
 std::string entwurf_als_json(const Entwurf& e) {
@@ -472,15 +541,29 @@ std::string entwurf_als_json(const Entwurf& e) {
                       {"markiert", e.markiert},       {"berechnet", e.berechnet},
                       {"netzwerk", e.netzwerk},       {"karte", e.karte_normiert ? "normiert" : "technisch"}};
   if (e.art == Eingabeart::Technisch) fortschritt["frequenz"] = e.frequenz_gegeben;
-  const json o = {{"eingabe", eingabeart_name(e.art)},
-                  {"werte", werte},
-                  {"elemente", {{"z_aus", e.werte.za_with_L ? "L" : "C"}, {"z_ein", e.werte.ze_with_L ? "L" : "C"}}},
-                  {"toleranzen", toleranzen},
-                  {"fortschritt", fortschritt}};
+  json o = {{"eingabe", eingabeart_name(e.art)},
+            {"werte", werte},
+            {"elemente", {{"z_aus", e.werte.za_with_L ? "L" : "C"}, {"z_ein", e.werte.ze_with_L ? "L" : "C"}}},
+            {"toleranzen", toleranzen},
+            {"fortschritt", fortschritt}};
+  // Only a design with a measurement needs the newer format: every other
+  // stays readable by the programs that read format 1.
+  int version = 1;
+  if (e.messung) {
+    const Messung& m = *e.messung;
+    json punkte = json::array();
+    for (const Messpunkt& p : m.daten.punkte)
+      punkte.push_back({exakter_text(p.f), exakter_text(p.z.real()), exakter_text(p.z.imag())});
+    o["messung"] = {{"name", m.daten.name},
+                    {"seite", m.seite == Messseite::Aus ? "z_aus" : "z_ein"},
+                    {"rb", exakter_text(m.daten.rb)},
+                    {"punkte", std::move(punkte)}};
+    version = kFormatVersion;
+  }
   // Format and version first, so a reader sees at once what the file is;
   // the other keys follow in byte order.
-  std::string aus = "{\n    \"format\": " + json(kFormatName).dump() +
-                    ",\n    \"version\": " + std::to_string(kFormatVersion) + ",\n";
+  std::string aus =
+      "{\n    \"format\": " + json(kFormatName).dump() + ",\n    \"version\": " + std::to_string(version) + ",\n";
   mitglieder(o, 1, aus);
   aus += "}\n";
   return aus;
@@ -585,6 +668,12 @@ EntwurfGelesen entwurf_aus_json(std::string_view daten) {
     const std::string t = als_text(karte);
     if (t != "normiert" && t != "technisch") return fehler(texte::falscher_eintrag("fortschritt.karte"));
     e.karte_normiert = t == "normiert";
+  }
+  if (const json* m = mitglied(o, "messung")) {
+    std::string falsch;
+    std::optional<Messung> messung = messung_lesen(*m, falsch);
+    if (!messung) return fehler(texte::falscher_eintrag("messung" + falsch));
+    e.messung = std::make_shared<const Messung>(std::move(*messung));
   }
   g.ok = true;
   return g;

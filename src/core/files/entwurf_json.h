@@ -12,9 +12,12 @@
 namespace zirkulon {
 
 inline constexpr const char* kFormatName = "zirkulon-entwurf";
-inline constexpr int kFormatVersion = 1;
-// No design comes near this; a larger file is refused before it is read.
-inline constexpr std::int64_t kHoechsteDateigroesse = 1 << 20;
+// Format 2 keeps a measurement inside; a design without one is written as
+// format 1, which older programs read.
+inline constexpr int kFormatVersion = 2;
+// A design with the largest measurement (kHoechsteMesspunkte points) stays
+// below this; a larger file is refused before it is read.
+inline constexpr std::int64_t kHoechsteDateigroesse = 16 << 20;
 
 std::string entwurf_als_json(const Entwurf& e);
 

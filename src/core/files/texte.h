@@ -30,7 +30,7 @@ inline constexpr const char* kOrdnerGesperrt = "In diesen Ordner darf nicht gesc
 inline constexpr const char* kDateiGesperrt =
     "Die vorhandene Datei darf nicht überschrieben werden (keine Schreibrechte).";
 inline constexpr const char* kNichtSchreibbar = "Sie kann nicht geschrieben werden (Datenträger voll?).";
-inline constexpr const char* kZuGross = "Sie ist größer als 1 MB und daher kein Zirkulon-Entwurf.";
+inline constexpr const char* kZuGross = "Sie ist größer als 16 MB und daher kein Zirkulon-Entwurf.";
 inline std::string kein_json(const std::string& grund, long long stelle) {
   return "Sie enthält kein gültiges JSON (" + grund + " an Stelle " + std::to_string(stelle) + ").";
 }
@@ -68,6 +68,7 @@ inline constexpr const char* kMessdateifilter =
     "Touchstone-Messdateien (*.s1p *.s2p *.z1p *.z2p *.y1p *.y2p *.ts);;Alle Dateien (*)";
 inline constexpr const char* kMessdateiZuGross = "Sie ist größer als 16 MB; so große Messdateien werden nicht gelesen.";
 inline constexpr const char* kKeineMesspunkte = "Sie enthält keine Messpunkte.";
+inline constexpr const char* kZuVielePunkte = "Mehr als 100001 Messpunkte werden nicht gelesen.";
 inline std::string unbekannte_endung(const std::string& endung) {
   return "Die Endung  " + endung +
          "  nennt keine Zahl der Tore; erwartet wird eine Touchstone-Endung wie .s1p, .s2p, .z1p oder .y1p.";

@@ -206,6 +206,7 @@ std::optional<Wert> wert(Format f, Extended a, Extended b) {
 class Leser {
  public:
   Leser(std::string_view text, int tore, Tor tor) : text_(text), tore_(tore), tor_(tor) {}
+  int tore() const { return tore_; }
 
   std::optional<Fehler> lesen(Messdaten& aus) {
     if (text_.size() >= 3 && text_.substr(0, 3) == "\xEF\xBB\xBF") p_ = 3;
@@ -396,6 +397,7 @@ class Leser {
       return fehler(texte::frequenz_steigt_nicht(std::string(w[0]), vorige_));
     if (version2_ && anzahl_ >= 0 && static_cast<long long>(aus_.punkte.size()) >= anzahl_)
       return fehler(texte::zahl_der_frequenzen(anzahl_text_, static_cast<long long>(aus_.punkte.size()) + 1));
+    if (static_cast<long long>(aus_.punkte.size()) >= kHoechsteMesspunkte) return fehler(texte::kZuVielePunkte);
     Komplex z;
     if (std::optional<Fehler> e = impedanz(w, z)) return e;
     aus_.punkte.push_back({f, z});
@@ -522,6 +524,7 @@ TouchstoneGelesen touchstone_lesen(std::string_view text, const std::string& dat
     return g;
   }
   g.daten.name = dateiname;
+  g.tore = leser.tore();
   g.ok = true;
   return g;
 }

@@ -23,6 +23,7 @@ struct TouchstoneGelesen {
   bool ok = false;
   Messdaten daten;     // impedances in Ohm, rb of the chosen port
   std::string fehler;  // why not ("Zeile 12: ..."), without the file's name
+  int tore = 0;        // 1 or 2: a two-port lets the user choose the port
 };
 
 // The port count of a version 1 file comes from the name's extension

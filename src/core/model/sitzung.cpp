@@ -12,8 +12,8 @@
 #include "core/model/texte.h"
 #include "core/networks/texte.h"
 #include "core/overview/texte.h"
-#include "core/practice/texte.h"
 #include "core/parts/bauteil.h"
+#include "core/practice/texte.h"
 #include "core/practice/urteil.h"
 #include "core/response/messband.h"
 #include "core/response/texte.h"
@@ -442,8 +442,9 @@ Sitzung::Eingabe Sitzung::bandpegel_eingeben(const std::string& text) {
     std::replace(kopie.begin(), kopie.end(), ',', '.');
     const Gelesen g = zahl_lesen(kopie);
     if (g.status != LeseStatus::Ok) {
-      e = {false, {{MessageKind::Error, g.status == LeseStatus::KeineZahl ? texte::keine_zulaessige_zahl(kopie)
-                                                                            : texte::unzulaessige_zeichen(kopie)}}};
+      e = {false,
+           {{MessageKind::Error, g.status == LeseStatus::KeineZahl ? texte::keine_zulaessige_zahl(kopie)
+                                                                   : texte::unzulaessige_zeichen(kopie)}}};
       return;
     }
     if (!(g.wert > 0 && g.wert <= 100)) {

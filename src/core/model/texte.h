@@ -34,7 +34,22 @@ inline std::string elementgruppe(const char* seite, bool reihe) {
   return std::string(seite) + " besteht aus der " + (reihe ? "Serienschaltung" : "Parallelschaltung") + " von";
 }
 
-// Measured loads. The band as "400 MHz … 500 MHz"; datei is the file's name.
+// Measured loads: the menu, the choice of the port and of f0.
+inline constexpr const char* kMenueMessungAus = "Z aus aus Messdatei …";
+inline constexpr const char* kMenueMessungEin = "Z ein aus Messdatei …";
+inline constexpr const char* kMessungAusTitel = "Z aus aus Messdatei";
+inline constexpr const char* kMessungEinTitel = "Z ein aus Messdatei (gemessene Quelle)";
+inline constexpr const char* kTorFrage = "Die Datei beschreibt ein Zweitor. Welches Tor ist die Messung?";
+inline constexpr const char* kTorS11 = "S11 (Tor 1, Tor 2 mit seinem Bezugswiderstand abgeschlossen)";
+inline constexpr const char* kTorS22 = "S22 (Tor 2, Tor 1 mit seinem Bezugswiderstand abgeschlossen)";
+inline std::string f0_frage(const std::string& band, bool ein) {
+  return std::string(ein ? "Z ein ist konjugiert komplex zur gemessenen Quellimpedanz.\n" : "") +
+         "Betriebsfrequenz f0 in Hz im Messbereich " + band + ":";
+}
+inline constexpr const char* kUebungBeendenFuerMessung =
+    "Die Übung läuft noch.\rSie endet, wenn eine Messung geladen wird. Trotzdem laden?";
+
+// The band as "400 MHz … 500 MHz"; datei is the file's name.
 inline std::string f0_ausserhalb(const std::string& f0, const std::string& band, const std::string& datei) {
   return "f0 = " + f0 + " liegt nicht im Messbereich von " + datei + " (" + band +
          ").\rBitte wählen Sie eine Frequenz in diesem Bereich.";

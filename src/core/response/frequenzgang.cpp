@@ -182,11 +182,16 @@ std::string element_text(const Zustand& z, const Realisierung& r, int n, bool no
 
 }  // namespace
 
+std::string netz_merkmale(const Zustand& z, int k, bool normiert) {
+  const Realisierung r = realisieren(z, k);
+  return texte::netz_name(k) + ":  " + texte::charakter_name(static_cast<int>(charakter(r))) + ",  " +
+         texte::gleichstrom_text(gleichstrom(r)) + ";  " + element_text(z, r, 1, normiert) + ",  " +
+         element_text(z, r, 2, normiert);
+}
+
 std::string netz_fakten(const Zustand& z, int k, bool elementmodell, bool normiert, const Kurve& kurve) {
   const Realisierung r = realisieren(z, k);
-  std::string t = texte::netz_name(k) + ":  " + texte::charakter_name(static_cast<int>(charakter(r))) + ",  " +
-                  texte::gleichstrom_text(gleichstrom(r)) + ";  " + element_text(z, r, 1, normiert) + ",  " +
-                  element_text(z, r, 2, normiert);
+  std::string t = netz_merkmale(z, k, normiert);
   for (const int pegel : {10, 20}) {
     const Bandgrenzen g = bandgrenzen(z, r, elementmodell, kurve, pegel);
     t += pegel == 10 ? ";  " : ",  ";

@@ -65,6 +65,8 @@ bool gleichstrom(const Realisierung& r);
 // element values (normalised or as parts) and the 10 dB and 20 dB
 // bandwidths read off its curve, absolute and relative to f0.
 std::string netz_fakten(const Zustand& z, int k, bool elementmodell, bool normiert, const Kurve& kurve);
+// The same without the bandwidths: character, direct current, elements.
+std::string netz_merkmale(const Zustand& z, int k, bool normiert);
 // A return loss for reading: one decimal, "> 99.9" beyond.
 std::string db_text(Extended db);
 

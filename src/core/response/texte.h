@@ -102,4 +102,20 @@ inline std::string band_breite(const std::string& absolut, const std::string& re
 }
 inline std::string band_grenzen(const std::string& unten, const std::string& oben) { return unten + " … " + oben; }
 
+// The response window with a measured load or source: the note, the field
+// for the table's level, and the readout with |Gamma|.
+inline std::string band_hinweis(bool last, const std::string& datei, const std::string& bereich) {
+  return std::string(last ? "Gemessene Last: z aus" : "Gemessene Quelle: z ein") + " aus " + datei +
+         " bei jeder gemessenen Frequenz (" + bereich + "), die Bauteile bei f0 bemessen.";
+}
+inline constexpr const char* kFeldBandpegel = "Schwelle / dB:";
+inline constexpr const char* kFeldBandpegelHinweis =
+    "Die Rückflussdämpfung, bei der die Tabelle Bandbreiten misst und die Netzwerke ordnet (über 0 bis 100 dB).";
+inline std::string band_normwerte(int reihe) {
+  return "Die Tabelle gilt für die Netzwerke aus E" + std::to_string(reihe) + "-Normwerten.";
+}
+inline std::string ablesung_netz_gamma(int k, const std::string& db, const std::string& gamma) {
+  return "   " + netz_name(k) + ": " + db + " dB, |Γ| = " + gamma;
+}
+
 }  // namespace zirkulon::texte

@@ -18,6 +18,10 @@ struct Messpunkt {
   friend bool operator==(const Messpunkt&, const Messpunkt&) = default;
 };
 
+// More points than any analyser writes for one sweep; a design keeps its
+// measurement, and a design file must stay small enough to open.
+inline constexpr long long kHoechsteMesspunkte = 100001;
+
 struct Messdaten {
   std::vector<Messpunkt> punkte;  // f strictly increasing, at least one point
   Extended rb = 50;               // the port's reference resistance, Ohm

@@ -1,10 +1,15 @@
 // The menu "Extras": design files and the about box.
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 
+#include "core/files/entwurf_json.h"
 #include "core/files/texte.h"
+#include "core/model/texte.h"
+#include "core/response/messband.h"
 #include "ui/app/form1.h"
 #include "ui/files/entwurfsdatei.h"
+#include "ui/files/messdatei.h"
 
 namespace zirkulon {
 
@@ -47,6 +52,59 @@ void TForm1::OeffnenClick() {
   if (pfad.isEmpty()) return;
   ordner_merken(pfad);
   datei_oeffnen(pfad);
+}
+
+void TForm1::MessungAusClick() {
+  if (s_.uebung_aktiv() && !meldungen_.bestaetigen(texte::kUebungBeendenFuerMessung)) return;
+  const QString pfad = QFileDialog::getOpenFileName(this, QString::fromUtf8(texte::kMessungAusTitel), letzter_ordner(),
+                                                    QString::fromUtf8(texte::kMessdateifilter));
+  if (pfad.isEmpty()) return;
+  ordner_merken(pfad);
+  messung_oeffnen(pfad, Messseite::Aus);
+}
+
+void TForm1::MessungEinClick() {
+  if (s_.uebung_aktiv() && !meldungen_.bestaetigen(texte::kUebungBeendenFuerMessung)) return;
+  const QString pfad = QFileDialog::getOpenFileName(this, QString::fromUtf8(texte::kMessungEinTitel), letzter_ordner(),
+                                                    QString::fromUtf8(texte::kMessdateifilter));
+  if (pfad.isEmpty()) return;
+  ordner_merken(pfad);
+  messung_oeffnen(pfad, Messseite::Ein);
+}
+
+bool TForm1::messung_oeffnen(const QString& pfad, Messseite seite, std::optional<Tor> tor, std::optional<QString> f0) {
+  const QString titel = QString::fromUtf8(seite == Messseite::Aus ? texte::kMessungAusTitel : texte::kMessungEinTitel);
+  TouchstoneGelesen g = messdatei_lesen(pfad, tor.value_or(Tor::S11));
+  if (g.ok && g.tore == 2 && !tor) {
+    const QStringList tore{QString::fromUtf8(texte::kTorS11), QString::fromUtf8(texte::kTorS22)};
+    bool ok = false;
+    const QString wahl = QInputDialog::getItem(this, titel, QString::fromUtf8(texte::kTorFrage), tore, 0, false, &ok);
+    if (!ok) return false;
+    if (wahl == tore[1]) g = messdatei_lesen(pfad, Tor::S22);
+  }
+  if (!g.ok) {
+    meldungen_.show(MessageKind::Error, g.fehler);
+    return false;
+  }
+  const Messung m = messung_fuer(std::move(g.daten), seite);
+  if (f0) {
+    const Sitzung::Eingabe e = s_.messung_laden(m, f0->toStdString());
+    zeigen(e.meldungen);
+    return e.ok;
+  }
+  // Asked again until the model takes it: a refused f0 keeps its text.
+  const std::vector<Messpunkt>& p = m.daten.punkte;
+  QString text = QString::fromStdString(exakter_text(p[p.size() / 2].f));
+  for (;;) {
+    bool ok = false;
+    text = QInputDialog::getText(this, titel,
+                                 QString::fromUtf8(texte::f0_frage(messbereich_text(m.daten), seite == Messseite::Ein)),
+                                 QLineEdit::Normal, text, &ok);
+    if (!ok) return false;
+    const Sitzung::Eingabe e = s_.messung_laden(m, text.toStdString());
+    zeigen(e.meldungen);
+    if (e.ok) return true;
+  }
 }
 
 void TForm1::SpeichernClick() {

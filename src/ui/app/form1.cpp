@@ -441,6 +441,9 @@ void TForm1::extras_bauen() {
   eintrag(texte::kMenueSpeichern, QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::SpeichernClick);
   eintrag(texte::kMenueSpeichernUnter, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TForm1::SpeichernUnterClick);
   extras->addSeparator();
+  eintrag(texte::kMenueMessungAus, QKeySequence(), &TForm1::MessungAusClick);
+  eintrag(texte::kMenueMessungEin, QKeySequence(), &TForm1::MessungEinClick);
+  extras->addSeparator();
   eintrag(texte::kMenueBildSpeichern, QKeySequence(), &TForm1::BildSpeichernClick);
   eintrag(texte::kMenueBildKopieren, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TForm1::BildKopierenClick);
   eintrag(texte::kMenueDrucken, QKeySequence(Qt::CTRL | Qt::Key_P), &TForm1::DruckenClick);

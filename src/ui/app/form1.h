@@ -17,6 +17,7 @@
 #include "core/entry/eingabe.h"
 #include "core/export/bildinhalt.h"
 #include "core/files/entwurf.h"
+#include "core/files/touchstone.h"
 #include "core/model/sitzung.h"
 #include "core/model/steuerelemente.h"
 #include "core/platform/messages.h"
@@ -115,6 +116,11 @@ class TForm1 : public QMainWindow {
   // Open and save a design file; false (with a message) if it fails.
   bool datei_oeffnen(const QString& pfad);
   bool datei_speichern(const QString& pfad);
+  // A measurement for z aus or z ein from a Touchstone file: of a two-port
+  // the port given, else asked for; f0 given, else asked for until the model
+  // takes it. False (after its message) if it cannot be read or is dropped.
+  bool messung_oeffnen(const QString& pfad, Messseite seite, std::optional<Tor> tor = std::nullopt,
+                       std::optional<QString> f0 = std::nullopt);
   // Before the design is replaced or the program ends: true if it may go
   // on (nothing unsaved, saved, or discarded), false if the user cancels.
   bool aenderungen_sichern();
@@ -144,6 +150,8 @@ class TForm1 : public QMainWindow {
   void E_key(QLineEdit* feld);
   void E_clickfocus(QLineEdit* feld);
   void OeffnenClick();
+  void MessungAusClick();
+  void MessungEinClick();
   void SpeichernClick();
   void SpeichernUnterClick();
   void UeberClick();

@@ -14,6 +14,7 @@
 #include "ui/app/texte.h"
 #include "ui/export/bild.h"
 #include "ui/files/entwurfsdatei.h"
+#include "ui/files/messdatei.h"
 #include "ui/platform/widgets.h"
 #include "ui/practice/blatt.h"
 #include "ui/response/frequenzfenster.h"
@@ -79,11 +80,14 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   const QCommandLineOption aufgabe = option("aufgabe", texte::kHilfeAufgabe, "N");
   const QCommandLineOption anzahl = option("anzahl", texte::kHilfeAnzahl, "K");
   const QCommandLineOption technisch = option("technisch", texte::kHilfeTechnisch);
+  const QCommandLineOption messdatei = option("messdatei", texte::kHilfeMessdatei, "DATEI");
+  const QCommandLineOption tor = option("tor", texte::kHilfeTor, "S11|S22");
+  const QCommandLineOption f0 = option("f0", texte::kHilfeF0, "F");
   // What a new start for a new size brings along; not for users.
   QCommandLineOption neustart = option("neustart", "", "DATEI");
   neustart.setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOptions({hilfe, version, bild, nw, skala, ebenen, normwerte, frequenzgang, projektion, uebungsblatt,
-                     aufgabe, anzahl, technisch, neustart});
+                     aufgabe, anzahl, technisch, messdatei, tor, f0, neustart});
   parser.addPositionalArgument(QStringLiteral("DATEI"), QString::fromUtf8(texte::kHilfeDatei),
                                QStringLiteral("[DATEI.zirkulon]"));
 
@@ -106,13 +110,24 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   // An option given twice is a mistake, not "the last one wins"; a switch
   // has no values to count, so its names are counted as found.
   for (const QCommandLineOption* o : {&bild, &nw, &skala, &ebenen, &normwerte, &frequenzgang, &projektion,
-                                      &uebungsblatt, &aufgabe, &anzahl, &technisch})
+                                      &uebungsblatt, &aufgabe, &anzahl, &technisch, &messdatei, &tor, &f0})
     if (parser.optionNames().count(o->names().constFirst()) > 1)
       return fehler(texte::mehrfach("--" + o->names().constFirst().toStdString()));
   const QStringList dateien = parser.positionalArguments();
   if (dateien.size() > 1) return fehler(texte::kNurEineDatei);
   if (!dateien.isEmpty()) a.datei = dateien.constFirst();
   a.neustart = parser.value(neustart);
+  if (!parser.isSet(messdatei) && (parser.isSet(tor) || parser.isSet(f0))) return fehler(texte::kNurMitMessdatei);
+  if (parser.isSet(messdatei)) {
+    a.messdatei = parser.value(messdatei);
+    if (!parser.isSet(f0)) return fehler(texte::kMessdateiOhneF0);
+    a.f0 = parser.value(f0);
+    if (parser.isSet(tor)) {
+      const QString t = parser.value(tor).toUpper();
+      if (t != QStringLiteral("S11") && t != QStringLiteral("S22")) return fehler(texte::kTorBereich);
+      a.tor = t == QStringLiteral("S11") ? Tor::S11 : Tor::S22;
+    }
+  }
   const auto zahl = [&](const QCommandLineOption& o, int von, int bis, int& ziel) {
     if (!parser.isSet(o)) return true;
     bool ok = false;
@@ -135,7 +150,7 @@ Auftrag auftrag_lesen(int argc, char** argv) {
     if (!bildart_gut(a.bild)) return fehler(texte::kBildart);
     if (parser.isSet(skala) && QFileInfo(a.bild).suffix().toLower() != QStringLiteral("png"))
       return fehler(texte::kSkalaNurPng);
-    if (a.datei.isEmpty()) return fehler(texte::kBildOhneDatei);
+    if (a.datei.isEmpty() && a.messdatei.isEmpty()) return fehler(texte::kBildOhneDatei);
   }
   if (parser.isSet(ebenen))
     for (const QString& teil : parser.value(ebenen).split(QChar(','))) {
@@ -169,9 +184,16 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   if (parser.isSet(frequenzgang)) {
     a.frequenzgang = parser.value(frequenzgang);
     if (!bildart_gut(a.frequenzgang)) return fehler(texte::kBildart);
-    if (a.datei.isEmpty()) return fehler(texte::kFrequenzgangOhneDatei);
+    if (a.datei.isEmpty() && a.messdatei.isEmpty()) return fehler(texte::kFrequenzgangOhneDatei);
   }
   return a;
+}
+
+void ohne_entwurf_gegen_rb(Sitzung& s) {
+  Entwurf e = s.entwurf();
+  e.werte.r_ein = 1;
+  e.werte.x_ein = 0;
+  s.entwurf_laden(e);
 }
 
 GemerkteGroesse gemerkte_groesse() {
@@ -206,15 +228,33 @@ int blatt_ausgeben(const Auftrag& a) {
 
 // The pictures from the model alone: no main window is built.
 int bild_ausgeben(const Auftrag& a) {
-  const EntwurfGelesen g = entwurf_lesen(a.datei);
-  if (!g.ok) {
-    std::fputs(zeile(g.fehler).c_str(), stderr);
-    return 1;
+  Sitzung s;
+  if (!a.datei.isEmpty()) {
+    const EntwurfGelesen g = entwurf_lesen(a.datei);
+    if (!g.ok) {
+      std::fputs(zeile(g.fehler).c_str(), stderr);
+      return 1;
+    }
+    s.oeffnen(g.entwurf, a.datei.toStdString());
+  }
+  if (a.datei.isEmpty() && !a.messdatei.isEmpty()) ohne_entwurf_gegen_rb(s);
+  if (!a.messdatei.isEmpty()) {
+    const TouchstoneGelesen g = messdatei_lesen(a.messdatei, a.tor.value_or(Tor::S11));
+    if (!g.ok) {
+      std::fputs(zeile(g.fehler).c_str(), stderr);
+      return 1;
+    }
+    const Sitzung::Eingabe e = s.messung_laden(messung_fuer(g.daten, Messseite::Aus), a.f0.toStdString());
+    if (!e.ok) {
+      std::fputs(zeile(e.meldungen.front().text).c_str(), stderr);
+      return 1;
+    }
+    // The picture shows the measured load marked and its networks.
+    s.normieren();
+    s.eintragen();
   }
   // The faces the window's drawing uses.
   schriften_einrichten();
-  Sitzung s;
-  s.oeffnen(g.entwurf, a.datei.toStdString());
   // The layers asked for, whatever the saved settings say.
   s.ansicht_setzen(a.ansicht);
   const Entwurf e = s.entwurf();

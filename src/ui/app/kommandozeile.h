@@ -4,8 +4,10 @@
 // any window.
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "core/files/touchstone.h"
 #include "core/state/zustand.h"
 
 namespace zirkulon {
@@ -21,6 +23,9 @@ struct Auftrag {
   std::uint32_t aufgabe = 0;  // --aufgabe: its first task
   int anzahl = 6;             // --anzahl: its number of tasks
   bool technisch = false;     // --technisch: its tasks in Ohm
+  QString messdatei;          // --messdatei: z aus from a measurement
+  std::optional<Tor> tor;     // --tor: its port, of a two-port
+  QString f0;                 // --f0: where it is taken, as typed
   // A new start of the program (a new size): the temporary file with the
   // old program's snapshot of its model.
   QString neustart;
@@ -29,6 +34,11 @@ struct Auftrag {
   std::string ausgabe;
   int code = 0;
 };
+
+class Sitzung;
+// A measurement from the command line without a design is matched to the
+// reference: z ein = 1, which the measurement's Rb turns into Rb + j0.
+void ohne_entwurf_gegen_rb(Sitzung& s);
 
 // Reads the arguments; --help and --version and every error are answered
 // in ausgabe. Needs no display.

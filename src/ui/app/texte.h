@@ -37,6 +37,11 @@ inline constexpr const char* kHilfeUebungsblatt =
 inline constexpr const char* kHilfeAufgabe = "Die erste Aufgabe N des Übungsblatts (0 bis 999999).";
 inline constexpr const char* kHilfeAnzahl = "Die Zahl K der Aufgaben (1 bis 50, sonst 6).";
 inline constexpr const char* kHilfeTechnisch = "Die Aufgaben in Ohm stellen, mit Bauteilen als Antwort.";
+inline constexpr const char* kHilfeMessdatei =
+    "Z aus aus einer Touchstone-Messdatei (.s1p, .s2p, .z1p, .y1p …) bei --f0 nehmen, im Fenster oder mit --bild "
+    "und --frequenzgang; ohne Entwurfsdatei gegen Z ein = Rb.";
+inline constexpr const char* kHilfeTor = "Bei einem Zweitor das Tor der Messung: S11 (sonst) oder S22.";
+inline constexpr const char* kHilfeF0 = "Die Betriebsfrequenz F in Hz, im Messbereich der Messdatei.";
 inline constexpr const char* kBlattOhneAufgabe = "--uebungsblatt braucht --aufgabe";
 inline constexpr const char* kNurMitBlatt =
     "--aufgabe, --anzahl und --technisch gelten nur zusammen mit --uebungsblatt";
@@ -62,6 +67,9 @@ inline std::string hilfe_optionen() {
       {"--anzahl K", kHilfeAnzahl},
       {"--technisch", kHilfeTechnisch},
       {"--frequenzgang AUSGABE", kHilfeFrequenzgang},
+      {"--messdatei DATEI", kHilfeMessdatei},
+      {"--tor S11|S22", kHilfeTor},
+      {"--f0 F", kHilfeF0},
   };
   // Names in a column of 25 characters after two spaces.
   const auto zeile = [](std::string name, const char* text) {
@@ -80,7 +88,7 @@ inline constexpr const char* kSkalaNurPng = "--skala gilt nur für PNG-Bilder";
 inline constexpr const char* kEbenenBereich =
     "--ebenen kennt guete, stehwelle, anpassung, bereiche, frequenzbahn und messkurve, durch Kommas getrennt";
 inline constexpr const char* kNormwerteBereich = "--normwerte muss E12 oder E24 sein";
-inline constexpr const char* kFrequenzgangOhneDatei = "--frequenzgang braucht eine Entwurfsdatei";
+inline constexpr const char* kFrequenzgangOhneDatei = "--frequenzgang braucht eine Entwurfsdatei oder --messdatei";
 inline constexpr const char* kOptionOhneWert = "einer Option fehlt ihr Wert (zirkulon --help zeigt die Optionen)";
 inline constexpr const char* kNurEineDatei = "bitte nur eine Entwurfsdatei angeben";
 inline constexpr const char* kNurMitBild =
@@ -88,7 +96,10 @@ inline constexpr const char* kNurMitBild =
 inline constexpr const char* kNwBereich = "--nw muss 1, 2, 3, 4 oder alle sein";
 inline constexpr const char* kSkalaBereich = "--skala muss 1, 2 oder 3 sein";
 inline constexpr const char* kBildart = "das Bild muss auf .png, .svg oder .pdf enden";
-inline constexpr const char* kBildOhneDatei = "--bild braucht eine Entwurfsdatei";
+inline constexpr const char* kBildOhneDatei = "--bild braucht eine Entwurfsdatei oder --messdatei";
+inline constexpr const char* kMessdateiOhneF0 = "--messdatei braucht --f0";
+inline constexpr const char* kNurMitMessdatei = "--tor und --f0 gelten nur zusammen mit --messdatei";
+inline constexpr const char* kTorBereich = "--tor muss S11 oder S22 sein";
 inline std::string kein_netzwerk(int k) {
   return k == 0 ? "dieser Entwurf hat kein Transformations-Netzwerk"
                 : "NW " + std::to_string(k) + " gibt es für diesen Entwurf nicht";

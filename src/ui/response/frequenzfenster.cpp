@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include "core/export/texte.h"
 #include "core/files/texte.h"
 #include "core/response/frequenzgang_bild.h"
+#include "core/response/messfenster.h"
 #include "core/response/texte.h"
 #include "ui/export/bild.h"
 #include "ui/files/entwurfsdatei.h"
@@ -40,6 +42,37 @@ QColor farbe(Farbe f) { return QColor(rot_anteil(f), gruen_anteil(f), blau_antei
 
 // The plot shows return loss up to this; the exact match at f0 lies above.
 constexpr qreal kDbOben = 60;
+
+// A curve cut where it crosses the plot's top (linearly in x), so a picture
+// file, which does not clip, shows what the window shows.
+QList<QPointF> unter_oben(const std::vector<std::pair<qreal, qreal>>& kurve, qreal oben) {
+  QList<QPointF> punkte;
+  punkte.reserve(static_cast<qsizetype>(kurve.size()));
+  for (std::size_t i = 0; i < kurve.size(); ++i) {
+    const auto [x, y] = kurve[i];
+    const bool drueber = y > oben;
+    if (i > 0 && drueber != (kurve[i - 1].second > oben)) {
+      const auto [xa, ya] = kurve[i - 1];
+      punkte.append(QPointF(xa + (oben - ya) / (y - ya) * (x - xa), oben));
+    }
+    if (!drueber) punkte.append(QPointF(x, y));
+  }
+  return punkte;
+}
+
+QLabel* zelle(QWidget* eltern, const QString& text, const QColor& farbe, bool fett) {
+  auto* l = new QLabel(text, eltern);
+  QPalette p = l->palette();
+  p.setColor(QPalette::WindowText, farbe);
+  l->setPalette(p);
+  if (fett) {
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+  }
+  l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return l;
+}
 
 }  // namespace
 
@@ -119,6 +152,86 @@ TFrequenzgang::TFrequenzgang(Sitzung& s, Messages& meldungen, Ausfuehren ausfueh
     spalte->addWidget(l);
     fakten_[static_cast<std::size_t>(k - 1)] = l;
   }
+
+  // The measured band: its own plot (a linear axis in Hz) and the table,
+  // hidden, and so taking no room, without a measurement.
+  banddiagramm_ = new QChart();
+  banddiagramm_->legend()->setAlignment(Qt::AlignBottom);
+  banddiagramm_->setMargins(QMargins(4, 4, 4, 4));
+  for (int k = 1; k <= 4; ++k) {
+    auto* ideal = new QLineSeries();
+    ideal->setName(qs(texte::netz_name(k)));
+    ideal->setPen(QPen(farbe(kNetzfarbe[k]), 2));
+    banddiagramm_->addSeries(ideal);
+    bandkurven_[static_cast<std::size_t>(k - 1)] = ideal;
+  }
+  for (int k = 1; k <= 4; ++k) {
+    auto* norm = new QLineSeries();
+    norm->setPen(QPen(farbe(kNetzfarbe[k]), 1.5, Qt::DashLine));
+    banddiagramm_->addSeries(norm);
+    normkurven_[static_cast<std::size_t>(k - 1)] = norm;
+  }
+  for (const qreal pegel : {10.0, 20.0}) {
+    auto* s = new QLineSeries();
+    s->setObjectName(QStringLiteral("pegel") + QString::number(pegel));
+    s->setPen(QPen(QColor(150, 150, 150), 1, Qt::DashLine));
+    banddiagramm_->addSeries(s);
+  }
+  pegellinie_ = new QLineSeries();
+  pegellinie_->setPen(QPen(QColor(40, 40, 40), 1, Qt::DashDotLine));
+  banddiagramm_->addSeries(pegellinie_);
+  f0_linie_ = new QLineSeries();
+  f0_linie_->setPen(QPen(QColor(90, 90, 90), 1));
+  banddiagramm_->addSeries(f0_linie_);
+  // A single point carries the mark's text; it draws no line.
+  f0_marke_ = new QLineSeries();
+  f0_marke_->setPointLabelsVisible(true);
+  f0_marke_->setPointLabelsClipping(false);
+  f0_marke_->setPointLabelsFormat(qs(texte::kBahnF0));
+  f0_marke_->setPointLabelsColor(QColor(60, 60, 60));
+  banddiagramm_->addSeries(f0_marke_);
+  bandzeiger_ = new QLineSeries();
+  bandzeiger_->setPen(QPen(QColor(90, 90, 90), 1));
+  banddiagramm_->addSeries(bandzeiger_);
+  auto* bx = new QValueAxis();
+  bx->setTickType(QValueAxis::TicksDynamic);
+  banddiagramm_->addAxis(bx, Qt::AlignBottom);
+  auto* by = new QValueAxis();
+  by->setLabelFormat(QStringLiteral("%.0f"));
+  by->setTitleText(qs(texte::kAchseDaempfung));
+  banddiagramm_->addAxis(by, Qt::AlignLeft);
+  for (QAbstractSeries* s : banddiagramm_->series()) {
+    s->attachAxis(bx);
+    s->attachAxis(by);
+  }
+  for (QAbstractSeries* s : banddiagramm_->series().mid(4))
+    for (QLegendMarker* m : banddiagramm_->legend()->markers(s)) m->setVisible(false);
+  bandansicht_ = new QChartView(banddiagramm_, inhalt_);
+  bandansicht_->setObjectName(QStringLiteral("Bandverlauf"));
+  bandansicht_->setRenderHint(QPainter::Antialiasing);
+  bandansicht_->setMinimumSize(760, 420);
+  bandansicht_->setMouseTracking(true);
+  bandansicht_->viewport()->setMouseTracking(true);
+  bandansicht_->viewport()->installEventFilter(this);
+  bandansicht_->hide();
+  spalte->insertWidget(1, bandansicht_, 1);
+
+  band_ = new QWidget(inhalt_);
+  band_->setObjectName(QStringLiteral("Bandtabelle"));
+  auto* band_spalte = new QVBoxLayout(band_);
+  band_spalte->setContentsMargins(0, 6, 0, 0);
+  band_titel_ = zelle(band_, qs(texte::kBandTitel), Qt::black, true);
+  band_kriterium_ = zelle(band_, QString(), Qt::black, false);
+  band_kriterium_->setWordWrap(true);
+  band_normwerte_ = zelle(band_, QString(), Qt::black, false);
+  band_spalte->addWidget(band_titel_);
+  band_spalte->addWidget(band_kriterium_);
+  band_spalte->addWidget(band_normwerte_);
+  band_gitter_ = new QGridLayout();
+  band_gitter_->setHorizontalSpacing(14);
+  band_spalte->addLayout(band_gitter_);
+  band_->hide();
+  spalte->addWidget(band_);
   aussen->addWidget(inhalt_, 1);
 
   auto* knoepfe = new QHBoxLayout();
@@ -136,6 +249,17 @@ TFrequenzgang::TFrequenzgang(Sitzung& s, Messages& meldungen, Ausfuehren ausfueh
       for (const Meldung& m : e.meldungen) meldungen_.show(m.art, m.text);
     });
   });
+  pegel_name_ = new QLabel(qs(texte::kFeldBandpegel), this);
+  pegel_ = new QLineEdit(this);
+  pegel_->setObjectName(QStringLiteral("bandpegel"));
+  pegel_->setToolTip(qs(texte::kFeldBandpegelHinweis));
+  pegel_->setMaximumWidth(70);
+  pegel_name_->hide();
+  pegel_->hide();
+  knoepfe->addWidget(pegel_name_);
+  knoepfe->addWidget(pegel_);
+  // Enter, or leaving the field with a changed text.
+  connect(pegel_, &QLineEdit::editingFinished, this, [this] { pegel_eingeben(); });
   auto* speichern = new QPushButton(qs(texte::kMenueBildSpeichern), this);
   auto* drucken_knopf = new QPushButton(qs(texte::kMenueDrucken), this);
   auto* schliessen = new QPushButton(qs(texte::kKnopfSchliessen), this);
@@ -161,7 +285,11 @@ void TFrequenzgang::modell_zeigen(unsigned was) {
     if (isVisible()) hide();
     return;
   }
-  if (was & (aenderung::kNetze | aenderung::kFelder | aenderung::kFrequenzgang)) inhalt_zeigen();
+  if (was & (aenderung::kNetze | aenderung::kFelder | aenderung::kFrequenzgang))
+    inhalt_zeigen();
+  else if ((was & aenderung::kAnsicht) && bandansicht_->isVisibleTo(this) &&
+           s_.zustand().ansicht.normreihe != band_reihe_)
+    inhalt_zeigen();  // standard values chosen or dropped
   if (was & aenderung::kFrequenzgang) {
     show();
     raise();
@@ -200,6 +328,12 @@ void TFrequenzgang::inhalt_zeigen() {
   const Zustand& z = s_.zustand();
   if (!z.nw_computed) {
     leeren();
+    return;
+  }
+  const std::shared_ptr<const Messung> m = s_.messung();
+  messmodus_setzen(m != nullptr);
+  if (m) {
+    band_zeigen(*m);
     return;
   }
   const bool elementmodell = s_.elementeingabe();
@@ -246,6 +380,134 @@ void TFrequenzgang::frequenz_feld() {
   f0_name_->setVisible(zeigen);
   f0_->setVisible(zeigen);
   if (!f0_->hasFocus() && f0_->text() != text) f0_->setText(text);
+  const QString pegel = qs(pegel_text(s_.bandpegel()));
+  if (!pegel_->hasFocus() && pegel_->text() != pegel) pegel_->setText(pegel);
+}
+
+void TFrequenzgang::pegel_eingeben() {
+  if (pegel_->isHidden()) return;
+  ausfuehren_([this] {
+    const Sitzung::Eingabe e = s_.bandpegel_eingeben(pegel_->text().toStdString());
+    for (const Meldung& m : e.meldungen) meldungen_.show(m.art, m.text);
+    if (!e.ok) {
+      pegel_->setFocus(Qt::OtherFocusReason);
+      pegel_->selectAll();
+    } else {
+      pegel_->setText(qs(pegel_text(s_.bandpegel())));
+    }
+  });
+}
+
+void TFrequenzgang::messmodus_setzen(bool an) {
+  ansicht_->setVisible(!an);
+  bandansicht_->setVisible(an);
+  pegel_name_->setVisible(an);
+  pegel_->setVisible(an);
+  if (!an) band_->hide();
+}
+
+void TFrequenzgang::band_rahmen(const Messung& m) {
+  const Zustand& z = s_.zustand();
+  const Bandachse achse = bandachse(m.daten);
+  band_faktor_ = achse.faktor;
+  // Room above the user's level when it lies above the usual 60 dB.
+  band_oben_ = kDbOben;
+  while (band_oben_ < s_.bandpegel() + 10) band_oben_ += 10;
+  auto* x = static_cast<QValueAxis*>(banddiagramm_->axes(Qt::Horizontal).first());
+  auto* y = static_cast<QValueAxis*>(banddiagramm_->axes(Qt::Vertical).first());
+  x->setRange(static_cast<qreal>(achse.von), static_cast<qreal>(achse.bis));
+  x->setTickInterval(static_cast<qreal>(achse.schritt));
+  x->setTickAnchor(static_cast<qreal>(std::ceil(achse.von / achse.schritt) * achse.schritt));
+  x->setLabelFormat(QStringLiteral("%.") + QString::number(achse.stellen) + QStringLiteral("f"));
+  x->setTitleText(qs(achse.titel));
+  y->setRange(0, band_oben_);
+  y->setTickCount(static_cast<int>(band_oben_ / 10) + 1);
+  const auto waagrecht = [&](QLineSeries* s, qreal db) { s->replace({QPointF(x->min(), db), QPointF(x->max(), db)}); };
+  const QList<QAbstractSeries*> reihen = banddiagramm_->series();
+  waagrecht(static_cast<QLineSeries*>(reihen[8]), 10);
+  waagrecht(static_cast<QLineSeries*>(reihen[9]), 20);
+  waagrecht(pegellinie_, static_cast<qreal>(s_.bandpegel()));
+  const qreal f0 = static_cast<qreal>(z.freq / band_faktor_);
+  f0_linie_->replace({QPointF(f0, 0), QPointF(f0, band_oben_)});
+  f0_marke_->replace({QPointF(f0, band_oben_)});
+}
+
+void TFrequenzgang::band_zeigen(const Messung& m) {
+  const Zustand& z = s_.zustand();
+  const int reihe = z.ansicht.normreihe;
+  band_reihe_ = reihe;
+  band_rahmen(m);
+
+  const auto punkte = [&](const Bandverlauf& v) {
+    std::vector<std::pair<qreal, qreal>> p;
+    p.reserve(v.punkte.size());
+    for (const Bandpunkt& q : v.punkte)
+      p.emplace_back(static_cast<qreal>(q.f / band_faktor_), static_cast<qreal>(q.db));
+    return unter_oben(p, band_oben_);
+  };
+  QString hinweis = qs(band_hinweis(m));
+  if (reihe != 0) hinweis += QStringLiteral("   ") + qs(texte::normwert_kurven(reihe));
+  hinweis_->setText(hinweis);
+  ablesung_->clear();
+  bandzeiger_->clear();
+  band_verlaeufe_.clear();
+  for (int k = 1; k <= 4; ++k) {
+    QLineSeries* ideal = bandkurve(k);
+    QLineSeries* norm = normkurve(k);
+    if (!z.nw_valid[k]) {
+      for (QLineSeries* s : {ideal, norm}) {
+        s->clear();
+        s->setVisible(false);
+      }
+      fakten(k)->clear();
+      fakten(k)->hide();
+      continue;
+    }
+    const Realisierung r = realisieren(z, k);
+    Bandverlauf v = bandverlauf(z, r, m);
+    ideal->replace(punkte(v));
+    ideal->setVisible(true);
+    band_verlaeufe_.emplace_back(k, std::move(v));
+    if (reihe != 0)
+      norm->replace(punkte(bandverlauf(z, r, m, reihe)));
+    else
+      norm->clear();
+    norm->setVisible(reihe != 0);
+    fakten(k)->setText(qs(netz_merkmale(z, k, false)));
+    fakten(k)->show();
+  }
+  bandtabelle_zeigen(m, reihe);
+}
+
+void TFrequenzgang::bandtabelle_zeigen(const Messung& m, int reihe) {
+  const Zustand& z = s_.zustand();
+  const std::string pegel = pegel_text(s_.bandpegel());
+  band_kriterium_->setText(qs(texte::band_kriterium(pegel)));
+  band_normwerte_->setText(reihe != 0 ? qs(texte::band_normwerte(reihe)) : QString());
+  band_normwerte_->setVisible(reihe != 0);
+  for (QLabel* l : band_kopf_) delete l;
+  for (const std::vector<QLabel*>& zeile : band_zeilen_)
+    for (QLabel* l : zeile) delete l;
+  band_kopf_.clear();
+  band_zeilen_.clear();
+  const std::vector<std::string> kopf = texte::band_kopf(pegel);
+  for (std::size_t i = 0; i < kopf.size(); ++i) {
+    QLabel* l = zelle(band_, qs(kopf[i]), Qt::black, true);
+    band_gitter_->addWidget(l, 0, static_cast<int>(i));
+    band_kopf_.push_back(l);
+  }
+  const std::vector<Bandzahlen> zahlen = bandzahlen(z, m, reihe, s_.bandpegel());
+  for (std::size_t n = 0; n < zahlen.size(); ++n) {
+    const std::vector<std::string> texte = bandzeile(z, zahlen[n], static_cast<int>(n) + 1);
+    std::vector<QLabel*> zeile;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+      QLabel* l = zelle(band_, qs(texte[i]), farbe(kNetzfarbe[zahlen[n].netz]), false);
+      band_gitter_->addWidget(l, static_cast<int>(n) + 1, static_cast<int>(i));
+      zeile.push_back(l);
+    }
+    band_zeilen_.push_back(std::move(zeile));
+  }
+  band_->show();
 }
 
 void TFrequenzgang::leeren() {
@@ -258,6 +520,18 @@ void TFrequenzgang::leeren() {
   hinweis_->setText(qs(texte::kNichtBerechnet));
   ablesung_->clear();
   zeiger_->clear();
+  // With a measurement, its plot stays, empty, with the field for the level.
+  const std::shared_ptr<const Messung> m = s_.messung();
+  messmodus_setzen(m != nullptr);
+  if (m) band_rahmen(*m);
+  for (int k = 1; k <= 4; ++k)
+    for (QLineSeries* s : {bandkurve(k), normkurve(k)}) {
+      s->clear();
+      s->setVisible(false);
+    }
+  bandzeiger_->clear();
+  band_verlaeufe_.clear();
+  band_->hide();
 }
 
 void TFrequenzgang::ablesen(Extended nu) {
@@ -267,7 +541,21 @@ void TFrequenzgang::ablesen(Extended nu) {
   zeiger_->replace({QPointF(static_cast<qreal>(nu), 0), QPointF(static_cast<qreal>(nu), kDbOben)});
 }
 
+void TFrequenzgang::band_ablesen(Extended f) {
+  if (band_verlaeufe_.empty()) return;
+  ablesung_->setText(qs(band_ablesung(band_verlaeufe_, f)));
+  const qreal x = static_cast<qreal>(f / band_faktor_);
+  bandzeiger_->replace({QPointF(x, 0), QPointF(x, band_oben_)});
+}
+
 bool TFrequenzgang::eventFilter(QObject* obj, QEvent* e) {
+  if (obj == bandansicht_->viewport() && e->type() == QEvent::Leave) bandzeiger_->clear();
+  if (obj == bandansicht_->viewport() && e->type() == QEvent::MouseMove) {
+    const QPointF szene = bandansicht_->mapToScene(static_cast<QMouseEvent*>(e)->position().toPoint());
+    const QPointF imDiagramm = banddiagramm_->mapFromScene(szene);
+    if (banddiagramm_->plotArea().contains(imDiagramm))
+      band_ablesen(static_cast<Extended>(banddiagramm_->mapToValue(imDiagramm, bandkurve(1)).x()) * band_faktor_);
+  }
   if (obj == ansicht_->viewport() && e->type() == QEvent::Leave) zeiger_->clear();
   if (obj == ansicht_->viewport() && e->type() == QEvent::MouseMove) {
     const QPointF szene = ansicht_->mapToScene(static_cast<QMouseEvent*>(e)->position().toPoint());
@@ -284,13 +572,16 @@ bool TFrequenzgang::eventFilter(QObject* obj, QEvent* e) {
 // left out while a picture is taken, back afterwards.
 class TFrequenzgang::OhneAblesung {
  public:
-  explicit OhneAblesung(TFrequenzgang& f) : f_(f), text_(f.ablesung_->text()), linie_(f.zeiger_->points()) {
+  explicit OhneAblesung(TFrequenzgang& f)
+      : f_(f), text_(f.ablesung_->text()), linie_(f.zeiger_->points()), bandlinie_(f.bandzeiger_->points()) {
     f_.ablesung_->clear();
     f_.zeiger_->clear();
+    f_.bandzeiger_->clear();
   }
   ~OhneAblesung() {
     f_.ablesung_->setText(text_);
     f_.zeiger_->replace(linie_);
+    f_.bandzeiger_->replace(bandlinie_);
   }
   OhneAblesung(const OhneAblesung&) = delete;
   OhneAblesung& operator=(const OhneAblesung&) = delete;
@@ -299,6 +590,7 @@ class TFrequenzgang::OhneAblesung {
   TFrequenzgang& f_;
   QString text_;
   QList<QPointF> linie_;
+  QList<QPointF> bandlinie_;
 };
 
 bool TFrequenzgang::bild_speichern(const QString& pfad) {

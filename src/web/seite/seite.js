@@ -673,6 +673,9 @@ const Zirkulon = (() => {
       {text: t.Speichern, taste: 'Strg+S', tun: () => speichern(false)},
       {text: t.SpeichernUnter, taste: 'Strg+Umschalt+S', tun: () => speichern(true)},
       '-',
+      {text: t.MessungAus, tun: () => messungOeffnen('aus')},
+      {text: t.MessungEin, tun: () => messungOeffnen('ein')},
+      '-',
       {text: t.BildSpeichern, tun: bildSpeichern},
       {text: t.BildKopieren, taste: 'Strg+Umschalt+C', tun: bildKopieren},
       {text: t.Drucken, taste: 'Strg+P', tun: drucken},
@@ -718,6 +721,36 @@ const Zirkulon = (() => {
       return befehl({b: 'oeffnen', name: datei.name, text: 'x'.repeat(texte.hoechste_dateigroesse + 1)});
     const text = await datei.text();
     return befehl({b: 'oeffnen', name: datei.name, text});
+  }
+
+  // A measurement for z aus or z ein: the file, of a two-port its port, then
+  // f0 until the model takes it (a refused f0 keeps its text).
+  async function messungOeffnen(seite) {
+    if (ansicht.uebung.aktiv && !(await box(3, texte.titel_bestaetigen, texte.uebung_beenden_fuer_messung,
+      [[texte.ja, true], [texte.nein, false]]))) return;
+    const wahl = $('messwahl');
+    wahl.value = '';
+    wahl.onchange = () => { if (wahl.files[0]) nacheinander(() => messungLesen(wahl.files[0], seite)); };
+    wahl.click();
+  }
+
+  async function messungLesen(datei, seite) {
+    const text = datei.size > texte.hoechste_messdateigroesse ? 'x'.repeat(texte.hoechste_messdateigroesse + 1)
+      : await datei.text();
+    const r = await befehl({b: 'messung_lesen', name: datei.name, text, seite});
+    if (!r.ok) return;
+    const titel = seite === 'aus' ? texte.messung_aus_titel : texte.messung_ein_titel;
+    let tor = 'S11';
+    if (r.tore === 2) {
+      tor = await box(3, titel, texte.tor_frage, [[texte.tor_s11, 'S11'], [texte.tor_s22, 'S22'], [texte.abbrechen, null]]);
+      if (!tor) return;
+    }
+    let f0 = r.vorschlag;
+    for (;;) {
+      f0 = prompt(r.frage, f0);
+      if (f0 === null) return;
+      if ((await befehl({b: 'messung_laden', seite, tor, f0})).ok) return;
+    }
   }
 
   async function speichern(unter) {

@@ -1,0 +1,61 @@
+// A measured load in the web edition: the file chosen from the Extras menu,
+// f0 asked until it lies in the band, the technical entry filled as the
+// desktop fills it, and the design saved with its measurement inside, which
+// the desktop opens.
+import {test, before, after} from 'node:test';
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {browserStarten, oeffnen, meldungBestaetigen, wurzel, programm} from './seite.mjs';
+
+let browser, tmp;
+before(async () => {
+  browser = await browserStarten();
+  tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'zirkulon-messung-'));
+});
+after(async () => {
+  await browser.close();
+  fs.rmSync(tmp, {recursive: true, force: true});
+});
+
+test('z aus from a measurement file: f0 outside the band is asked again, the design keeps the measurement', async () => {
+  const {page, fehler} = await oeffnen(browser);
+  const antworten = ['5.5e8', '450e6'];
+  const fragen = [];
+  page.on('dialog', (d) => {
+    fragen.push(d.message());
+    // The file's name for the download, once f0 is taken.
+    d.accept(antworten.length ? antworten.shift() : 'antenne_450.zirkulon');
+  });
+  await page.locator('#menue_Extras').click();
+  const wahl = page.waitForEvent('filechooser');
+  await page.locator('.menue .eintrag', {hasText: 'Z aus aus Messdatei …'}).click();
+  await (await wahl).setFiles(path.join(wurzel, 'beispiele/antenne.s1p'));
+  assert.match(await meldungBestaetigen(page), /f0 = 550\.0 MHz liegt nicht im Messbereich von antenne\.s1p \(400\.0 MHz … 500\.0 MHz\)/);
+  await page.waitForFunction(() => Zirkulon.ansicht().felder.some((f) => f.text === '1.675E+001'));
+  const felder = Object.fromEntries((await page.evaluate(() => Zirkulon.ansicht().felder)).map((f) => [f.id, f.text]));
+  assert.match(fragen[0], /Betriebsfrequenz f0 in Hz im Messbereich 400\.0 MHz … 500\.0 MHz/);
+  assert.equal(fragen.length, 2, 'asked again after the refusal');
+
+  // The same texts the desktop's fields show for this measurement.
+  const desktop = execFileSync(programm, ['--messdatei', path.join(wurzel, 'beispiele/antenne.s1p'), '--f0', '450e6',
+    '--bild', path.join(tmp, 'd.pdf')]);
+  assert.equal(desktop.length, 0);
+  assert.ok(Object.values(felder).includes('1.675E+001'), JSON.stringify(felder));
+  assert.ok(Object.values(felder).includes('5.000E+001'), JSON.stringify(felder));
+
+  const laden = page.waitForEvent('download');
+  await page.locator('#menue_Extras').click();
+  await page.locator('.menue .eintrag', {hasText: 'Speichern unter'}).click();
+  const datei = path.join(tmp, 'antenne_450.zirkulon');
+  await (await laden).saveAs(datei);
+  const text = fs.readFileSync(datei, 'utf8');
+  assert.match(text, /"version": 2,/);
+  assert.match(text, /"name": "antenne\.s1p"/);
+  // The desktop opens it without the measurement file and shows the load.
+  execFileSync(programm, ['--bild', path.join(tmp, 'w.pdf'), datei]);
+  assert.match(execFileSync('pdftotext', [path.join(tmp, 'w.pdf'), '-']).toString(), /Z aus = 16\.75057 \+ j \(-9\.39573\) Ohm/);
+  assert.deepEqual(fehler, []);
+});
