@@ -256,6 +256,22 @@ TEST(Messkurve, NothingWhereItDoesNotBelong) {
   }
 }
 
+// A design file that holds a measurement shows its locus when opened, as
+// loading the measurement does; one without leaves the layer as it was.
+TEST(Messkurve, OpeningADesignWithAMeasurementShowsIt) {
+  Sitzung s;
+  geladen(s, antenne(), 1);
+  const Entwurf mit = s.entwurf();
+  ASSERT_NE(mit.messung, nullptr);
+  Sitzung neu;
+  neu.oeffnen(Sitzung().entwurf(), "ohne.zirkulon");
+  EXPECT_FALSE(neu.zustand().ansicht.messkurve);
+  neu.oeffnen(mit, "mit.zirkulon");
+  EXPECT_TRUE(neu.zustand().ansicht.messkurve);
+  EXPECT_NE(neu.bildinhalt().messung, nullptr);
+  EXPECT_FALSE(neu.geaendert());
+}
+
 // A point beyond the pixel range breaks the line, and the rest of the
 // chart is drawn whole: markers, the path, the locus on both sides of it.
 TEST(Messkurve, APointBeyondThePixelRangeBreaksTheLine) {
