@@ -144,5 +144,15 @@ grep -q "kaputt.s1p  kann nicht geöffnet werden: Zeile 3:" "$OUT/stderr" || feh
 erwarte 2 "--messdatei without --f0" "$BIN" --messdatei "$MESS" --bild "$OUT/x.png"
 erwarte 2 "--tor without --messdatei" "$BIN" --tor S22 --bild "$OUT/x.png" "$BEISPIELE/start.zirkulon"
 erwarte 2 "--tor S33" "$BIN" --messdatei "$MESS" --f0 4.5e8 --tor S33 --bild "$OUT/x.png"
+# Its locus (brown) as a layer of the figure, only when asked for.
+erwarte 0 "measured locus" "$BIN" --messdatei "$MESS" --f0 450e6 --bild "$OUT/messkurve_an.png" --ebenen messkurve
+for bild in messung messkurve_an; do
+  anzahl=$(convert "$OUT/$bild.png" -fill white +opaque '#965514' -fill black -opaque '#965514' \
+    -format '%[fx:round(w*h*(1-mean))]' info:)
+  case $bild in
+    messung) [ "$anzahl" -eq 0 ] || fehler "the figure without --ebenen messkurve shows the locus ($anzahl pixels)" ;;
+    *) [ "$anzahl" -gt 100 ] || fehler "--ebenen messkurve shows no locus ($anzahl pixels)" ;;
+  esac
+done
 erwarte 1 "network that does not exist" "$BIN" --bild "$OUT/x.png" --nw 3 "$BEISPIELE/struktur1.zirkulon"
 echo "kommandozeile: every example rendered without a display; errors end as they should"
