@@ -273,13 +273,15 @@ TEST(Messkurve, OpeningADesignWithAMeasurementShowsIt) {
 }
 
 // A point beyond the pixel range breaks the line, and the rest of the
-// chart is drawn whole: markers, the path, the locus on both sides of it.
+// chart is drawn whole: markers, the path, the locus on both sides of it,
+// also between two points near the ends of the pixel range.
 TEST(Messkurve, APointBeyondThePixelRangeBreaksTheLine) {
   Messdaten m;
   m.rb = 50;
   for (const auto& [f, r, x] :
        {std::tuple{400e6L, 20.0L, -10.0L}, std::tuple{425e6L, 30.0L, -2.0L}, std::tuple{450e6L, 32.0L, 8.0L},
-        std::tuple{475e6L, 1e30L, 0.0L}, std::tuple{500e6L, 40.0L, 20.0L}})
+        std::tuple{475e6L, 1e30L, 0.0L}, std::tuple{500e6L, 40.0L, 3.9e8L}, std::tuple{525e6L, 40.0L, -3.9e8L},
+        std::tuple{550e6L, 40.0L, 3.9e8L}})
     m.punkte.push_back({f, {r, x}});
   Sitzung s;
   geladen(s, m, 1);
@@ -287,7 +289,8 @@ TEST(Messkurve, APointBeyondThePixelRangeBreaksTheLine) {
   EXPECT_TRUE(diagramm_inhalt_zeichnen(s.zustand(), rec, s.bildinhalt()));
   const Zustand z = mit_geometrie(s.zustand());
   const auto pixel = [&](int i) { return diagramm_punkt(z, m.punkte[i].z.real() / 50, m.punkte[i].z.imag() / 50); };
-  EXPECT_EQ(ecken(mit_farbe(rec, Op::LineTo, kFarbeMesskurve)), (std::vector<Punkt>{pixel(0), pixel(1), pixel(2)}));
+  EXPECT_EQ(ecken(mit_farbe(rec, Op::LineTo, kFarbeMesskurve)),
+            (std::vector<Punkt>{pixel(0), pixel(1), pixel(2), pixel(4), pixel(5), pixel(6)}));
   const std::vector<Operation> rauten = rec.ops_of(Op::Polygon);
   EXPECT_TRUE(
       std::any_of(rauten.begin(), rauten.end(), [](const Operation& o) { return o.brush.color == kFarbeZaus; }));

@@ -132,11 +132,12 @@ std::vector<Punkt> vereinfacht(const std::vector<Punkt>& p) {
   while (!offen.empty()) {
     const auto [a, b] = offen.back();
     offen.pop_back();
-    const double dx = p[b].x - p[a].x, dy = p[b].y - p[a].y, n = dx * dx + dy * dy;
+    // In double: pixels may lie anywhere in the int range.
+    const double dx = double(p[b].x) - p[a].x, dy = double(p[b].y) - p[a].y, n = dx * dx + dy * dy;
     double weitester = 0;
     std::size_t k = a;
     for (std::size_t i = a + 1; i < b; ++i) {
-      const double ex = p[i].x - p[a].x, ey = p[i].y - p[a].y;
+      const double ex = double(p[i].x) - p[a].x, ey = double(p[i].y) - p[a].y;
       const double t = n == 0 ? 0 : std::clamp((ex * dx + ey * dy) / n, 0.0, 1.0);
       const double d = std::hypot(ex - t * dx, ey - t * dy);
       if (d > weitester) {
@@ -192,7 +193,7 @@ void kurve_zeichnen(Canvas& c, const std::vector<std::optional<Punkt>>& p, int s
         c.LineTo(b.x, b.y);
         continue;
       }
-      const double dx = b.x - a.x, dy = b.y - a.y, laenge = std::hypot(dx, dy);
+      const double dx = double(b.x) - a.x, dy = double(b.y) - a.y, laenge = std::hypot(dx, dy);
       double t = 0;
       while (laenge - t > rest) {
         t += rest;
@@ -228,7 +229,7 @@ void messkurve_zeichnen(const Zustand& z, Canvas& c, const Messung& m, int weg, 
   // legend of all networks, the paths and the curves of this layer.
   std::vector<Bereich> belegt = beschriftungskaesten(z);
   for (const auto& [r, x] : {std::pair{z.r_aus, z.x_aus}, std::pair{z.r_ein, z.x_ein}})
-    if (const auto q = abgebildet(z, {r, x})) {
+    if (const auto q = abgebildet(z, {r, x}); im_bild(q)) {
       const int d = p ? 11 : 8;
       belegt.push_back({q->x - d, q->y - d, q->x + d + 1, q->y + d + 1});
     }
