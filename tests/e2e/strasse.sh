@@ -230,32 +230,7 @@ bis feld_gefolgt || fehler "the field r aus did not follow the drag"
 bis nicht ist_farbe $((OX + 322)) $((OY + 442)) "#FFFFE1" || fehler "the readout box stays after the cursor left the chart"
 import -window root -crop "1023x750+$WX+$WY" +repage "$OUT/gezogen.png"
 
-SCHRITT="12: frequency response of the start example"
-berechnen "0,7" "0,5" "1" "0,5"
-xdotool mousemove $((OX + 995)) $((WY + (OY - WY) / 2)) click 1   # Extras
-menue_pause
-taste Up Up Up Return                                           # Frequenzgang der Netzwerke…
-FREQUENZ=$(warte_fenster '^Frequenzgang der Netzwerke$') || fehler "no frequency response window"
-eval "$(xdotool getwindowgeometry --shell "$FREQUENZ")"
-# Per network colour: the rows it appears in (a curve spans many) and the
-# row with the most of it; the legend's markers share one row.
-vier_kurven() {
-  import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$OUT/frequenzgang.png"
-  convert "$OUT/frequenzgang.png" -depth 8 txt:- | awk -v h="$HEIGHT" '
-  BEGIN { f["#005AC8"] = 1; f["#C80000"] = 2; f["#00963C"] = 3; f["#9632B4"] = 4 }
-  { split($1, p, /[,:]/); k = f[$3]; if (k && p[2] < 0.8 * h) { n[k, p[2]]++; if (n[k, p[2]] == 1) zeilen[k]++ } }
-  END {
-    for (k = 1; k <= 4; k++) if (zeilen[k] < 40) { print "NW " k " has no curve (" zeilen[k] + 0 " rows)"; bad = 1 }
-    for (y = 0; y < h; y++) { alle = 1; for (k = 1; k <= 4; k++) if (n[k, y] < 4) alle = 0; if (alle) legende = 1 }
-    if (!legende) { print "no legend row with all four networks"; bad = 1 }
-    exit bad
-  }' >"$OUT/frequenzgang.txt"
-}
-bis vier_kurven || fehler "$(cat "$OUT/frequenzgang.txt")"
-xdotool windowclose "$FREQUENZ" 2>/dev/null || xdotool key --window "$FREQUENZ" Escape
-warte_weg '^Frequenzgang der Netzwerke$' || fehler "the frequency response window stays open"
-
-SCHRITT="13: a measured load: Z aus from the example measurement at 450 MHz"
+SCHRITT="11b: a measured load: Z aus from the example measurement at 450 MHz"
 xdotool mousemove $((OX + 995)) $((WY + (OY - WY) / 2)) click 1   # Extras
 menue_pause
 taste Down Down Down Down Return                                # Z aus aus Messdatei …
@@ -297,6 +272,33 @@ band_tabelle() {
 }
 bis band_tabelle || fehler "no band table in the networks' colours at the window's foot"
 import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$OUT/messband.png"
+xdotool mousemove $((X + WIDTH - 40)) $((Y + HEIGHT - 22)) click 1   # Schließen
+warte_weg '^Frequenzgang der Netzwerke$' || fehler "Schließen leaves the frequency response window open"
+# Back to normalised entry for the next step.
+klick $((648 + 14)) $((35 + 24))
+
+SCHRITT="12: frequency response of the start example"
+berechnen "0,7" "0,5" "1" "0,5"
+xdotool mousemove $((OX + 995)) $((WY + (OY - WY) / 2)) click 1   # Extras
+menue_pause
+taste Up Up Up Return                                           # Frequenzgang der Netzwerke…
+FREQUENZ=$(warte_fenster '^Frequenzgang der Netzwerke$') || fehler "no frequency response window"
+eval "$(xdotool getwindowgeometry --shell "$FREQUENZ")"
+# Per network colour: the rows it appears in (a curve spans many) and the
+# row with the most of it; the legend's markers share one row.
+vier_kurven() {
+  import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$OUT/frequenzgang.png"
+  convert "$OUT/frequenzgang.png" -depth 8 txt:- | awk -v h="$HEIGHT" '
+  BEGIN { f["#005AC8"] = 1; f["#C80000"] = 2; f["#00963C"] = 3; f["#9632B4"] = 4 }
+  { split($1, p, /[,:]/); k = f[$3]; if (k && p[2] < 0.8 * h) { n[k, p[2]]++; if (n[k, p[2]] == 1) zeilen[k]++ } }
+  END {
+    for (k = 1; k <= 4; k++) if (zeilen[k] < 40) { print "NW " k " has no curve (" zeilen[k] + 0 " rows)"; bad = 1 }
+    for (y = 0; y < h; y++) { alle = 1; for (k = 1; k <= 4; k++) if (n[k, y] < 4) alle = 0; if (alle) legende = 1 }
+    if (!legende) { print "no legend row with all four networks"; bad = 1 }
+    exit bad
+  }' >"$OUT/frequenzgang.txt"
+}
+bis vier_kurven || fehler "$(cat "$OUT/frequenzgang.txt")"
 xdotool windowclose "$FREQUENZ" 2>/dev/null || xdotool key --window "$FREQUENZ" Escape
 warte_weg '^Frequenzgang der Netzwerke$' || fehler "the frequency response window stays open"
 
