@@ -1,0 +1,47 @@
+#include "core/platform/sprache.h"
+
+#include <atomic>
+#include <mutex>
+#include <unordered_map>
+
+namespace zirkulon {
+
+namespace {
+std::atomic<Sprache> g_sprache{Sprache::Deutsch};
+}
+
+Sprache sprache() { return g_sprache.load(std::memory_order_relaxed); }
+void sprache_setzen(Sprache s) { g_sprache.store(s, std::memory_order_relaxed); }
+
+std::string markiert(std::string_view s) {
+  std::string m(kMarkeAuf);
+  m += s;
+  m += kMarkeZu;
+  return m;
+}
+
+const char* Text::c_str() const {
+  const Sprache s = sprache();
+  if (s == Sprache::Deutsch || fest) return de;
+  if (s == Sprache::Englisch) return en;
+  if (*de == '\0') return de;
+  // The marked form lives as long as the program, so the pointer stays
+  // valid like the literal's.
+  static std::mutex m;
+  static std::unordered_map<const char*, std::string> marken;
+  const std::lock_guard<std::mutex> lock(m);
+  auto [it, neu] = marken.try_emplace(de);
+  if (neu) it->second = markiert(de);
+  return it->second.c_str();
+}
+
+std::string waehle(std::string de, std::string en) {
+  switch (sprache()) {
+    case Sprache::Deutsch: return de;
+    case Sprache::Englisch: return en;
+    case Sprache::Pseudo: return markiert(de);
+  }
+  return de;
+}
+
+}  // namespace zirkulon
