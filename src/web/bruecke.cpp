@@ -30,6 +30,9 @@
 
 namespace zirkulon {
 
+// A catalogue text goes to the page in the current language.
+void to_json(json& j, const Text& t) { j = t.c_str(); }
+
 Programm& programm() {
   static Programm p;
   return p;

@@ -3,27 +3,29 @@
 // The user texts of the chart: its captions and the messages of marking.
 #include <string>
 
+#include "core/platform/sprache.h"
+
 namespace zirkulon::texte {
 
 // Captions drawn on the chart.
-inline constexpr const char* kAchseImaginaer = "jIM{Z}";
-inline constexpr const char* kAchseReell = "RE{Z}";
-inline constexpr const char* kAchseNenner = " Rb";
-inline constexpr const char* kLegende = "Zeichenerklärung: z aus -->         z ein -->";
+inline constexpr Text kAchseImaginaer = Text::zeichen("jIM{Z}");
+inline constexpr Text kAchseReell = Text::zeichen("RE{Z}");
+inline constexpr Text kAchseNenner = Text::zeichen(" Rb");
+inline constexpr Text kLegende{"Zeichenerklärung: z aus -->         z ein -->", "Legend: z out -->         z in -->"};
 
 // The layers of the chart.
-inline constexpr const char* kBereichLegende = "Lösbar:";
-inline constexpr const char* kBereichStruktur1 = "nur Struktur 1";
-inline constexpr const char* kBereichStruktur2 = "nur Struktur 2";
-inline constexpr const char* kBereichBeide = "beide";
-inline constexpr const char* kMenueAnsicht = "Ansicht";
-inline constexpr const char* kMenueGuete = "Linien konstanter Güte";
-inline constexpr const char* kMenueStehwelle = "Stehwellenkreise";
-inline constexpr const char* kMenueAnpassung = "Anpassungskreise um z ein";
-inline constexpr const char* kMenueBereiche = "Lösbarkeitsbereiche";
-inline constexpr const char* kMenueAlleNetze = "Alle Netzwerke im Diagramm";
-inline constexpr const char* kMenueSchritte = "Schritt für Schritt";
-inline constexpr const char* kMenueProjektion = "Projektion";
+inline constexpr Text kBereichLegende{"Lösbar:", "Solvable:"};
+inline constexpr Text kBereichStruktur1{"nur Struktur 1", "structure 1 only"};
+inline constexpr Text kBereichStruktur2{"nur Struktur 2", "structure 2 only"};
+inline constexpr Text kBereichBeide{"beide", "both"};
+inline constexpr Text kMenueAnsicht{"Ansicht", "View"};
+inline constexpr Text kMenueGuete{"Linien konstanter Güte", "Lines of constant Q"};
+inline constexpr Text kMenueStehwelle{"Stehwellenkreise", "VSWR circles"};
+inline constexpr Text kMenueAnpassung{"Anpassungskreise um z ein", "Match circles around z in"};
+inline constexpr Text kMenueBereiche{"Lösbarkeitsbereiche", "Regions of solvability"};
+inline constexpr Text kMenueAlleNetze{"Alle Netzwerke im Diagramm", "All networks in the chart"};
+inline constexpr Text kMenueSchritte{"Schritt für Schritt", "Step by step"};
+inline constexpr Text kMenueProjektion{"Projektion", "Projection"};
 
 // The legend of all networks in one chart: a network and its two element
 // values as its card gives them.
@@ -31,7 +33,7 @@ inline std::string netzlegende(int k, const std::string& x1, const std::string& 
   std::string t = "NW " + std::to_string(k) + ":";
   for (const std::string* x : {&x1, &x2})
     if (!x->empty()) t += "  " + *x;
-  return t;
+  return waehle(t, t);
 }
 
 // The value of a growing step: a series reactance or a shunt susceptance.
@@ -46,8 +48,9 @@ inline std::string ablesung_gamma(const std::string& betrag, const std::string& 
 inline std::string ablesung_vswr(const std::string& s) { return "VSWR = " + s; }
 inline std::string ablesung_guete(const std::string& q) { return "Q = " + q; }
 
-inline constexpr const char* kPixelBereich =
-    "Der Punkt liegt zu weit außerhalb des Diagramms\rund kann nicht gezeichnet werden.";
+inline constexpr Text kPixelBereich{
+    "Der Punkt liegt zu weit außerhalb des Diagramms\rund kann nicht gezeichnet werden.",
+    "The point lies too far outside the chart\rand cannot be drawn."};
 
 // Hints before marking; name is "z aus" or "z ein".
 inline std::string impedanz_null(const std::string& name) {

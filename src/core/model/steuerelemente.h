@@ -57,12 +57,12 @@ struct Steuerelement {
   const char* parent;  // "Form1" for the window itself
   Id parent_id;
   int left, top, width, height;
-  Farbe colour;         // kKeineFarbe: the parent's or the button face
-  const char* caption;  // caption, label text or design text of an edit
-  const char* items;    // radio group items separated by '\n'
-  int columns;          // radio group columns
-  int item_index;       // radio group selection at creation, -1 for none
-  int tab;              // tab order within the parent, -1 if not a tab stop
+  Farbe colour;    // kKeineFarbe: the parent's or the button face
+  Text caption;    // caption, label text or design text of an edit
+  Text items;      // radio group items separated by '\n'
+  int columns;     // radio group columns
+  int item_index;  // radio group selection at creation, -1 for none
+  int tab;         // tab order within the parent, -1 if not a tab stop
 };
 
 // The table in creation order; entry i is the control with Id i.

@@ -4,26 +4,31 @@
 // The controls' design captions stay in the control table.
 #include <string>
 
+#include "core/platform/sprache.h"
+
 namespace zirkulon::texte {
 
-inline constexpr const char* kMenueVerhaeltnisse = "   Strom- und Spannungsverhältnisse  berechnen ";
-inline constexpr const char* kMenueToleranz = "   Toleranz-Auswirkungen   ";
-inline constexpr const char* kMenueUebersicht = "  Alle Transformations-Netzwerke darstellen";
+inline constexpr Text kMenueVerhaeltnisse{"   Strom- und Spannungsverhältnisse  berechnen ",
+                                          "   Compute current and voltage ratios "};
+inline constexpr Text kMenueToleranz{"   Toleranz-Auswirkungen   ", "   Effects of tolerances   "};
+inline constexpr Text kMenueUebersicht{"  Alle Transformations-Netzwerke darstellen", "  Show all matching networks"};
 
 // The menu "Extras".
-inline constexpr const char* kMenueExtras = "Extras";
-inline constexpr const char* kMenueOeffnen = "Öffnen…";
-inline constexpr const char* kMenueSpeichern = "Speichern";
-inline constexpr const char* kMenueSpeichernUnter = "Speichern unter…";
-inline constexpr const char* kMenueUeber = "Über Zirkulon…";
+inline constexpr Text kMenueExtras{"Extras", "Extras"};
+inline constexpr Text kMenueOeffnen{"Öffnen…", "Open…"};
+inline constexpr Text kMenueSpeichern{"Speichern", "Save"};
+inline constexpr Text kMenueSpeichernUnter{"Speichern unter…", "Save as…"};
+inline constexpr Text kMenueUeber{"Über Zirkulon…", "About Zirkulon…"};
 
-inline constexpr const char* kMenueGroesse = "Größe";
+inline constexpr Text kMenueGroesse{"Größe", "Size"};
 inline std::string groesse_passt_nicht(int breite, int hoehe, double passt) {
-  return "Zu groß für diesen Bildschirm (" + std::to_string(breite) + " × " + std::to_string(hoehe) +
-         " frei): es passen höchstens " + std::to_string(static_cast<int>(passt * 100 + 0.5)) + " %.";
+  const std::string b = std::to_string(breite), h = std::to_string(hoehe);
+  const std::string p = std::to_string(static_cast<int>(passt * 100 + 0.5));
+  return waehle("Zu groß für diesen Bildschirm (" + b + " × " + h + " frei): es passen höchstens " + p + " %.",
+                "Too large for this screen (" + b + " × " + h + " free): at most " + p + " % fits.");
 }
 inline std::string groesse_name(const std::string& g) {
-  if (g == "anpassen") return "An Bildschirm anpassen";
+  if (g == "anpassen") return waehle("An Bildschirm anpassen", "Fit to screen");
   if (g == "1.5") return "150 %";
   if (g == "2") return "200 %";
   return "100 %";
@@ -31,46 +36,60 @@ inline std::string groesse_name(const std::string& g) {
 
 // Caption of the element groups: seite "Z aus" or "Z ein".
 inline std::string elementgruppe(const char* seite, bool reihe) {
-  return std::string(seite) + " besteht aus der " + (reihe ? "Serienschaltung" : "Parallelschaltung") + " von";
+  return waehle(std::string(seite) + " besteht aus der " + (reihe ? "Serienschaltung" : "Parallelschaltung") + " von",
+                std::string(seite) + " is the " + (reihe ? "series" : "parallel") + " connection of");
 }
 
 // Measured loads: the menu, the choice of the port and of f0.
-inline constexpr const char* kMenueMessungAus = "Z aus aus Messdatei …";
-inline constexpr const char* kMenueMessungEin = "Z ein aus Messdatei …";
-inline constexpr const char* kMessungAusTitel = "Z aus aus Messdatei";
-inline constexpr const char* kMessungEinTitel = "Z ein aus Messdatei (gemessene Quelle)";
-inline constexpr const char* kTorFrage = "Die Datei beschreibt ein Zweitor. Welches Tor ist die Messung?";
-inline constexpr const char* kTorS11 = "S11 (Tor 1, Tor 2 mit seinem Bezugswiderstand abgeschlossen)";
-inline constexpr const char* kTorS22 = "S22 (Tor 2, Tor 1 mit seinem Bezugswiderstand abgeschlossen)";
-inline std::string f0_titel(const std::string& datei) { return "Betriebsfrequenz f0 für " + datei; }
-inline std::string f0_frage(const std::string& band, bool ein) {
-  return std::string(ein ? "Z ein ist konjugiert komplex zur gemessenen Quellimpedanz.\n" : "") +
-         "Betriebsfrequenz f0 in Hz im Messbereich " + band + ":";
+inline constexpr Text kMenueMessungAus{"Z aus aus Messdatei …", "Z out from measurement file …"};
+inline constexpr Text kMenueMessungEin{"Z ein aus Messdatei …", "Z in from measurement file …"};
+inline constexpr Text kMessungAusTitel{"Z aus aus Messdatei", "Z out from measurement file"};
+inline constexpr Text kMessungEinTitel{"Z ein aus Messdatei (gemessene Quelle)",
+                                       "Z in from measurement file (measured source)"};
+inline constexpr Text kTorFrage{"Die Datei beschreibt ein Zweitor. Welches Tor ist die Messung?",
+                                "The file describes a two-port. Which port is the measurement?"};
+inline constexpr Text kTorS11{"S11 (Tor 1, Tor 2 mit seinem Bezugswiderstand abgeschlossen)",
+                              "S11 (port 1, port 2 terminated in its reference resistance)"};
+inline constexpr Text kTorS22{"S22 (Tor 2, Tor 1 mit seinem Bezugswiderstand abgeschlossen)",
+                              "S22 (port 2, port 1 terminated in its reference resistance)"};
+inline std::string f0_titel(const std::string& datei) {
+  return waehle("Betriebsfrequenz f0 für " + datei, "Operating frequency f0 for " + datei);
 }
-inline constexpr const char* kUebungBeendenFuerMessung =
-    "Die Übung läuft noch.\rSie endet, wenn eine Messung geladen wird. Trotzdem laden?";
+inline std::string f0_frage(const std::string& band, bool ein) {
+  return waehle(std::string(ein ? "Z ein ist konjugiert komplex zur gemessenen Quellimpedanz.\n" : "") +
+                    "Betriebsfrequenz f0 in Hz im Messbereich " + band + ":",
+                std::string(ein ? "Z in is the complex conjugate of the measured source impedance.\n" : "") +
+                    "Operating frequency f0 in Hz within the measured band " + band + ":");
+}
+inline constexpr Text kUebungBeendenFuerMessung{
+    "Die Übung läuft noch.\rSie endet, wenn eine Messung geladen wird. Trotzdem laden?",
+    "The practice is still running.\rIt ends when a measurement is loaded. Load anyway?"};
 
 // The band as "400 MHz … 500 MHz"; datei is the file's name.
 inline std::string f0_ausserhalb(const std::string& f0, const std::string& band, const std::string& datei) {
-  return "f0 = " + f0 + " liegt nicht im Messbereich von " + datei + " (" + band +
-         ").\rBitte wählen Sie eine Frequenz in diesem Bereich.";
+  return waehle("f0 = " + f0 + " liegt nicht im Messbereich von " + datei + " (" + band +
+                    ").\rBitte wählen Sie eine Frequenz in diesem Bereich.",
+                "f0 = " + f0 + " lies outside the measured band of " + datei + " (" + band +
+                    ").\rPlease choose a frequency within this band.");
 }
 inline std::string messwert_abgelehnt(const std::string& datei, const std::string& f0, const std::string& grund) {
-  return "Der Messwert aus " + datei + " bei f0 = " + f0 + " passt nicht in die Eingabe:\r" + grund;
+  return waehle("Der Messwert aus " + datei + " bei f0 = " + f0 + " passt nicht in die Eingabe:\r" + grund,
+                "The measured value from " + datei + " at f0 = " + f0 + " does not fit the entry:\r" + grund);
 }
-inline constexpr const char* kBandpegelBereich =
-    "Die Schwelle der Rückflussdämpfung muss zwischen 0 und 100 dB liegen.";
+inline constexpr Text kBandpegelBereich{"Die Schwelle der Rückflussdämpfung muss zwischen 0 und 100 dB liegen.",
+                                        "The return loss threshold must lie between 0 and 100 dB."};
 
 // The buttons of the message boxes, where the toolkit does not bring its
 // own (the browser page).
-inline constexpr const char* kKnopfOk = "OK";
-inline constexpr const char* kKnopfJa = "Ja";
-inline constexpr const char* kKnopfNein = "Nein";
-inline constexpr const char* kKnopfSpeichern = "Speichern";
-inline constexpr const char* kKnopfVerwerfen = "Verwerfen";
-inline constexpr const char* kKnopfAbbrechen = "Abbrechen";
+inline constexpr Text kKnopfOk{"OK", "OK"};
+inline constexpr Text kKnopfJa{"Ja", "Yes"};
+inline constexpr Text kKnopfNein{"Nein", "No"};
+inline constexpr Text kKnopfSpeichern{"Speichern", "Save"};
+inline constexpr Text kKnopfVerwerfen{"Verwerfen", "Discard"};
+inline constexpr Text kKnopfAbbrechen{"Abbrechen", "Cancel"};
 // "Programm beenden" in a browser, which only the user can close.
-inline constexpr const char* kSeiteBeendet =
-    "Zirkulon ist beendet.\rSchließen Sie das Browserfenster, oder laden Sie die Seite neu, um neu zu beginnen.";
+inline constexpr Text kSeiteBeendet{
+    "Zirkulon ist beendet.\rSchließen Sie das Browserfenster, oder laden Sie die Seite neu, um neu zu beginnen.",
+    "Zirkulon has ended.\rClose the browser window, or reload the page to start again."};
 
 }  // namespace zirkulon::texte

@@ -21,17 +21,17 @@ bool TForm1::bild_speichern(const QString& pfad, int skala) {
 
 void TForm1::BildSpeichernClick() {
   QString filter;
-  QString pfad = QFileDialog::getSaveFileName(this, QString::fromUtf8(texte::kBildSpeichernTitel), letzter_ordner(),
-                                              QString::fromUtf8(texte::kBildFilter), &filter);
+  QString pfad = QFileDialog::getSaveFileName(this, QString::fromUtf8(texte::kBildSpeichernTitel.c_str()),
+                                              letzter_ordner(), QString::fromUtf8(texte::kBildFilter.c_str()), &filter);
   if (pfad.isEmpty()) return;
   pfad = mit_bildendung(pfad, filter);
   ordner_merken(pfad);
   int skala = 1;
   if (QFileInfo(pfad).suffix().toLower() == QStringLiteral("png")) {
     bool ok = false;
-    const QString wahl =
-        QInputDialog::getItem(this, QString::fromUtf8(texte::kSkalaTitel), QString::fromUtf8(texte::kSkalaFrage),
-                              {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, 0, false, &ok);
+    const QString wahl = QInputDialog::getItem(
+        this, QString::fromUtf8(texte::kSkalaTitel.c_str()), QString::fromUtf8(texte::kSkalaFrage.c_str()),
+        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, 0, false, &ok);
     if (!ok) return;
     skala = wahl.toInt();
   }

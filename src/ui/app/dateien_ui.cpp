@@ -56,8 +56,8 @@ void TForm1::OeffnenClick() {
 
 void TForm1::MessungAusClick() {
   if (s_.uebung_aktiv() && !meldungen_.bestaetigen(texte::kUebungBeendenFuerMessung)) return;
-  const QString pfad = QFileDialog::getOpenFileName(this, QString::fromUtf8(texte::kMessungAusTitel), letzter_ordner(),
-                                                    QString::fromUtf8(texte::kMessdateifilter));
+  const QString pfad = QFileDialog::getOpenFileName(this, QString::fromUtf8(texte::kMessungAusTitel.c_str()),
+                                                    letzter_ordner(), QString::fromUtf8(texte::kMessdateifilter));
   if (pfad.isEmpty()) return;
   ordner_merken(pfad);
   messung_oeffnen(pfad, Messseite::Aus);
@@ -65,20 +65,22 @@ void TForm1::MessungAusClick() {
 
 void TForm1::MessungEinClick() {
   if (s_.uebung_aktiv() && !meldungen_.bestaetigen(texte::kUebungBeendenFuerMessung)) return;
-  const QString pfad = QFileDialog::getOpenFileName(this, QString::fromUtf8(texte::kMessungEinTitel), letzter_ordner(),
-                                                    QString::fromUtf8(texte::kMessdateifilter));
+  const QString pfad = QFileDialog::getOpenFileName(this, QString::fromUtf8(texte::kMessungEinTitel.c_str()),
+                                                    letzter_ordner(), QString::fromUtf8(texte::kMessdateifilter));
   if (pfad.isEmpty()) return;
   ordner_merken(pfad);
   messung_oeffnen(pfad, Messseite::Ein);
 }
 
 bool TForm1::messung_oeffnen(const QString& pfad, Messseite seite, std::optional<Tor> tor, std::optional<QString> f0) {
-  const QString titel = QString::fromUtf8(seite == Messseite::Aus ? texte::kMessungAusTitel : texte::kMessungEinTitel);
+  const QString titel =
+      QString::fromUtf8((seite == Messseite::Aus ? texte::kMessungAusTitel : texte::kMessungEinTitel).c_str());
   TouchstoneGelesen g = messdatei_lesen(pfad, tor.value_or(Tor::S11));
   if (g.ok && g.tore == 2 && !tor) {
-    const QStringList tore{QString::fromUtf8(texte::kTorS11), QString::fromUtf8(texte::kTorS22)};
+    const QStringList tore{QString::fromUtf8(texte::kTorS11.c_str()), QString::fromUtf8(texte::kTorS22.c_str())};
     bool ok = false;
-    const QString wahl = QInputDialog::getItem(this, titel, QString::fromUtf8(texte::kTorFrage), tore, 0, false, &ok);
+    const QString wahl =
+        QInputDialog::getItem(this, titel, QString::fromUtf8(texte::kTorFrage.c_str()), tore, 0, false, &ok);
     if (!ok) return false;
     if (wahl == tore[1]) g = messdatei_lesen(pfad, Tor::S22);
   }

@@ -54,6 +54,7 @@ namespace {
 
 QString qs(const char* utf8) { return QString::fromUtf8(utf8); }
 QString qs(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString qs(const Text& t) { return QString::fromUtf8(t.c_str()); }
 
 }  // namespace
 

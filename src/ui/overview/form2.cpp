@@ -23,7 +23,7 @@ TForm2::TForm2(Sitzung& s, Ausfuehren ausfuehren) : QWidget(nullptr), s_(s), aus
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(flaeche_);
-  b_ende2_ = new QPushButton(QString::fromUtf8(texte::kAnzeigeSchliessen), flaeche_);
+  b_ende2_ = new QPushButton(QString::fromUtf8(texte::kAnzeigeSchliessen.c_str()), flaeche_);
   b_ende2_->setObjectName(QStringLiteral("B_ende2"));
   b_ende2_->setGeometry(671, 670, 327, 21);
   connect(b_ende2_, &QPushButton::clicked, this, &TForm2::B_ende2Click);
@@ -56,7 +56,7 @@ void TForm2::malen() {
 void TForm2::FormCreate() {
   resize(kForm2Breite, kForm2Hoehe);
   zentrieren();
-  setWindowTitle(QString::fromUtf8(texte::kForm2Titel));
+  setWindowTitle(QString::fromUtf8(texte::kForm2Titel.c_str()));
   hintergrund_setzen(this, clWhite);
   schriften_einrichten();
   QFont f(QStringLiteral("Tahoma"));
