@@ -4,30 +4,47 @@
 // the networks to be computed first.
 #include <string>
 
+#include "core/platform/sprache.h"
+
 namespace zirkulon::texte {
 
-inline constexpr const char* kVerhaeltnisseErstNachBerechnung =
+inline constexpr Text kVerhaeltnisseErstNachBerechnung{
     "Die Strom- und Spannungsverhältnisse können\rerst nach der Berechnung der normierten\r"
-    "Transformations-Netzwerke angezeigt werden !\r\r";
-inline constexpr const char* kToleranzErstNachBerechnung =
+    "Transformations-Netzwerke angezeigt werden !\r\r",
+    "The current and voltage ratios can be shown\ronly after the normalised\r"
+    "matching networks have been computed!\r\r"};
+inline constexpr Text kToleranzErstNachBerechnung{
     "Die Toleranz-Auswirkungen können erst\rnach der Berechnung der normierten\r"
-    "Transformations-Netzwerke durchgeführt werden !\r\r";
+    "Transformations-Netzwerke durchgeführt werden !\r\r",
+    "The effects of tolerances can be studied\ronly after the normalised\r"
+    "matching networks have been computed!\r\r"};
 
 // The three heading lines of the ratio panel for network k of structure s.
-inline std::string verhaeltnis_kopf(int k) { return "Beim ausgewählten NW " + std::to_string(k) + " gilt für "; }
-inline std::string verhaeltnis_struktur(int s) { return "die Signalverhältnisse der Struktur " + std::to_string(s); }
-inline const char* verhaeltnis_leiter(int s) {
-  return s == 1 ? "[ z aus, x1 (längs), x2(quer), z ein ]" : "[ z aus, x1 (quer), x2(längs), z ein ]";
+inline std::string verhaeltnis_kopf(int k) {
+  return waehle("Beim ausgewählten NW " + std::to_string(k) + " gilt für ",
+                "For the selected NW " + std::to_string(k) + " ");
 }
+inline std::string verhaeltnis_struktur(int s) {
+  return waehle("die Signalverhältnisse der Struktur " + std::to_string(s),
+                "the signal ratios of structure " + std::to_string(s) + " are");
+}
+inline constexpr Text kLeiterStruktur1{"[ z aus, x1 (längs), x2(quer), z ein ]",
+                                       "[ z out, x1 (series), x2(shunt), z in ]"};
+inline constexpr Text kLeiterStruktur2{"[ z aus, x1 (quer), x2(längs), z ein ]",
+                                       "[ z out, x1 (shunt), x2(series), z in ]"};
+inline const char* verhaeltnis_leiter(int s) { return s == 1 ? kLeiterStruktur1 : kLeiterStruktur2; }
 
 // Start of a ratio line: "| U(z aus) | / | U(z ein) | = " and its kin; Z is
 // "z" or "Z", x is "x" or "X".
 inline std::string verhaeltnis_aus(char groesse, const std::string& Z) {
-  return std::string("| ") + groesse + "(" + Z + " aus) | / | " + groesse + "(" + Z + " ein) | = ";
+  const std::string g(1, groesse);
+  return waehle("| " + g + "(" + Z + " aus) | / | " + g + "(" + Z + " ein) | = ",
+                "| " + g + "(" + Z + " out) | / | " + g + "(" + Z + " in) | = ");
 }
 inline std::string verhaeltnis_element(char groesse, const std::string& x, int n, const std::string& Z) {
-  return std::string("| ") + groesse + "( " + x + " " + std::to_string(n) + " ) | / | " + groesse + "(" + Z +
-         " ein) | = ";
+  const std::string g(1, groesse);
+  const std::string e = "| " + g + "( " + x + " " + std::to_string(n) + " ) | / | " + g + "(" + Z;
+  return waehle(e + " ein) | = ", e + " in) | = ");
 }
 
 }  // namespace zirkulon::texte

@@ -1,12 +1,15 @@
 #pragma once
 
 // The main window's caption and the information message at start.
+#include "core/platform/sprache.h"
+
 namespace zirkulon::texte {
 
-inline constexpr const char* kForm1Titel = "    PROGRAMM    ZIRKULON    Version 02.01    Stand 06.09.15";
+inline constexpr Text kForm1Titel{"    PROGRAMM    ZIRKULON    Version 02.01    Stand 06.09.15",
+                                  "    PROGRAM    ZIRKULON    Version 02.01    as of 06.09.15"};
 
 // The information message at start, lines separated by '\r'.
-inline constexpr const char* kStartInformation =
+inline constexpr Text kStartInformation{
     "                                      Z I R K U L O N\r"
     "\r"
     "            Dieses Programm wurde für Studierende geschrieben,\r"
@@ -23,6 +26,23 @@ inline constexpr const char* kStartInformation =
     "\r"
     "                                      Z I R K U L O N\r"
     "\r"
-    "            Aktuelle Version  02.01       Datum der letzten Änderung   06.09.15";
+    "            Aktuelle Version  02.01       Datum der letzten Änderung   06.09.15",
+    "                                      Z I R K U L O N\r"
+    "\r"
+    "               This program was written for students,\r"
+    "               for use in lectures and tutorials.\r"
+    "\r"
+    "      Please report malfunctions or errors together with a\r"
+    "     meaningful description and the data set concerned.\r"
+    "\r"
+    "              =============================================\r"
+    "        No liability is accepted for damage arising\r"
+    "                      from the use of the program.\r"
+    "          The program may be changed at any time.\r"
+    "              =============================================\r"
+    "\r"
+    "                                      Z I R K U L O N\r"
+    "\r"
+    "            Current version  02.01       Date of last change   06.09.15"};
 
 }  // namespace zirkulon::texte
