@@ -1,0 +1,175 @@
+// The catalogue of user texts: the language switch of a single text, and,
+// with the pseudo-language, that every text a picture draws comes from the
+// catalogue.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "core/export/bildinhalt.h"
+#include "core/model/sitzung.h"
+#include "core/model/steuerelemente.h"
+#include "core/overview/uebersicht.h"
+#include "core/platform/sprache.h"
+#include "core/response/frequenzgang_bild.h"
+#include "core/schematics/schaltbild.h"
+#include "support/recording_canvas.h"
+
+namespace zirkulon {
+namespace {
+
+// Sets a language for one test and restores German, the program's own.
+class InSprache {
+ public:
+  explicit InSprache(Sprache s) { sprache_setzen(s); }
+  ~InSprache() { sprache_setzen(Sprache::Deutsch); }
+  InSprache(const InSprache&) = delete;
+  InSprache& operator=(const InSprache&) = delete;
+};
+
+inline constexpr Text kBeispiel{"Speichern unter…", "Save as…"};
+inline constexpr Text kFest = Text::zeichen("5.000E-001");
+
+TEST(Katalog, ATextFollowsTheLanguage) {
+  {
+    // German is the literal itself, so German output stays byte-identical.
+    InSprache de(Sprache::Deutsch);
+    EXPECT_EQ(static_cast<const char*>(kBeispiel), kBeispiel.de);
+    EXPECT_EQ(waehle("a", "b"), "a");
+  }
+  {
+    InSprache en(Sprache::Englisch);
+    EXPECT_STREQ(kBeispiel, "Save as…");
+    EXPECT_EQ(std::string(kBeispiel.str()), "Save as…");
+    EXPECT_EQ(waehle("a", "b"), "b");
+    EXPECT_STREQ(kFest, "5.000E-001");
+  }
+  {
+    InSprache pseudo(Sprache::Pseudo);
+    const char* p = kBeispiel;
+    EXPECT_STREQ(p, "⟦Speichern unter…⟧");
+    // The marked text lives on: a widget may keep the pointer.
+    EXPECT_EQ(static_cast<const char*>(kBeispiel), p);
+    EXPECT_EQ(waehle("a", "b"), "⟦a⟧");
+    EXPECT_STREQ(kFest, "5.000E-001");
+    EXPECT_STREQ(kKeinText, "");
+  }
+}
+
+// The words a text may hold outside the catalogue: numbers, units, symbols.
+bool zeichen_wort(const std::string& w) {
+  static const std::set<std::string> erlaubt{"Hz", "kHz", "MHz", "GHz", "nH",  "pH",  "mH", "µH",
+                                             "pF", "nF",  "µF",  "mF",  "dB",  "Ohm", "Ω",  "Γ",
+                                             "ω",  "°",   "sec", "Rb",  "jIM", "RE",  "IM"};
+  return w.size() <= 1 || erlaubt.contains(w);
+}
+
+// The words of s outside its marked parts that are not numbers, units or
+// symbols: what a picture would show untranslated.
+std::string unmarkiert(const std::string& s) {
+  std::string rest, fremd;
+  for (std::size_t i = 0; i < s.size();) {
+    if (s.compare(i, kMarkeAuf.size(), kMarkeAuf) == 0) {
+      int tiefe = 0;
+      do {
+        if (s.compare(i, kMarkeAuf.size(), kMarkeAuf) == 0)
+          ++tiefe, i += kMarkeAuf.size();
+        else if (s.compare(i, kMarkeZu.size(), kMarkeZu) == 0)
+          --tiefe, i += kMarkeZu.size();
+        else
+          ++i;
+      } while (tiefe > 0 && i < s.size());
+      rest += ' ';
+    } else {
+      rest += s[i++];
+    }
+  }
+  // The middle dot joins units ("w·sec").
+  for (std::size_t p; (p = rest.find("·")) != std::string::npos;) rest.replace(p, std::string("·").size(), " ");
+  std::string wort;
+  const auto ende = [&] {
+    if (!zeichen_wort(wort)) fremd += (fremd.empty() ? "" : " | ") + wort;
+    wort.clear();
+  };
+  for (char ch : rest) {
+    const unsigned char u = static_cast<unsigned char>(ch);
+    if (std::isalpha(u) || u >= 0x80)
+      wort += ch;
+    else
+      ende();
+  }
+  ende();
+  return fremd;
+}
+
+TEST(Katalog, TheMarkFindsUntranslatedWords) {
+  EXPECT_EQ(unmarkiert("⟦Lösbar:⟧ 5.000E-001 Ω 12 nH x 1 = 0.5"), "");
+  EXPECT_EQ(unmarkiert("⟦NW 1:⟧  x1 = 1.0 Ohm Wert"), "Wert");
+  EXPECT_EQ(unmarkiert("Zeichenerklärung: z aus"), "Zeichenerklärung | aus");
+}
+
+// A session with the start example's networks computed, NW 1 shown and
+// every layer of the chart on.
+Sitzung volle_sitzung() {
+  Sitzung s;
+  s.eingabeart_waehlen(0);
+  s.eintragen();
+  s.berechnen();
+  s.netz_zeigen(1, true);
+  for (bool Ansicht::*e : {&Ansicht::guete, &Ansicht::stehwelle, &Ansicht::anpassung, &Ansicht::bereiche,
+                           &Ansicht::frequenzbahn, &Ansicht::alle_netze})
+    s.ebene_schalten(e, true);
+  return s;
+}
+
+// Every picture, and whether its texts come from the catalogue yet. An area
+// still false is what the next session migrates; the test fails once an
+// area is done but still listed as open, so the table stays true.
+struct Bild {
+  const char* name;
+  bool uebersetzt;
+  std::function<void(const Sitzung&, Canvas&)> malen;
+};
+const Bild kBilder[] = {
+    {"chart with every layer", true, [](const Sitzung& s, Canvas& c) { diagramm_malen(s, c); }},
+    {"card", true, [](const Sitzung& s, Canvas& c) { karte_zeichnen(s.zustand(), c, 1, true, 0, 0); }},
+    {"card in Ohm", true, [](const Sitzung& s, Canvas& c) { karte_zeichnen(s.zustand(), c, 1, false, 0, 0); }},
+    {"overview in Ohm", true,
+     [](const Sitzung& s, Canvas& c) { uebersicht_zeichnen(s.zustand(), c, false, [](int) {}); }},
+    {"overview", true, [](const Sitzung& s, Canvas& c) { uebersicht_zeichnen(s.zustand(), c, true, [](int) {}); }},
+    {"response plot", false,
+     [](const Sitzung& s, Canvas& c) {
+       frequenzgang_bild_zeichnen(s.zustand(), FrequenzgangArt{}, c, kFrequenzgangBreite, kFrequenzgangBildHoehe);
+     }},
+    {"picture with caption", false,
+     [](const Sitzung& s, Canvas& c) { bild_zeichnen(s.zustand(), c, s.bildinhalt(), true); }},
+};
+
+TEST(Katalog, PicturesDrawOnlyCatalogueTexts) {
+  const Sitzung s = volle_sitzung();
+  InSprache pseudo(Sprache::Pseudo);
+  for (const Bild& b : kBilder) {
+    RecordingCanvas c;
+    b.malen(s, c);
+    std::string fremd;
+    for (const Operation& o : c.ops_of(Op::TextOut))
+      if (const std::string f = unmarkiert(o.text); !f.empty()) fremd += "\n  \"" + o.text + "\": " + f;
+    if (b.uebersetzt)
+      EXPECT_EQ(fremd, "") << b.name << " draws texts outside the catalogue:";
+    else
+      EXPECT_NE(fremd, "") << b.name << " is all catalogue texts now: mark it done in the table";
+  }
+}
+
+TEST(Katalog, TheControlTableIsAllCatalogueTexts) {
+  InSprache pseudo(Sprache::Pseudo);
+  for (const Steuerelement& st : form1_steuerelemente()) {
+    EXPECT_EQ(unmarkiert(st.caption.str()), "") << st.name;
+    EXPECT_EQ(unmarkiert(st.items.str()), "") << st.name;
+  }
+}
+
+}  // namespace
+}  // namespace zirkulon
