@@ -14,7 +14,7 @@ namespace {
 struct EigenePruefung {
   enum Art { Keine, Positiv, NullBisZwei, PlusMinusEins } art;
   MessageKind meldungsart;
-  const char* meldung;
+  Text meldung;
 };
 
 struct Felddaten {
@@ -32,7 +32,7 @@ using texte::kM7;
 using texte::kM8;
 using texte::kM9;
 
-constexpr EigenePruefung kKeine{EigenePruefung::Keine, MessageKind::Error, ""};
+constexpr EigenePruefung kKeine{EigenePruefung::Keine, MessageKind::Error, kKeinText};
 
 // clang-format off
 constexpr std::array<Felddaten, kAnzahlFelder> kFelder{{

@@ -36,8 +36,10 @@ inline std::string groesse_name(const std::string& g) {
 
 // Caption of the element groups: seite "Z aus" or "Z ein".
 inline std::string elementgruppe(const char* seite, bool reihe) {
-  return waehle(std::string(seite) + " besteht aus der " + (reihe ? "Serienschaltung" : "Parallelschaltung") + " von",
-                std::string(seite) + " is the " + (reihe ? "series" : "parallel") + " connection of");
+  const std::string s(seite);
+  const std::string s_en = s == "Z aus" ? "Z out" : s == "Z ein" ? "Z in" : s;
+  return waehle(s + " besteht aus der " + (reihe ? "Serienschaltung" : "Parallelschaltung") + " von",
+                s_en + " is the " + (reihe ? "series" : "parallel") + " connection of");
 }
 
 // Measured loads: the menu, the choice of the port and of f0.
