@@ -12,6 +12,7 @@
 #include "core/model/sitzung.h"
 #include "core/model/steuerelemente.h"
 #include "core/overview/uebersicht.h"
+#include "core/platform/messages.h"
 #include "core/platform/sprache.h"
 #include "core/response/frequenzgang_bild.h"
 #include "core/schematics/schaltbild.h"
@@ -168,6 +169,42 @@ TEST(Katalog, TheControlTableIsAllCatalogueTexts) {
   for (const Steuerelement& st : form1_steuerelemente()) {
     EXPECT_EQ(unmarkiert(st.caption.str()), "") << st.name;
     EXPECT_EQ(unmarkiert(st.items.str()), "") << st.name;
+  }
+}
+
+// Messages of the commands, each from a fresh session in normalised entry.
+struct Befehl {
+  const char* name;
+  std::function<Meldungen(Sitzung&)> ausfuehren;
+};
+const Befehl kBefehle[] = {
+    {"not a number", [](Sitzung& s) { return s.feld_eingeben(Feld::r_aus, "abc").meldungen; }},
+    {"stray characters", [](Sitzung& s) { return s.feld_eingeben(Feld::r_aus, "1x").meldungen; }},
+    {"outside the general range", [](Sitzung& s) { return s.feld_eingeben(Feld::r_aus, "1e999").meldungen; }},
+    {"outside the field's range", [](Sitzung& s) { return s.feld_eingeben(Feld::x_ein, "3").meldungen; }},
+    {"ratios before computing", [](Sitzung& s) { return s.verhaeltnisse_zeigen(); }},
+    {"tolerances before computing", [](Sitzung& s) { return s.toleranz_beginnen(); }},
+    {"overview before computing", [](Sitzung& s) { return s.uebersicht_oeffnen(); }},
+    {"equal impedances",
+     [](Sitzung& s) {
+       s.feld_eingeben(Feld::r_ein, "0.7");
+       s.feld_eingeben(Feld::x_ein, "0.5");
+       s.eintragen();
+       return s.berechnen();
+     }},
+};
+
+TEST(Katalog, MessagesAreCatalogueTexts) {
+  InSprache pseudo(Sprache::Pseudo);
+  for (const Befehl& b : kBefehle) {
+    Sitzung s;
+    s.eingabeart_waehlen(0);
+    const Meldungen m = b.ausfuehren(s);
+    ASSERT_FALSE(m.empty()) << b.name;
+    for (const Meldung& x : m) {
+      EXPECT_EQ(unmarkiert(x.text), "") << b.name << ": " << x.text;
+      EXPECT_EQ(unmarkiert(titel(x.art)), "") << b.name << ": " << titel(x.art);
+    }
   }
 }
 
