@@ -17,18 +17,10 @@
 #include "core/response/frequenzgang_bild.h"
 #include "core/schematics/schaltbild.h"
 #include "support/recording_canvas.h"
+#include "support/sprache_pruefen.h"
 
 namespace zirkulon {
 namespace {
-
-// Sets a language for one test and restores German, the program's own.
-class InSprache {
- public:
-  explicit InSprache(Sprache s) { sprache_setzen(s); }
-  ~InSprache() { sprache_setzen(Sprache::Deutsch); }
-  InSprache(const InSprache&) = delete;
-  InSprache& operator=(const InSprache&) = delete;
-};
 
 inline constexpr Text kBeispiel{"Speichern unter…", "Save as…"};
 inline constexpr Text kFest = Text::zeichen("5.000E-001");
@@ -54,55 +46,10 @@ TEST(Katalog, ATextFollowsTheLanguage) {
     // The marked text lives on: a widget may keep the pointer.
     EXPECT_EQ(static_cast<const char*>(kBeispiel), p);
     EXPECT_EQ(waehle("a", "b"), "⟦a⟧");
+    EXPECT_EQ(markiert("R aus und L aus\nR aus und C aus"), "⟦R aus und L aus⟧\n⟦R aus und C aus⟧");
     EXPECT_STREQ(kFest, "5.000E-001");
     EXPECT_STREQ(kKeinText, "");
   }
-}
-
-// The words a text may hold outside the catalogue: numbers, units, symbols.
-bool zeichen_wort(const std::string& w) {
-  static const std::set<std::string> erlaubt{"Hz", "kHz", "MHz", "GHz", "nH",  "pH",  "mH", "µH",
-                                             "pF", "nF",  "µF",  "mF",  "dB",  "Ohm", "Ω",  "Γ",
-                                             "ω",  "°",   "sec", "Rb",  "jIM", "RE",  "IM"};
-  return w.size() <= 1 || erlaubt.contains(w);
-}
-
-// The words of s outside its marked parts that are not numbers, units or
-// symbols: what a picture would show untranslated.
-std::string unmarkiert(const std::string& s) {
-  std::string rest, fremd;
-  for (std::size_t i = 0; i < s.size();) {
-    if (s.compare(i, kMarkeAuf.size(), kMarkeAuf) == 0) {
-      int tiefe = 0;
-      do {
-        if (s.compare(i, kMarkeAuf.size(), kMarkeAuf) == 0)
-          ++tiefe, i += kMarkeAuf.size();
-        else if (s.compare(i, kMarkeZu.size(), kMarkeZu) == 0)
-          --tiefe, i += kMarkeZu.size();
-        else
-          ++i;
-      } while (tiefe > 0 && i < s.size());
-      rest += ' ';
-    } else {
-      rest += s[i++];
-    }
-  }
-  // The middle dot joins units ("w·sec").
-  for (std::size_t p; (p = rest.find("·")) != std::string::npos;) rest.replace(p, std::string("·").size(), " ");
-  std::string wort;
-  const auto ende = [&] {
-    if (!zeichen_wort(wort)) fremd += (fremd.empty() ? "" : " | ") + wort;
-    wort.clear();
-  };
-  for (char ch : rest) {
-    const unsigned char u = static_cast<unsigned char>(ch);
-    if (std::isalpha(u) || u >= 0x80)
-      wort += ch;
-    else
-      ende();
-  }
-  ende();
-  return fremd;
 }
 
 TEST(Katalog, TheMarkFindsUntranslatedWords) {

@@ -14,10 +14,17 @@ Sprache sprache() { return g_sprache.load(std::memory_order_relaxed); }
 void sprache_setzen(Sprache s) { g_sprache.store(s, std::memory_order_relaxed); }
 
 std::string markiert(std::string_view s) {
-  std::string m(kMarkeAuf);
-  m += s;
-  m += kMarkeZu;
-  return m;
+  // Each line on its own: a radio group splits its items at '\n'.
+  std::string m;
+  for (std::size_t anfang = 0;;) {
+    const std::size_t ende = s.find('\n', anfang);
+    m += kMarkeAuf;
+    m += s.substr(anfang, ende - anfang);
+    m += kMarkeZu;
+    if (ende == std::string_view::npos) return m;
+    m += '\n';
+    anfang = ende + 1;
+  }
 }
 
 const char* Text::c_str() const {

@@ -10,8 +10,8 @@
 
 namespace zirkulon {
 
-// Pseudo shows the German text marked as ⟦…⟧, so that a test finds every
-// text that does not come from the catalogue.
+// Pseudo shows the German text marked as ⟦…⟧, each line on its own, so that
+// a test finds every text that does not come from the catalogue.
 enum class Sprache { Deutsch, Englisch, Pseudo };
 
 Sprache sprache();

@@ -1,0 +1,82 @@
+// The main window in the pseudo-language: every text it shows, in its
+// controls and its menus, comes from the catalogue.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <map>
+#include <string>
+
+#include "support/sprache_pruefen.h"
+#include "ui/app/form1.h"
+#include "ui/platform/widgets.h"
+
+namespace zirkulon {
+namespace {
+
+// Texts the window still shows outside the catalogue, and the area that
+// holds them; the next session migrates these. The test fails once one of
+// them comes from the catalogue, so the list stays true.
+// clang-format off
+const std::map<std::string, const char*> kNochOffen = {
+    {"Übung", "core/practice"},
+    {"Neue Aufgabe…", "core/practice"},
+    {"Übungsblatt…", "core/practice"},
+    {"Frequenzgang der Netzwerke…", "core/response"},
+    {"Normwerte", "core/response"},
+    {"keine", "core/response"},
+    {"Frequenzbahn im Diagramm", "core/response"},
+    {"Messkurve", "core/response"},
+};
+// clang-format on
+
+void menue_texte(QMenu* m, std::vector<std::string>& t) {
+  for (QAction* a : m->actions()) {
+    if (a->isSeparator()) continue;
+    t.push_back(a->text().toStdString());
+    if (a->menu()) menue_texte(a->menu(), t);
+  }
+}
+
+TEST(KatalogFenster, TheWindowShowsOnlyCatalogueTexts) {
+  InSprache pseudo(Sprache::Pseudo);
+  MessageRecorder meldungen;
+  TForm1 form(meldungen);
+  form.starten();
+  // Networks computed and NW 1 shown, so the run-time captions are set.
+  QTest::mouseClick(form.control(form1::B_ein), Qt::LeftButton);
+  QTest::mouseClick(form.control(form1::B_nw_rechnen), Qt::LeftButton);
+  QTest::mouseClick(form.control(form1::B_norm_nw1), Qt::LeftButton);
+
+  std::vector<std::string> texte{form.windowTitle().toStdString()};
+  for (QLabel* l : form.findChildren<QLabel*>()) texte.push_back(l->text().toStdString());
+  for (QAbstractButton* b : form.findChildren<QAbstractButton*>()) texte.push_back(b->text().toStdString());
+  for (RadioGroup* g : form.findChildren<RadioGroup*>()) texte.push_back(g->caption().toStdString());
+  for (QAction* a : form.menuBar()->actions()) {
+    texte.push_back(a->text().toStdString());
+    if (a->menu()) menue_texte(a->menu(), texte);
+  }
+  for (const MessageRecorder::Entry& m : meldungen.entries) texte.push_back(m.text);
+
+  std::map<std::string, bool> offen_gesehen;
+  for (const std::string& t : texte) {
+    if (unmarkiert(t).empty()) continue;
+    std::string ohne_kuerzel = t;  // menu accelerators
+    std::erase(ohne_kuerzel, '&');
+    if (kNochOffen.contains(ohne_kuerzel)) {
+      offen_gesehen[ohne_kuerzel] = true;
+      continue;
+    }
+    ADD_FAILURE() << "outside the catalogue: \"" << t << "\"";
+  }
+  for (const auto& [text, bereich] : kNochOffen)
+    EXPECT_TRUE(offen_gesehen.contains(text))
+        << "\"" << text << "\" (" << bereich << ") comes from the catalogue now: remove it from the list";
+}
+
+}  // namespace
+}  // namespace zirkulon
