@@ -68,7 +68,7 @@ Achse achse(const Zustand& z, bool normiert) {
 // The pixel row of a return loss, rounded as the curves' points are, so a
 // curve meets its level.
 int zeile(const Plotflaeche& p, int oben, double db) {
-  return p.unten - static_cast<int>(std::lround(static_cast<double>(p.unten - p.oben) * db / oben));
+  return static_cast<int>(std::lround(p.unten - static_cast<double>(p.unten - p.oben) * db / oben));
 }
 
 // A curve of n samples over the plot: sample i (fractional between two)
