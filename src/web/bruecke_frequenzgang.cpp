@@ -78,11 +78,12 @@ bool frequenzgang_befehl(Sitzung& s, const std::string& n, const json& b, json& 
   }
   if (n == "frequenzgang_ablesen") {
     // x in the plot's pixels; nothing outside its box.
-    const Plotflaeche p = frequenzgang_flaeche(kFrequenzgangBreite, kFrequenzgangHoehe);
+    const std::shared_ptr<const Messung> mess = s.messung();
+    const Plotflaeche p = frequenzgang_flaeche(kFrequenzgangBreite, mess ? kMessbandHoehe : kFrequenzgangHoehe);
     const int x = b.at("x").get<int>(), y = b.at("y").get<int>();
     r["text"] = "";
     if (x < p.links || x > p.rechts || y < p.oben || y > p.unten) return true;
-    if (const std::shared_ptr<const Messung> mess = s.messung())
+    if (mess)
       r["text"] = band_ablesung(inhalt(s).verlaeufe, messband_f(bandachse(mess->daten), p, x));
     else
       r["text"] = frequenzgang_ablesung(s.zustand(), art(s), frequenzgang_nu(p, x));
@@ -96,7 +97,7 @@ bool frequenzgang_zeichnen(const Sitzung& s, const std::string& f, Canvas& c) {
   const std::shared_ptr<const Messung> m = s.messung();
   if (f == "frequenzgang") {
     if (m)
-      messband_zeichnen(s.zustand(), *m, bandart(s), c, kFrequenzgangBreite, kFrequenzgangHoehe);
+      messband_zeichnen(s.zustand(), *m, bandart(s), c, kFrequenzgangBreite, kMessbandHoehe);
     else
       frequenzgang_zeichnen(s.zustand(), art(s), c, kFrequenzgangBreite, kFrequenzgangHoehe);
     return true;
@@ -116,17 +117,12 @@ void frequenzgang_texte(json& t) {
   // asks for it.
   t["bild"] = {{"titel", texte::kBildSpeichernTitel}, {"art_frage", texte::kBildArtFrage}, {"arten", bildarten()},
                {"skala_titel", texte::kSkalaTitel},   {"skala_frage", texte::kSkalaFrage}, {"skalen", {1, 2, 3}}};
-  t["frequenzgang"] = {{"titel", texte::kFrequenzgangTitel},
-                       {"f0", texte::kFeldF0},
-                       {"f0_hinweis", texte::kFeldF0Hinweis},
-                       {"bild", texte::kMenueBildSpeichern},
-                       {"schliessen", texte::kKnopfSchliessen},
-                       {"breite", kFrequenzgangBreite},
-                       {"hoehe", kFrequenzgangHoehe},
-                       {"bild_hoehe", kFrequenzgangBildHoehe},
-                       {"band_bild_hoehe", kMessbandBildHoehe},
-                       {"pegel", texte::kFeldBandpegel},
-                       {"pegel_hinweis", texte::kFeldBandpegelHinweis}};
+  t["frequenzgang"] = {{"titel", texte::kFrequenzgangTitel},    {"f0", texte::kFeldF0},
+                       {"f0_hinweis", texte::kFeldF0Hinweis},   {"bild", texte::kMenueBildSpeichern},
+                       {"schliessen", texte::kKnopfSchliessen}, {"breite", kFrequenzgangBreite},
+                       {"hoehe", kFrequenzgangHoehe},           {"bild_hoehe", kFrequenzgangBildHoehe},
+                       {"band_hoehe", kMessbandHoehe},          {"band_bild_hoehe", kMessbandBildHoehe},
+                       {"pegel", texte::kFeldBandpegel},        {"pegel_hinweis", texte::kFeldBandpegelHinweis}};
 }
 
 namespace {

@@ -359,13 +359,13 @@ TEST(FrequenzgangBild, MeasuredPictureHoldsTheBandTable) {
   const auto finden = [&](const std::string& s, int ab) {
     return std::find_if(ops.begin(), ops.end(), [&](const Operation& o) { return o.text == s && o.args[1] >= ab; });
   };
-  ASSERT_NE(finden(messband_hinweis(a.z, a.m, 12), kFrequenzgangHoehe), ops.end());
+  ASSERT_NE(finden(messband_hinweis(a.z, a.m, 12), kMessbandHoehe), ops.end());
   for (int k = 1; k <= 2; ++k) {
-    const auto o = finden(netz_merkmale(a.z, k, false), kFrequenzgangHoehe);
+    const auto o = finden(netz_merkmale(a.z, k, false), kMessbandHoehe);
     ASSERT_NE(o, ops.end()) << k;
     EXPECT_EQ(o->font.color, kNetzfarbe[k]);
   }
-  const auto titel = finden(texte::kBandTitel, kFrequenzgangHoehe);
+  const auto titel = finden(texte::kBandTitel, kMessbandHoehe);
   ASSERT_NE(titel, ops.end());
   EXPECT_TRUE(titel->font.bold);
   ASSERT_NE(finden(texte::band_normwerte(12), titel->args[1]), ops.end());

@@ -326,8 +326,9 @@ int zweizeilig(const std::string& t) {
 }
 
 // The band table in a monospaced face, so its columns line up without
-// measuring: each column as wide as its widest cell, its heading broken
-// into two lines where that is wider; the rows in the networks' colours.
+// measuring: each column as wide as its widest cell or its heading, the
+// headings broken into two lines where the table is too wide for them on
+// one; the rows in the networks' colours.
 void tabelle_zeichnen(Canvas& c, const Bandtabelle& t, int x, int y, int breite) {
   constexpr int kPx = 11, kZeile = 15, kLuecke = 12;
   const auto pixel = [](int zeichen) { return (zeichen * kPx * 6 + 5) / 10; };
@@ -344,11 +345,18 @@ void tabelle_zeichnen(Canvas& c, const Bandtabelle& t, int x, int y, int breite)
     y += kZeile;
   }
   y += 4;
+  // Headings on one line where the table fits so, else in two.
   std::vector<int> spalten;
-  for (const std::string& k : t.kopf) spalten.push_back(zweizeilig(k));
-  for (const Bandtabelle::Zeile& z : t.zeilen)
-    for (std::size_t i = 0; i < z.zellen.size() && i < spalten.size(); ++i)
-      spalten[i] = std::max(spalten[i], zeichenzahl(z.zellen[i]));
+  for (const bool umbrochen : {false, true}) {
+    spalten.clear();
+    for (const std::string& k : t.kopf) spalten.push_back(umbrochen ? zweizeilig(k) : zeichenzahl(k));
+    for (const Bandtabelle::Zeile& z : t.zeilen)
+      for (std::size_t i = 0; i < z.zellen.size() && i < spalten.size(); ++i)
+        spalten[i] = std::max(spalten[i], zeichenzahl(z.zellen[i]));
+    int gesamt = 0;
+    for (const int n : spalten) gesamt += pixel(n) + kLuecke;
+    if (gesamt - kLuecke <= breite) break;
+  }
   c.font.bold = true;
   std::size_t kopfzeilen = 1;
   for (std::size_t i = 0, xs = static_cast<std::size_t>(x); i < t.kopf.size(); ++i) {
@@ -437,7 +445,7 @@ void messband_zeichnen(const Zustand& z, const Messung& m, const Messbandart& a,
 
 void messband_bild_zeichnen(const Zustand& z, const Messung& m, const Messbandart& a, Canvas& c, int breite,
                             int hoehe) {
-  const int plot = hoehe - (kMessbandBildHoehe - kFrequenzgangHoehe);
+  const int plot = hoehe - (kMessbandBildHoehe - kMessbandHoehe);
   messband_zeichnen(z, m, a, c, breite, plot);
   c.pen = {clWhite, 1, PenStyle::Solid};
   c.brush = {clWhite, BrushStyle::Solid};

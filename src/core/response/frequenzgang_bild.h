@@ -25,8 +25,10 @@ inline constexpr int kFrequenzgangBreite = 980;
 inline constexpr int kFrequenzgangHoehe = 440;
 // The picture of the window: the plot, the note and a line per network.
 inline constexpr int kFrequenzgangBildHoehe = kFrequenzgangHoehe + 100;
-// With a measurement the band table follows the facts.
-inline constexpr int kMessbandBildHoehe = kFrequenzgangHoehe + 270;
+// With a measurement the band table follows the facts: a lower plot keeps
+// the window inside the page.
+inline constexpr int kMessbandHoehe = 400;
+inline constexpr int kMessbandBildHoehe = kMessbandHoehe + 270;
 
 // The plot's box inside a surface: the axes run along its edges.
 struct Plotflaeche {

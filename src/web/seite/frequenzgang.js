@@ -26,12 +26,11 @@
     f.tabIndex = -1;
     verschiebbar(f, neu('div', 'titelleiste', f, t.titel));
     const inhalt = neu('div', 'fg_inhalt', f);
-    const plot = neu('div', 'fg_plot', inhalt);
-    Object.assign(plot.style, {width: t.breite + 'px', height: t.hoehe + 'px'});
-    el.plot = neu('canvas', 'leinwand', plot);
+    el.plotKasten = neu('div', 'fg_plot', inhalt);
+    el.plot = neu('canvas', 'leinwand', el.plotKasten);
     el.plot.id = 'fg_plot';
-    Object.assign(el.plot.style, {width: t.breite + 'px', height: t.hoehe + 'px'});
-    el.zeiger = neu('div', 'fg_zeiger', plot);
+    plotGroesse(t.hoehe);
+    el.zeiger = neu('div', 'fg_zeiger', el.plotKasten);
     el.zeiger.hidden = true;
     el.hinweis = neu('div', 'fg_zeile', inhalt);
     el.hinweis.id = 'fg_hinweis';
@@ -133,6 +132,17 @@
     leiste.addEventListener('pointercancel', los);
   }
 
+  // With a measurement the plot is lower, to leave room for the band table.
+  const plotHoehe = () => api.ansicht().frequenzfenster.messung ? t.band_hoehe : t.hoehe;
+  function plotGroesse(hoehe) {
+    for (const e of [el.plotKasten, el.plot]) Object.assign(e.style, {width: t.breite + 'px', height: hoehe + 'px'});
+  }
+  function plotMalen() {
+    const hoehe = plotHoehe();
+    if (el.plot.style.height !== hoehe + 'px') plotGroesse(hoehe);
+    api.malen(el.plot, 'frequenzgang', t.breite, hoehe);
+  }
+
   function schliessen() { api.nacheinander(() => api.befehl({b: 'frequenzgang_zu'})); }
 
   let pegelGesendet = null;
@@ -205,7 +215,7 @@
     bandZeigen(r.band);
     el.ablesung.textContent = '';
     el.zeiger.hidden = true;
-    api.malen(el.plot, 'frequenzgang', t.breite, t.hoehe);
+    plotMalen();
   }
 
   function zeigen(was, ansicht) {
@@ -243,7 +253,7 @@
         top: api.$('menueleiste').offsetHeight + 'px', width: t.breite + 20 + 'px'});
       gesetzt = true;
     }
-    if (!f.hidden) api.malen(el.plot, 'frequenzgang', t.breite, t.hoehe);
+    if (!f.hidden) plotMalen();
   }
 
   Zirkulon.fenster({bauen, zeigen, groesse});
