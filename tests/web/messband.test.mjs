@@ -102,6 +102,7 @@ test('measured load: the band plot and table as the desktop has them, the level,
     }
     // Leaving the refused text does not ask again.
     await pegel.press('Tab');
+    await page.evaluate(() => new Promise((fertig) => requestAnimationFrame(() => requestAnimationFrame(fertig))));
     assert.equal(await page.evaluate(() => document.querySelector('#meldung').open), false);
 
     // The picture: the plot over the band, the note, the facts and the table.
