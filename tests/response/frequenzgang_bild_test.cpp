@@ -312,7 +312,7 @@ TEST(FrequenzgangBild, MeasuredBandPlot) {
 
 // Before the networks are computed the axes, f0 and the levels stay, with
 // no curve; a level above 50 dB raises the top in tens; standard values
-// add each network's dashed curve.
+// add each network's dashed curve, dashed along its long steps too.
 TEST(FrequenzgangBild, MeasuredBandPlotVariants) {
   const Plotflaeche p = frequenzgang_flaeche(kB, kH);
   {
@@ -341,7 +341,10 @@ TEST(FrequenzgangBild, MeasuredBandPlotVariants) {
   for (int k = 1; k <= 4; ++k) {
     if (!a.z.nw_valid[k]) continue;
     EXPECT_FALSE(linien(ohne, 1, PenStyle::Solid).contains(kNetzfarbe[k])) << k;
-    EXPECT_GT(linien(mit, 1, PenStyle::Solid).at(kNetzfarbe[k]).size(), 10u) << k;
+    const std::vector<Operation> striche = linien(mit, 1, PenStyle::Solid).at(kNetzfarbe[k]);
+    EXPECT_GT(striche.size(), 10u) << k;
+    // Dashes of 6 pixels, though the measured points lie 9 pixels apart.
+    for (const Operation& o : striche) EXPECT_LE(std::hypot(o.args[2] - o.args[0], o.args[3] - o.args[1]), 7.5) << k;
   }
   EXPECT_EQ(messband_hinweis(a.z, a.m, 24), band_hinweis(a.m) + "   gestrichelt: mit E24-Normwerten");
 }

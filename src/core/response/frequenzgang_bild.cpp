@@ -71,6 +71,12 @@ int zeile(const Plotflaeche& p, int oben, double db) {
   return static_cast<int>(std::lround(p.unten - static_cast<double>(p.unten - p.oben) * db / oben));
 }
 
+// How a dashed curve is cut into dashes.
+enum class Striche {
+  je_schritt,  // a step is drawn or skipped whole: for samples a pixel or so apart
+  geteilt,     // a long step is itself cut into dashes and gaps
+};
+
 // A curve of n samples over the plot: sample i (fractional between two)
 // sits at column spalte(i), its return loss is db(i). Above the top it is
 // cut where it crosses it, as the desktop's plot cuts it. Gestrichelt:
@@ -78,7 +84,7 @@ int zeile(const Plotflaeche& p, int oben, double db) {
 // restart its pattern on every pixel step).
 template <class Spalte, class Db>
 void kurve_zeichnen(Canvas& c, const Plotflaeche& p, int oben, std::size_t n, Spalte spalte, Db db_bei,
-                    bool gestrichelt) {
+                    bool gestrichelt, Striche striche = Striche::je_schritt) {
   constexpr double kStrich = 6, kMuster = 10;
   const double h = p.unten - p.oben, kOben = oben;
   bool zug = false;
@@ -89,6 +95,22 @@ void kurve_zeichnen(Canvas& c, const Plotflaeche& p, int oben, std::size_t n, Sp
     if (!zug) {
       c.MoveTo(q.x, q.y);
       zug = true;
+    } else if (q != letzter && gestrichelt && striche == Striche::geteilt) {
+      // Along the step to the end of each dash or gap.
+      const double dx = q.x - letzter.x, dy = q.y - letzter.y, l = std::hypot(dx, dy);
+      for (double weg = 0; weg < l;) {
+        const double phase = std::fmod(laenge, kMuster);
+        const bool an = phase < kStrich;
+        const double bis = std::min(l, weg + std::max(1e-6, (an ? kStrich : kMuster) - phase));
+        const int x = letzter.x + static_cast<int>(std::lround(dx * bis / l));
+        const int y = letzter.y + static_cast<int>(std::lround(dy * bis / l));
+        if (an)
+          c.LineTo(x, y);
+        else
+          c.MoveTo(x, y);
+        laenge += bis - weg;
+        weg = bis;
+      }
     } else if (q != letzter) {
       const bool an = !gestrichelt || std::fmod(laenge, kMuster) < kStrich;
       laenge += std::hypot(q.x - letzter.x, q.y - letzter.y);
@@ -284,7 +306,8 @@ double band_spalte(const Plotflaeche& p, const Bandachse& a, Extended f) {
   return p.links + (p.rechts - p.links) * static_cast<double>((f / a.faktor - a.von) / (a.bis - a.von));
 }
 
-// A network's return loss at the measured frequencies, straight between them.
+// A network's return loss at the measured frequencies, straight between
+// them: steps of many pixels, so dashes are cut along each.
 void band_zeichnen(Canvas& c, const Plotflaeche& p, const Bandachse& a, int oben, const Bandverlauf& v,
                    bool gestrichelt) {
   const std::vector<Bandpunkt>& q = v.punkte;
@@ -295,7 +318,8 @@ void band_zeichnen(Canvas& c, const Plotflaeche& p, const Bandachse& a, int oben
     return rest == 0 || j + 1 >= q.size() ? x : x + rest * (band_spalte(p, a, q[j + 1].f) - x);
   };
   kurve_zeichnen(
-      c, p, oben, q.size(), spalte, [&](std::size_t i) { return static_cast<double>(q[i].db); }, gestrichelt);
+      c, p, oben, q.size(), spalte, [&](std::size_t i) { return static_cast<double>(q[i].db); }, gestrichelt,
+      Striche::geteilt);
 }
 
 // The words of t in lines of at most n characters; a longer word stands alone.
