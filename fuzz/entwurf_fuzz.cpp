@@ -19,5 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // What was read writes and reads back to the same values.
   const zirkulon::EntwurfGelesen zurueck = zirkulon::entwurf_aus_json(zirkulon::entwurf_als_json(g.entwurf));
   if (!zurueck.ok) std::abort();
+  // A measurement comes back point for point.
+  if (!g.entwurf.messung != !zurueck.entwurf.messung) std::abort();
+  if (g.entwurf.messung && !(*g.entwurf.messung == *zurueck.entwurf.messung)) std::abort();
   return 0;
 }

@@ -78,6 +78,7 @@ bool Ansicht::*ebene(const std::string& n) {
   if (n == "anpassung") return &Ansicht::anpassung;
   if (n == "bereiche") return &Ansicht::bereiche;
   if (n == "frequenzbahn") return &Ansicht::frequenzbahn;
+  if (n == "messkurve") return &Ansicht::messkurve;
   if (n == "alle_netze") return &Ansicht::alle_netze;
   if (n == "projektion") return &Ansicht::projektion;
   return nullptr;
@@ -272,6 +273,7 @@ json ansicht_json(const Sitzung& s) {
                   {"anpassung", a.anpassung},
                   {"bereiche", a.bereiche},
                   {"frequenzbahn", a.frequenzbahn},
+                  {"messkurve", a.messkurve},
                   {"alle_netze", a.alle_netze},
                   {"projektion", a.projektion},
                   {"normreihe", s.normreihe_gewaehlt()},
@@ -354,6 +356,7 @@ json tabelle_json() {
                   {"anpassung", texte::kMenueAnpassung},
                   {"bereiche", texte::kMenueBereiche},
                   {"frequenzbahn", texte::kMenueFrequenzbahn},
+                  {"messkurve", texte::kMenueMesskurve},
                   {"Normwerte", texte::kMenueNormwerte},
                   {"NormwerteKeine", texte::kNormwerteKeine},
                   {"alle_netze", texte::kMenueAlleNetze},

@@ -16,17 +16,17 @@ BEISPIELE="$(cd "$(dirname "$0")/../../beispiele" && pwd)"
 
 # "Extras" > "Ansicht" > its item n (1 is the first), by keyboard: F10
 # highlights the bar's first item, Left wraps to "Extras" and opens it,
-# Down seven times reaches "Ansicht", Right opens it with its first item
+# Down nine times reaches "Ansicht", Right opens it with its first item
 # highlighted.
 ansicht() {
   taste F10
   taste Left
   menue_pause
-  xdotool key --delay 40 Down Down Down Down Down Down Down Right
+  xdotool key --delay 40 Down Down Down Down Down Down Down Down Down Right
   menue_pause
   [ "$1" -gt 1 ] && xdotool key --delay 40 $(for _ in $(seq 2 "$1"); do printf 'Down '; done)
 }
-GROESSE=9 ALLE=7 SCHRITTE=8 PROJEKTION=10
+GROESSE=10 ALLE=8 SCHRITTE=9 PROJEKTION=11
 
 fenster() {  # -> X Y WIDTH HEIGHT of the main window
   # A new size makes the window's native window anew: look it up each time.
@@ -221,7 +221,7 @@ groesse_menue() {
   taste F10
   taste Left
   menue_pause
-  xdotool key --delay 40 Down Down Down Down Down Down Down Right
+  xdotool key --delay 40 Down Down Down Down Down Down Down Down Down Right
   menue_pause
   taste Up Up Right
   menue_pause
@@ -246,11 +246,11 @@ uebersicht_pruefen "the overview after fitting again" hoersaal_1080_uebersicht.p
 SCHRITT="the response window at 140 %"
 fenster
 xdotool windowfocus --sync "$HAUPT" 2>/dev/null
-# "Extras" > "Frequenzgang der Netzwerke…", the eighth item.
+# "Extras" > "Frequenzgang der Netzwerke…", the tenth item.
 taste F10
 taste Left
 menue_pause
-xdotool key --delay 40 Down Down Down Down Down Down Down Down Return
+xdotool key --delay 40 Down Down Down Down Down Down Down Down Down Down Return
 FREQUENZ=$(warte_fenster '^Frequenzgang der Netzwerke$') || fehler "no response window"
 warte_drauf "$FREQUENZ" "the response window"
 import -window root "$OUT/hoersaal_1080_fenster.png"

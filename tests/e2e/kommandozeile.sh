@@ -52,6 +52,7 @@ for schalter in --projektion --technisch; do
 done
 erwarte 2 "--skala with SVG" "$BIN" --bild "$OUT/a.svg" --skala 2 "$BEISPIELE/start.zirkulon"
 erwarte 2 "unknown layer" "$BIN" --bild "$OUT/a.png" --ebenen stehwelle,gibtsnicht "$BEISPIELE/start.zirkulon"
+grep -q "frequenzbahn und messkurve" "$OUT/stderr" || fehler "unknown layer says: $(cat "$OUT/stderr")"
 erwarte 2 "unknown series" "$BIN" --bild "$OUT/a.png" --normwerte E6 "$BEISPIELE/elemente.zirkulon"
 erwarte 2 "--ebenen without --bild" "$BIN" --ebenen stehwelle "$BEISPIELE/start.zirkulon"
 erwarte 2 "--nw out of range" "$BIN" --bild "$OUT/x.png" --nw 5 "$BEISPIELE/start.zirkulon"
@@ -77,6 +78,12 @@ erwarte 0 "plain figure" "$BIN" --bild "$OUT/schlicht.png" "$BEISPIELE/elemente.
 erwarte 0 "figure with layers" "$BIN" --bild "$OUT/ebenen.png" --ebenen stehwelle,anpassung,bereiche,guete,frequenzbahn \
   --normwerte e12 "$BEISPIELE/elemente.zirkulon"
 [ "$(compare -metric AE "$OUT/schlicht.png" "$OUT/ebenen.png" null: 2>&1)" != "0" ] || fehler "--ebenen changed nothing"
+# The measured locus is a layer too; a design without a measurement shows
+# nothing of it.
+erwarte 0 "measured locus without a measurement" "$BIN" --bild "$OUT/messkurve.png" --ebenen messkurve \
+  "$BEISPIELE/elemente.zirkulon"
+[ "$(compare -metric AE "$OUT/schlicht.png" "$OUT/messkurve.png" null: 2>&1)" = "0" ] ||
+  fehler "--ebenen messkurve without a measurement changed the figure"
 for art in png svg pdf; do
   erwarte 0 "response $art" "$BIN" --frequenzgang "$OUT/frequenzgang.$art" "$BEISPIELE/start.zirkulon"
   [ -s "$OUT/frequenzgang.$art" ] || fehler "frequenzgang.$art is empty"
@@ -137,5 +144,15 @@ grep -q "kaputt.s1p  kann nicht geöffnet werden: Zeile 3:" "$OUT/stderr" || feh
 erwarte 2 "--messdatei without --f0" "$BIN" --messdatei "$MESS" --bild "$OUT/x.png"
 erwarte 2 "--tor without --messdatei" "$BIN" --tor S22 --bild "$OUT/x.png" "$BEISPIELE/start.zirkulon"
 erwarte 2 "--tor S33" "$BIN" --messdatei "$MESS" --f0 4.5e8 --tor S33 --bild "$OUT/x.png"
+# Its locus (brown) as a layer of the figure, only when asked for.
+erwarte 0 "measured locus" "$BIN" --messdatei "$MESS" --f0 450e6 --bild "$OUT/messkurve_an.png" --ebenen messkurve
+for bild in messung messkurve_an; do
+  anzahl=$(convert "$OUT/$bild.png" -fill white +opaque '#965514' -fill black -opaque '#965514' \
+    -format '%[fx:round(w*h*(1-mean))]' info:)
+  case $bild in
+    messung) [ "$anzahl" -eq 0 ] || fehler "the figure without --ebenen messkurve shows the locus ($anzahl pixels)" ;;
+    *) [ "$anzahl" -gt 100 ] || fehler "--ebenen messkurve shows no locus ($anzahl pixels)" ;;
+  esac
+done
 erwarte 1 "network that does not exist" "$BIN" --bild "$OUT/x.png" --nw 3 "$BEISPIELE/struktur1.zirkulon"
 echo "kommandozeile: every example rendered without a display; errors end as they should"

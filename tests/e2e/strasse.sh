@@ -255,6 +255,51 @@ bis vier_kurven || fehler "$(cat "$OUT/frequenzgang.txt")"
 xdotool windowclose "$FREQUENZ" 2>/dev/null || xdotool key --window "$FREQUENZ" Escape
 warte_weg '^Frequenzgang der Netzwerke$' || fehler "the frequency response window stays open"
 
+SCHRITT="13: a measured load: Z aus from the example measurement at 450 MHz"
+xdotool mousemove $((OX + 995)) $((WY + (OY - WY) / 2)) click 1   # Extras
+menue_pause
+taste Down Down Down Down Return                                # Z aus aus Messdatei …
+DATEIWAHL=$(warte_fenster '^Z aus aus Messdatei$') || fehler "no file dialog for the measurement"
+xdotool windowfocus --sync "$DATEIWAHL" 2>/dev/null
+taste ctrl+a
+xdotool type --delay 20 "$BEISPIELE/antenne.s1p"
+taste Return
+F0=$(warte_fenster '^Betriebsfrequenz f0 für antenne.s1p$') || fehler "no question of f0"
+xdotool windowfocus --sync "$F0" 2>/dev/null
+taste ctrl+a
+xdotool type --delay 30 "450e6"
+taste Return
+warte_weg '^Betriebsfrequenz f0' || fehler "f0 was not taken"
+# The technical entry (at Top 70) holds the antenna: normalise, mark,
+# compute (the network buttons at Top 270), NW 1.
+klick $((648 + 177)) $((70 + 83 + 9))
+klick $((648 + 177)) $((175 + 53 + 9))
+klick $((648 + 177)) $((175 + 73 + 9))
+klick $((648 + 167 + 20)) $((270 + 3 + 9))
+foto
+erwarte $((OX + 648 + 50)) $((OY + 475 + 120)) "#FF733B" "z aus box of the card for the antenna"
+# The measured locus (brown, switched on by loading) runs across the chart.
+bis anzahl 0 0 640 700 '#965514' -gt 100 || fehler "no measured locus on the chart"
+import -window root -crop "1023x750+$WX+$WY" +repage "$OUT/messung.png"
+xdotool mousemove $((OX + 995)) $((WY + (OY - WY) / 2)) click 1   # Extras
+menue_pause
+taste Up Up Up Return                                           # Frequenzgang der Netzwerke…
+FREQUENZ=$(warte_fenster '^Frequenzgang der Netzwerke$') || fehler "no frequency response window for the antenna"
+eval "$(xdotool getwindowgeometry --shell "$FREQUENZ")"
+# The band table at the window's foot: a row in each network's colour.
+band_tabelle() {
+  import -window root -crop "${WIDTH}x$((HEIGHT * 15 / 100))+$X+$((Y + HEIGHT * 85 / 100))" +repage "$OUT/tabelle.png"
+  for farbe in 005AC8 C80000; do
+    n=$(convert "$OUT/tabelle.png" -fill white +opaque "#$farbe" -fill black -opaque "#$farbe" \
+      -format '%[fx:round(w*h*(1-mean))]' info:)
+    [ "$n" -gt 20 ] || return 1
+  done
+}
+bis band_tabelle || fehler "no band table in the networks' colours at the window's foot"
+import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$OUT/messband.png"
+xdotool windowclose "$FREQUENZ" 2>/dev/null || xdotool key --window "$FREQUENZ" Escape
+warte_weg '^Frequenzgang der Netzwerke$' || fehler "the frequency response window stays open"
+
 SCHRITT="end: Programm beenden"
 klick $((671 + 160)) $((670 + 10))
 # The road changed the design: the program asks before it is lost.

@@ -23,6 +23,11 @@ bool diagramm_inhalt_zeichnen(Zustand z, Canvas& c, const Bildinhalt& b) {
     }
     diagramm_zeichnen(z, c);
     if (b.art == Bildinhalt::Art::Diagramm) return true;
+    // Under the markers and paths: the measurement is what they work on.
+    if (b.messung) {
+      const bool netz = b.art == Bildinhalt::Art::Netz;
+      messkurve_zeichnen(z, c, *b.messung, netz ? b.netz : 0, netz && b.stufe < 0);
+    }
     z_aus_markieren(z, c, false);
     z_ein_markieren(z, c, false);
     const bool alle = z.ansicht.alle_netze && z.nw_computed;

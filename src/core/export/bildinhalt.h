@@ -38,8 +38,8 @@ inline constexpr int kUnterschriftLinks = 648, kUnterschriftOben = 680;
 inline constexpr int kFlaecheBreite = 1024, kFlaecheHoehe = 768;
 
 // The chart as the window shows it: chart, markers, the path of a network
-// from the solver's record (whole, step by step, or of all networks), or a
-// tolerance cloud. z is a copy, as drawing
+// from the solver's record (whole, step by step, or of all networks), the
+// measured locus when chosen, or a tolerance cloud. z is a copy, as drawing
 // the chart sets its geometry. A part that cannot be mapped to pixels is
 // left out, and the result is false.
 bool diagramm_inhalt_zeichnen(Zustand z, Canvas& c, const Bildinhalt& b);

@@ -1023,6 +1023,11 @@ void Sitzung::oeffnen(const Entwurf& e, const std::string& pfad) {
     if (uebung_.aktiv) uebung_schliessen();
     entwurf_laden(e);
     datei_ = {pfad, entwurf(), false};
+    // A design that holds a measurement shows it, as loading one does.
+    if (e.messung && !z_.ansicht.messkurve) {
+      z_.ansicht.messkurve = true;
+      melden(aenderung::kAnsicht);
+    }
   });
 }
 

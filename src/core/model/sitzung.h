@@ -338,6 +338,7 @@ class Sitzung {
   Entwurf eigener_entwurf() const;
   void entwurf_laden(const Entwurf& e);
   // A design from a file: ends a practice first; the file is the design's.
+  // One that holds a measurement turns its layer on.
   void oeffnen(const Entwurf& e, const std::string& pfad);
   // The design was written to the file.
   void gespeichert(const std::string& pfad);

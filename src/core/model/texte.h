@@ -42,6 +42,7 @@ inline constexpr const char* kMessungEinTitel = "Z ein aus Messdatei (gemessene 
 inline constexpr const char* kTorFrage = "Die Datei beschreibt ein Zweitor. Welches Tor ist die Messung?";
 inline constexpr const char* kTorS11 = "S11 (Tor 1, Tor 2 mit seinem Bezugswiderstand abgeschlossen)";
 inline constexpr const char* kTorS22 = "S22 (Tor 2, Tor 1 mit seinem Bezugswiderstand abgeschlossen)";
+inline std::string f0_titel(const std::string& datei) { return "Betriebsfrequenz f0 für " + datei; }
 inline std::string f0_frage(const std::string& band, bool ein) {
   return std::string(ein ? "Z ein ist konjugiert komplex zur gemessenen Quellimpedanz.\n" : "") +
          "Betriebsfrequenz f0 in Hz im Messbereich " + band + ":";

@@ -9,6 +9,7 @@ namespace zirkulon::texte {
 
 inline constexpr const char* kMenueFrequenzgang = "Frequenzgang der Netzwerke…";
 inline constexpr const char* kMenueFrequenzbahn = "Frequenzbahn im Diagramm";
+inline constexpr const char* kMenueMesskurve = "Messkurve";
 inline constexpr const char* kMenueNormwerte = "Normwerte";
 inline constexpr const char* kNormwerteKeine = "keine";
 inline constexpr const char* kNormwerteNurTechnisch =
@@ -60,6 +61,8 @@ inline std::string ablesung_netz(int k, const std::string& db) { return "   " + 
 // Chart: the frequency path's marks.
 inline constexpr const char* kBahnF0 = "f0";
 inline constexpr const char* kBahnEnde = "2 f0";
+// Chart: the measured locus's f0; its band ends carry their frequencies.
+inline constexpr const char* kMessF0 = "f0";
 
 // Card and overview with standard values.
 inline std::string normwert_karte(const std::string& wert) { return "≈ " + wert; }

@@ -97,7 +97,7 @@ bool TForm1::messung_oeffnen(const QString& pfad, Messseite seite, std::optional
   QString text = QString::fromStdString(exakter_text(p[p.size() / 2].f));
   for (;;) {
     bool ok = false;
-    text = QInputDialog::getText(this, titel,
+    text = QInputDialog::getText(this, QString::fromStdString(texte::f0_titel(m.daten.name)),
                                  QString::fromUtf8(texte::f0_frage(messbereich_text(m.daten), seite == Messseite::Ein)),
                                  QLineEdit::Normal, text, &ok);
     if (!ok) return false;

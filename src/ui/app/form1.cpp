@@ -454,7 +454,8 @@ void TForm1::extras_bauen() {
                                                             {texte::kMenueStehwelle, &Ansicht::stehwelle},
                                                             {texte::kMenueAnpassung, &Ansicht::anpassung},
                                                             {texte::kMenueBereiche, &Ansicht::bereiche},
-                                                            {texte::kMenueFrequenzbahn, &Ansicht::frequenzbahn}};
+                                                            {texte::kMenueFrequenzbahn, &Ansicht::frequenzbahn},
+                                                            {texte::kMenueMesskurve, &Ansicht::messkurve}};
   for (std::size_t i = 0; i < ansicht_.size(); ++i) {
     QAction* a = ansicht->addAction(qs(ebenen[i].first));
     a->setCheckable(true);
@@ -548,6 +549,7 @@ void TForm1::ansicht_laden() {
   a.anpassung = s.value(QStringLiteral("ansicht/anpassung"), false).toBool();
   a.bereiche = s.value(QStringLiteral("ansicht/bereiche"), false).toBool();
   a.frequenzbahn = s.value(QStringLiteral("ansicht/frequenzbahn"), false).toBool();
+  a.messkurve = s.value(QStringLiteral("ansicht/messkurve"), false).toBool();
   a.alle_netze = s.value(QStringLiteral("ansicht/alle_netze"), false).toBool();
   a.projektion = s.value(QStringLiteral("ansicht/projektion"), false).toBool();
   const int reihe = s.value(QStringLiteral("ansicht/normwerte"), 0).toInt();
@@ -572,7 +574,7 @@ void TForm1::titel_zeigen() {
 // the program keeps its settings.
 void TForm1::ansicht_zeigen() {
   const Ansicht& a = zustand().ansicht;
-  const bool an[] = {a.guete, a.stehwelle, a.anpassung, a.bereiche, a.frequenzbahn};
+  const bool an[] = {a.guete, a.stehwelle, a.anpassung, a.bereiche, a.frequenzbahn, a.messkurve};
   for (std::size_t i = 0; i < ansicht_.size(); ++i) ansicht_[i]->setChecked(an[i]);
   darstellung_[0]->setChecked(a.alle_netze);
   darstellung_[1]->setChecked(a.projektion);
@@ -594,6 +596,7 @@ void TForm1::ansicht_merken() {
   s.setValue(QStringLiteral("ansicht/anpassung"), a.anpassung);
   s.setValue(QStringLiteral("ansicht/bereiche"), a.bereiche);
   s.setValue(QStringLiteral("ansicht/frequenzbahn"), a.frequenzbahn);
+  s.setValue(QStringLiteral("ansicht/messkurve"), a.messkurve);
   s.setValue(QStringLiteral("ansicht/alle_netze"), a.alle_netze);
   s.setValue(QStringLiteral("ansicht/projektion"), a.projektion);
   s.setValue(QStringLiteral("ansicht/normwerte"), s_.normreihe_gewaehlt());

@@ -129,8 +129,8 @@ class TForm1 : public QMainWindow {
   // with every layer off.
   void ansicht_laden();
   // The checkable layer items of "Ansicht": Q lines, VSWR, match, regions,
-  // frequency path.
-  const std::array<QAction*, 5>& ansicht_eintraege() const { return ansicht_; }
+  // frequency path, measured locus.
+  const std::array<QAction*, 6>& ansicht_eintraege() const { return ansicht_; }
   QAction* schritt_eintrag() const { return schritt_eintrag_; }
   // "Normwerte": keine, E12, E24.
   const std::array<QAction*, 3>& normwert_eintraege() const { return normwerte_; }
@@ -235,7 +235,7 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<TFrequenzgang> frequenzgang_;
   std::array<QWidget*, kAnzahlSteuerelemente> controls_{};
   std::array<QAction*, 3> menu_{};
-  std::array<QAction*, 5> ansicht_{};
+  std::array<QAction*, 6> ansicht_{};
   std::array<QAction*, 3> normwerte_{};
   std::array<QAction*, 2> darstellung_{};
   QMenu* groesse_ = nullptr;

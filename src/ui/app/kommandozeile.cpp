@@ -52,11 +52,9 @@ QString wie_getippt(const QStringList& argumente, const QString& name) {
   return QStringLiteral("--") + name;
 }
 
-constexpr std::pair<const char*, bool Ansicht::*> kEbenen[] = {{"guete", &Ansicht::guete},
-                                                               {"stehwelle", &Ansicht::stehwelle},
-                                                               {"anpassung", &Ansicht::anpassung},
-                                                               {"bereiche", &Ansicht::bereiche},
-                                                               {"frequenzbahn", &Ansicht::frequenzbahn}};
+constexpr std::pair<const char*, bool Ansicht::*> kEbenen[] = {
+    {"guete", &Ansicht::guete},       {"stehwelle", &Ansicht::stehwelle},       {"anpassung", &Ansicht::anpassung},
+    {"bereiche", &Ansicht::bereiche}, {"frequenzbahn", &Ansicht::frequenzbahn}, {"messkurve", &Ansicht::messkurve}};
 
 }  // namespace
 

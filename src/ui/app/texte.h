@@ -24,8 +24,8 @@ inline constexpr const char* kHilfeNw =
 inline constexpr const char* kHilfeProjektion = "Dicke Linien und große Schrift wie im Hörsaal (Projektion).";
 inline constexpr const char* kHilfeSkala = "Maßstab S (1, 2 oder 3) eines PNG-Bildes.";
 inline constexpr const char* kHilfeEbenen =
-    "Ebenen im Bild, durch Kommas getrennt: guete, stehwelle, anpassung, bereiche, frequenzbahn (unabhängig von "
-    "den gespeicherten Einstellungen).";
+    "Ebenen im Bild, durch Kommas getrennt: guete, stehwelle, anpassung, bereiche, frequenzbahn, messkurve "
+    "(unabhängig von den gespeicherten Einstellungen).";
 inline constexpr const char* kHilfeNormwerte =
     "Normwerte E12 oder E24 an den Bauteilen (unabhängig von den "
     "gespeicherten Einstellungen).";
@@ -86,7 +86,7 @@ inline std::string unbekannte_option(const std::string& name) {
 inline std::string mehrfach(const std::string& name) { return name + " ist mehrfach angegeben"; }
 inline constexpr const char* kSkalaNurPng = "--skala gilt nur für PNG-Bilder";
 inline constexpr const char* kEbenenBereich =
-    "--ebenen kennt guete, stehwelle, anpassung, bereiche und frequenzbahn, durch Kommas getrennt";
+    "--ebenen kennt guete, stehwelle, anpassung, bereiche, frequenzbahn und messkurve, durch Kommas getrennt";
 inline constexpr const char* kNormwerteBereich = "--normwerte muss E12 oder E24 sein";
 inline constexpr const char* kFrequenzgangOhneDatei = "--frequenzgang braucht eine Entwurfsdatei oder --messdatei";
 inline constexpr const char* kOptionOhneWert = "einer Option fehlt ihr Wert (zirkulon --help zeigt die Optionen)";

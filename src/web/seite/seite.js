@@ -650,7 +650,7 @@ const Zirkulon = (() => {
   function ebenen() {
     const a = ansicht.ansicht, t = texte.menue;
     const schalter = (name) => ({text: t[name], an: a[name], tun: () => befehl({b: 'ebene', name, an: !a[name]})});
-    return ['guete', 'stehwelle', 'anpassung', 'bereiche', 'frequenzbahn'].map(schalter);
+    return ['guete', 'stehwelle', 'anpassung', 'bereiche', 'frequenzbahn', 'messkurve'].map(schalter);
   }
 
   function ansichtMenue() {

@@ -1,0 +1,37 @@
+// The measured locus in the web edition: on once a measurement is taken,
+// with its band's ends labelled on the chart and the shown network's input
+// across the band; "Messkurve" in the menu switches it off to the chart
+// without it.
+import {test, before, after} from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import {browserStarten, oeffnen, klicken, wurzel} from './seite.mjs';
+
+let browser;
+before(async () => { browser = await browserStarten(); });
+after(async () => { await browser.close(); });
+
+test('the measured locus as a layer of the chart', async () => {
+  const {page, fehler} = await oeffnen(browser);
+  page.on('dialog', (d) => d.accept('450e6'));
+  await page.locator('#menue_Extras').click();
+  const wahl = page.waitForEvent('filechooser');
+  await page.locator('.menue .eintrag', {hasText: 'Z aus aus Messdatei …'}).click();
+  await (await wahl).setFiles(path.join(wurzel, 'beispiele/antenne.s1p'));
+  await page.waitForFunction(() => Zirkulon.ansicht().felder.some((f) => f.text === '1.675E+001'));
+  assert.equal(await page.evaluate(() => Zirkulon.ansicht().ansicht.messkurve), true);
+  for (const knopf of ['B_norm', 'B_ein', 'B_nw_rechnen', 'B_tech_nw2']) await klicken(page, knopf);
+  const texte = await page.evaluate(() => Zirkulon.texteVon('diagramm'));
+  // The measured ends, and the matched locus's ends in the network's colour.
+  assert.equal(texte.filter((t) => t === '400.0 MHz').length, 2, JSON.stringify(texte));
+  assert.ok(texte.includes('f0'), JSON.stringify(texte));
+  const mit = await page.evaluate(() => Zirkulon.opsVon('diagramm').pruef);
+
+  await page.locator('#menue_Extras').click();
+  await page.locator('.menue .eintrag', {hasText: 'Ansicht'}).hover();
+  await page.locator('.menue .eintrag', {hasText: 'Messkurve'}).click();
+  assert.equal(await page.evaluate(() => Zirkulon.ansicht().ansicht.messkurve), false);
+  assert.ok(!(await page.evaluate(() => Zirkulon.texteVon('diagramm'))).includes('400.0 MHz'));
+  assert.notEqual(await page.evaluate(() => Zirkulon.opsVon('diagramm').pruef), mit);
+  assert.deepEqual(fehler, []);
+});
