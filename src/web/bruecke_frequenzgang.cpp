@@ -1,12 +1,16 @@
 // The response window in the page: its plot drawn by the core, its facts,
-// f0 where the entry has no frequency, and the readout under the pointer.
+// f0 where the entry has no frequency, and the readout under the pointer;
+// with a measurement the plot over its band, the band table and its level.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/chart/wege.h"
 #include "core/export/texte.h"
 #include "core/parts/bauteil.h"
 #include "core/response/frequenzgang.h"
 #include "core/response/frequenzgang_bild.h"
+#include "core/response/messfenster.h"
 #include "core/response/texte.h"
 #include "web/bruecke.h"
 
@@ -19,6 +23,10 @@ namespace {
 FrequenzgangArt art(const Sitzung& s) {
   return {s.elementeingabe(), s.frequenzgang_normiert(), s.normwerte_moeglich() ? s.normreihe_gewaehlt() : 0};
 }
+
+// With a measurement: the standard values as the chart's view chose them,
+// and the user's level.
+Messbandart bandart(const Sitzung& s) { return {s.zustand().ansicht.normreihe, s.bandpegel()}; }
 
 // The file types the desktop's dialog offers, but PDF, which the page
 // does not write: "PNG-Bild (*.png)" and its ending.
@@ -40,7 +48,14 @@ json bildarten() {
 }  // namespace
 
 namespace {
-const json& fakten(const Sitzung& s);
+// What the window shows below its plot, made anew after a change: each
+// network's facts line, with a measurement the band table and every
+// network's course over the band for the readout.
+struct Inhalt {
+  json fakten;
+  std::vector<std::pair<int, Bandverlauf>> verlaeufe;
+};
+const Inhalt& inhalt(const Sitzung& s);
 }  // namespace
 
 bool frequenzgang_befehl(Sitzung& s, const std::string& n, const json& b, json& r, Meldungen& m) {
@@ -50,17 +65,28 @@ bool frequenzgang_befehl(Sitzung& s, const std::string& n, const json& b, json& 
     m = e.meldungen;
     return true;
   }
+  if (n == "bandpegel") {
+    const Sitzung::Eingabe e = s.bandpegel_eingeben(b.at("text").get<std::string>());
+    r["ok"] = e.ok;
+    r["pegel"] = pegel_text(s.bandpegel());
+    m = e.meldungen;
+    return true;
+  }
   if (n == "frequenzgang_fakten") {
-    r["fakten"] = fakten(s);
+    r.update(inhalt(s).fakten);
     return true;
   }
   if (n == "frequenzgang_ablesen") {
     // x in the plot's pixels; nothing outside its box.
-    const Plotflaeche p = frequenzgang_flaeche(kFrequenzgangBreite, kFrequenzgangHoehe);
+    const std::shared_ptr<const Messung> mess = s.messung();
+    const Plotflaeche p = frequenzgang_flaeche(kFrequenzgangBreite, mess ? kMessbandHoehe : kFrequenzgangHoehe);
     const int x = b.at("x").get<int>(), y = b.at("y").get<int>();
     r["text"] = "";
     if (x < p.links || x > p.rechts || y < p.oben || y > p.unten) return true;
-    r["text"] = frequenzgang_ablesung(s.zustand(), art(s), frequenzgang_nu(p, x));
+    if (mess)
+      r["text"] = band_ablesung(inhalt(s).verlaeufe, messband_f(bandachse(mess->daten), p, x));
+    else
+      r["text"] = frequenzgang_ablesung(s.zustand(), art(s), frequenzgang_nu(p, x));
     r["zeiger"] = {{"x", x}, {"oben", p.oben}, {"unten", p.unten}};
     return true;
   }
@@ -68,12 +94,19 @@ bool frequenzgang_befehl(Sitzung& s, const std::string& n, const json& b, json& 
 }
 
 bool frequenzgang_zeichnen(const Sitzung& s, const std::string& f, Canvas& c) {
+  const std::shared_ptr<const Messung> m = s.messung();
   if (f == "frequenzgang") {
-    frequenzgang_zeichnen(s.zustand(), art(s), c, kFrequenzgangBreite, kFrequenzgangHoehe);
+    if (m)
+      messband_zeichnen(s.zustand(), *m, bandart(s), c, kFrequenzgangBreite, kMessbandHoehe);
+    else
+      frequenzgang_zeichnen(s.zustand(), art(s), c, kFrequenzgangBreite, kFrequenzgangHoehe);
     return true;
   }
   if (f == "frequenzgang_bild") {
-    frequenzgang_bild_zeichnen(s.zustand(), art(s), c, kFrequenzgangBreite, kFrequenzgangBildHoehe);
+    if (m)
+      messband_bild_zeichnen(s.zustand(), *m, bandart(s), c, kFrequenzgangBreite, kMessbandBildHoehe);
+    else
+      frequenzgang_bild_zeichnen(s.zustand(), art(s), c, kFrequenzgangBreite, kFrequenzgangBildHoehe);
     return true;
   }
   return false;
@@ -87,30 +120,52 @@ void frequenzgang_texte(json& t) {
   t["frequenzgang"] = {{"titel", texte::kFrequenzgangTitel},    {"f0", texte::kFeldF0},
                        {"f0_hinweis", texte::kFeldF0Hinweis},   {"bild", texte::kMenueBildSpeichern},
                        {"schliessen", texte::kKnopfSchliessen}, {"breite", kFrequenzgangBreite},
-                       {"hoehe", kFrequenzgangHoehe},           {"bild_hoehe", kFrequenzgangBildHoehe}};
+                       {"hoehe", kFrequenzgangHoehe},           {"bild_hoehe", kFrequenzgangBildHoehe},
+                       {"band_hoehe", kMessbandHoehe},          {"band_bild_hoehe", kMessbandBildHoehe},
+                       {"pegel", texte::kFeldBandpegel},        {"pegel_hinweis", texte::kFeldBandpegelHinweis}};
 }
 
 namespace {
 
-// Each network's facts line. They cost four curves in the page's
-// arithmetic, and every readout under the pointer asks for the view: made
-// anew only after the model announced a change.
-const json& fakten(const Sitzung& s) {
-  static json zuletzt;
+// Each network's facts line, with a measurement without the bandwidths
+// (the table has them) and the band table. They cost a curve per network in
+// the page's arithmetic, and every readout under the pointer asks for the
+// view: made anew only after the model announced a change.
+const Inhalt& inhalt(const Sitzung& s) {
+  static Inhalt zuletzt;
   static bool veraltet = true;
   static const int beobachter = programm().s.beobachten([](unsigned) { veraltet = true; });
   static_cast<void>(beobachter);
   if (!veraltet) return zuletzt;
   const Zustand& z = s.zustand();
-  zuletzt = json::array();
-  if (s.frequenzgang_offen() && z.nw_computed)
+  const std::shared_ptr<const Messung> m = s.messung();
+  zuletzt = {{{"fakten", json::array()}}, {}};
+  json& fakten = zuletzt.fakten["fakten"];
+  if (s.frequenzgang_offen() && z.nw_computed) {
     for (int k = 1; k <= 4; ++k) {
       if (!z.nw_valid[k]) continue;
-      const Kurve kurve = frequenzgang(z, realisieren(z, k), s.elementeingabe());
-      zuletzt.push_back({{"nw", k},
-                         {"farbe", kNetzfarbe[k]},
-                         {"text", netz_fakten(z, k, s.elementeingabe(), s.frequenzgang_normiert(), kurve)}});
+      std::string text;
+      if (m) {
+        text = netz_merkmale(z, k, false);
+        zuletzt.verlaeufe.emplace_back(k, bandverlauf(z, realisieren(z, k), *m));
+      } else {
+        text = netz_fakten(z, k, s.elementeingabe(), s.frequenzgang_normiert(),
+                           frequenzgang(z, realisieren(z, k), s.elementeingabe()));
+      }
+      fakten.push_back({{"nw", k}, {"farbe", kNetzfarbe[k]}, {"text", text}});
     }
+    if (m) {
+      const Bandtabelle t = bandtabelle(z, *m, bandart(s).reihe, s.bandpegel());
+      json zeilen = json::array();
+      for (const Bandtabelle::Zeile& zeile : t.zeilen)
+        zeilen.push_back({{"nw", zeile.netz}, {"farbe", kNetzfarbe[zeile.netz]}, {"zellen", zeile.zellen}});
+      zuletzt.fakten["band"] = {{"titel", t.titel},
+                                {"kriterium", t.kriterium},
+                                {"normwerte", t.normwerte},
+                                {"kopf", t.kopf},
+                                {"zeilen", zeilen}};
+    }
+  }
   veraltet = false;
   return zuletzt;
 }
@@ -125,8 +180,13 @@ void frequenzgang_ansicht(const Sitzung& s, json& v) {
     f0.erase(0, f0.find_first_not_of(' '));
     f0.erase(f0.find_last_not_of(' ') + 1);
   }
+  const std::shared_ptr<const Messung> m = s.messung();
   v["frequenzfenster"] = {
-      {"hinweis", frequenzgang_hinweis(z, s.elementeingabe())}, {"f0_fragen", s.frequenz_fragen()}, {"f0", f0}};
+      {"hinweis", m ? messband_hinweis(z, *m, bandart(s).reihe) : frequenzgang_hinweis(z, s.elementeingabe())},
+      {"f0_fragen", s.frequenz_fragen()},
+      {"f0", f0},
+      {"messung", m != nullptr},
+      {"pegel", pegel_text(s.bandpegel())}};
 }
 
 }  // namespace zirkulon

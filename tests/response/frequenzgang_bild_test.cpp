@@ -8,6 +8,7 @@
 #include "core/chart/wege.h"
 #include "core/parts/bauteil.h"
 #include "core/response/frequenzgang.h"
+#include "core/response/messband.h"
 #include "core/response/texte.h"
 #include "support/beispiel.h"
 #include "support/recording_canvas.h"
@@ -218,6 +219,201 @@ TEST(FrequenzgangBild, PictureHoldsTheFacts) {
     EXPECT_EQ(o->font.color, kNetzfarbe[k]);
     EXPECT_LT(o->args[1], kFrequenzgangBildHoehe - 10);
   }
+}
+
+// ---- A measured load ----------------------------------------------------------
+
+// A small antenna as a series R-L-C (18 Ohm, resonant at 447 MHz) measured
+// at 101 points over 400 .. 500 MHz, and the networks matching it to 50 Ohm
+// at f0 = 450 MHz.
+struct Antenne {
+  Messung m;
+  Zustand z;
+};
+Antenne antenne(bool berechnet = true) {
+  Antenne a;
+  a.m.daten.name = "rlc.s1p";
+  const Extended L = 40e-9L, C = 1 / (std::pow(kZweiPi * 447e6L, 2) * L);
+  for (int i = 0; i <= 100; ++i) {
+    const Extended f = 400e6L + 1e6L * i, w = kZweiPi * f;
+    a.m.daten.punkte.push_back({f, {18, w * L - 1 / (w * C)}});
+  }
+  const Extended w0 = kZweiPi * 450e6L;
+  a.z = geloest(18.0L / 50, (w0 * L - 1 / (w0 * C)) / 50, 1, 0);
+  a.z.Rb = 50;
+  a.z.freq = 450e6L;
+  a.z.omega = w0;
+  a.z.nw_computed = berechnet;
+  return a;
+}
+
+std::vector<std::pair<int, std::string>> unter_der_achse(const RecordingCanvas& c, const Plotflaeche& p) {
+  std::vector<std::pair<int, std::string>> marken;
+  for (const Operation& o : c.ops_of(Op::TextOut))
+    if (o.args[1] == p.unten + 6) marken.emplace_back(o.args[0], o.text);
+  std::ranges::sort(marken);
+  return marken;
+}
+
+// The plot over the measured band: a linear axis in MHz, each network's
+// curve from the band's first to its last measured point, f0 marked, and
+// the user's level dash-dotted across the plot.
+TEST(FrequenzgangBild, MeasuredBandPlot) {
+  const Antenne a = antenne();
+  RecordingCanvas c;
+  messband_zeichnen(a.z, a.m, {0, 15}, c, kB, kH);
+  const Plotflaeche p = frequenzgang_flaeche(kB, kH);
+  std::vector<std::string> marken;
+  for (const auto& [x, t] : unter_der_achse(c, p)) marken.push_back(t);
+  EXPECT_EQ(marken, (std::vector<std::string>{"400", "420", "440", "460", "480", "500"}));
+  EXPECT_TRUE(hat(texte_von(c), "f / MHz"));
+  EXPECT_TRUE(hat(texte_von(c), "60"));
+  const auto zeile = [&](Extended db) {
+    return static_cast<int>(std::lround(p.unten - (p.unten - p.oben) * static_cast<double>(db) / 60));
+  };
+  const auto kurven = linien(c, 2, PenStyle::Solid);
+  const int mitte = (p.links + p.rechts) / 2;
+  int netze = 0;
+  for (int k = 1; k <= 4; ++k) {
+    if (!a.z.nw_valid[k]) continue;
+    ++netze;
+    const Bandverlauf v = bandverlauf(a.z, realisieren(a.z, k), a.m);
+    std::vector<Operation> segmente;
+    for (const Operation& o : kurven.at(kNetzfarbe[k]))
+      if (o.args[1] <= p.unten) segmente.push_back(o);  // not the legend's stroke
+    ASSERT_FALSE(segmente.empty()) << k;
+    EXPECT_EQ(segmente.front().args[0], p.links);
+    EXPECT_EQ(segmente.front().args[1], zeile(v.punkte.front().db)) << k;
+    EXPECT_EQ(segmente.back().args[2], p.rechts);
+    EXPECT_EQ(segmente.back().args[3], zeile(v.punkte.back().db)) << k;
+    // The exact match at f0 is cut at the top.
+    EXPECT_TRUE(std::ranges::any_of(segmente, [&](const Operation& o) {
+      return o.args[3] == p.oben && std::abs(o.args[2] - mitte) <= 10;
+    })) << k;
+  }
+  EXPECT_EQ(netze, 2);
+  // f0 at the middle of the band, named above the plot.
+  const auto f0 = linien(c, 1, PenStyle::Solid).at(farbe_aus_rgb(90, 90, 90));
+  ASSERT_EQ(f0.size(), 1u);
+  EXPECT_EQ(f0[0].args, (std::vector<int>{mitte, p.oben, mitte, p.unten}));
+  EXPECT_TRUE(hat(texte_von(c), "f0"));
+  // The level: strokes with gaps, all on its row, from edge to edge.
+  const auto pegel = linien(c, 1, PenStyle::Solid).at(farbe_aus_rgb(40, 40, 40));
+  ASSERT_GT(pegel.size(), 20u);
+  for (const Operation& o : pegel) EXPECT_EQ(o.args[1], zeile(15));
+  EXPECT_EQ(pegel.front().args[0], p.links);
+  EXPECT_EQ(pegel.back().args[2], p.rechts);
+  // The readout's column to frequency, held to the band.
+  const Bandachse achse = bandachse(a.m.daten);
+  EXPECT_EQ(messband_f(achse, p, p.links - 20), 400e6L);
+  EXPECT_EQ(messband_f(achse, p, p.rechts), 500e6L);
+  EXPECT_NEAR(static_cast<double>(messband_f(achse, p, mitte)), 450e6, 0.2e6);
+}
+
+// Before the networks are computed the axes, f0 and the levels stay, with
+// no curve; a level above 50 dB raises the top in tens; standard values
+// add each network's dashed curve, dashed along its long steps too.
+TEST(FrequenzgangBild, MeasuredBandPlotVariants) {
+  const Plotflaeche p = frequenzgang_flaeche(kB, kH);
+  {
+    const Antenne a = antenne(false);
+    RecordingCanvas c;
+    messband_zeichnen(a.z, a.m, {12, 10}, c, kB, kH);
+    EXPECT_TRUE(linien(c, 2, PenStyle::Solid).empty());
+    EXPECT_TRUE(c.ops_of(Op::SetClip).empty());
+    EXPECT_TRUE(hat(texte_von(c), "f0"));
+    EXPECT_TRUE(linien(c, 1, PenStyle::Solid).contains(farbe_aus_rgb(40, 40, 40)));
+    EXPECT_EQ(messband_hinweis(a.z, a.m, 12), "Die Netzwerke sind nicht berechnet.");
+  }
+  const std::pair<Extended, std::string> kOben[] = {{10, "60"}, {50, "60"}, {50.5L, "70"}, {100, "110"}};
+  for (const auto& [pegel, oben] : kOben) {
+    RecordingCanvas c;
+    messband_zeichnen(antenne().z, antenne().m, {0, pegel}, c, kB, kH);
+    std::string hoechste;
+    for (const Operation& o : c.ops_of(Op::TextOut))
+      if (o.args[0] < p.links && o.args[1] == p.oben - 7) hoechste = o.text;
+    EXPECT_EQ(hoechste, oben) << pegel;
+  }
+  const Antenne a = antenne();
+  RecordingCanvas ohne, mit;
+  messband_zeichnen(a.z, a.m, {0, 10}, ohne, kB, kH);
+  messband_zeichnen(a.z, a.m, {24, 10}, mit, kB, kH);
+  for (int k = 1; k <= 4; ++k) {
+    if (!a.z.nw_valid[k]) continue;
+    EXPECT_FALSE(linien(ohne, 1, PenStyle::Solid).contains(kNetzfarbe[k])) << k;
+    const std::vector<Operation> striche = linien(mit, 1, PenStyle::Solid).at(kNetzfarbe[k]);
+    EXPECT_GT(striche.size(), 10u) << k;
+    // Dashes of 6 pixels, though the measured points lie 9 pixels apart.
+    for (const Operation& o : striche) EXPECT_LE(std::hypot(o.args[2] - o.args[0], o.args[3] - o.args[1]), 7.5) << k;
+  }
+  EXPECT_EQ(messband_hinweis(a.z, a.m, 24), band_hinweis(a.m) + "   gestrichelt: mit E24-Normwerten");
+}
+
+// The picture with a measurement: the note, each network's character and
+// elements, and the band table below the plot: its title, the heading
+// (broken into lines where a column is narrower), and the ranked rows in
+// the networks' colours, every column lined up, all inside the picture.
+TEST(FrequenzgangBild, MeasuredPictureHoldsTheBandTable) {
+  const Antenne a = antenne();
+  constexpr int kBH = kMessbandBildHoehe;
+  RecordingCanvas c;
+  messband_bild_zeichnen(a.z, a.m, {12, 20}, c, kB, kBH);
+  const auto ops = c.ops_of(Op::TextOut);
+  const auto finden = [&](const std::string& s, int ab) {
+    return std::find_if(ops.begin(), ops.end(), [&](const Operation& o) { return o.text == s && o.args[1] >= ab; });
+  };
+  ASSERT_NE(finden(messband_hinweis(a.z, a.m, 12), kMessbandHoehe), ops.end());
+  for (int k = 1; k <= 2; ++k) {
+    const auto o = finden(netz_merkmale(a.z, k, false), kMessbandHoehe);
+    ASSERT_NE(o, ops.end()) << k;
+    EXPECT_EQ(o->font.color, kNetzfarbe[k]);
+  }
+  const auto titel = finden(texte::kBandTitel, kMessbandHoehe);
+  ASSERT_NE(titel, ops.end());
+  EXPECT_TRUE(titel->font.bold);
+  ASSERT_NE(finden(texte::band_normwerte(12), titel->args[1]), ops.end());
+
+  const Bandtabelle t = bandtabelle(a.z, a.m, 12, 20);
+  ASSERT_EQ(t.zeilen.size(), 2u);
+  // Bold texts below the title: the heading, a column's lines sharing x.
+  std::map<int, std::string> kopf;
+  for (const Operation& o : ops)
+    if (o.font.bold && o.args[1] > titel->args[1]) kopf[o.args[0]] += (kopf[o.args[0]].empty() ? "" : " ") + o.text;
+  std::vector<int> spalten;
+  std::vector<std::string> koepfe;
+  for (const auto& [x, text] : kopf) {
+    spalten.push_back(x);
+    koepfe.push_back(text);
+  }
+  EXPECT_EQ(koepfe, t.kopf);
+  int y_vorher = 0;
+  for (const Bandtabelle::Zeile& zeile : t.zeilen) {
+    ASSERT_EQ(zeile.zellen.size(), spalten.size());
+    int y = -1;
+    for (std::size_t i = 0; i < zeile.zellen.size(); ++i) {
+      const auto o = std::find_if(ops.begin(), ops.end(), [&](const Operation& op) {
+        return op.text == zeile.zellen[i] && op.args[0] == spalten[i] && op.font.color == kNetzfarbe[zeile.netz];
+      });
+      ASSERT_NE(o, ops.end()) << zeile.zellen[i];
+      if (y < 0) y = o->args[1];
+      EXPECT_EQ(o->args[1], y) << zeile.zellen[i];
+    }
+    EXPECT_GT(y, y_vorher);
+    y_vorher = y;
+  }
+  // A cell (Courier New at 11 px: 6.6 px a character) never reaches into
+  // the next column; the picture holds it all.
+  const auto breite = [](const std::string& s) {
+    return static_cast<int>(
+               std::ranges::count_if(s, [](char b) { return (static_cast<unsigned char>(b) & 0xC0) != 0x80; })) *
+           66 / 10;
+  };
+  for (const Bandtabelle::Zeile& zeile : t.zeilen) {
+    for (std::size_t i = 0; i + 1 < spalten.size(); ++i)
+      EXPECT_LT(spalten[i] + breite(zeile.zellen[i]), spalten[i + 1]) << zeile.zellen[i];
+    EXPECT_LT(spalten.back() + breite(zeile.zellen.back()), kB);
+  }
+  EXPECT_LT(y_vorher + 15, kBH);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/platform/canvas.h"
+#include "core/response/messfenster.h"
 #include "core/state/zustand.h"
 
 namespace zirkulon {
@@ -18,11 +19,16 @@ struct FrequenzgangArt {
   int normreihe = 0;           // 12 or 24: each network also built from standard parts, dashed
 };
 
-// The plot's sizes in the page's response window.
+// The plot's sizes in the page's response window; the same plot over a
+// measured band.
 inline constexpr int kFrequenzgangBreite = 980;
 inline constexpr int kFrequenzgangHoehe = 440;
 // The picture of the window: the plot, the note and a line per network.
 inline constexpr int kFrequenzgangBildHoehe = kFrequenzgangHoehe + 100;
+// With a measurement the band table follows the facts: a lower plot keeps
+// the window inside the page.
+inline constexpr int kMessbandHoehe = 400;
+inline constexpr int kMessbandBildHoehe = kMessbandHoehe + 270;
 
 // The plot's box inside a surface: the axes run along its edges.
 struct Plotflaeche {
@@ -43,5 +49,25 @@ void frequenzgang_bild_zeichnen(const Zustand& z, const FrequenzgangArt& a, Canv
 std::string frequenzgang_hinweis(const Zustand& z, bool elementmodell);
 // The readout at nu: the frequency, then every valid network's return loss.
 std::string frequenzgang_ablesung(const Zustand& z, const FrequenzgangArt& a, Extended nu);
+
+// ---- A measured load or source -----------------------------------------------
+// The plot over the measured band (bandachse) in Hz: each valid network's
+// return loss at the measured frequencies, dashed built from standard parts
+// (reihe 12 or 24), the 10 dB and 20 dB levels, the user's level dash-dotted,
+// f0 marked; only the axes and marks while the networks are not computed.
+struct Messbandart {
+  int reihe = 0;
+  Extended pegel = 10;  // the user's level in dB
+};
+void messband_zeichnen(const Zustand& z, const Messung& m, const Messbandart& a, Canvas& c, int breite, int hoehe);
+// The plot with the note, each network's character and elements, and the
+// band table below it, as the window shows them.
+void messband_bild_zeichnen(const Zustand& z, const Messung& m, const Messbandart& a, Canvas& c, int breite, int hoehe);
+// The plot's top in dB: 60, raised in tens to stay 10 dB above the level.
+int messband_oben(Extended pegel);
+// f in Hz at pixel column x, held to the axis.
+Extended messband_f(const Bandachse& achse, const Plotflaeche& p, int x);
+// The note above the facts, with the dashed curves' meaning when chosen.
+std::string messband_hinweis(const Zustand& z, const Messung& m, int reihe);
 
 }  // namespace zirkulon

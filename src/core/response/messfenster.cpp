@@ -58,4 +58,17 @@ std::string band_hinweis(const Messung& m) {
   return texte::band_hinweis(m.seite == Messseite::Aus, m.daten.name, messbereich_text(m.daten));
 }
 
+Bandtabelle bandtabelle(const Zustand& z, const Messung& m, int reihe, Extended pegel) {
+  const std::string p = pegel_text(pegel);
+  Bandtabelle t{texte::kBandTitel,
+                texte::band_kriterium(p),
+                reihe != 0 ? texte::band_normwerte(reihe) : "",
+                texte::band_kopf(p),
+                {}};
+  const std::vector<Bandzahlen> zahlen = bandzahlen(z, m, reihe, pegel);
+  for (std::size_t n = 0; n < zahlen.size(); ++n)
+    t.zeilen.push_back({zahlen[n].netz, bandzeile(z, zahlen[n], static_cast<int>(n) + 1)});
+  return t;
+}
+
 }  // namespace zirkulon

@@ -32,4 +32,18 @@ std::string band_ablesung(const std::vector<std::pair<int, Bandverlauf>>& netze,
 // The note above the facts: which side is measured, the file and its band.
 std::string band_hinweis(const Messung& m);
 
+// The band table as the window shows it: its title, the ranking's
+// criterion at the user's level, the note on standard values (empty for
+// ideal parts), the header, and a row per valid network, best first.
+struct Bandtabelle {
+  struct Zeile {
+    int netz = 0;
+    std::vector<std::string> zellen;
+  };
+  std::string titel, kriterium, normwerte;
+  std::vector<std::string> kopf;
+  std::vector<Zeile> zeilen;
+};
+Bandtabelle bandtabelle(const Zustand& z, const Messung& m, int reihe, Extended pegel);
+
 }  // namespace zirkulon

@@ -1,11 +1,13 @@
 // The response window ("Frequenzgang der Netzwerke"): the core draws the
-// plot, the model gives the note and each network's facts; the window
-// shows them while the model has it open and follows every change.
+// plot, the model gives the note and each network's facts, with a
+// measurement the band table and its level; the window shows them while
+// the model has it open and follows every change.
 'use strict';
 
 (() => {
   let api = null, t = null;
   const el = {};
+  const farbe = (f) => `rgb(${f & 255},${(f >>> 8) & 255},${(f >>> 16) & 255})`;
 
   function neu(tag, klasse, eltern, text) {
     const e = document.createElement(tag);
@@ -24,12 +26,11 @@
     f.tabIndex = -1;
     verschiebbar(f, neu('div', 'titelleiste', f, t.titel));
     const inhalt = neu('div', 'fg_inhalt', f);
-    const plot = neu('div', 'fg_plot', inhalt);
-    Object.assign(plot.style, {width: t.breite + 'px', height: t.hoehe + 'px'});
-    el.plot = neu('canvas', 'leinwand', plot);
+    el.plotKasten = neu('div', 'fg_plot', inhalt);
+    el.plot = neu('canvas', 'leinwand', el.plotKasten);
     el.plot.id = 'fg_plot';
-    Object.assign(el.plot.style, {width: t.breite + 'px', height: t.hoehe + 'px'});
-    el.zeiger = neu('div', 'fg_zeiger', plot);
+    plotGroesse(t.hoehe);
+    el.zeiger = neu('div', 'fg_zeiger', el.plotKasten);
     el.zeiger.hidden = true;
     el.hinweis = neu('div', 'fg_zeile', inhalt);
     el.hinweis.id = 'fg_hinweis';
@@ -41,6 +42,13 @@
       z.id = 'fg_fakten' + k;
       el.fakten.push(z);
     }
+    el.band = neu('div', 'fg_band', inhalt);
+    el.band.id = 'fg_band';
+    el.band.hidden = true;
+    el.bandTitel = neu('div', 'fg_band_titel', el.band);
+    el.bandKriterium = neu('div', 'fg_band_kriterium', el.band);
+    el.bandNormwerte = neu('div', 'fg_band_kriterium', el.band);
+    el.bandTabelle = neu('table', 'fg_band_tabelle', el.band);
     const leiste = neu('div', 'fg_knoepfe', f);
     el.f0Name = neu('label', 'fg_f0_name', leiste, t.f0);
     el.f0 = neu('input', 'feld fg_f0', leiste);
@@ -50,6 +58,15 @@
     el.f0.spellcheck = false;
     el.f0.autocomplete = 'off';
     el.f0Name.htmlFor = 'fg_f0';
+    el.pegelName = neu('label', 'fg_f0_name', leiste, t.pegel);
+    el.pegel = neu('input', 'feld fg_pegel', leiste);
+    el.pegel.id = 'fg_pegel';
+    el.pegel.type = 'text';
+    el.pegel.title = t.pegel_hinweis;
+    el.pegel.spellcheck = false;
+    el.pegel.autocomplete = 'off';
+    el.pegelName.htmlFor = 'fg_pegel';
+    el.pegelName.hidden = el.pegel.hidden = true;
     el.bild = neu('button', 'knopf', leiste, t.bild);
     el.bild.id = 'fg_bild';
     neu('div', 'fg_luecke', leiste);
@@ -69,8 +86,19 @@
         }
       });
     });
+    // Enter, or leaving the field with a text not yet sent: a refused one
+    // keeps the focus, and leaving it for the message does not send it again.
+    el.pegel.addEventListener('keydown', (e) => {
+      if (e.key !== 'Enter') return;
+      e.preventDefault();
+      pegelSenden();
+    });
+    el.pegel.addEventListener('blur', () => {
+      if (!el.pegel.hidden && !el.fenster.hidden && el.pegel.value !== pegelGesendet) pegelSenden();
+    });
     el.bild.addEventListener('click', () => api.nacheinander(() =>
-      api.flaecheSpeichern('frequenzgang_bild', t.breite, t.bild_hoehe, 'frequenzgang', t.titel)));
+      api.flaecheSpeichern('frequenzgang_bild', t.breite,
+        api.ansicht().frequenzfenster.messung ? t.band_bild_hoehe : t.bild_hoehe, 'frequenzgang', t.titel)));
     el.schliessen.addEventListener('click', schliessen);
     // One readout per frame: the pointer moves faster than the page draws.
     let rahmen = 0, zuletzt = null;
@@ -104,7 +132,54 @@
     leiste.addEventListener('pointercancel', los);
   }
 
+  // With a measurement the plot is lower, to leave room for the band table.
+  const plotHoehe = () => api.ansicht().frequenzfenster.messung ? t.band_hoehe : t.hoehe;
+  function plotGroesse(hoehe) {
+    for (const e of [el.plotKasten, el.plot]) Object.assign(e.style, {width: t.breite + 'px', height: hoehe + 'px'});
+  }
+  function plotMalen() {
+    const hoehe = plotHoehe();
+    if (el.plot.style.height !== hoehe + 'px') plotGroesse(hoehe);
+    api.malen(el.plot, 'frequenzgang', t.breite, hoehe);
+  }
+
   function schliessen() { api.nacheinander(() => api.befehl({b: 'frequenzgang_zu'})); }
+
+  let pegelGesendet = null;
+  function pegelSenden() {
+    const text = el.pegel.value;
+    pegelGesendet = text;
+    api.nacheinander(async () => {
+      const r = await api.befehl({b: 'bandpegel', text});
+      if (!r.ok) {
+        el.pegel.focus();
+        el.pegel.select();
+      } else {
+        el.pegel.value = pegelGesendet = r.pegel;
+      }
+    });
+  }
+
+  // The band table as the model ranks it, each row in its network's colour.
+  function bandZeigen(band) {
+    el.band.hidden = !band;
+    if (!band) return;
+    el.bandTitel.textContent = band.titel;
+    el.bandKriterium.textContent = band.kriterium;
+    el.bandNormwerte.textContent = band.normwerte;
+    el.bandNormwerte.hidden = !band.normwerte;
+    const tabelle = el.bandTabelle;
+    tabelle.textContent = '';
+    const kopf = neu('tr', '', neu('thead', '', tabelle));
+    for (const k of band.kopf) neu('th', '', kopf, k);
+    const rumpf = neu('tbody', '', tabelle);
+    for (const z of band.zeilen) {
+      const zeile = neu('tr', '', rumpf);
+      zeile.dataset.nw = z.nw;
+      zeile.style.color = farbe(z.farbe);
+      for (const zelle of z.zellen) neu('td', '', zeile, zelle);
+    }
+  }
 
   // The exact values under the pointer, and its line, from the core.
   function ablesen(e) {
@@ -135,11 +210,12 @@
       const x = r.fakten[i];
       z.hidden = !x;
       z.textContent = x ? x.text : '';
-      if (x) z.style.color = `rgb(${x.farbe & 255},${(x.farbe >>> 8) & 255},${(x.farbe >>> 16) & 255})`;
+      if (x) z.style.color = farbe(x.farbe);
     });
+    bandZeigen(r.band);
     el.ablesung.textContent = '';
     el.zeiger.hidden = true;
-    api.malen(el.plot, 'frequenzgang', t.breite, t.hoehe);
+    plotMalen();
   }
 
   function zeigen(was, ansicht) {
@@ -153,6 +229,8 @@
     el.hinweis.textContent = v.hinweis;
     el.f0Name.hidden = el.f0.hidden = !v.f0_fragen;
     if (document.activeElement !== el.f0 && el.f0.value !== v.f0) el.f0.value = v.f0;
+    el.pegelName.hidden = el.pegel.hidden = !v.messung;
+    if (document.activeElement !== el.pegel && el.pegel.value !== v.pegel) el.pegel.value = pegelGesendet = v.pegel;
     const W = api.was;
     if (!offen || was === undefined || (was & (W.felder | W.netze | W.ansicht | W.frequenzgang | W.datei))) {
       clearTimeout(faellig);
@@ -175,7 +253,7 @@
         top: api.$('menueleiste').offsetHeight + 'px', width: t.breite + 20 + 'px'});
       gesetzt = true;
     }
-    if (!f.hidden) api.malen(el.plot, 'frequenzgang', t.breite, t.hoehe);
+    if (!f.hidden) plotMalen();
   }
 
   Zirkulon.fenster({bauen, zeigen, groesse});
