@@ -26,11 +26,6 @@ const std::map<std::string, const char*> kNochOffen = {
     {"Übung", "core/practice"},
     {"Neue Aufgabe…", "core/practice"},
     {"Übungsblatt…", "core/practice"},
-    {"Frequenzgang der Netzwerke…", "core/response"},
-    {"Normwerte", "core/response"},
-    {"keine", "core/response"},
-    {"Frequenzbahn im Diagramm", "core/response"},
-    {"Messkurve", "core/response"},
 };
 // clang-format on
 

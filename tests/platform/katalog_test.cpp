@@ -87,7 +87,7 @@ const Bild kBilder[] = {
     {"overview in Ohm", true,
      [](const Sitzung& s, Canvas& c) { uebersicht_zeichnen(s.zustand(), c, false, [](int) {}); }},
     {"overview", true, [](const Sitzung& s, Canvas& c) { uebersicht_zeichnen(s.zustand(), c, true, [](int) {}); }},
-    {"response plot", false,
+    {"response plot", true,
      [](const Sitzung& s, Canvas& c) {
        frequenzgang_bild_zeichnen(s.zustand(), FrequenzgangArt{}, c, kFrequenzgangBreite, kFrequenzgangBildHoehe);
      }},

@@ -51,7 +51,7 @@ struct Achse {
 Achse achse(const Zustand& z, bool normiert) {
   Achse a;
   if (normiert) {
-    a.titel = texte::kAchseNormiert;
+    a.titel = texte::kAchseNormiert.str();
     for (int i = -2; i <= 2; ++i) {
       char puffer[16];
       std::snprintf(puffer, sizeof puffer, "%g", std::ldexp(1.0, i));

@@ -332,8 +332,8 @@ void TForm1::spalte_zeigen() {
   for (QAction* a : normwerte_) {
     a->setEnabled(moeglich);
     a->setToolTip(moeglich                ? QString()
-                  : s_.ausgabe_normiert() ? QString::fromUtf8(texte::kNormwerteNurTechnisch)
-                                          : QString::fromUtf8(texte::kNormwerteBrauchenF0));
+                  : s_.ausgabe_normiert() ? QString::fromUtf8(texte::kNormwerteNurTechnisch.c_str())
+                                          : QString::fromUtf8(texte::kNormwerteBrauchenF0.c_str()));
   }
   // The ratio panel's texts; labels grow with their text.
   const Ref<Art::Label> labels[] = {L_verh1, L_verh2, L_verh3, L1, L2, L3, L4};

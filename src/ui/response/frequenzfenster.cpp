@@ -36,7 +36,6 @@ namespace zirkulon {
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
-QString qs(const char* s) { return QString::fromUtf8(s); }
 QString qs(const Text& t) { return QString::fromUtf8(t.c_str()); }
 
 QColor farbe(Farbe f) { return QColor(rot_anteil(f), gruen_anteil(f), blau_anteil(f)); }
