@@ -21,13 +21,9 @@ namespace {
 // Texts the window still shows outside the catalogue, and the area that
 // holds them; the next session migrates these. The test fails once one of
 // them comes from the catalogue, so the list stays true.
-// clang-format off
-const std::map<std::string, const char*> kNochOffen = {
-    {"Übung", "core/practice"},
-    {"Neue Aufgabe…", "core/practice"},
-    {"Übungsblatt…", "core/practice"},
-};
-// clang-format on
+// Empty now: every text of the main window is in the catalogue. Add an entry
+// here ({"text", "area"}) only for a new text that cannot be migrated yet.
+const std::map<std::string, const char*> kNochOffen = {};
 
 void menue_texte(QMenu* m, std::vector<std::string>& t) {
   for (QAction* a : m->actions()) {

@@ -3,129 +3,217 @@
 // The user texts of the practice mode.
 #include <string>
 
+#include "core/platform/sprache.h"
 #include "core/practice/uebung.h"
 
 namespace zirkulon::texte {
 
 inline const char* fehler_satz(Fehler f) {
   switch (f) {
-    case Fehler::QuerAlsReaktanz:
-      return "Das Querelement ist als Reaktanz x eingetragen; verlangt ist der Leitwert b = -1/x.";
-    case Fehler::QuerKehrwert:
-      return "Das Querelement ist als Kehrwert 1/b eingetragen (eine Reaktanz ohne ihr Minuszeichen); verlangt ist "
-             "der Leitwert b.";
-    case Fehler::BeideVorzeichen: return "Beide Vorzeichen sind falsch.";
-    case Fehler::NormierungLaengs:
-      return "Das Längselement ist um den Faktor Rb falsch: die Reaktanz in Ohm ist x · Rb.";
-    case Fehler::NormierungQuer:
-      return "Das Querelement ist um den Faktor Rb falsch: der Leitwert in Siemens ist b / Rb.";
-    case Fehler::NormierungBeide:
-      return "Beide Elemente sind um den Faktor Rb falsch: die Reaktanz in Ohm ist x · Rb, der Leitwert in Siemens "
-             "ist b / Rb.";
-    case Fehler::ZweiPi: return "f und ω sind verwechselt: ω = 2π · f.";
-    case Fehler::ZweiPiLaengs: return "Beim Längselement sind f und ω verwechselt: ω = 2π · f.";
-    case Fehler::ZweiPiQuer: return "Beim Querelement sind f und ω verwechselt: ω = 2π · f.";
-    case Fehler::VorzeichenLaengs: return "Das Vorzeichen des Längselements ist falsch.";
-    case Fehler::VorzeichenQuer: return "Das Vorzeichen des Querelements ist falsch.";
-    case Fehler::Vertauscht: return "Die Werte von Längs- und Querelement sind vertauscht.";
-    case Fehler::AndereStruktur:
-      return "Die Werte gehören zur anderen Struktur: die Reihenfolge der Elemente ist vertauscht.";
-    case Fehler::ImpedanzStattAdmittanz:
-      return "Der Querschritt ist in der Impedanzebene gerechnet; ein Querelement addiert seinen Leitwert zur "
-             "Admittanz.";
+    case Fehler::QuerAlsReaktanz: {
+      static constexpr Text t{"Das Querelement ist als Reaktanz x eingetragen; verlangt ist der Leitwert b = -1/x.",
+                              "The shunt element is entered as a reactance x; the susceptance b = -1/x is required."};
+      return t;
+    }
+    case Fehler::QuerKehrwert: {
+      static constexpr Text t{
+          "Das Querelement ist als Kehrwert 1/b eingetragen (eine Reaktanz ohne ihr Minuszeichen); verlangt ist "
+          "der Leitwert b.",
+          "The shunt element is entered as the reciprocal 1/b (a reactance without its minus sign); the "
+          "susceptance b is required."};
+      return t;
+    }
+    case Fehler::BeideVorzeichen: {
+      static constexpr Text t{"Beide Vorzeichen sind falsch.", "Both signs are wrong."};
+      return t;
+    }
+    case Fehler::NormierungLaengs: {
+      static constexpr Text t{"Das Längselement ist um den Faktor Rb falsch: die Reaktanz in Ohm ist x · Rb.",
+                              "The series element is wrong by the factor Rb: the reactance in Ohm is x · Rb."};
+      return t;
+    }
+    case Fehler::NormierungQuer: {
+      static constexpr Text t{"Das Querelement ist um den Faktor Rb falsch: der Leitwert in Siemens ist b / Rb.",
+                              "The shunt element is wrong by the factor Rb: the susceptance in siemens is b / Rb."};
+      return t;
+    }
+    case Fehler::NormierungBeide: {
+      static constexpr Text t{
+          "Beide Elemente sind um den Faktor Rb falsch: die Reaktanz in Ohm ist x · Rb, der Leitwert in Siemens "
+          "ist b / Rb.",
+          "Both elements are wrong by the factor Rb: the reactance in Ohm is x · Rb, the susceptance in "
+          "siemens is b / Rb."};
+      return t;
+    }
+    case Fehler::ZweiPi: {
+      static constexpr Text t{"f und ω sind verwechselt: ω = 2π · f.", "f and ω are mixed up: ω = 2π · f."};
+      return t;
+    }
+    case Fehler::ZweiPiLaengs: {
+      static constexpr Text t{"Beim Längselement sind f und ω verwechselt: ω = 2π · f.",
+                              "In the series element f and ω are mixed up: ω = 2π · f."};
+      return t;
+    }
+    case Fehler::ZweiPiQuer: {
+      static constexpr Text t{"Beim Querelement sind f und ω verwechselt: ω = 2π · f.",
+                              "In the shunt element f and ω are mixed up: ω = 2π · f."};
+      return t;
+    }
+    case Fehler::VorzeichenLaengs: {
+      static constexpr Text t{"Das Vorzeichen des Längselements ist falsch.",
+                              "The sign of the series element is wrong."};
+      return t;
+    }
+    case Fehler::VorzeichenQuer: {
+      static constexpr Text t{"Das Vorzeichen des Querelements ist falsch.", "The sign of the shunt element is wrong."};
+      return t;
+    }
+    case Fehler::Vertauscht: {
+      static constexpr Text t{"Die Werte von Längs- und Querelement sind vertauscht.",
+                              "The values of the series and the shunt element are swapped."};
+      return t;
+    }
+    case Fehler::AndereStruktur: {
+      static constexpr Text t{"Die Werte gehören zur anderen Struktur: die Reihenfolge der Elemente ist vertauscht.",
+                              "The values belong to the other structure: the order of the elements is swapped."};
+      return t;
+    }
+    case Fehler::ImpedanzStattAdmittanz: {
+      static constexpr Text t{
+          "Der Querschritt ist in der Impedanzebene gerechnet; ein Querelement addiert seinen Leitwert zur "
+          "Admittanz.",
+          "The shunt step is computed in the impedance plane; a shunt element adds its susceptance to the "
+          "admittance."};
+      return t;
+    }
   }
   return "";
 }
 
-inline constexpr const char* kUebungTitel = "ZIRKULON   ÜBUNG";
-inline constexpr const char* kMenueUebung = "Übung";
-inline constexpr const char* kMenueNeueAufgabe = "Neue Aufgabe…";
-inline constexpr const char* kMenueUebungsblatt = "Übungsblatt…";
-inline constexpr const char* kAufgabeNr = "Aufgabe Nr.";
-inline constexpr const char* kNeueAufgabe = "Neue Aufgabe";
-inline constexpr const char* kAufgabeLaden = "Laden";
-inline constexpr const char* kStruktur1 = "Struktur 1: zuerst das Längselement (an z aus)";
-inline constexpr const char* kStruktur2 = "Struktur 2: zuerst das Querelement (an z aus)";
-inline constexpr const char* kLaengs = "x (Längselement, normiert)";
-inline constexpr const char* kQuer = "b (Querelement, normierter Leitwert)";
-inline constexpr const char* kArtNormiert = "normiert";
-inline constexpr const char* kArtTechnisch = "technisch";
-inline constexpr const char* kLaengsTeil = "Längselement (Wert in H oder F)";
-inline constexpr const char* kQuerTeil = "Querelement (Wert in H oder F)";
-inline constexpr const char* kInduktivitaet = "L (H)";
-inline constexpr const char* kKapazitaet = "C (F)";
+inline constexpr Text kUebungTitel{"ZIRKULON   ÜBUNG", "ZIRKULON   PRACTICE"};
+inline constexpr Text kMenueUebung{"Übung", "Practice"};
+inline constexpr Text kMenueNeueAufgabe{"Neue Aufgabe…", "New task…"};
+inline constexpr Text kMenueUebungsblatt{"Übungsblatt…", "Exercise sheet…"};
+inline constexpr Text kAufgabeNr{"Aufgabe Nr.", "Task no."};
+inline constexpr Text kNeueAufgabe{"Neue Aufgabe", "New task"};
+inline constexpr Text kAufgabeLaden{"Laden", "Load"};
+inline constexpr Text kStruktur1{"Struktur 1: zuerst das Längselement (an z aus)",
+                                 "Structure 1: the series element first (at z out)"};
+inline constexpr Text kStruktur2{"Struktur 2: zuerst das Querelement (an z aus)",
+                                 "Structure 2: the shunt element first (at z out)"};
+inline constexpr Text kLaengs{"x (Längselement, normiert)", "x (series element, normalised)"};
+inline constexpr Text kQuer{"b (Querelement, normierter Leitwert)", "b (shunt element, normalised susceptance)"};
+inline constexpr Text kArtNormiert{"normiert", "normalised"};
+inline constexpr Text kArtTechnisch{"technisch", "technical"};
+inline constexpr Text kLaengsTeil{"Längselement (Wert in H oder F)", "Series element (value in H or F)"};
+inline constexpr Text kQuerTeil{"Querelement (Wert in H oder F)", "Shunt element (value in H or F)"};
+inline constexpr Text kInduktivitaet = Text::zeichen("L (H)");
+inline constexpr Text kKapazitaet = Text::zeichen("C (F)");
 inline std::string aufgabe_text_technisch(const std::string& ra, const std::string& xa, const std::string& re,
                                           const std::string& xe, const std::string& rb, const std::string& f) {
-  return "Transformieren Sie  Z aus = " + ra + " + j (" + xa + ") Ω  in  Z ein = " + re + " + j (" + xe +
-         ") Ω  (Rb = " + rb + " Ω, f = " + f + ").";
+  const std::string werte = ") Ω  (Rb = " + rb + " Ω, f = " + f + ").";
+  return waehle("Transformieren Sie  Z aus = " + ra + " + j (" + xa + ") Ω  in  Z ein = " + re + " + j (" + xe + werte,
+                "Match  Z out = " + ra + " + j (" + xa + ") Ω  to  Z in = " + re + " + j (" + xe + werte);
 }
 inline std::string teile_werte(const std::string& laengs, const std::string& quer) {
-  return "Längselement " + laengs + ",  Querelement " + quer;
+  return waehle("Längselement " + laengs + ",  Querelement " + quer,
+                "Series element " + laengs + ",  shunt element " + quer);
 }
-inline constexpr const char* kBlattAntwortTechnisch1 =
-    "Struktur:  ______     Längselement = __________     Querelement = __________";
-inline constexpr const char* kPruefen = "Prüfen";
-inline constexpr const char* kLoesungZeigen = "Lösung zeigen";
-inline constexpr const char* kSchliessen = "Übung beenden";
+inline constexpr Text kBlattAntwortTechnisch1{
+    "Struktur:  ______     Längselement = __________     Querelement = __________",
+    "Structure:  ______     series element = __________     shunt element = __________"};
+inline constexpr Text kPruefen{"Prüfen", "Check"};
+inline constexpr Text kLoesungZeigen{"Lösung zeigen", "Show solution"};
+inline constexpr Text kSchliessen{"Übung beenden", "End practice"};
 
 inline std::string aufgabe_text(const std::string& ra, const std::string& xa, const std::string& re,
                                 const std::string& xe) {
-  return "Transformieren Sie  z aus = " + ra + " + j (" + xa + ")  in  z ein = " + re + " + j (" + xe + ").";
+  return waehle("Transformieren Sie  z aus = " + ra + " + j (" + xa + ")  in  z ein = " + re + " + j (" + xe + ").",
+                "Match  z out = " + ra + " + j (" + xa + ")  to  z in = " + re + " + j (" + xe + ").");
 }
 inline std::string rest(const std::string& gamma, const std::string& rl) {
-  return "|Γ| = " + gamma + " (Rückflussdämpfung " + rl + " dB)";
+  return waehle("|Γ| = " + gamma + " (Rückflussdämpfung " + rl + " dB)",
+                "|Γ| = " + gamma + " (return loss " + rl + " dB)");
 }
 inline std::string richtig(int k, const std::string& rest) {
-  return "Richtig: das ist NW " + std::to_string(k) + ".  Am Ende bleibt " + rest + ".";
+  const std::string nw = std::to_string(k);
+  return waehle("Richtig: das ist NW " + nw + ".  Am Ende bleibt " + rest + ".",
+                "Correct: this is NW " + nw + ".  What remains at the end is " + rest + ".");
 }
 inline std::string gut_abgelesen(int k, const std::string& rest, const std::string& genau) {
-  return "Gut abgelesen: das ist NW " + std::to_string(k) + ".  Am Ende bleibt " + rest +
-         ", so genau, wie das Diagramm ablesen lässt (|Γ| ≤ 0.1, Rückflussdämpfung ≥ 20 dB).\nGenau: " + genau + ".";
+  const std::string nw = std::to_string(k);
+  return waehle(
+      "Gut abgelesen: das ist NW " + nw + ".  Am Ende bleibt " + rest +
+          ", so genau, wie das Diagramm ablesen lässt (|Γ| ≤ 0.1, Rückflussdämpfung ≥ 20 dB).\nGenau: " + genau + ".",
+      "Well read: this is NW " + nw + ".  What remains at the end is " + rest +
+          ", as close as the chart can be read (|Γ| ≤ 0.1, return loss ≥ 20 dB).\nExactly: " + genau + ".");
 }
-inline std::string falsch(const std::string& rest) { return "Falsch: am Ende bleibt " + rest + "."; }
+inline std::string falsch(const std::string& rest) {
+  return waehle("Falsch: am Ende bleibt " + rest + ".", "Wrong: what remains at the end is " + rest + ".");
+}
 inline std::string feld_meldung(const char* feld, const std::string& meldung) {
   return std::string(feld) + ": " + meldung;
 }
-inline constexpr const char* kLoesungKopf = "Lösung:";
-inline constexpr const char* kKeinFehlerErkannt = "Keiner der bekannten Fehler erklärt dieses Ergebnis.";
-inline constexpr const char* kKeinEnde = "Dieses Netzwerk ergibt keine Impedanz.";
+inline constexpr Text kLoesungKopf{"Lösung:", "Solution:"};
+inline constexpr Text kKeinFehlerErkannt{"Keiner der bekannten Fehler erklärt dieses Ergebnis.",
+                                         "None of the known slips explains this result."};
+inline constexpr Text kKeinEnde{"Dieses Netzwerk ergibt keine Impedanz.", "This network gives no impedance."};
 
-inline constexpr const char* kBlattTitel = "Übungsblatt";
-inline constexpr const char* kBlattAnzahl = "Anzahl der Aufgaben:";
-inline constexpr const char* kBlattStart = "Erste Aufgabennummer:";
-inline constexpr const char* kBlattFilter = "PDF-Dokument (*.pdf)";
-inline std::string blatt_aufgabe_kopf(std::uint32_t nr) { return "Aufgabe " + std::to_string(nr); }
-inline constexpr const char* kBlattAntwort1 = "Struktur:  ______     x = __________     b = __________";
-inline constexpr const char* kBlattAntwort2 = "Netzwerk (NW 1 … 4):  ______";
-inline std::string aufgabe_ausserhalb() {
-  return "Aufgaben gibt es mit den Nummern 0 bis " + std::to_string(kHoechsteAufgabe) + ".";
+inline constexpr Text kBlattTitel{"Übungsblatt", "Exercise sheet"};
+inline constexpr Text kBlattAnzahl{"Anzahl der Aufgaben:", "Number of tasks:"};
+inline constexpr Text kBlattStart{"Erste Aufgabennummer:", "First task number:"};
+inline constexpr Text kBlattFilter{"PDF-Dokument (*.pdf)", "PDF document (*.pdf)"};
+inline std::string blatt_aufgabe_kopf(std::uint32_t nr) {
+  return waehle("Aufgabe " + std::to_string(nr), "Task " + std::to_string(nr));
 }
-inline std::string blatt_loesung_kopf(std::uint32_t nr) { return "Lösung zu Aufgabe " + std::to_string(nr); }
+inline constexpr Text kBlattAntwort1{"Struktur:  ______     x = __________     b = __________",
+                                     "Structure:  ______     x = __________     b = __________"};
+inline constexpr Text kBlattAntwort2{"Netzwerk (NW 1 … 4):  ______", "Network (NW 1 … 4):  ______"};
+inline std::string aufgabe_ausserhalb() {
+  const std::string n = std::to_string(kHoechsteAufgabe);
+  return waehle("Aufgaben gibt es mit den Nummern 0 bis " + n + ".", "Tasks exist with the numbers 0 to " + n + ".");
+}
+inline std::string blatt_loesung_kopf(std::uint32_t nr) {
+  return waehle("Lösung zu Aufgabe " + std::to_string(nr), "Solution to task " + std::to_string(nr));
+}
 inline std::string loesung_zeile(int k, int s, const std::string& werte) {
-  return "NW " + std::to_string(k) + " (Struktur " + std::to_string(s) + "):  " + werte;
+  const std::string nw = "NW " + std::to_string(k);
+  return waehle(nw + " (Struktur " + std::to_string(s) + "):  " + werte,
+                nw + " (structure " + std::to_string(s) + "):  " + werte);
 }
 // A sheet that could not be written to the disk; grund says why.
 inline std::string blatt_nicht_geschrieben(const std::string& datei, const std::string& grund) {
-  return "Die Datei des Übungsblatts  " + datei + "  kann nicht gespeichert werden:\r" + grund +
-         "\rEine vorhandene Datei dieses Namens ist unverändert.";
+  return waehle("Die Datei des Übungsblatts  " + datei + "  kann nicht gespeichert werden:\r" + grund +
+                    "\rEine vorhandene Datei dieses Namens ist unverändert.",
+                "The exercise sheet's file  " + datei + "  cannot be saved:\r" + grund +
+                    "\rAn existing file of this name is unchanged.");
 }
 inline std::string blatt_gespeichert(const std::string& datei, std::uint32_t start, int anzahl) {
-  const std::string aufgaben = anzahl == 1 ? "Aufgabe " + std::to_string(start) + " mit ihrer Lösung"
-                                           : "Aufgaben " + std::to_string(start) + " bis " +
-                                                 std::to_string(start + static_cast<std::uint32_t>(anzahl) - 1) +
-                                                 " mit ihren Lösungen";
-  return "Das Übungsblatt  " + datei + "  ist gespeichert:\r" + aufgaben + ".";
+  const std::string von = std::to_string(start);
+  const std::string bis = std::to_string(start + static_cast<std::uint32_t>(anzahl) - 1);
+  const std::string aufgaben =
+      anzahl == 1 ? "Aufgabe " + von + " mit ihrer Lösung" : "Aufgaben " + von + " bis " + bis + " mit ihren Lösungen";
+  const std::string tasks =
+      anzahl == 1 ? "task " + von + " with its solution" : "tasks " + von + " to " + bis + " with their solutions";
+  return waehle("Das Übungsblatt  " + datei + "  ist gespeichert:\r" + aufgaben + ".",
+                "The exercise sheet  " + datei + "  is saved:\r" + tasks + ".");
 }
 // A start number near the end leaves room for fewer tasks than asked for.
 inline std::string anzahl_zu_gross(std::uint32_t start, int hoechstens) {
-  return aufgabe_ausserhalb() + "\rAb Nummer " + std::to_string(start) +
-         (hoechstens == 1 ? " gibt es nur noch 1 Aufgabe; die Anzahl muss 1 sein."
-                          : " gibt es noch " + std::to_string(hoechstens) +
-                                " Aufgaben; die Anzahl muss zwischen 1 und " + std::to_string(hoechstens) + " liegen.");
+  const std::string n = std::to_string(start), h = std::to_string(hoechstens);
+  return aufgabe_ausserhalb() +
+         waehle("\rAb Nummer " + n +
+                    (hoechstens == 1
+                         ? " gibt es nur noch 1 Aufgabe; die Anzahl muss 1 sein."
+                         : " gibt es noch " + h + " Aufgaben; die Anzahl muss zwischen 1 und " + h + " liegen."),
+                "\rFrom number " + n +
+                    (hoechstens == 1
+                         ? " there is only 1 task left; the number of tasks must be 1."
+                         : " there are " + h + " tasks left; the number of tasks must lie between 1 and " + h + "."));
 }
-inline constexpr const char* kBlattAufgabenArt = "Aufgaben:";
+inline constexpr Text kBlattAufgabenArt{"Aufgaben:", "Tasks:"};
 // The browser's sheet: printed from the page, then closed.
-inline constexpr const char* kBlattDrucken = "Drucken…";
-inline constexpr const char* kBlattSchliessen = "Schließen";
+inline constexpr Text kBlattDrucken{"Drucken…", "Print…"};
+inline constexpr Text kBlattSchliessen{"Schließen", "Close"};
 
 }  // namespace zirkulon::texte

@@ -103,8 +103,8 @@ void TForm1::UebungsblattClick() {
   if (!s_.bedienbar(Teil::MenueUebungsblatt)) return;
   TBlattDialog wahl(meldungen_, QRandomGenerator::global()->bounded(1u, kNeueAufgabeBis + 1), this);
   if (wahl.exec() != QDialog::Accepted) return;
-  QString pfad = QFileDialog::getSaveFileName(this, QString::fromUtf8(texte::kBlattTitel), letzter_ordner(),
-                                              QString::fromUtf8(texte::kBlattFilter));
+  QString pfad = QFileDialog::getSaveFileName(this, QString::fromUtf8(texte::kBlattTitel.c_str()), letzter_ordner(),
+                                              QString::fromUtf8(texte::kBlattFilter.c_str()));
   if (pfad.isEmpty()) return;
   if (QFileInfo(pfad).suffix().isEmpty()) pfad += QStringLiteral(".pdf");
   ordner_merken(pfad);

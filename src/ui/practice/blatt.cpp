@@ -43,7 +43,7 @@ bool blatt_malen(QPdfWriter& pdf, QPainter& p, std::uint32_t start, int anzahl, 
     z.norm_input = true;
     p.setFont(titel);
     p.drawText(seite.left(), seite.top() + 16,
-               QString::fromUtf8(texte::kBlattTitel) + QStringLiteral(" – ") +
+               QString::fromUtf8(texte::kBlattTitel.c_str()) + QStringLiteral(" – ") +
                    QString::fromStdString(texte::blatt_aufgabe_kopf(nr)));
     p.setFont(text);
     p.drawText(QRect(seite.left(), seite.top() + 28, seite.width(), 30), Qt::TextWordWrap,
@@ -104,7 +104,7 @@ Geschrieben uebungsblatt_schreiben(const QString& pfad, std::uint32_t start, int
         pdf.setResolution(72);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setTitle(QString::fromUtf8(texte::kBlattTitel));
+        pdf.setTitle(QString::fromUtf8(texte::kBlattTitel.c_str()));
       },
       [&](QPdfWriter& pdf, QPainter& p) { return blatt_malen(pdf, p, start, anzahl, technisch); });
   if (grund.empty()) return {};
@@ -113,15 +113,15 @@ Geschrieben uebungsblatt_schreiben(const QString& pfad, std::uint32_t start, int
 
 TBlattDialog::TBlattDialog(Messages& meldungen, std::uint32_t start, QWidget* eltern)
     : QDialog(eltern), meldungen_(meldungen) {
-  setWindowTitle(QString::fromUtf8(texte::kBlattTitel));
+  setWindowTitle(QString::fromUtf8(texte::kBlattTitel.c_str()));
   start_ = new QSpinBox(this);
   start_->setRange(0, static_cast<int>(kHoechsteAufgabe));
   start_->setValue(static_cast<int>(std::min(start, kHoechsteAufgabe)));
   anzahl_ = new QSpinBox(this);
   anzahl_->setRange(1, kHoechsteAnzahl);
   anzahl_->setValue(kBlattAnzahl);
-  auto* normiert = new QRadioButton(QString::fromUtf8(texte::kArtNormiert), this);
-  technisch_ = new QRadioButton(QString::fromUtf8(texte::kArtTechnisch), this);
+  auto* normiert = new QRadioButton(QString::fromUtf8(texte::kArtNormiert.c_str()), this);
+  technisch_ = new QRadioButton(QString::fromUtf8(texte::kArtTechnisch.c_str()), this);
   normiert->setChecked(true);
   auto* art = new QHBoxLayout;
   art->addWidget(normiert);
@@ -132,9 +132,9 @@ TBlattDialog::TBlattDialog(Messages& meldungen, std::uint32_t start, QWidget* el
   connect(knoepfe, &QDialogButtonBox::rejected, this, &TBlattDialog::reject);
   // The start number first: the count that fits depends on it.
   auto* form = new QFormLayout(this);
-  form->addRow(QString::fromUtf8(texte::kBlattStart), start_);
-  form->addRow(QString::fromUtf8(texte::kBlattAnzahl), anzahl_);
-  form->addRow(QString::fromUtf8(texte::kBlattAufgabenArt), art);
+  form->addRow(QString::fromUtf8(texte::kBlattStart.c_str()), start_);
+  form->addRow(QString::fromUtf8(texte::kBlattAnzahl.c_str()), anzahl_);
+  form->addRow(QString::fromUtf8(texte::kBlattAufgabenArt.c_str()), art);
   form->addRow(knoepfe);
 }
 

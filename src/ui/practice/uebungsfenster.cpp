@@ -24,7 +24,7 @@ namespace zirkulon {
 
 namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
-QString qs(const char* s) { return QString::fromUtf8(s); }
+QString qs(const Text& t) { return QString::fromUtf8(t.c_str()); }
 }  // namespace
 
 TUebung::TUebung(Sitzung& s, Messages& meldungen, Ausfuehren ausfuehren, QWidget* eltern)
