@@ -9,6 +9,8 @@
 #include <string>
 
 #include "core/export/bildinhalt.h"
+#include "core/files/entwurf_json.h"
+#include "core/files/touchstone.h"
 #include "core/model/sitzung.h"
 #include "core/model/steuerelemente.h"
 #include "core/overview/uebersicht.h"
@@ -152,6 +154,23 @@ TEST(Katalog, MessagesAreCatalogueTexts) {
       EXPECT_EQ(unmarkiert(x.text), "") << b.name << ": " << x.text;
       EXPECT_EQ(unmarkiert(titel(x.art)), "") << b.name << ": " << titel(x.art);
     }
+  }
+}
+
+// The reasons given for refused files, by the design and the Touchstone
+// reader.
+TEST(Katalog, FileReasonsAreCatalogueTexts) {
+  InSprache pseudo(Sprache::Pseudo);
+  for (const char* json : {"{", "[]", "{\"format\": 99}", "{\"format\": 1}"}) {
+    const EntwurfGelesen g = entwurf_aus_json(json);
+    ASSERT_FALSE(g.ok) << json;
+    EXPECT_EQ(unmarkiert(g.fehler), "") << json << ": " << g.fehler;
+  }
+  for (const char* ts : {"", "# MHz S RI R 50\n1 0.5\n", "# MHz S RI R 50\n2 0 0\n1 0 0\n", "# GHz Q RI R 50\n1 0 0\n",
+                         "# MHz S RI R 50\n1 2 0\n"}) {
+    const TouchstoneGelesen g = touchstone_lesen(ts, "m.s1p");
+    ASSERT_FALSE(g.ok) << ts;
+    EXPECT_EQ(unmarkiert(g.fehler), "") << ts << ": " << g.fehler;
   }
 }
 

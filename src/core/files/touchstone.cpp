@@ -512,7 +512,7 @@ TouchstoneGelesen touchstone_lesen(std::string_view text, const std::string& dat
 TouchstoneGelesen touchstone_lesen(std::string_view text, const std::string& dateiname, int tore, Tor tor) {
   TouchstoneGelesen g;
   if (static_cast<std::int64_t>(text.size()) > kHoechsteMessdateigroesse) {
-    g.fehler = texte::kMessdateiZuGross;
+    g.fehler = texte::kMessdateiZuGross.str();
     return g;
   }
   Leser leser(text, tore, tor);
