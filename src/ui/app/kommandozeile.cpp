@@ -62,12 +62,12 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   QStringList argumente;
   for (int i = 0; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
   QCommandLineParser parser;
-  parser.setApplicationDescription(QString::fromUtf8(texte::kBeschreibung));
+  parser.setApplicationDescription(QString::fromUtf8(texte::kBeschreibung.c_str()));
   const auto option = [](const char* name, const char* hilfe, const char* wert = nullptr) {
     return wert ? QCommandLineOption(QString::fromUtf8(name), QString::fromUtf8(hilfe), QString::fromUtf8(wert))
                 : QCommandLineOption(QString::fromUtf8(name), QString::fromUtf8(hilfe));
   };
-  const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help")}, QString::fromUtf8(texte::kHilfeHilfe));
+  const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help")}, QString::fromUtf8(texte::kHilfeHilfe.c_str()));
   const QCommandLineOption version = option("version", texte::kHilfeVersion);
   const QCommandLineOption bild = option("bild", texte::kHilfeBild, "AUSGABE");
   const QCommandLineOption nw = option("nw", texte::kHilfeNw, "K");
@@ -88,7 +88,7 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   neustart.setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOptions({hilfe, version, bild, nw, skala, ebenen, normwerte, frequenzgang, projektion, uebungsblatt,
                      aufgabe, anzahl, technisch, messdatei, tor, f0, neustart});
-  parser.addPositionalArgument(QStringLiteral("DATEI"), QString::fromUtf8(texte::kHilfeDatei),
+  parser.addPositionalArgument(QStringLiteral("DATEI"), QString::fromUtf8(texte::kHilfeDatei.c_str()),
                                QStringLiteral("[DATEI.zirkulon]"));
 
   if (!parser.parse(argumente)) {

@@ -11,107 +11,142 @@
 namespace zirkulon::texte {
 
 // The command line.
-inline constexpr const char* kBeschreibung =
+inline constexpr Text kBeschreibung{
     "Zirkulon entwirft verlustlose Anpassnetzwerke aus zwei Blindelementen und zeigt die Transformation im "
-    "Impedanzdiagramm.";
-inline constexpr const char* kHilfeHilfe = "Diese Hilfe anzeigen.";
-inline constexpr const char* kHilfeVersion = "Die Version anzeigen.";
-inline constexpr const char* kHilfeBild =
-    "Den Entwurf berechnen und als Bild (.png, .svg oder .pdf) schreiben, ohne Fenster.";
-inline constexpr const char* kHilfeNw =
+    "Impedanzdiagramm.",
+    "Zirkulon designs lossless matching networks of two reactive elements and shows the transformation in the "
+    "impedance chart."};
+inline constexpr Text kHilfeHilfe{"Diese Hilfe anzeigen.", "Show this help."};
+inline constexpr Text kHilfeVersion{"Die Version anzeigen.", "Show the version."};
+inline constexpr Text kHilfeBild{
+    "Den Entwurf berechnen und als Bild (.png, .svg oder .pdf) schreiben, ohne Fenster.",
+    "Compute the design and write it as a picture (.png, .svg or .pdf), without a window."};
+inline constexpr Text kHilfeNw{
     "Das Netzwerk K (1 bis 4) zeichnen, mit alle die Wege aller Netzwerke in einem Diagramm; sonst das des "
-    "Entwurfs.";
-inline constexpr const char* kHilfeProjektion = "Dicke Linien und große Schrift wie im Hörsaal (Projektion).";
-inline constexpr const char* kHilfeSkala = "Maßstab S (1, 2 oder 3) eines PNG-Bildes.";
-inline constexpr const char* kHilfeEbenen =
+    "Entwurfs.",
+    "Draw network K (1 to 4), with alle the paths of all networks in one chart; otherwise the design's."};
+inline constexpr Text kHilfeProjektion{"Dicke Linien und große Schrift wie im Hörsaal (Projektion).",
+                                       "Thick lines and large text as in a lecture hall (projection)."};
+inline constexpr Text kHilfeSkala{"Maßstab S (1, 2 oder 3) eines PNG-Bildes.", "Scale S (1, 2 or 3) of a PNG picture."};
+inline constexpr Text kHilfeEbenen{
     "Ebenen im Bild, durch Kommas getrennt: guete, stehwelle, anpassung, bereiche, frequenzbahn, messkurve "
-    "(unabhängig von den gespeicherten Einstellungen).";
-inline constexpr const char* kHilfeNormwerte =
+    "(unabhängig von den gespeicherten Einstellungen).",
+    "Layers in the picture, separated by commas: guete, stehwelle, anpassung, bereiche, frequenzbahn, messkurve "
+    "(regardless of the saved settings)."};
+inline constexpr Text kHilfeNormwerte{
     "Normwerte E12 oder E24 an den Bauteilen (unabhängig von den "
-    "gespeicherten Einstellungen).";
-inline constexpr const char* kHilfeFrequenzgang =
-    "Den Frequenzgang der Netzwerke als Bild (.png, .svg oder .pdf) schreiben, ohne Fenster.";
-inline constexpr const char* kHilfeDatei = "Ein Zirkulon-Entwurf zum Öffnen.";
-inline constexpr const char* kHilfeUebungsblatt =
-    "Ein Übungsblatt als PDF schreiben, ohne Fenster: je Aufgabe ein leeres Diagramm, dann die Lösungen.";
-inline constexpr const char* kHilfeAufgabe = "Die erste Aufgabe N des Übungsblatts (0 bis 999999).";
-inline constexpr const char* kHilfeAnzahl = "Die Zahl K der Aufgaben (1 bis 50, sonst 6).";
-inline constexpr const char* kHilfeTechnisch = "Die Aufgaben in Ohm stellen, mit Bauteilen als Antwort.";
-inline constexpr const char* kHilfeMessdatei =
+    "gespeicherten Einstellungen).",
+    "Standard values E12 or E24 at the parts (regardless of the saved settings)."};
+inline constexpr Text kHilfeFrequenzgang{
+    "Den Frequenzgang der Netzwerke als Bild (.png, .svg oder .pdf) schreiben, ohne Fenster.",
+    "Write the frequency response of the networks as a picture (.png, .svg or .pdf), without a window."};
+inline constexpr Text kHilfeDatei{"Ein Zirkulon-Entwurf zum Öffnen.", "A Zirkulon design to open."};
+inline constexpr Text kHilfeUebungsblatt{
+    "Ein Übungsblatt als PDF schreiben, ohne Fenster: je Aufgabe ein leeres Diagramm, dann die Lösungen.",
+    "Write an exercise sheet as PDF, without a window: an empty chart per task, then the solutions."};
+inline constexpr Text kHilfeAufgabe{"Die erste Aufgabe N des Übungsblatts (0 bis 999999).",
+                                    "The first task N of the exercise sheet (0 to 999999)."};
+inline constexpr Text kHilfeAnzahl{"Die Zahl K der Aufgaben (1 bis 50, sonst 6).",
+                                   "The number K of tasks (1 to 50, otherwise 6)."};
+inline constexpr Text kHilfeTechnisch{"Die Aufgaben in Ohm stellen, mit Bauteilen als Antwort.",
+                                      "Set the tasks in Ohm, with parts as the answer."};
+inline constexpr Text kHilfeMessdatei{
     "Z aus aus einer Touchstone-Messdatei (.s1p, .s2p, .z1p, .y1p …) bei --f0 nehmen, im Fenster oder mit --bild "
-    "und --frequenzgang; ohne Entwurfsdatei gegen Z ein = Rb.";
-inline constexpr const char* kHilfeTor = "Bei einem Zweitor das Tor der Messung: S11 (sonst) oder S22.";
-inline constexpr const char* kHilfeF0 = "Die Betriebsfrequenz F in Hz, im Messbereich der Messdatei.";
-inline constexpr const char* kBlattOhneAufgabe = "--uebungsblatt braucht --aufgabe";
-inline constexpr const char* kNurMitBlatt =
-    "--aufgabe, --anzahl und --technisch gelten nur zusammen mit --uebungsblatt";
-inline constexpr const char* kBlattArt = "das Übungsblatt muss auf .pdf enden";
-inline constexpr const char* kAnzahlBereich = "--anzahl muss zwischen 1 und 50 liegen";
-inline constexpr const char* kAufgabeBereich = "die Aufgaben müssen zwischen 0 und 999999 liegen";
+    "und --frequenzgang; ohne Entwurfsdatei gegen Z ein = Rb.",
+    "Take Z out from a Touchstone measurement file (.s1p, .s2p, .z1p, .y1p …) at --f0, in the window or with "
+    "--bild and --frequenzgang; without a design file against Z in = Rb."};
+inline constexpr Text kHilfeTor{"Bei einem Zweitor das Tor der Messung: S11 (sonst) oder S22.",
+                                "For a two-port the port of the measurement: S11 (default) or S22."};
+inline constexpr Text kHilfeF0{"Die Betriebsfrequenz F in Hz, im Messbereich der Messdatei.",
+                               "The operating frequency F in Hz, within the measured band of the measurement file."};
+inline constexpr Text kBlattOhneAufgabe{"--uebungsblatt braucht --aufgabe", "--uebungsblatt needs --aufgabe"};
+inline constexpr Text kNurMitBlatt{"--aufgabe, --anzahl und --technisch gelten nur zusammen mit --uebungsblatt",
+                                   "--aufgabe, --anzahl and --technisch apply only together with --uebungsblatt"};
+inline constexpr Text kBlattArt{"das Übungsblatt muss auf .pdf enden", "the exercise sheet must end in .pdf"};
+inline constexpr Text kAnzahlBereich{"--anzahl muss zwischen 1 und 50 liegen", "--anzahl must lie between 1 and 50"};
+inline constexpr Text kAufgabeBereich{"die Aufgaben müssen zwischen 0 und 999999 liegen",
+                                      "the tasks must lie between 0 and 999999"};
 inline std::string anzahl_ab(std::uint32_t start, int hoechstens) {
-  return "die Aufgaben müssen zwischen 0 und 999999 liegen: ab --aufgabe " + std::to_string(start) +
-         " darf --anzahl höchstens " + std::to_string(hoechstens) + " sein";
+  const std::string n = std::to_string(start), h = std::to_string(hoechstens);
+  return waehle(
+      "die Aufgaben müssen zwischen 0 und 999999 liegen: ab --aufgabe " + n + " darf --anzahl höchstens " + h + " sein",
+      "the tasks must lie between 0 and 999999: from --aufgabe " + n + " --anzahl may be at most " + h);
 }
 inline std::string hilfe_optionen() {
-  const std::pair<const char*, const char*> optionen[] = {
-      {"-h, --help", kHilfeHilfe},
-      {"--version", kHilfeVersion},
-      {"--bild AUSGABE", kHilfeBild},
-      {"--nw K", kHilfeNw},
-      {"--skala S", kHilfeSkala},
-      {"--ebenen LISTE", kHilfeEbenen},
-      {"--normwerte E12|E24", kHilfeNormwerte},
-      {"--projektion", kHilfeProjektion},
-      {"--uebungsblatt AUSGABE", kHilfeUebungsblatt},
-      {"--aufgabe N", kHilfeAufgabe},
-      {"--anzahl K", kHilfeAnzahl},
-      {"--technisch", kHilfeTechnisch},
-      {"--frequenzgang AUSGABE", kHilfeFrequenzgang},
-      {"--messdatei DATEI", kHilfeMessdatei},
-      {"--tor S11|S22", kHilfeTor},
-      {"--f0 F", kHilfeF0},
+  const std::pair<const char*, const Text*> optionen[] = {
+      {"-h, --help", &kHilfeHilfe},
+      {"--version", &kHilfeVersion},
+      {"--bild AUSGABE", &kHilfeBild},
+      {"--nw K", &kHilfeNw},
+      {"--skala S", &kHilfeSkala},
+      {"--ebenen LISTE", &kHilfeEbenen},
+      {"--normwerte E12|E24", &kHilfeNormwerte},
+      {"--projektion", &kHilfeProjektion},
+      {"--uebungsblatt AUSGABE", &kHilfeUebungsblatt},
+      {"--aufgabe N", &kHilfeAufgabe},
+      {"--anzahl K", &kHilfeAnzahl},
+      {"--technisch", &kHilfeTechnisch},
+      {"--frequenzgang AUSGABE", &kHilfeFrequenzgang},
+      {"--messdatei DATEI", &kHilfeMessdatei},
+      {"--tor S11|S22", &kHilfeTor},
+      {"--f0 F", &kHilfeF0},
   };
   // Names in a column of 25 characters after two spaces.
-  const auto zeile = [](std::string name, const char* text) {
+  const auto zeile = [](std::string name, const Text& text) {
     name.resize(25, ' ');
     return "  " + name + text + "\n";
   };
-  std::string t = "Optionen:\n";
-  for (const auto& [name, text] : optionen) t += zeile(name, text);
-  return t + "\nArgumente:\n" + zeile("DATEI.zirkulon", kHilfeDatei);
+  std::string t = waehle("Optionen:", "Options:") + "\n";
+  for (const auto& [name, text] : optionen) t += zeile(name, *text);
+  return t + "\n" + waehle("Argumente:", "Arguments:") + "\n" +
+         zeile(waehle("DATEI", "FILE") + ".zirkulon", kHilfeDatei);
 }
 inline std::string unbekannte_option(const std::string& name) {
-  return "unbekannte Option " + name + " (zirkulon --help zeigt die Optionen)";
+  return waehle("unbekannte Option " + name + " (zirkulon --help zeigt die Optionen)",
+                "unknown option " + name + " (zirkulon --help shows the options)");
 }
-inline std::string mehrfach(const std::string& name) { return name + " ist mehrfach angegeben"; }
-inline constexpr const char* kSkalaNurPng = "--skala gilt nur für PNG-Bilder";
-inline constexpr const char* kEbenenBereich =
-    "--ebenen kennt guete, stehwelle, anpassung, bereiche, frequenzbahn und messkurve, durch Kommas getrennt";
-inline constexpr const char* kNormwerteBereich = "--normwerte muss E12 oder E24 sein";
-inline constexpr const char* kFrequenzgangOhneDatei = "--frequenzgang braucht eine Entwurfsdatei oder --messdatei";
-inline constexpr const char* kOptionOhneWert = "einer Option fehlt ihr Wert (zirkulon --help zeigt die Optionen)";
-inline constexpr const char* kNurEineDatei = "bitte nur eine Entwurfsdatei angeben";
-inline constexpr const char* kNurMitBild =
-    "--nw, --skala, --ebenen, --normwerte und --projektion gelten nur zusammen mit --bild";
-inline constexpr const char* kNwBereich = "--nw muss 1, 2, 3, 4 oder alle sein";
-inline constexpr const char* kSkalaBereich = "--skala muss 1, 2 oder 3 sein";
-inline constexpr const char* kBildart = "das Bild muss auf .png, .svg oder .pdf enden";
-inline constexpr const char* kBildOhneDatei = "--bild braucht eine Entwurfsdatei oder --messdatei";
-inline constexpr const char* kMessdateiOhneF0 = "--messdatei braucht --f0";
-inline constexpr const char* kNurMitMessdatei = "--tor und --f0 gelten nur zusammen mit --messdatei";
-inline constexpr const char* kTorBereich = "--tor muss S11 oder S22 sein";
+inline std::string mehrfach(const std::string& name) {
+  return waehle(name + " ist mehrfach angegeben", name + " is given more than once");
+}
+inline constexpr Text kSkalaNurPng{"--skala gilt nur für PNG-Bilder", "--skala applies only to PNG pictures"};
+inline constexpr Text kEbenenBereich{
+    "--ebenen kennt guete, stehwelle, anpassung, bereiche, frequenzbahn und messkurve, durch Kommas getrennt",
+    "--ebenen knows guete, stehwelle, anpassung, bereiche, frequenzbahn and messkurve, separated by commas"};
+inline constexpr Text kNormwerteBereich{"--normwerte muss E12 oder E24 sein", "--normwerte must be E12 or E24"};
+inline constexpr Text kFrequenzgangOhneDatei{"--frequenzgang braucht eine Entwurfsdatei oder --messdatei",
+                                             "--frequenzgang needs a design file or --messdatei"};
+inline constexpr Text kOptionOhneWert{"einer Option fehlt ihr Wert (zirkulon --help zeigt die Optionen)",
+                                      "an option lacks its value (zirkulon --help shows the options)"};
+inline constexpr Text kNurEineDatei{"bitte nur eine Entwurfsdatei angeben", "please give only one design file"};
+inline constexpr Text kNurMitBild{
+    "--nw, --skala, --ebenen, --normwerte und --projektion gelten nur zusammen mit --bild",
+    "--nw, --skala, --ebenen, --normwerte and --projektion apply only together with --bild"};
+inline constexpr Text kNwBereich{"--nw muss 1, 2, 3, 4 oder alle sein", "--nw must be 1, 2, 3, 4 or alle"};
+inline constexpr Text kSkalaBereich{"--skala muss 1, 2 oder 3 sein", "--skala must be 1, 2 or 3"};
+inline constexpr Text kBildart{"das Bild muss auf .png, .svg oder .pdf enden",
+                               "the picture must end in .png, .svg or .pdf"};
+inline constexpr Text kBildOhneDatei{"--bild braucht eine Entwurfsdatei oder --messdatei",
+                                     "--bild needs a design file or --messdatei"};
+inline constexpr Text kMessdateiOhneF0{"--messdatei braucht --f0", "--messdatei needs --f0"};
+inline constexpr Text kNurMitMessdatei{"--tor und --f0 gelten nur zusammen mit --messdatei",
+                                       "--tor and --f0 apply only together with --messdatei"};
+inline constexpr Text kTorBereich{"--tor muss S11 oder S22 sein", "--tor must be S11 or S22"};
 inline std::string kein_netzwerk(int k) {
-  return k == 0 ? "dieser Entwurf hat kein Transformations-Netzwerk"
-                : "NW " + std::to_string(k) + " gibt es für diesen Entwurf nicht";
+  const std::string nw = "NW " + std::to_string(k);
+  return k == 0 ? waehle("dieser Entwurf hat kein Transformations-Netzwerk", "this design has no matching network")
+                : waehle(nw + " gibt es für diesen Entwurf nicht", nw + " does not exist for this design");
 }
 
 // Without a display the window cannot open.
-inline constexpr const char* kKeinBildschirm =
+inline constexpr Text kKeinBildschirm{
     "zirkulon: kein Bildschirm gefunden (DISPLAY ist nicht gesetzt); starten Sie Zirkulon auf einem Desktop oder "
-    "unter Xvfb.\n";
+    "unter Xvfb.\n",
+    "zirkulon: no display found (DISPLAY is not set); start Zirkulon on a desktop or under Xvfb.\n"};
 inline std::string bildschirm_nicht_offen(const std::string& display) {
-  return "zirkulon: der Bildschirm " + (display.empty() ? std::string("(DISPLAY ist nicht gesetzt)") : display) +
-         " lässt sich nicht öffnen; starten Sie Zirkulon auf einem Desktop oder unter Xvfb.\n";
+  return waehle("zirkulon: der Bildschirm " + (display.empty() ? std::string("(DISPLAY ist nicht gesetzt)") : display) +
+                    " lässt sich nicht öffnen; starten Sie Zirkulon auf einem Desktop oder unter Xvfb.\n",
+                "zirkulon: the display " + (display.empty() ? std::string("(DISPLAY is not set)") : display) +
+                    " cannot be opened; start Zirkulon on a desktop or under Xvfb.\n");
 }
 
 }  // namespace zirkulon::texte
