@@ -47,8 +47,8 @@ void TForm1::OeffnenClick() {
   // A design replaces the practice's task for good: the student says so.
   if (s_.uebung_aktiv() && !meldungen_.bestaetigen(texte::kUebungBeendenFuerEntwurf)) return;
   if (!aenderungen_sichern()) return;
-  const QString pfad = QFileDialog::getOpenFileName(this, QString::fromUtf8(texte::kOeffnenTitel.c_str()), letzter_ordner(),
-                                                    QString::fromUtf8(texte::kDateifilter.c_str()));
+  const QString pfad = QFileDialog::getOpenFileName(this, QString::fromUtf8(texte::kOeffnenTitel.c_str()),
+                                                    letzter_ordner(), QString::fromUtf8(texte::kDateifilter.c_str()));
   if (pfad.isEmpty()) return;
   ordner_merken(pfad);
   datei_oeffnen(pfad);
@@ -56,8 +56,9 @@ void TForm1::OeffnenClick() {
 
 void TForm1::MessungAusClick() {
   if (s_.uebung_aktiv() && !meldungen_.bestaetigen(texte::kUebungBeendenFuerMessung)) return;
-  const QString pfad = QFileDialog::getOpenFileName(this, QString::fromUtf8(texte::kMessungAusTitel.c_str()),
-                                                    letzter_ordner(), QString::fromUtf8(texte::kMessdateifilter.c_str()));
+  const QString pfad =
+      QFileDialog::getOpenFileName(this, QString::fromUtf8(texte::kMessungAusTitel.c_str()), letzter_ordner(),
+                                   QString::fromUtf8(texte::kMessdateifilter.c_str()));
   if (pfad.isEmpty()) return;
   ordner_merken(pfad);
   messung_oeffnen(pfad, Messseite::Aus);
@@ -65,8 +66,9 @@ void TForm1::MessungAusClick() {
 
 void TForm1::MessungEinClick() {
   if (s_.uebung_aktiv() && !meldungen_.bestaetigen(texte::kUebungBeendenFuerMessung)) return;
-  const QString pfad = QFileDialog::getOpenFileName(this, QString::fromUtf8(texte::kMessungEinTitel.c_str()),
-                                                    letzter_ordner(), QString::fromUtf8(texte::kMessdateifilter.c_str()));
+  const QString pfad =
+      QFileDialog::getOpenFileName(this, QString::fromUtf8(texte::kMessungEinTitel.c_str()), letzter_ordner(),
+                                   QString::fromUtf8(texte::kMessdateifilter.c_str()));
   if (pfad.isEmpty()) return;
   ordner_merken(pfad);
   messung_oeffnen(pfad, Messseite::Ein);

@@ -67,7 +67,8 @@ Auftrag auftrag_lesen(int argc, char** argv) {
     return wert ? QCommandLineOption(QString::fromUtf8(name), QString::fromUtf8(hilfe), QString::fromUtf8(wert))
                 : QCommandLineOption(QString::fromUtf8(name), QString::fromUtf8(hilfe));
   };
-  const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help")}, QString::fromUtf8(texte::kHilfeHilfe.c_str()));
+  const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help")},
+                                 QString::fromUtf8(texte::kHilfeHilfe.c_str()));
   const QCommandLineOption version = option("version", texte::kHilfeVersion);
   const QCommandLineOption bild = option("bild", texte::kHilfeBild, "AUSGABE");
   const QCommandLineOption nw = option("nw", texte::kHilfeNw, "K");
