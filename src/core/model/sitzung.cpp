@@ -1128,7 +1128,7 @@ void Sitzung::antwort_werten(const Antwortfelder& f, Antwortpruefung& r) {
   for (std::size_t i = 0; i < 2; ++i) {
     const Pruefung p = eingabe_pruefen(technisch ? Feld::LCa_el : Feld::Ra_el, *eingaben[i]);
     if (!p.ok) {
-      const char* name = i == 0 ? (technisch ? "Längselement" : "x") : (technisch ? "Querelement" : "b");
+      const char* name = i == 0 ? (technisch ? texte::kFeldLaengs : "x") : (technisch ? texte::kFeldQuer : "b");
       r.ok = false;
       r.meldungen = {{p.art, texte::feld_meldung(name, p.meldung)}};
       r.feld = static_cast<int>(i);

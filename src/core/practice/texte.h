@@ -151,6 +151,9 @@ inline std::string gut_abgelesen(int k, const std::string& rest, const std::stri
 inline std::string falsch(const std::string& rest) {
   return waehle("Falsch: am Ende bleibt " + rest + ".", "Wrong: what remains at the end is " + rest + ".");
 }
+// The answer's fields in a message about their entry.
+inline constexpr Text kFeldLaengs{"Längselement", "Series element"};
+inline constexpr Text kFeldQuer{"Querelement", "Shunt element"};
 inline std::string feld_meldung(const char* feld, const std::string& meldung) {
   return std::string(feld) + ": " + meldung;
 }
