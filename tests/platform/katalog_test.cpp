@@ -49,6 +49,7 @@ TEST(Katalog, ATextFollowsTheLanguage) {
     EXPECT_EQ(static_cast<const char*>(kBeispiel), p);
     EXPECT_EQ(waehle("a", "b"), "⟦a⟧");
     EXPECT_EQ(markiert("R aus und L aus\nR aus und C aus"), "⟦R aus und L aus⟧\n⟦R aus und C aus⟧");
+    EXPECT_EQ(markiert("z aus = 1\rz ein = 2"), "⟦z aus = 1⟧\r⟦z ein = 2⟧");
     EXPECT_STREQ(kFest, "5.000E-001");
     EXPECT_STREQ(kKeinText, "");
   }
@@ -93,8 +94,14 @@ const Bild kBilder[] = {
      [](const Sitzung& s, Canvas& c) {
        frequenzgang_bild_zeichnen(s.zustand(), FrequenzgangArt{}, c, kFrequenzgangBreite, kFrequenzgangBildHoehe);
      }},
-    {"picture with caption", false,
+    {"picture with caption", true,
      [](const Sitzung& s, Canvas& c) { bild_zeichnen(s.zustand(), c, s.bildinhalt(), true); }},
+    {"picture in Ohm", true, [](const Sitzung& s, Canvas& c) { bild_zeichnen(s.zustand(), c, s.bildinhalt(), false); }},
+    {"response plot with standard values", true,
+     [](const Sitzung& s, Canvas& c) {
+       frequenzgang_bild_zeichnen(s.zustand(), FrequenzgangArt{false, true, 12}, c, kFrequenzgangBreite,
+                                  kFrequenzgangBildHoehe);
+     }},
 };
 
 TEST(Katalog, PicturesDrawOnlyCatalogueTexts) {
@@ -111,6 +118,40 @@ TEST(Katalog, PicturesDrawOnlyCatalogueTexts) {
     else
       EXPECT_NE(fremd, "") << b.name << " is all catalogue texts now: mark it done in the table";
   }
+}
+
+// In English no picture keeps a German word: the composed texts take their
+// English pattern and their English side names ("z out", "L in/H").
+std::string deutsche_woerter(const std::string& t) {
+  static const std::set<std::string> deutsch{"aus", "ein", "und", "der", "die", "das", "von", "nicht", "ist", "mit"};
+  std::string gefunden, wort;
+  for (std::size_t i = 0; i <= t.size(); ++i) {
+    const unsigned char u = i < t.size() ? static_cast<unsigned char>(t[i]) : ' ';
+    if (std::isalpha(u)) {
+      wort += static_cast<char>(u);
+      continue;
+    }
+    if (deutsch.contains(wort)) gefunden += wort + " ";
+    wort.clear();
+  }
+  for (const char* umlaut : {"ä", "ö", "ü", "Ä", "Ö", "Ü", "ß"})
+    if (t.find(umlaut) != std::string::npos) gefunden += umlaut;
+  return gefunden;
+}
+
+TEST(Katalog, PicturesInEnglishHoldNoGermanWords) {
+  ASSERT_EQ(deutsche_woerter("L aus/H, z out, Länge"), "aus ä");
+  const Sitzung s = volle_sitzung();
+  InSprache en(Sprache::Englisch);
+  for (const Bild& b : kBilder) {
+    if (!b.uebersetzt) continue;
+    RecordingCanvas c;
+    b.malen(s, c);
+    for (const Operation& o : c.ops_of(Op::TextOut))
+      EXPECT_EQ(deutsche_woerter(o.text), "") << b.name << ": \"" << o.text << "\"";
+  }
+  for (const Steuerelement& st : form1_steuerelemente())
+    EXPECT_EQ(deutsche_woerter(st.caption.str() + " " + st.items.str()), "") << st.name;
 }
 
 TEST(Katalog, TheControlTableIsAllCatalogueTexts) {

@@ -14,15 +14,16 @@ Sprache sprache() { return g_sprache.load(std::memory_order_relaxed); }
 void sprache_setzen(Sprache s) { g_sprache.store(s, std::memory_order_relaxed); }
 
 std::string markiert(std::string_view s) {
-  // Each line on its own: a radio group splits its items at '\n'.
+  // Each line on its own: a radio group splits its items at '\n', a
+  // picture's caption and a message their lines at '\r'.
   std::string m;
   for (std::size_t anfang = 0;;) {
-    const std::size_t ende = s.find('\n', anfang);
+    const std::size_t ende = s.find_first_of("\n\r", anfang);
     m += kMarkeAuf;
     m += s.substr(anfang, ende - anfang);
     m += kMarkeZu;
     if (ende == std::string_view::npos) return m;
-    m += '\n';
+    m += s[ende];
     anfang = ende + 1;
   }
 }
