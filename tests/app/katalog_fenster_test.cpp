@@ -33,8 +33,9 @@ void menue_texte(QMenu* m, std::vector<std::string>& t) {
   }
 }
 
-TEST(KatalogFenster, TheWindowShowsOnlyCatalogueTexts) {
-  InSprache pseudo(Sprache::Pseudo);
+// Every text the window shows after the networks are computed and NW 1 is
+// shown: title, labels, buttons, group captions, menus, messages.
+std::vector<std::string> fenstertexte() {
   MessageRecorder meldungen;
   TForm1 form(meldungen);
   form.starten();
@@ -52,6 +53,12 @@ TEST(KatalogFenster, TheWindowShowsOnlyCatalogueTexts) {
     if (a->menu()) menue_texte(a->menu(), texte);
   }
   for (const MessageRecorder::Entry& m : meldungen.entries) texte.push_back(m.text);
+  return texte;
+}
+
+TEST(KatalogFenster, TheWindowShowsOnlyCatalogueTexts) {
+  InSprache pseudo(Sprache::Pseudo);
+  const std::vector<std::string> texte = fenstertexte();
 
   std::map<std::string, bool> offen_gesehen;
   for (const std::string& t : texte) {
@@ -67,6 +74,11 @@ TEST(KatalogFenster, TheWindowShowsOnlyCatalogueTexts) {
   for (const auto& [text, bereich] : kNochOffen)
     EXPECT_TRUE(offen_gesehen.contains(text))
         << "\"" << text << "\" (" << bereich << ") comes from the catalogue now: remove it from the list";
+}
+
+TEST(KatalogFenster, TheWindowInEnglishHoldsNoGermanWords) {
+  InSprache en(Sprache::Englisch);
+  for (const std::string& t : fenstertexte()) EXPECT_EQ(deutsche_woerter(t), "") << t;
 }
 
 }  // namespace

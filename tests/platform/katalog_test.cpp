@@ -122,23 +122,6 @@ TEST(Katalog, PicturesDrawOnlyCatalogueTexts) {
 
 // In English no picture keeps a German word: the composed texts take their
 // English pattern and their English side names ("z out", "L in/H").
-std::string deutsche_woerter(const std::string& t) {
-  static const std::set<std::string> deutsch{"aus", "ein", "und", "der", "die", "das", "von", "nicht", "ist", "mit"};
-  std::string gefunden, wort;
-  for (std::size_t i = 0; i <= t.size(); ++i) {
-    const unsigned char u = i < t.size() ? static_cast<unsigned char>(t[i]) : ' ';
-    if (std::isalpha(u)) {
-      wort += static_cast<char>(u);
-      continue;
-    }
-    if (deutsch.contains(wort)) gefunden += wort + " ";
-    wort.clear();
-  }
-  for (const char* umlaut : {"ä", "ö", "ü", "Ä", "Ö", "Ü", "ß"})
-    if (t.find(umlaut) != std::string::npos) gefunden += umlaut;
-  return gefunden;
-}
-
 TEST(Katalog, PicturesInEnglishHoldNoGermanWords) {
   ASSERT_EQ(deutsche_woerter("L aus/H, z out, Länge"), "aus ä");
   const Sitzung s = volle_sitzung();

@@ -66,4 +66,23 @@ inline std::string unmarkiert(const std::string& s) {
   return fremd;
 }
 
+// The German words and letters in an English text: common short words and
+// umlauts.
+inline std::string deutsche_woerter(const std::string& t) {
+  static const std::set<std::string> deutsch{"aus", "ein", "und", "der", "die", "das", "von", "nicht", "ist", "mit"};
+  std::string gefunden, wort;
+  for (std::size_t i = 0; i <= t.size(); ++i) {
+    const unsigned char u = i < t.size() ? static_cast<unsigned char>(t[i]) : ' ';
+    if (std::isalpha(u)) {
+      wort += static_cast<char>(u);
+      continue;
+    }
+    if (deutsch.contains(wort)) gefunden += wort + " ";
+    wort.clear();
+  }
+  for (const char* umlaut : {"ä", "ö", "ü", "Ä", "Ö", "Ü", "ß"})
+    if (t.find(umlaut) != std::string::npos) gefunden += umlaut;
+  return gefunden;
+}
+
 }  // namespace zirkulon

@@ -11,7 +11,8 @@ namespace zirkulon::texte {
 inline constexpr Text kAchseImaginaer = Text::zeichen("jIM{Z}");
 inline constexpr Text kAchseReell = Text::zeichen("RE{Z}");
 inline constexpr Text kAchseNenner = Text::zeichen(" Rb");
-inline constexpr Text kLegende{"Zeichenerklärung: z aus -->         z ein -->", "Legend: z out -->         z in -->"};
+inline constexpr Text kLegende{"Zeichenerklärung: z aus -->         z ein -->",
+                               "Legend:           z out -->         z in  -->"};
 
 // The layers of the chart.
 inline constexpr Text kBereichLegende{"Lösbar:", "Solvable:"};

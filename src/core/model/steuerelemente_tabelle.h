@@ -91,7 +91,7 @@
   X(L3, Label, p_verh, 20, 121, 16, 16, kKeineFarbe, Text::zeichen("L3"), kKeinText, 0, -1, -1) \
   X(L_verh2, Label, p_verh, 25, 26, 280, 16, kKeineFarbe, (Text{"die Signalverhältnisse (Struktur 1)", "the signal ratios are (structure 1)"}), kKeinText, 0, -1, -1) \
   X(L4, Label, p_verh, 20, 143, 16, 16, kKeineFarbe, Text::zeichen("L4"), kKeinText, 0, -1, -1) \
-  X(RG_z_be, RadioGroup, Form1, 296, 32, 367, 35, clFuchsia, (Text{"  Eingabe der Kennwerte als ", "  Entry of the values as "}), (Text{"Impedanzen\nSer-Elemente\nPar-Elemente", "Impedances\nSer. elements\nPar. elements"}), 3, -1, 9) \
+  X(RG_z_be, RadioGroup, Form1, 296, 32, 367, 35, clFuchsia, (Text{"  Eingabe der Kennwerte als ", "  Entry of the values as "}), (Text{"Impedanzen\nSer-Elemente\nPar-Elemente", "Impedances\nSer-elements\nPar-elements"}), 3, -1, 9) \
   X(p_elemente, Panel, Form1, 296, 68, 367, 189, clSkyBlue, kKeinText, kKeinText, 0, -1, 10) \
   X(B_rechne_t_impedanz, Button, p_elemente, 27, 167, 300, 18, kKeineFarbe, (Text{"Umrechnen in technische Impedanzen", "Convert into technical impedances"}), kKeinText, 0, -1, 0) \
   X(P_ra, Panel, p_elemente, 0, 34, 183, 25, clAqua, kKeinText, kKeinText, 0, -1, 1) \
