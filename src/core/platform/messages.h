@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/platform/sprache.h"
+
 namespace zirkulon {
 
 enum class MessageKind { Information, Warning, Error, Confirmation };
@@ -10,6 +12,13 @@ enum class MessageKind { Information, Warning, Error, Confirmation };
 // Title of a message box of the kind: "Informationen", "Warnung", "Fehler",
 // "Bestätigen".
 const char* titel(MessageKind kind);
+
+// The buttons of the desktop's message boxes, with their keys.
+inline constexpr Text kBoxSpeichern{"&Speichern", "&Save"};
+inline constexpr Text kBoxVerwerfen{"&Verwerfen", "&Discard"};
+inline constexpr Text kBoxAbbrechen{"Abbrechen", "Cancel"};
+inline constexpr Text kBoxJa{"&Ja", "&Yes"};
+inline constexpr Text kBoxNein{"&Nein", "&No"};
 
 // The answer to "save the changes?".
 enum class Entscheidung { Speichern, Verwerfen, Abbrechen };

@@ -79,9 +79,9 @@ Entscheidung QtMessages::fragen(const std::string& text) {
   const QPointer<QWidget> vorher = QApplication::activeWindow();
   QMessageBox box(QMessageBox::Question, QString::fromUtf8(titel(MessageKind::Confirmation)),
                   QString::fromStdString(text).replace(QChar('\r'), QChar('\n')), QMessageBox::NoButton, parent_);
-  QPushButton* speichern = box.addButton(QStringLiteral("&Speichern"), QMessageBox::AcceptRole);
-  QPushButton* verwerfen = box.addButton(QStringLiteral("&Verwerfen"), QMessageBox::DestructiveRole);
-  QPushButton* abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+  QPushButton* speichern = box.addButton(QString::fromUtf8(kBoxSpeichern.c_str()), QMessageBox::AcceptRole);
+  QPushButton* verwerfen = box.addButton(QString::fromUtf8(kBoxVerwerfen.c_str()), QMessageBox::DestructiveRole);
+  QPushButton* abbrechen = box.addButton(QString::fromUtf8(kBoxAbbrechen.c_str()), QMessageBox::RejectRole);
   box.setDefaultButton(speichern);
   box.setEscapeButton(abbrechen);
   box.exec();
@@ -95,8 +95,8 @@ bool QtMessages::bestaetigen(const std::string& text) {
   const QPointer<QWidget> vorher = QApplication::activeWindow();
   QMessageBox box(QMessageBox::Question, QString::fromUtf8(titel(MessageKind::Confirmation)),
                   QString::fromStdString(text).replace(QChar('\r'), QChar('\n')), QMessageBox::NoButton, parent_);
-  QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-  QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+  QPushButton* ja = box.addButton(QString::fromUtf8(kBoxJa.c_str()), QMessageBox::YesRole);
+  QPushButton* nein = box.addButton(QString::fromUtf8(kBoxNein.c_str()), QMessageBox::NoRole);
   box.setDefaultButton(nein);
   box.setEscapeButton(nein);
   box.exec();
