@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -597,10 +598,14 @@ bool TFrequenzgang::bild_speichern(const QString& pfad) {
   const OhneAblesung ohne(*this);
   const QString art = QFileInfo(pfad).suffix().toLower();
   const std::string name = QFileInfo(pfad).fileName().toStdString();
+  // Grabbing first applies the sizes the layout has given but a window
+  // never shown has not taken yet (a table that has just grown): a vector
+  // picture sized before would cut off what render() then draws below.
+  const QImage bild = inhalt_->grab().toImage();
   const QSize groesse = inhalt_->size();
   std::string grund;
   if (art == QStringLiteral("png")) {
-    grund = png_schreiben(pfad, inhalt_->grab().toImage());
+    grund = png_schreiben(pfad, bild);
   } else if (art == QStringLiteral("svg")) {
     QByteArray daten;
     QBuffer puffer(&daten);
