@@ -277,7 +277,13 @@ TFrequenzgang::TFrequenzgang(Sitzung& s, Messages& meldungen, Ausfuehren ausfueh
   beobachter_ = s_.beobachten([this](unsigned was) { modell_zeigen(was); });
 }
 
-TFrequenzgang::~TFrequenzgang() { s_.nicht_mehr_beobachten(beobachter_); }
+TFrequenzgang::~TFrequenzgang() {
+  // Closing the window as it goes ends the edit of a field: by then no
+  // command to the model.
+  pegel_->disconnect(this);
+  f0_->disconnect(this);
+  s_.nicht_mehr_beobachten(beobachter_);
+}
 
 // Open while the model has it open; its content follows every computation.
 void TFrequenzgang::modell_zeigen(unsigned was) {
