@@ -135,6 +135,13 @@ erwarte 0 "measured load" "$BIN" --messdatei "$MESS" --f0 450e6 --bild "$OUT/mes
 erwarte 0 "measured load as PDF" "$BIN" --messdatei "$MESS" --f0 450e6 --bild "$OUT/messung.pdf"
 pdftotext "$OUT/messung.pdf" - | grep -q "Z aus = 16.75057 + j (-9.39573) Ohm" ||
   fehler "the measured load at 450 MHz is not 16.75057 - j 9.39573 Ohm: $(pdftotext "$OUT/messung.pdf" - | grep "Z aus")"
+# The band table whole in every kind of picture: the SVG as large as the PNG.
+for art in png svg; do
+  erwarte 0 "measured response with E12 as $art" "$BIN" --messdatei "$MESS" --f0 450e6 --normwerte E12 \
+    --bild "$OUT/x.png" --frequenzgang "$OUT/messband.$art"
+done
+grep -q "viewBox=\"0 0 $(identify -format '%w %h' "$OUT/messband.png")\"" "$OUT/messband.svg" ||
+  fehler "the SVG response picture is not as large as the PNG: $(grep -o 'viewBox="[^"]*"' "$OUT/messband.svg" | head -1)"
 erwarte 1 "f0 outside the measurement" "$BIN" --messdatei "$MESS" --f0 5.5e8 --bild "$OUT/x.png"
 grep -q "liegt nicht im Messbereich von antenne.s1p (400.0 MHz … 500.0 MHz)" "$OUT/stderr" ||
   fehler "f0 outside says: $(cat "$OUT/stderr")"

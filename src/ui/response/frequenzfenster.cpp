@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -276,7 +277,13 @@ TFrequenzgang::TFrequenzgang(Sitzung& s, Messages& meldungen, Ausfuehren ausfueh
   beobachter_ = s_.beobachten([this](unsigned was) { modell_zeigen(was); });
 }
 
-TFrequenzgang::~TFrequenzgang() { s_.nicht_mehr_beobachten(beobachter_); }
+TFrequenzgang::~TFrequenzgang() {
+  // Closing the window as it goes ends the edit of a field: by then no
+  // command to the model.
+  pegel_->disconnect(this);
+  f0_->disconnect(this);
+  s_.nicht_mehr_beobachten(beobachter_);
+}
 
 // Open while the model has it open; its content follows every computation.
 void TFrequenzgang::modell_zeigen(unsigned was) {
@@ -597,10 +604,14 @@ bool TFrequenzgang::bild_speichern(const QString& pfad) {
   const OhneAblesung ohne(*this);
   const QString art = QFileInfo(pfad).suffix().toLower();
   const std::string name = QFileInfo(pfad).fileName().toStdString();
+  // Grabbing first applies the sizes the layout has given but a window
+  // never shown has not taken yet (a table that has just grown): a vector
+  // picture sized before would cut off what render() then draws below.
+  const QImage bild = inhalt_->grab().toImage();
   const QSize groesse = inhalt_->size();
   std::string grund;
   if (art == QStringLiteral("png")) {
-    grund = png_schreiben(pfad, inhalt_->grab().toImage());
+    grund = png_schreiben(pfad, bild);
   } else if (art == QStringLiteral("svg")) {
     QByteArray daten;
     QBuffer puffer(&daten);
