@@ -54,24 +54,17 @@ void TForm1::OeffnenClick() {
   datei_oeffnen(pfad);
 }
 
-void TForm1::MessungAusClick() {
-  if (s_.uebung_aktiv() && !meldungen_.bestaetigen(texte::kUebungBeendenFuerMessung)) return;
-  const QString pfad =
-      QFileDialog::getOpenFileName(this, QString::fromUtf8(texte::kMessungAusTitel.c_str()), letzter_ordner(),
-                                   QString::fromUtf8(texte::kMessdateifilter.c_str()));
-  if (pfad.isEmpty()) return;
-  ordner_merken(pfad);
-  messung_oeffnen(pfad, Messseite::Aus);
-}
+void TForm1::MessungAusClick() { messung_waehlen(Messseite::Aus); }
+void TForm1::MessungEinClick() { messung_waehlen(Messseite::Ein); }
 
-void TForm1::MessungEinClick() {
+void TForm1::messung_waehlen(Messseite seite) {
   if (s_.uebung_aktiv() && !meldungen_.bestaetigen(texte::kUebungBeendenFuerMessung)) return;
-  const QString pfad =
-      QFileDialog::getOpenFileName(this, QString::fromUtf8(texte::kMessungEinTitel.c_str()), letzter_ordner(),
-                                   QString::fromUtf8(texte::kMessdateifilter.c_str()));
+  const QString pfad = QFileDialog::getOpenFileName(
+      this, QString::fromUtf8((seite == Messseite::Aus ? texte::kMessungAusTitel : texte::kMessungEinTitel).c_str()),
+      letzter_ordner(), QString::fromUtf8(texte::kMessdateifilter.c_str()));
   if (pfad.isEmpty()) return;
   ordner_merken(pfad);
-  messung_oeffnen(pfad, Messseite::Ein);
+  messung_oeffnen(pfad, seite);
 }
 
 bool TForm1::messung_oeffnen(const QString& pfad, Messseite seite, std::optional<Tor> tor, std::optional<QString> f0) {

@@ -152,6 +152,8 @@ class TForm1 : public QMainWindow {
   void OeffnenClick();
   void MessungAusClick();
   void MessungEinClick();
+  // The file dialog, after the practice's question; then messung_oeffnen.
+  void messung_waehlen(Messseite seite);
   void SpeichernClick();
   void SpeichernUnterClick();
   void UeberClick();
