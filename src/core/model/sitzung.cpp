@@ -353,11 +353,15 @@ void Sitzung::messwerte_setzen(const Messung& m) {
   const bool berechnet = z_.nw_computed;
   const int netz = z_.draw_paths ? z_.nw_sel : 0;
   if (art_ != Bildinhalt::Art::Diagramm && art_ != Bildinhalt::Art::Toleranz) eintragen();
-  if (berechnet) {
-    berechnen();
-    if (netz >= 1 && netz <= 4 && z_.nw_valid[netz]) netz_zeigen(netz, karte_normiert_);
-  }
+  if (berechnet) wieder_berechnen(netz);
   diagramm_neu();
+}
+
+Meldungen Sitzung::wieder_berechnen(int netz) {
+  Meldungen m = berechnen();
+  if (netz >= 1 && netz <= 4 && z_.nw_valid[netz])
+    for (Meldung& x : netz_zeigen(netz, karte_normiert_)) m.push_back(std::move(x));
+  return m;
 }
 
 std::string Sitzung::f0_ausserhalb(const Messung& m, Extended f0) const {
@@ -890,11 +894,8 @@ Meldungen Sitzung::ziehen(int welcher, Extended r, Extended x, bool loslassen) {
     } else {
       anzeigen(Bildinhalt::Art::Markiert, 0);
     }
-    if (berechnet) {
-      for (Meldung& x : berechnen()) m.push_back(std::move(x));
-      if (netz >= 1 && netz <= 4 && z_.nw_valid[netz])
-        for (Meldung& x : netz_zeigen(netz, karte_normiert_)) m.push_back(std::move(x));
-    }
+    if (berechnet)
+      for (Meldung& x : wieder_berechnen(netz)) m.push_back(std::move(x));
   });
   return m;
 }

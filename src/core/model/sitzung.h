@@ -448,6 +448,8 @@ class Sitzung {
   // computed done again for them.
   void messwerte_setzen(const Messung& m);
   std::string f0_ausserhalb(const Messung& m, Extended f0) const;
+  // Computed again for new values, with the network shown before (0 none).
+  Meldungen wieder_berechnen(int netz);
 
   std::vector<std::pair<int, std::function<void(unsigned)>>> beobachter_;
   int naechster_beobachter_ = 0;
