@@ -1,7 +1,7 @@
 // Screenshots of the web edition for docs/, taken in headless Chromium as a
 // student would see the page. Usage: node tests/web/bildschirmfotos.mjs
 import path from 'node:path';
-import {browserStarten, oeffnen, klicken, tippen, wurzel} from './seite.mjs';
+import {browserStarten, oeffnen, klicken, tippen, wurzel, antenneLaden} from './seite.mjs';
 
 const ziel = (name) => path.join(wurzel, 'docs', name);
 const browser = await browserStarten();
@@ -56,12 +56,7 @@ try {
   {
     // The example antenna at 450 MHz matched to 50 Ohm: the band and its table.
     const {page} = await oeffnen(browser, {breite: 1280, hoehe: 800});
-    page.on('dialog', (d) => d.accept('450e6'));
-    await page.locator('#menue_Extras').click();
-    const wahl = page.waitForEvent('filechooser');
-    await page.locator('.menue .eintrag', {hasText: 'Z aus aus Messdatei …'}).click();
-    await (await wahl).setFiles(path.join(wurzel, 'beispiele/antenne.s1p'));
-    await page.waitForFunction(() => Zirkulon.ansicht().felder.some((f) => f.text === '1.675E+001'));
+    await antenneLaden(page);
     await tippen(page, 'E_imzet', '0');
     for (const k of ['B_norm', 'B_ein', 'B_nw_rechnen', 'B_tech_nw1']) await klicken(page, k);
     await page.locator('#menue_Extras').click();

@@ -7,7 +7,7 @@ import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {browserStarten, oeffnen, tippen, klicken, meldungBestaetigen, wurzel, programm} from './seite.mjs';
+import {browserStarten, oeffnen, tippen, klicken, meldungBestaetigen, wurzel, programm, antenneLaden} from './seite.mjs';
 
 let browser, tmp;
 before(async () => {
@@ -37,12 +37,7 @@ const tabelle = (page) => page.evaluate(() => ({
 test('measured load: the band plot and table as the desktop has them, the level, the readout, the picture',
   async () => {
     const {page, fehler, anfragen} = await oeffnen(browser, {breite: 1280, hoehe: 800});
-    page.on('dialog', (d) => d.accept('450e6'));
-    await page.locator('#menue_Extras').click();
-    const wahl = page.waitForEvent('filechooser');
-    await page.locator('.menue .eintrag', {hasText: 'Z aus aus Messdatei …'}).click();
-    await (await wahl).setFiles(antenne);
-    await page.waitForFunction(() => Zirkulon.ansicht().felder.some((f) => f.text === '1.675E+001'));
+    await antenneLaden(page);
     // Matched to Rb = 50 Ohm, as the command line matches without a design.
     await tippen(page, 'E_imzet', '0');
     for (const k of ['B_norm', 'B_ein', 'B_nw_rechnen']) await klicken(page, k);

@@ -5,7 +5,7 @@
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import {browserStarten, oeffnen, klicken, wurzel} from './seite.mjs';
+import {browserStarten, oeffnen, klicken, antenneLaden} from './seite.mjs';
 
 let browser;
 before(async () => { browser = await browserStarten(); });
@@ -13,12 +13,7 @@ after(async () => { await browser.close(); });
 
 test('the measured locus as a layer of the chart', async () => {
   const {page, fehler} = await oeffnen(browser);
-  page.on('dialog', (d) => d.accept('450e6'));
-  await page.locator('#menue_Extras').click();
-  const wahl = page.waitForEvent('filechooser');
-  await page.locator('.menue .eintrag', {hasText: 'Z aus aus Messdatei …'}).click();
-  await (await wahl).setFiles(path.join(wurzel, 'beispiele/antenne.s1p'));
-  await page.waitForFunction(() => Zirkulon.ansicht().felder.some((f) => f.text === '1.675E+001'));
+  await antenneLaden(page);
   assert.equal(await page.evaluate(() => Zirkulon.ansicht().ansicht.messkurve), true);
   for (const knopf of ['B_norm', 'B_ein', 'B_nw_rechnen', 'B_tech_nw2']) await klicken(page, knopf);
   const texte = await page.evaluate(() => Zirkulon.texteVon('diagramm'));

@@ -58,6 +58,17 @@ export async function meldungBestaetigen(page, erwartet, knopf) {
   return text;
 }
 
+// The example antenna as z aus from "Z aus aus Messdatei …" at f0 = 450 MHz,
+// its load shown in the technical entry.
+export async function antenneLaden(page) {
+  page.on('dialog', (d) => d.accept('450e6'));
+  await page.locator('#menue_Extras').click();
+  const wahl = page.waitForEvent('filechooser');
+  await page.locator('.menue .eintrag', {hasText: 'Z aus aus Messdatei …'}).click();
+  await (await wahl).setFiles(path.join(wurzel, 'beispiele/antenne.s1p'));
+  await page.waitForFunction(() => Zirkulon.ansicht().felder.some((f) => f.text === '1.675E+001'));
+}
+
 export const offeneMeldung = (page) => page.evaluate(() =>
   document.querySelector('#meldung').open ? document.querySelector('#meldung_text').textContent : null);
 

@@ -50,22 +50,20 @@
     el.bandNormwerte = neu('div', 'fg_band_kriterium', el.band);
     el.bandTabelle = neu('table', 'fg_band_tabelle', el.band);
     const leiste = neu('div', 'fg_knoepfe', f);
-    el.f0Name = neu('label', 'fg_f0_name', leiste, t.f0);
-    el.f0 = neu('input', 'feld fg_f0', leiste);
-    el.f0.id = 'fg_f0';
-    el.f0.type = 'text';
-    el.f0.title = t.f0_hinweis;
-    el.f0.spellcheck = false;
-    el.f0.autocomplete = 'off';
-    el.f0Name.htmlFor = 'fg_f0';
-    el.pegelName = neu('label', 'fg_f0_name', leiste, t.pegel);
-    el.pegel = neu('input', 'feld fg_pegel', leiste);
-    el.pegel.id = 'fg_pegel';
-    el.pegel.type = 'text';
-    el.pegel.title = t.pegel_hinweis;
-    el.pegel.spellcheck = false;
-    el.pegel.autocomplete = 'off';
-    el.pegelName.htmlFor = 'fg_pegel';
+    // A text field with its label.
+    const feld = (id, name, hinweis) => {
+      const l = neu('label', 'fg_f0_name', leiste, name);
+      const e = neu('input', 'feld ' + id, leiste);
+      e.id = id;
+      e.type = 'text';
+      e.title = hinweis;
+      e.spellcheck = false;
+      e.autocomplete = 'off';
+      l.htmlFor = id;
+      return [l, e];
+    };
+    [el.f0Name, el.f0] = feld('fg_f0', t.f0, t.f0_hinweis);
+    [el.pegelName, el.pegel] = feld('fg_pegel', t.pegel, t.pegel_hinweis);
     el.pegelName.hidden = el.pegel.hidden = true;
     el.bild = neu('button', 'knopf', leiste, t.bild);
     el.bild.id = 'fg_bild';
