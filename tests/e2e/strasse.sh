@@ -230,6 +230,15 @@ bis feld_gefolgt || fehler "the field r aus did not follow the drag"
 bis nicht ist_farbe $((OX + 322)) $((OY + 442)) "#FFFFE1" || fehler "the readout box stays after the cursor left the chart"
 import -window root -crop "1023x750+$WX+$WY" +repage "$OUT/gezogen.png"
 
+# Extras ▸ "Frequenzgang der Netzwerke…" by keyboard; the window's id in
+# FREQUENZ.
+frequenzgang_oeffnen() {
+  xdotool mousemove $((OX + 995)) $((WY + (OY - WY) / 2)) click 1   # Extras
+  menue_pause
+  taste Up Up Up Return                                           # Frequenzgang der Netzwerke…
+  FREQUENZ=$(warte_fenster '^Frequenzgang der Netzwerke$')
+}
+
 SCHRITT="11b: a measured load: Z aus from the example measurement at 450 MHz"
 xdotool mousemove $((OX + 995)) $((WY + (OY - WY) / 2)) click 1   # Extras
 menue_pause
@@ -256,19 +265,13 @@ erwarte $((OX + 648 + 50)) $((OY + 475 + 120)) "#FF733B" "z aus box of the card 
 # The measured locus (brown, switched on by loading) runs across the chart.
 bis anzahl 0 0 640 700 '#965514' -gt 100 || fehler "no measured locus on the chart"
 import -window root -crop "1023x750+$WX+$WY" +repage "$OUT/messung.png"
-xdotool mousemove $((OX + 995)) $((WY + (OY - WY) / 2)) click 1   # Extras
-menue_pause
-taste Up Up Up Return                                           # Frequenzgang der Netzwerke…
-FREQUENZ=$(warte_fenster '^Frequenzgang der Netzwerke$') || fehler "no frequency response window for the antenna"
+frequenzgang_oeffnen || fehler "no frequency response window for the antenna"
 eval "$(xdotool getwindowgeometry --shell "$FREQUENZ")"
 # The band table at the window's foot: a row in each network's colour.
 band_tabelle() {
-  import -window root -crop "${WIDTH}x$((HEIGHT * 15 / 100))+$X+$((Y + HEIGHT * 85 / 100))" +repage "$OUT/tabelle.png"
-  for farbe in 005AC8 C80000; do
-    n=$(convert "$OUT/tabelle.png" -fill white +opaque "#$farbe" -fill black -opaque "#$farbe" \
-      -format '%[fx:round(w*h*(1-mean))]' info:)
-    [ "$n" -gt 20 ] || return 1
-  done
+  local links=$((X - OX)) oben=$((Y + HEIGHT * 85 / 100 - OY))
+  anzahl "$links" "$oben" "$WIDTH" $((HEIGHT * 15 / 100)) '#005AC8' -gt 20 &&
+    anzahl "$links" "$oben" "$WIDTH" $((HEIGHT * 15 / 100)) '#C80000' -gt 20
 }
 bis band_tabelle || fehler "no band table in the networks' colours at the window's foot"
 import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$OUT/messband.png"
@@ -279,10 +282,7 @@ klick $((648 + 14)) $((35 + 24))
 
 SCHRITT="12: frequency response of the start example"
 berechnen "0,7" "0,5" "1" "0,5"
-xdotool mousemove $((OX + 995)) $((WY + (OY - WY) / 2)) click 1   # Extras
-menue_pause
-taste Up Up Up Return                                           # Frequenzgang der Netzwerke…
-FREQUENZ=$(warte_fenster '^Frequenzgang der Netzwerke$') || fehler "no frequency response window"
+frequenzgang_oeffnen || fehler "no frequency response window"
 eval "$(xdotool getwindowgeometry --shell "$FREQUENZ")"
 # Per network colour: the rows it appears in (a curve spans many) and the
 # row with the most of it; the legend's markers share one row.
