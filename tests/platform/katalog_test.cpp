@@ -198,5 +198,49 @@ TEST(Katalog, FileReasonsAreCatalogueTexts) {
   }
 }
 
+// The texts the model keeps (the ratio panel, the practice's verdict) are
+// written again when the language changes, and every view is told.
+TEST(Katalog, TheModelWritesItsKeptTextsAgain) {
+  struct Fall {
+    const char* name;
+    std::function<void(Sitzung&)> tun;
+    std::function<std::string(const Sitzung&)> text;
+  };
+  const auto urteil = [](const Sitzung& s) { return s.uebung().urteil; };
+  const Fall faelle[] = {
+      {"ratio panel",
+       [](Sitzung& s) {
+         s.verhaeltnisse_zeigen();
+         s.verhaeltnis_zeigen(1);
+       },
+       [](const Sitzung& s) { return s.verhaeltnis_texte()[2]; }},
+      {"verdict",
+       [](Sitzung& s) {
+         s.aufgabe_stellen(7);
+         s.antwort_pruefen({1, "1", "1"});
+       },
+       urteil},
+      {"solution",
+       [](Sitzung& s) {
+         s.aufgabe_stellen(7);
+         s.loesung_zeigen();
+       },
+       urteil},
+  };
+  for (const Fall& f : faelle) {
+    Sitzung s = volle_sitzung();
+    f.tun(s);
+    const std::string deutsch = f.text(s);
+    ASSERT_FALSE(deutsch.empty()) << f.name;
+    unsigned gemeldet = 0;
+    s.beobachten([&](unsigned was) { gemeldet |= was; });
+    InSprache en(Sprache::Englisch);
+    s.sprache_gewechselt();
+    EXPECT_NE(f.text(s), deutsch) << f.name;
+    EXPECT_EQ(deutsche_woerter(f.text(s)), "") << f.name << ": " << f.text(s);
+    EXPECT_NE(gemeldet & aenderung::kSpalte, 0u) << f.name;
+  }
+}
+
 }  // namespace
 }  // namespace zirkulon

@@ -37,12 +37,19 @@ TEST(Meldungsfenster, KeepsTheLinesOfTheText) {
   EXPECT_EQ(knoepfe[0]->text().toStdString(), "OK");
 }
 
-// Qt's own dialogs speak German: their buttons and labels come from Qt's
-// translations.
-TEST(Meldungsfenster, QtsOwnTextsAreGerman) {
-  ASSERT_TRUE(qt_deutsch_einrichten());
-  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
-  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("Datei&name:"));
+// Qt's own dialogs speak the chosen language: German from Qt's
+// translations, English Qt's own, and German again after English.
+TEST(Meldungsfenster, QtsOwnTextsFollowTheLanguage) {
+  const auto abbrechen = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(); };
+  for (int runde = 0; runde < 2; ++runde) {
+    ASSERT_TRUE(qt_sprache_einrichten(Sprache::Deutsch));
+    ASSERT_TRUE(qt_sprache_einrichten(Sprache::Deutsch));  // twice, still one translator
+    EXPECT_EQ(abbrechen(), "Abbrechen");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("Datei&name:"));
+    ASSERT_TRUE(qt_sprache_einrichten(Sprache::Englisch));
+    EXPECT_EQ(abbrechen(), "Cancel");
+  }
+  qt_sprache_einrichten(Sprache::Deutsch);
 }
 
 }  // namespace

@@ -736,17 +736,38 @@ Meldungen Sitzung::verhaeltnis_zeigen(int k) {
       return;
     }
     zeigen(T::Verhaeltnisse);
-    const int s = struktur(k);
-    const std::array<std::string, 4> zeilen = verhaeltnis_zeilen(z_, k, true);
-    verhaeltnis_texte_ = {texte::verhaeltnis_kopf(k),
-                          texte::verhaeltnis_struktur(s),
-                          texte::verhaeltnis_leiter(s),
-                          zeilen[0],
-                          zeilen[1],
-                          zeilen[2],
-                          zeilen[3]};
+    verhaeltnis_texte_schreiben(k);
   });
   return m;
+}
+
+void Sitzung::verhaeltnis_texte_schreiben(int k) {
+  const int s = struktur(k);
+  const std::array<std::string, 4> zeilen = verhaeltnis_zeilen(z_, k, true);
+  verhaeltnis_texte_ = {texte::verhaeltnis_kopf(k),
+                        texte::verhaeltnis_struktur(s),
+                        texte::verhaeltnis_leiter(s),
+                        zeilen[0],
+                        zeilen[1],
+                        zeilen[2],
+                        zeilen[3]};
+  verhaeltnis_netz_ = k;
+}
+
+// What the model keeps as text, written again in the language now chosen;
+// every view shows itself again.
+void Sitzung::sprache_gewechselt() {
+  ablauf([&] {
+    if (verhaeltnis_netz_ != 0 && teil(T::Verhaeltnisse).sichtbar) verhaeltnis_texte_schreiben(verhaeltnis_netz_);
+    if (uebung_.aktiv && uebung_.aufgabe) {
+      if (urteil_ == UrteilArt::Loesung)
+        uebung_.urteil = loesung_text(*uebung_.aufgabe, uebung_.technisch);
+      else if (urteil_ == UrteilArt::Antwort && uebung_.ergebnis && versuch_)
+        uebung_.urteil = urteil_text(*uebung_.aufgabe, uebung_.technisch, versuch_->antwort, *uebung_.ergebnis);
+    }
+    melden(aenderung::kSpalte | aenderung::kDiagramm | aenderung::kKarte | aenderung::kUebersicht |
+           aenderung::kAnsicht | aenderung::kDatei | aenderung::kUebung);
+  });
 }
 
 void Sitzung::verhaeltnisse_schliessen() {
@@ -1083,6 +1104,7 @@ void Sitzung::aufgabe_laden() {
   uebung_.antwort.reset();
   uebung_.ergebnis.reset();
   uebung_.urteil.clear();
+  urteil_ = UrteilArt::Keins;
   uebung_.geloest = false;
   const Aufgabe& a = uebung_.aufgabe->aufgabe.aufgabe;
   Entwurf e;
@@ -1145,6 +1167,7 @@ void Sitzung::antwort_werten(const Antwortfelder& f, Antwortpruefung& r) {
   uebung_.antwort = f;
   uebung_.ergebnis = p;
   uebung_.urteil = urteil_text(g, technisch, w, p);
+  urteil_ = UrteilArt::Antwort;
   versuch_ = Versuch{t.aufgabe, w};
   melden(aenderung::kDiagramm);
 }
@@ -1155,6 +1178,7 @@ void Sitzung::loesung_zeigen() {
     aufgabe_laden();
     uebung_.geloest = true;
     uebung_.urteil = loesung_text(*uebung_.aufgabe, uebung_.technisch);
+    urteil_ = UrteilArt::Loesung;
     berechnen();
     for (int k = 1; k <= 4; ++k)
       if (z_.nw_valid[k]) {
@@ -1171,6 +1195,7 @@ void Sitzung::uebung_schliessen() {
   uebung_.antwort.reset();
   uebung_.ergebnis.reset();
   uebung_.urteil.clear();
+  urteil_ = UrteilArt::Keins;
   uebung_.geloest = false;
   uebung_.vorher.reset();
   versuch_.reset();
@@ -1212,6 +1237,7 @@ void Sitzung::uebernehmen(const Schnappschuss& s) {
     if (s.uebung->geloest) {
       uebung_.geloest = true;
       uebung_.urteil = loesung_text(*uebung_.aufgabe, uebung_.technisch);
+      urteil_ = UrteilArt::Loesung;
     } else if (s.uebung->antwort) {
       Antwortpruefung r;
       antwort_werten(*s.uebung->antwort, r);

@@ -301,6 +301,9 @@ class Sitzung {
   Meldungen verhaeltnisse_zeigen();
   Meldungen verhaeltnis_zeigen(int k);
   void verhaeltnisse_schliessen();
+  // The language was switched: the texts the model keeps are written again
+  // and every view is told to show itself again.
+  void sprache_gewechselt();
   Meldungen toleranz_beginnen();
   void toleranz_beenden();
   void toleranz_waehlen(int gruppe, int item);
@@ -422,6 +425,11 @@ class Sitzung {
   std::array<Feldtext, kAnzahlFelder> felder_{};
   std::array<bool, kAnzahlFelder> geschrieben_{};
   std::array<std::string, 7> verhaeltnis_texte_{};
+  // The network whose ratios the texts are (0 none), and what the practice's
+  // verdict text says: both are written again in another language.
+  int verhaeltnis_netz_ = 0;
+  enum class UrteilArt { Keins, Antwort, Loesung } urteil_ = UrteilArt::Keins;
+  void verhaeltnis_texte_schreiben(int k);
   bool toleranzmodus_ = false;
   bool uebersicht_offen_ = false;
   Bildinhalt::Art art_ = Bildinhalt::Art::Diagramm;

@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     }
   }
   anwendung_einrichten();
-  zirkulon::qt_deutsch_einrichten();
+  zirkulon::qt_sprache_einrichten(zirkulon::sprache());
   zirkulon::fenster_auf_bildschirm_halten();
 
   zirkulon::QtMessages meldungen;

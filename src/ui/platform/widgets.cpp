@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSettings>
 #include <QStyleOptionFrame>
 #include <QTranslator>
 
@@ -24,13 +25,28 @@ void schriften_einrichten() {
   QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
 }
 
-bool qt_deutsch_einrichten() {
+bool qt_sprache_einrichten(Sprache s) {
   static QTranslator qt;
-  if (!qt.isEmpty()) return true;
-  if (!qt.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+  if (s != Sprache::Deutsch) {
+    if (!qt.isEmpty()) QCoreApplication::removeTranslator(&qt);
+    return true;
+  }
+  if (qt.isEmpty() && !qt.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                               QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     return false;
+  // Installing it twice would keep it installed after one removal.
+  QCoreApplication::removeTranslator(&qt);
   return QCoreApplication::installTranslator(&qt);
+}
+
+Sprache gemerkte_sprache() {
+  return QSettings().value(QStringLiteral("ansicht/sprache")).toString() == QStringLiteral("en") ? Sprache::Englisch
+                                                                                                 : Sprache::Deutsch;
+}
+
+void sprache_merken(Sprache s) {
+  QSettings().setValue(QStringLiteral("ansicht/sprache"),
+                       s == Sprache::Englisch ? QStringLiteral("en") : QStringLiteral("de"));
 }
 
 void hintergrund_setzen(QWidget* w, Farbe f) {

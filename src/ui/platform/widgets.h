@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/platform/colour.h"
+#include "core/platform/sprache.h"
 #include "ui/platform/raster_canvas.h"
 
 class QRadioButton;
@@ -19,9 +20,15 @@ namespace zirkulon {
 // originals are missing.
 void schriften_einrichten();
 
-// Qt's own texts (file and print dialogs, standard buttons) in German, from
-// Qt's translations; false if they are not installed.
-bool qt_deutsch_einrichten();
+// Qt's own texts (file and print dialogs, standard buttons) in the
+// language: German from Qt's translations (false if they are not installed),
+// English is Qt's own.
+bool qt_sprache_einrichten(Sprache s);
+
+// The language last chosen (QSettings "ansicht/sprache"), German if none or
+// an unknown one; and remembering a choice.
+Sprache gemerkte_sprache();
+void sprache_merken(Sprache s);
 
 void hintergrund_setzen(QWidget* w, Farbe f);
 // Font colour of a control and its children; eingabetext also for the text
