@@ -19,6 +19,11 @@ inline constexpr Text kMenueOeffnen{"Öffnen…", "Open…"};
 inline constexpr Text kMenueSpeichern{"Speichern", "Save"};
 inline constexpr Text kMenueSpeichernUnter{"Speichern unter…", "Save as…"};
 inline constexpr Text kMenueUeber{"Über Zirkulon…", "About Zirkulon…"};
+// The language menu; each language is named in itself, so a user lost in
+// the other one still finds their own.
+inline constexpr Text kMenueSprache{"Sprache", "Language"};
+inline constexpr Text kSpracheDeutsch = Text::zeichen("Deutsch");
+inline constexpr Text kSpracheEnglisch = Text::zeichen("English");
 
 inline constexpr Text kMenueGroesse{"Größe", "Size"};
 inline std::string groesse_passt_nicht(int breite, int hoehe, double passt) {
