@@ -162,4 +162,36 @@ for bild in messung messkurve_an; do
   esac
 done
 erwarte 1 "network that does not exist" "$BIN" --bild "$OUT/x.png" --nw 3 "$BEISPIELE/struktur1.zirkulon"
+# English: --sprache en for the help, the errors and what is written; the
+# language remembered from the menu when --sprache is absent.
+erwarte 0 "--help in English" "$BIN" --sprache en --help
+grep -q -- "--bild OUTPUT" "$OUT/stdout" || fehler "--help in English does not list --bild OUTPUT"
+grep -E '[äöüÄÖÜß]|\<(Aufruf|Optionen|Argumente|AUSGABE|DATEI|LISTE|und|oder|der|die|das|mit|ohne)\>' "$OUT/stdout" &&
+  fehler "--help in English keeps German words"
+erwarte 0 "English SVG" "$BIN" --sprache en --bild "$OUT/englisch.svg" "$BEISPIELE/start.zirkulon"
+rsvg-convert -f pdf -o "$OUT/englisch_svg.pdf" "$OUT/englisch.svg" || fehler "the English SVG cannot be read"
+pdftotext "$OUT/englisch_svg.pdf" "$OUT/englisch_svg.txt"
+grep -q "Legend:" "$OUT/englisch_svg.txt" && grep -q "z out = 0.70000 + j (0.50000)" "$OUT/englisch_svg.txt" ||
+  fehler "the English SVG has no English legend or card: $(head -5 "$OUT/englisch_svg.txt")"
+grep -E "Legende|z aus|z ein|TRAFO" "$OUT/englisch_svg.txt" && fehler "the English SVG keeps German texts"
+erwarte 0 "English exercise sheet" "$BIN" --sprache en --uebungsblatt "$OUT/sheet.pdf" --aufgabe 4711 --anzahl 1 --technisch
+pdftotext "$OUT/sheet.pdf" "$OUT/sheet.txt"
+for text in "Exercise sheet – Task 4711" "Solution to task 4711" "NW 1 (structure 1): Series element 524 pF"; do
+  grep -q -- "$text" "$OUT/sheet.txt" || fehler "the English sheet lacks '$text'"
+done
+grep -E "Aufgabe|Lösung|Struktur|Längselement|Querelement|Legende" "$OUT/sheet.txt" && fehler "the English sheet keeps German texts"
+erwarte 2 "--sprache fr" "$BIN" --sprache fr --bild "$OUT/x.png" "$BEISPIELE/start.zirkulon"
+grep -q -- "--sprache muss de oder en sein" "$OUT/stderr" || fehler "--sprache fr says: $(cat "$OUT/stderr")"
+mkdir -p "$XDG_CONFIG_HOME/Zirkulon"
+printf '[ansicht]\nsprache=en\n' >"$XDG_CONFIG_HOME/Zirkulon/zirkulon.conf"
+gemerkt() {  # expected text, options...
+  local text=$1
+  shift
+  erwarte 2 "English remembered, $*" "$BIN" "$@"
+  grep -q -- "$text" "$OUT/stderr" || fehler "English remembered, $* says: $(cat "$OUT/stderr")"
+}
+gemerkt "apply only together with --bild" --nw 1
+gemerkt "gelten nur zusammen mit --bild" --sprache de --nw 1
+gemerkt "--sprache must be de or en" --sprache english
+rm "$XDG_CONFIG_HOME/Zirkulon/zirkulon.conf"
 echo "kommandozeile: every example rendered without a display; errors end as they should"

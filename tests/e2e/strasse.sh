@@ -3,21 +3,43 @@
 # typical road: mode, entry, markers, networks, NW 1, ratios, tolerances,
 # overview; then a series-only network, one with equal real parts, the
 # command line's picture, the practice mode, the readout and a drag.
-# Checks chosen pixels and cleans up in every case.
-#   strasse.sh <zirkulon binary> <folder for screenshots>
+# Checks chosen pixels and cleans up in every case. In English (en) the
+# program starts with --sprache en and the windows are found by their
+# English titles.
+#   strasse.sh <zirkulon binary> <folder for screenshots> [de|en]
 set -u
 BIN=$1
 OUT=${2:-.}
+SPRACHE=${3:-de}
+# The windows' titles, the key of "Verwerfen", the language option, and the
+# menu bar's items (client x), which the texts' widths place.
+case $SPRACHE in
+  de)
+    SPRACHWAHL=()
+    T_MELDUNG='^Informationen$' T_HAUPT='PROGRAMM    ZIRKULON' T_UEBERSICHT='ANZEIGE ALLER TRANSFORMATIONS-NETZWERKE'
+    T_UEBUNG='BUNG$' T_FREQUENZ='^Frequenzgang der Netzwerke$' T_MESSDATEI='^Z aus aus Messdatei$'
+    T_F0='^Betriebsfrequenz f0 für antenne.s1p$' T_FRAGE='^Bestätigen$' VERWERFEN=alt+v
+    M_VERH=150 M_TOL=490 M_ALLE=750 M_EXTRAS=995
+    ;;
+  en)
+    SPRACHWAHL=(--sprache en)
+    T_MELDUNG='^Information$' T_HAUPT='PROGRAM    ZIRKULON' T_UEBERSICHT='ALL MATCHING NETWORKS'
+    T_UEBUNG='PRACTICE$' T_FREQUENZ='^Frequency response of the networks$' T_MESSDATEI='^Z out from measurement file$'
+    T_F0='^Operating frequency f0 for antenne.s1p$' T_FRAGE='^Confirm$' VERWERFEN=alt+d
+    M_VERH=165 M_TOL=425 M_ALLE=660 M_EXTRAS=800
+    ;;
+  *) echo "e2e: no language $SPRACHE"; exit 2 ;;
+esac
 mkdir -p "$OUT"
 BILDSCHIRM=1280x1024x24
 # shellcheck source=gemeinsam.sh
 source "$(dirname "$0")/gemeinsam.sh"
 
 SCHRITT="program start and information message"
-"$BIN" >"$OUT/zirkulon.log" 2>&1 &
+"$BIN" "${SPRACHWAHL[@]}" >"$OUT/zirkulon.log" 2>&1 &
 APP_PID=$!
-MELDUNG=$(warte_fenster '^Informationen$') || fehler "no information message; the program said: $(tail -3 "$OUT/zirkulon.log")"
-HAUPT=$(warte_fenster 'PROGRAMM    ZIRKULON') || fehler "no main window"
+MELDUNG=$(warte_fenster "$T_MELDUNG") || fehler "no information message; the program said: $(tail -3 "$OUT/zirkulon.log")"
+HAUPT=$(warte_fenster "$T_HAUPT") || fehler "no main window"
 eval "$(xdotool getwindowgeometry --shell "$HAUPT")"
 WX=$X
 WY=$Y
@@ -27,7 +49,7 @@ erwarte $((WX + 80)) $((WY + 330)) "#FFFFFF" "chart still white while the messag
 SCHRITT="confirm the information message"
 xdotool windowfocus --sync "$MELDUNG" 2>/dev/null
 taste Return
-warte_weg '^Informationen$' || fehler "the message stays open"
+warte_weg "$T_MELDUNG" || fehler "the message stays open"
 # The menu bar's height: below the menu, the real axis (client y 341) is the
 # first black pixel in column 300.
 achse() {
@@ -78,6 +100,7 @@ import -window root -crop "1023x750+$WX+$WY" +repage "$OUT/zirkulon.png"
 
 SCHRITT="5b: the command line draws the start example as the screen shows it"
 BEISPIELE="$(cd "$(dirname "$0")/../../beispiele" && pwd)"
+# In the language the window's --sprache left remembered.
 env -u DISPLAY "$BIN" --bild "$OUT/kommandozeile.png" "$BEISPIELE/start.zirkulon" || fehler "--bild failed"
 convert "$SHOT" -crop "645x705+$OX+$OY" +repage "$OUT/schirm_diagramm.png"
 convert "$OUT/kommandozeile.png" -crop "645x705+0+0" +repage "$OUT/bild_diagramm.png"
@@ -85,7 +108,7 @@ ANDERS=$(compare -metric AE "$OUT/schirm_diagramm.png" "$OUT/bild_diagramm.png" 
 [ "$ANDERS" = "0" ] || fehler "the picture of --bild differs from the screen in $ANDERS pixels"
 
 SCHRITT="6a: Strom- und Spannungsverhältnisse"
-xdotool mousemove $((OX + 150)) $((WY + (OY - WY) / 2)) click 1
+xdotool mousemove $((OX + M_VERH)) $((WY + (OY - WY) / 2)) click 1
 foto
 erwarte $((OX + 648 + 5)) $((OY + 382 + 5)) "#B6FFFF" "P_verh_anzeigen"
 klick $((648 + 52)) $((382 + 57))
@@ -94,7 +117,7 @@ erwarte $((OX + 648 + 5)) $((OY + 492 + 5)) "#B6FFFF" "p_verh with the ratios of
 erwarte $((OX + 269)) $((OY + 190)) "#00FF00" "path of NW 1 drawn again"
 
 SCHRITT="6b: Toleranz-Auswirkungen"
-xdotool mousemove $((OX + 490)) $((WY + (OY - WY) / 2)) click 1
+xdotool mousemove $((OX + M_TOL)) $((WY + (OY - WY) / 2)) click 1
 foto
 erwarte $((OX + 648 + 34 + 58)) $((OY + 317 + 24 + 22)) "#FFFF00" "rg_f in the tolerance panel"
 klick $((648 + 34 + 240)) $((317 + 24 + 22))   # f 10 %
@@ -109,8 +132,8 @@ foto
 erwarte $((OX + 300)) $((OY + 342)) "#000000" "chart after the tolerance mode"
 
 SCHRITT="6c: Alle Transformations-Netzwerke darstellen"
-xdotool mousemove $((OX + 750)) $((WY + (OY - WY) / 2)) click 1
-UEBERSICHT=$(warte_fenster 'ANZEIGE ALLER TRANSFORMATIONS-NETZWERKE') || fehler "no overview window"
+xdotool mousemove $((OX + M_ALLE)) $((WY + (OY - WY) / 2)) click 1
+UEBERSICHT=$(warte_fenster "$T_UEBERSICHT") || fehler "no overview window"
 eval "$(xdotool getwindowgeometry --shell "$UEBERSICHT")"
 foto
 for ecke in "100 40" "561 40" "100 365" "561 365"; do
@@ -119,7 +142,7 @@ for ecke in "100 40" "561 40" "100 365" "561 365"; do
 done
 import -window root -crop "1023x740+$X+$Y" +repage "$OUT/uebersicht.png"
 xdotool mousemove $((X + 671 + 160)) $((Y + 670 + 10)) click 1
-warte_weg 'ANZEIGE ALLER TRANSFORMATIONS-NETZWERKE' || fehler "the overview window stays open"
+warte_weg "$T_UEBERSICHT" || fehler "the overview window stays open"
 
 # Normalised entry of z aus and z ein (fields of P_norm at Top 70), then
 # "Transformations-Netzwerke berechnen".
@@ -153,10 +176,10 @@ erwarte $((OX + 648 + 120)) $((OY + 475 + 120)) "#FF00FF" "shunt box of the NW 3
 import -window root -crop "1023x750+$WX+$WY" +repage "$OUT/gleiche_realteile.png"
 
 SCHRITT="9: practice: a right, a read and a slipped answer"
-xdotool mousemove $((OX + 995)) $((WY + (OY - WY) / 2)) click 1   # Extras
+xdotool mousemove $((OX + M_EXTRAS)) $((WY + (OY - WY) / 2)) click 1   # Extras
 menue_pause
 taste Up Up Right Return                                        # Übung > Neue Aufgabe…
-UEBUNG=$(warte_fenster 'BUNG$') || fehler "no practice window"
+UEBUNG=$(warte_fenster "$T_UEBUNG") || fehler "no practice window"
 eval "$(xdotool getwindowgeometry --shell "$UEBUNG")"
 UX=$X
 UY=$Y
@@ -200,7 +223,7 @@ foto
 erwarte $((UX + 30)) $((UY + UH - 25)) "#00FF00" "verdict 'Richtig' for the parts"
 xdotool mousemove $((UX + 30)) $((UY + UH - 25)) click 1
 taste Tab Tab space                                             # from Prüfen: Übung beenden
-warte_weg 'BUNG$' || fehler "the practice window stays open"
+warte_weg "$T_UEBUNG" || fehler "the practice window stays open"
 foto
 bis anzahl 0 0 640 700 '#0000FF' -eq 0 || fehler "the practice is left on the chart"
 
@@ -233,27 +256,27 @@ import -window root -crop "1023x750+$WX+$WY" +repage "$OUT/gezogen.png"
 # Extras ▸ "Frequenzgang der Netzwerke…" by keyboard; the window's id in
 # FREQUENZ.
 frequenzgang_oeffnen() {
-  xdotool mousemove $((OX + 995)) $((WY + (OY - WY) / 2)) click 1   # Extras
+  xdotool mousemove $((OX + M_EXTRAS)) $((WY + (OY - WY) / 2)) click 1   # Extras
   menue_pause
   taste Up Up Up Return                                           # Frequenzgang der Netzwerke…
-  FREQUENZ=$(warte_fenster '^Frequenzgang der Netzwerke$')
+  FREQUENZ=$(warte_fenster "$T_FREQUENZ")
 }
 
 SCHRITT="11b: a measured load: Z aus from the example measurement at 450 MHz"
-xdotool mousemove $((OX + 995)) $((WY + (OY - WY) / 2)) click 1   # Extras
+xdotool mousemove $((OX + M_EXTRAS)) $((WY + (OY - WY) / 2)) click 1   # Extras
 menue_pause
 taste Down Down Down Down Return                                # Z aus aus Messdatei …
-DATEIWAHL=$(warte_fenster '^Z aus aus Messdatei$') || fehler "no file dialog for the measurement"
+DATEIWAHL=$(warte_fenster "$T_MESSDATEI") || fehler "no file dialog for the measurement"
 xdotool windowfocus --sync "$DATEIWAHL" 2>/dev/null
 taste ctrl+a
 xdotool type --delay 20 "$BEISPIELE/antenne.s1p"
 taste Return
-F0=$(warte_fenster '^Betriebsfrequenz f0 für antenne.s1p$') || fehler "no question of f0"
+F0=$(warte_fenster "$T_F0") || fehler "no question of f0"
 xdotool windowfocus --sync "$F0" 2>/dev/null
 taste ctrl+a
 xdotool type --delay 30 "450e6"
 taste Return
-warte_weg '^Betriebsfrequenz f0' || fehler "f0 was not taken"
+warte_weg "$T_F0" || fehler "f0 was not taken"
 # The technical entry (at Top 70) holds the antenna: normalise, mark,
 # compute (the network buttons at Top 270), NW 1.
 klick $((648 + 177)) $((70 + 83 + 9))
@@ -276,7 +299,7 @@ band_tabelle() {
 bis band_tabelle || fehler "no band table in the networks' colours at the window's foot"
 import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$OUT/messband.png"
 xdotool mousemove $((X + WIDTH - 40)) $((Y + HEIGHT - 22)) click 1   # Schließen
-warte_weg '^Frequenzgang der Netzwerke$' || fehler "Schließen leaves the frequency response window open"
+warte_weg "$T_FREQUENZ" || fehler "Schließen leaves the frequency response window open"
 # Back to normalised entry for the next step.
 klick $((648 + 14)) $((35 + 24))
 
@@ -300,13 +323,13 @@ vier_kurven() {
 }
 bis vier_kurven || fehler "$(cat "$OUT/frequenzgang.txt")"
 xdotool windowclose "$FREQUENZ" 2>/dev/null || xdotool key --window "$FREQUENZ" Escape
-warte_weg '^Frequenzgang der Netzwerke$' || fehler "the frequency response window stays open"
+warte_weg "$T_FREQUENZ" || fehler "the frequency response window stays open"
 
 SCHRITT="end: Programm beenden"
 klick $((671 + 160)) $((670 + 10))
 # The road changed the design: the program asks before it is lost.
-warte_fenster '^Bestätigen$' >/dev/null || fehler "no question about the unsaved changes"
-taste alt+v  # Verwerfen
+warte_fenster "$T_FRAGE" >/dev/null || fehler "no question about the unsaved changes"
+taste "$VERWERFEN"  # Verwerfen
 for _ in $(seq 1 50); do
   kill -0 "$APP_PID" 2>/dev/null || break
   sleep 0.1

@@ -24,8 +24,8 @@ inline std::string karte_titel(int nw, bool normiert) {
   const std::string n = "NW " + std::to_string(nw);
   return waehle(n + (normiert ? ": TRAFO VON  z aus = r aus + j x aus  NACH  z ein = r ein + j x ein"
                               : ": TRAFO VON  Z aus = R aus+j X aus  NACH  Z ein = R ein+j X ein"),
-                n + (normiert ? ": MATCHING  z out = r out + j x out  TO  z in = r in + j x in"
-                              : ": MATCHING  Z out = R out+j X out  TO  Z in = R in+j X in"));
+                n + (normiert ? ": MATCH FROM  z out = r out + j x out  TO  z in = r in + j x in"
+                              : ": MATCH FROM  Z out = R out+j X out  TO  Z in = R in+j X in"));
 }
 // Card header: the value lines of z aus and z ein, values already formatted.
 inline std::string karte_z_aus(bool normiert, const std::string& r, const std::string& x) {

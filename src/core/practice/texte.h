@@ -29,7 +29,7 @@ inline const char* fehler_satz(Fehler f) {
     }
     case Fehler::NormierungLaengs: {
       static constexpr Text t{"Das Längselement ist um den Faktor Rb falsch: die Reaktanz in Ohm ist x · Rb.",
-                              "The series element is wrong by the factor Rb: the reactance in Ohm is x · Rb."};
+                              "The series element is wrong by the factor Rb: the reactance in ohms is x · Rb."};
       return t;
     }
     case Fehler::NormierungQuer: {
@@ -41,7 +41,7 @@ inline const char* fehler_satz(Fehler f) {
       static constexpr Text t{
           "Beide Elemente sind um den Faktor Rb falsch: die Reaktanz in Ohm ist x · Rb, der Leitwert in Siemens "
           "ist b / Rb.",
-          "Both elements are wrong by the factor Rb: the reactance in Ohm is x · Rb, the susceptance in "
+          "Both elements are wrong by the factor Rb: the reactance in ohms is x · Rb, the susceptance in "
           "siemens is b / Rb."};
       return t;
     }
@@ -145,7 +145,7 @@ inline std::string gut_abgelesen(int k, const std::string& rest, const std::stri
   return waehle(
       "Gut abgelesen: das ist NW " + nw + ".  Am Ende bleibt " + rest +
           ", so genau, wie das Diagramm ablesen lässt (|Γ| ≤ 0.1, Rückflussdämpfung ≥ 20 dB).\nGenau: " + genau + ".",
-      "Well read: this is NW " + nw + ".  What remains at the end is " + rest +
+      "Close enough: this is NW " + nw + ".  What remains at the end is " + rest +
           ", as close as the chart can be read (|Γ| ≤ 0.1, return loss ≥ 20 dB).\nExactly: " + genau + ".");
 }
 inline std::string falsch(const std::string& rest) {

@@ -52,6 +52,22 @@ QString wie_getippt(const QStringList& argumente, const QString& name) {
   return QStringLiteral("--") + name;
 }
 
+// --sprache decides the language of every text that follows, the other
+// options' errors among them, so it is found before they are read. The
+// parser counts it again for "given twice".
+std::optional<QString> sprache_im_aufruf(const QStringList& argumente) {
+  std::optional<QString> wert;
+  for (qsizetype i = 1; i < argumente.size(); ++i) {
+    const QString& arg = argumente[i];
+    if (arg == QStringLiteral("--")) break;
+    if (arg == QStringLiteral("--sprache") && i + 1 < argumente.size())
+      wert = argumente[++i];
+    else if (arg.startsWith(QStringLiteral("--sprache=")))
+      wert = arg.section(QChar('='), 1);
+  }
+  return wert;
+}
+
 constexpr std::pair<const char*, bool Ansicht::*> kEbenen[] = {
     {"guete", &Ansicht::guete},       {"stehwelle", &Ansicht::stehwelle},       {"anpassung", &Ansicht::anpassung},
     {"bereiche", &Ansicht::bereiche}, {"frequenzbahn", &Ansicht::frequenzbahn}, {"messkurve", &Ansicht::messkurve}};
@@ -61,6 +77,13 @@ constexpr std::pair<const char*, bool Ansicht::*> kEbenen[] = {
 Auftrag auftrag_lesen(int argc, char** argv) {
   QStringList argumente;
   for (int i = 0; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
+  std::optional<Sprache> gewaehlt;
+  if (const std::optional<QString> wert = sprache_im_aufruf(argumente)) {
+    const QString w = wert->toLower();
+    if (w != QStringLiteral("de") && w != QStringLiteral("en")) return fehler(texte::kSpracheBereich);
+    gewaehlt = w == QStringLiteral("en") ? Sprache::Englisch : Sprache::Deutsch;
+    sprache_setzen(*gewaehlt);
+  }
   QCommandLineParser parser;
   parser.setApplicationDescription(QString::fromUtf8(texte::kBeschreibung.c_str()));
   const auto option = [](const char* name, const char* hilfe, const char* wert = nullptr) {
@@ -70,27 +93,28 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help")},
                                  QString::fromUtf8(texte::kHilfeHilfe.c_str()));
   const QCommandLineOption version = option("version", texte::kHilfeVersion);
-  const QCommandLineOption bild = option("bild", texte::kHilfeBild, "AUSGABE");
+  const QCommandLineOption sprachwahl = option("sprache", texte::kHilfeSprache, "de|en");
+  const QCommandLineOption bild = option("bild", texte::kHilfeBild, texte::kWertAusgabe);
   const QCommandLineOption nw = option("nw", texte::kHilfeNw, "K");
   const QCommandLineOption skala = option("skala", texte::kHilfeSkala, "S");
-  const QCommandLineOption ebenen = option("ebenen", texte::kHilfeEbenen, "LISTE");
-  const QCommandLineOption normwerte = option("normwerte", texte::kHilfeNormwerte, "REIHE");
-  const QCommandLineOption frequenzgang = option("frequenzgang", texte::kHilfeFrequenzgang, "AUSGABE");
+  const QCommandLineOption ebenen = option("ebenen", texte::kHilfeEbenen, texte::kWertListe);
+  const QCommandLineOption normwerte = option("normwerte", texte::kHilfeNormwerte, texte::kWertReihe);
+  const QCommandLineOption frequenzgang = option("frequenzgang", texte::kHilfeFrequenzgang, texte::kWertAusgabe);
   const QCommandLineOption projektion = option("projektion", texte::kHilfeProjektion);
-  const QCommandLineOption uebungsblatt = option("uebungsblatt", texte::kHilfeUebungsblatt, "AUSGABE");
+  const QCommandLineOption uebungsblatt = option("uebungsblatt", texte::kHilfeUebungsblatt, texte::kWertAusgabe);
   const QCommandLineOption aufgabe = option("aufgabe", texte::kHilfeAufgabe, "N");
   const QCommandLineOption anzahl = option("anzahl", texte::kHilfeAnzahl, "K");
   const QCommandLineOption technisch = option("technisch", texte::kHilfeTechnisch);
-  const QCommandLineOption messdatei = option("messdatei", texte::kHilfeMessdatei, "DATEI");
+  const QCommandLineOption messdatei = option("messdatei", texte::kHilfeMessdatei, texte::kWertDatei);
   const QCommandLineOption tor = option("tor", texte::kHilfeTor, "S11|S22");
   const QCommandLineOption f0 = option("f0", texte::kHilfeF0, "F");
   // What a new start for a new size brings along; not for users.
   QCommandLineOption neustart = option("neustart", "", "DATEI");
   neustart.setFlags(QCommandLineOption::HiddenFromHelp);
-  parser.addOptions({hilfe, version, bild, nw, skala, ebenen, normwerte, frequenzgang, projektion, uebungsblatt,
-                     aufgabe, anzahl, technisch, messdatei, tor, f0, neustart});
-  parser.addPositionalArgument(QStringLiteral("DATEI"), QString::fromUtf8(texte::kHilfeDatei.c_str()),
-                               QStringLiteral("[DATEI.zirkulon]"));
+  parser.addOptions({hilfe, version, sprachwahl, bild, nw, skala, ebenen, normwerte, frequenzgang, projektion,
+                     uebungsblatt, aufgabe, anzahl, technisch, messdatei, tor, f0, neustart});
+  parser.addPositionalArgument(QString::fromUtf8(texte::kWertDatei.c_str()),
+                               QString::fromUtf8(texte::kHilfeDatei.c_str()));
 
   if (!parser.parse(argumente)) {
     if (!parser.unknownOptionNames().isEmpty())
@@ -99,9 +123,9 @@ Auftrag auftrag_lesen(int argc, char** argv) {
     return fehler(texte::kOptionOhneWert);
   }
   Auftrag a;
+  a.sprache = gewaehlt;
   if (parser.isSet(hilfe)) {
-    a.ausgabe = "Aufruf: zirkulon [Optionen] [DATEI.zirkulon]\n\n" + std::string(texte::kBeschreibung) + "\n\n" +
-                texte::hilfe_optionen();
+    a.ausgabe = texte::kAufruf + "\n\n" + texte::kBeschreibung + "\n\n" + texte::hilfe_optionen();
     return a;
   }
   if (parser.isSet(version)) {
@@ -110,7 +134,7 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   }
   // An option given twice is a mistake, not "the last one wins"; a switch
   // has no values to count, so its names are counted as found.
-  for (const QCommandLineOption* o : {&bild, &nw, &skala, &ebenen, &normwerte, &frequenzgang, &projektion,
+  for (const QCommandLineOption* o : {&sprachwahl, &bild, &nw, &skala, &ebenen, &normwerte, &frequenzgang, &projektion,
                                       &uebungsblatt, &aufgabe, &anzahl, &technisch, &messdatei, &tor, &f0})
     if (parser.optionNames().count(o->names().constFirst()) > 1)
       return fehler(texte::mehrfach("--" + o->names().constFirst().toStdString()));

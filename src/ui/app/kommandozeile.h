@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/files/touchstone.h"
+#include "core/platform/sprache.h"
 #include "core/state/zustand.h"
 
 namespace zirkulon {
@@ -29,6 +30,8 @@ struct Auftrag {
   // A new start of the program (a new size): the temporary file with the
   // old program's snapshot of its model.
   QString neustart;
+  // --sprache, in force from the moment it is read.
+  std::optional<Sprache> sprache;
   // Set when the program ends at once: the text for stdout (code 0) or
   // stderr, and the exit code (2 for bad arguments).
   std::string ausgabe;
@@ -41,7 +44,8 @@ class Sitzung;
 void ohne_entwurf_gegen_rb(Sitzung& s);
 
 // Reads the arguments; --help and --version and every error are answered
-// in ausgabe. Needs no display.
+// in ausgabe. Needs no display. --sprache takes effect at once, before any
+// text is written.
 Auftrag auftrag_lesen(int argc, char** argv);
 
 // The size chosen in "Ansicht" > "Größe" for a start of the program, and

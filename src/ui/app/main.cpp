@@ -18,6 +18,7 @@
 #include "ui/app/texte.h"
 #include "ui/platform/qt_messages.h"
 #include "ui/platform/skalierung.h"
+#include "ui/platform/widgets.h"
 
 namespace {
 
@@ -40,16 +41,24 @@ void meldung_ohne_bildschirm(QtMsgType typ, const QMessageLogContext&, const QSt
   if (typ == QtCriticalMsg) std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 
-void anwendung_einrichten() {
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+// The settings' names, before Qt runs: the remembered language holds for
+// the command line's own texts too.
+void namen_setzen() {
   QCoreApplication::setOrganizationName(QStringLiteral("Zirkulon"));
   QCoreApplication::setApplicationName(QStringLiteral("zirkulon"));
   QCoreApplication::setApplicationVersion(QStringLiteral(ZIRKULON_VERSION));
 }
 
+void anwendung_einrichten() {
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  namen_setzen();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  namen_setzen();
+  zirkulon::sprache_setzen(zirkulon::gemerkte_sprache());
   const zirkulon::Auftrag auftrag = zirkulon::auftrag_lesen(argc, argv);
   if (!auftrag.ausgabe.empty()) {
     std::fputs(auftrag.ausgabe.c_str(), auftrag.code == 0 ? stdout : stderr);
@@ -99,6 +108,8 @@ int main(int argc, char** argv) {
     }
   }
   anwendung_einrichten();
+  // Chosen on the command line as in the menu.
+  if (auftrag.sprache) zirkulon::sprache_merken(*auftrag.sprache);
   zirkulon::qt_sprache_einrichten(zirkulon::sprache());
   zirkulon::fenster_auf_bildschirm_halten();
 

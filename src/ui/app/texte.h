@@ -24,7 +24,7 @@ inline constexpr Text kHilfeBild{
 inline constexpr Text kHilfeNw{
     "Das Netzwerk K (1 bis 4) zeichnen, mit alle die Wege aller Netzwerke in einem Diagramm; sonst das des "
     "Entwurfs.",
-    "Draw network K (1 to 4), with alle the paths of all networks in one chart; otherwise the design's."};
+    "Draw network K (1 to 4), or with alle the paths of all networks in one chart; without it the design's network."};
 inline constexpr Text kHilfeProjektion{"Dicke Linien und große Schrift wie im Hörsaal (Projektion).",
                                        "Thick lines and large text as in a lecture hall (projection)."};
 inline constexpr Text kHilfeSkala{"Maßstab S (1, 2 oder 3) eines PNG-Bildes.", "Scale S (1, 2 or 3) of a PNG picture."};
@@ -49,14 +49,14 @@ inline constexpr Text kHilfeAufgabe{"Die erste Aufgabe N des Übungsblatts (0 bi
 inline constexpr Text kHilfeAnzahl{"Die Zahl K der Aufgaben (1 bis 50, sonst 6).",
                                    "The number K of tasks (1 to 50, otherwise 6)."};
 inline constexpr Text kHilfeTechnisch{"Die Aufgaben in Ohm stellen, mit Bauteilen als Antwort.",
-                                      "Set the tasks in Ohm, with parts as the answer."};
+                                      "Set the tasks in ohms, with parts as the answer."};
 inline constexpr Text kHilfeMessdatei{
     "Z aus aus einer Touchstone-Messdatei (.s1p, .s2p, .z1p, .y1p …) bei --f0 nehmen, im Fenster oder mit --bild "
     "und --frequenzgang; ohne Entwurfsdatei gegen Z ein = Rb.",
     "Take Z out from a Touchstone measurement file (.s1p, .s2p, .z1p, .y1p …) at --f0, in the window or with "
-    "--bild and --frequenzgang; without a design file against Z in = Rb."};
+    "--bild and --frequenzgang; without a design file it is matched to Z in = Rb."};
 inline constexpr Text kHilfeTor{"Bei einem Zweitor das Tor der Messung: S11 (sonst) oder S22.",
-                                "For a two-port the port of the measurement: S11 (default) or S22."};
+                                "For a two-port, the port measured: S11 (default) or S22."};
 inline constexpr Text kHilfeF0{"Die Betriebsfrequenz F in Hz, im Messbereich der Messdatei.",
                                "The operating frequency F in Hz, within the measured band of the measurement file."};
 inline constexpr Text kBlattOhneAufgabe{"--uebungsblatt braucht --aufgabe", "--uebungsblatt needs --aufgabe"};
@@ -72,24 +72,43 @@ inline std::string anzahl_ab(std::uint32_t start, int hoechstens) {
       "die Aufgaben müssen zwischen 0 und 999999 liegen: ab --aufgabe " + n + " darf --anzahl höchstens " + h + " sein",
       "the tasks must lie between 0 and 999999: from --aufgabe " + n + " --anzahl may be at most " + h);
 }
+inline constexpr Text kHilfeSprache{
+    "Die Sprache aller Texte und Bilder: de (Deutsch) oder en (Englisch); sonst die zuletzt gewählte, anfangs "
+    "Deutsch.",
+    "The language of every text and picture: de (German) or en (English); otherwise the one last chosen, German at "
+    "first."};
+inline constexpr Text kSpracheBereich{"--sprache muss de oder en sein", "--sprache must be de or en"};
+inline constexpr Text kAufruf{"Aufruf: zirkulon [Optionen] [DATEI.zirkulon]",
+                              "Usage: zirkulon [options] [FILE.zirkulon]"};
+// The names of option values in --help.
+inline constexpr Text kWertAusgabe{"AUSGABE", "OUTPUT"};
+inline constexpr Text kWertDatei{"DATEI", "FILE"};
+inline constexpr Text kWertListe{"LISTE", "LIST"};
+inline constexpr Text kWertReihe{"REIHE", "SERIES"};
 inline std::string hilfe_optionen() {
-  const std::pair<const char*, const Text*> optionen[] = {
-      {"-h, --help", &kHilfeHilfe},
-      {"--version", &kHilfeVersion},
-      {"--bild AUSGABE", &kHilfeBild},
-      {"--nw K", &kHilfeNw},
-      {"--skala S", &kHilfeSkala},
-      {"--ebenen LISTE", &kHilfeEbenen},
-      {"--normwerte E12|E24", &kHilfeNormwerte},
-      {"--projektion", &kHilfeProjektion},
-      {"--uebungsblatt AUSGABE", &kHilfeUebungsblatt},
-      {"--aufgabe N", &kHilfeAufgabe},
-      {"--anzahl K", &kHilfeAnzahl},
-      {"--technisch", &kHilfeTechnisch},
-      {"--frequenzgang AUSGABE", &kHilfeFrequenzgang},
-      {"--messdatei DATEI", &kHilfeMessdatei},
-      {"--tor S11|S22", &kHilfeTor},
-      {"--f0 F", &kHilfeF0},
+  struct Option {
+    const char* name;
+    Text wert;
+    const Text* text;
+  };
+  static constexpr Option optionen[] = {
+      {"-h, --help", kKeinText, &kHilfeHilfe},
+      {"--version", kKeinText, &kHilfeVersion},
+      {"--sprache", Text::zeichen("de|en"), &kHilfeSprache},
+      {"--bild", kWertAusgabe, &kHilfeBild},
+      {"--nw", Text::zeichen("K"), &kHilfeNw},
+      {"--skala", Text::zeichen("S"), &kHilfeSkala},
+      {"--ebenen", kWertListe, &kHilfeEbenen},
+      {"--normwerte", Text::zeichen("E12|E24"), &kHilfeNormwerte},
+      {"--projektion", kKeinText, &kHilfeProjektion},
+      {"--uebungsblatt", kWertAusgabe, &kHilfeUebungsblatt},
+      {"--aufgabe", Text::zeichen("N"), &kHilfeAufgabe},
+      {"--anzahl", Text::zeichen("K"), &kHilfeAnzahl},
+      {"--technisch", kKeinText, &kHilfeTechnisch},
+      {"--frequenzgang", kWertAusgabe, &kHilfeFrequenzgang},
+      {"--messdatei", kWertDatei, &kHilfeMessdatei},
+      {"--tor", Text::zeichen("S11|S22"), &kHilfeTor},
+      {"--f0", Text::zeichen("F"), &kHilfeF0},
   };
   // Names in a column of 25 characters after two spaces.
   const auto zeile = [](std::string name, const Text& text) {
@@ -97,9 +116,9 @@ inline std::string hilfe_optionen() {
     return "  " + name + text + "\n";
   };
   std::string t = waehle("Optionen:", "Options:") + "\n";
-  for (const auto& [name, text] : optionen) t += zeile(name, *text);
-  return t + "\n" + waehle("Argumente:", "Arguments:") + "\n" +
-         zeile(waehle("DATEI", "FILE") + ".zirkulon", kHilfeDatei);
+  for (const auto& [name, wert, text] : optionen)
+    t += zeile(*wert.c_str() ? std::string(name) + " " + wert : std::string(name), *text);
+  return t + "\n" + waehle("Argumente:", "Arguments:") + "\n" + zeile(kWertDatei + ".zirkulon", kHilfeDatei);
 }
 inline std::string unbekannte_option(const std::string& name) {
   return waehle("unbekannte Option " + name + " (zirkulon --help zeigt die Optionen)",
