@@ -10,6 +10,7 @@ OUT=$3
 mkdir -p "$OUT"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
 export XDG_CONFIG_HOME="$OUT/config"
+rm -rf "$XDG_CONFIG_HOME"
 fehler() { echo "kommandozeile: $*"; exit 1; }
 
 erwarte() {  # code, what, command...
@@ -180,6 +181,14 @@ for text in "Exercise sheet – Task 4711" "Solution to task 4711" "NW 1 (struct
   grep -q -- "$text" "$OUT/sheet.txt" || fehler "the English sheet lacks '$text'"
 done
 grep -E "Aufgabe|Lösung|Struktur|Längselement|Querelement|Legende" "$OUT/sheet.txt" && fehler "the English sheet keeps German texts"
+# The regions' legend in either language: its label ends before the first
+# colour box (x 150), not under it.
+for sprache in de en; do
+  erwarte 0 "regions' legend in $sprache" "$BIN" --sprache "$sprache" --bild "$OUT/bereiche_$sprache.png" \
+    --ebenen bereiche "$BEISPIELE/elemente.zirkulon"
+  [ "$(convert "$OUT/bereiche_$sprache.png" -crop 8x18+142+677 +repage -colorspace gray -format '%[fx:minima]' info:)" = 1 ] ||
+    fehler "the regions' label in $sprache runs into its first box"
+done
 erwarte 2 "--sprache fr" "$BIN" --sprache fr --bild "$OUT/x.png" "$BEISPIELE/start.zirkulon"
 grep -q -- "--sprache muss de oder en sein" "$OUT/stderr" || fehler "--sprache fr says: $(cat "$OUT/stderr")"
 mkdir -p "$XDG_CONFIG_HOME/Zirkulon"

@@ -15,7 +15,8 @@ inline constexpr Text kLegende{"Zeichenerklärung: z aus -->         z ein -->",
                                "Legend:           z out -->         z in  -->"};
 
 // The layers of the chart.
-inline constexpr Text kBereichLegende{"Lösbar:", "Solvable:"};
+// As short as the German: the first colour box stands at a fixed place.
+inline constexpr Text kBereichLegende{"Lösbar:", "Region:"};
 inline constexpr Text kBereichStruktur1{"nur Struktur 1", "structure 1 only"};
 inline constexpr Text kBereichStruktur2{"nur Struktur 2", "structure 2 only"};
 inline constexpr Text kBereichBeide{"beide", "both"};
