@@ -81,5 +81,31 @@ TEST(KatalogFenster, TheWindowInEnglishHoldsNoGermanWords) {
   for (const std::string& t : fenstertexte()) EXPECT_EQ(deutsche_woerter(t), "") << t;
 }
 
+// Each label, which sizes itself to its text, and a control beside it that
+// it runs under, with its text (the table lays some German labels under
+// their fields on purpose).
+std::map<std::pair<std::string, std::string>, std::string> labels_unter_steuerelementen() {
+  MessageRecorder meldungen;
+  TForm1 form(meldungen);
+  form.starten();
+  std::map<std::pair<std::string, std::string>, std::string> paare;
+  for (QLabel* l : form.findChildren<QLabel*>()) {
+    if (!l->parentWidget()) continue;
+    const QRect text(l->pos(), QSize(l->fontMetrics().horizontalAdvance(l->text()), l->height()));
+    for (QWidget* w : l->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (w != l && w->x() > l->x() && text.intersects(w->geometry()))
+        paare[{l->objectName().toStdString(), w->objectName().toStdString()}] = l->text().toStdString();
+  }
+  return paare;
+}
+
+// An English label runs under no control its German one keeps clear of.
+TEST(KatalogFenster, TheEnglishLabelsFitWhereTheGermanOnesDo) {
+  const auto deutsch = labels_unter_steuerelementen();
+  InSprache en(Sprache::Englisch);
+  for (const auto& [paar, text] : labels_unter_steuerelementen())
+    EXPECT_TRUE(deutsch.contains(paar)) << "\"" << text << "\" runs under " << paar.second;
+}
+
 }  // namespace
 }  // namespace zirkulon

@@ -55,7 +55,7 @@
   X(B_norm_nw3, Button, P_norm_anzeigen, 259, 3, 40, 18, kKeineFarbe, (Text{"NW 3", "NW 3"}), kKeinText, 0, -1, 2) \
   X(B_norm_nw4, Button, P_norm_anzeigen, 305, 3, 40, 18, kKeineFarbe, (Text{"NW 4", "NW 4"}), kKeinText, 0, -1, 3) \
   X(P_techn_anzeigen, Panel, Form1, 648, 370, 367, 23, clSkyBlue, kKeinText, kKeinText, 0, -1, 5) \
-  X(Label8, Label, P_techn_anzeigen, 20, 4, 144, 16, kKeineFarbe, (Text{"Wege + NW (techn.)", "Paths + NW (techn.)"}), kKeinText, 0, -1, -1) \
+  X(Label8, Label, P_techn_anzeigen, 20, 4, 144, 16, kKeineFarbe, (Text{"Wege + NW (techn.)", "Paths + NW (tech.)"}), kKeinText, 0, -1, -1) \
   X(B_tech_nw1, Button, P_techn_anzeigen, 167, 3, 40, 18, kKeineFarbe, (Text{"NW 1", "NW 1"}), kKeinText, 0, -1, 0) \
   X(B_tech_nw2, Button, P_techn_anzeigen, 213, 3, 40, 18, kKeineFarbe, (Text{"NW 2", "NW 2"}), kKeinText, 0, -1, 1) \
   X(B_tech_nw3, Button, P_techn_anzeigen, 259, 3, 40, 18, kKeineFarbe, (Text{"NW 3", "NW 3"}), kKeinText, 0, -1, 2) \
