@@ -4,16 +4,25 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
 #include <QLabel>
+#include <QLegendMarker>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <map>
 #include <string>
 
+#include "form1_fixture.h"
 #include "support/sprache_pruefen.h"
 #include "ui/app/form1.h"
+#include "ui/overview/form2.h"
 #include "ui/platform/widgets.h"
+#include "ui/practice/uebungsfenster.h"
+#include "ui/response/frequenzfenster.h"
 
 namespace zirkulon {
 namespace {
@@ -79,6 +88,100 @@ TEST(KatalogFenster, TheWindowShowsOnlyCatalogueTexts) {
 TEST(KatalogFenster, TheWindowInEnglishHoldsNoGermanWords) {
   InSprache en(Sprache::Englisch);
   for (const std::string& t : fenstertexte()) EXPECT_EQ(deutsche_woerter(t), "") << t;
+}
+
+// Every text a visible window shows: title, labels, buttons, group
+// captions, lists, tooltips, menus, and the plots' titles and legends.
+std::vector<std::string> sichtbare_texte() {
+  std::vector<std::string> t;
+  const auto dazu = [&](const QString& s) {
+    if (!s.isEmpty()) t.push_back(s.toStdString());
+  };
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible()) continue;
+    dazu(w->windowTitle());
+    for (QWidget* k : w->findChildren<QWidget*>()) {
+      if (!k->isVisibleTo(w)) continue;
+      dazu(k->toolTip());
+      if (auto* l = qobject_cast<QLabel*>(k)) dazu(l->text());
+      if (auto* b = qobject_cast<QAbstractButton*>(k)) dazu(b->text());
+      if (auto* g = qobject_cast<RadioGroup*>(k)) dazu(g->caption());
+      if (auto* c = qobject_cast<QComboBox*>(k))
+        for (int i = 0; i < c->count(); ++i) dazu(c->itemText(i));
+      if (auto* v = qobject_cast<QChartView*>(k)) {
+        for (QAbstractAxis* a : v->chart()->axes()) dazu(a->titleText());
+        for (QLegendMarker* m : v->chart()->legend()->markers())
+          if (m->isVisible()) dazu(m->label());
+      }
+    }
+    if (auto* m = qobject_cast<QMainWindow*>(w))
+      for (QAction* a : m->menuBar()->actions()) {
+        dazu(a->text());
+        if (a->menu()) menue_texte(a->menu(), t);
+      }
+  }
+  return t;
+}
+
+// The language switched in the running program: the design, the ratios,
+// the overview, the response window and a graded practice stay as they
+// are, and every text of every window follows. In the pseudo-language a
+// text the switch missed, or one outside the catalogue, stays unmarked.
+class Sprachwechsel : public Form1Flow {
+ protected:
+  void TearDown() override { form.sprache_waehlen(Sprache::Deutsch); }
+  std::vector<std::string> felder() {
+    std::vector<std::string> f;
+    for (int i = 0; i < kAnzahlFelder; ++i) f.push_back(form.control(static_cast<Feld>(i))->text().toStdString());
+    return f;
+  }
+  void alles_pruefen(const char* fall) {
+    SCOPED_TRACE(fall);
+    QApplication::processEvents();
+    const std::vector<std::string> deutsch = sichtbare_texte();
+    const std::vector<std::string> werte = felder();
+    form.sprache_waehlen(Sprache::Pseudo);
+    for (const std::string& t : sichtbare_texte())
+      if (const std::string f = unmarkiert(t); !f.empty()) ADD_FAILURE() << "not switched: \"" << t << "\": " << f;
+    form.sprache_waehlen(Sprache::Englisch);
+    for (const std::string& t : sichtbare_texte()) EXPECT_EQ(deutsche_woerter(t), "") << t;
+    EXPECT_EQ(felder(), werte);
+    form.sprache_waehlen(Sprache::Deutsch);
+    EXPECT_EQ(sichtbare_texte(), deutsch);
+  }
+};
+
+TEST_F(Sprachwechsel, EveryWindowFollowsAndTheDesignStays) {
+  waehlen(form1::RG_z_be, 0);
+  klicken(form1::B_ein);
+  klicken(form1::B_nw_rechnen);
+  klicken(form1::B_norm_nw1);
+  form.menu_item(Menue::Signalverhaeltnisse)->trigger();
+  form.ausfuehren([&] { form.zeigen(form.sitzung().verhaeltnis_zeigen(1)); });
+  form.menu_item(Menue::est1)->trigger();
+  form.FrequenzgangClick();
+  ASSERT_TRUE(form.form2()->isVisible());
+  ASSERT_TRUE(form.frequenzgang() && form.frequenzgang()->isVisible());
+  alles_pruefen("design");
+  EXPECT_TRUE(form.form2()->isVisible());
+  EXPECT_TRUE(form.frequenzgang()->isVisible());
+}
+
+TEST_F(Sprachwechsel, APracticeKeepsItsAnswerAndVerdict) {
+  form.uebung_fortsetzen(7);
+  TUebung* u = form.uebung();
+  ASSERT_TRUE(u->isVisible());
+  QLineEdit* x = u->findChild<QLineEdit*>(QStringLiteral("x"));
+  QLineEdit* b = u->findChild<QLineEdit*>(QStringLiteral("b"));
+  x->setText(QStringLiteral("1"));
+  b->setText(QStringLiteral("0.5"));
+  QTest::mouseClick(u->pruefen_knopf(), Qt::LeftButton);
+  ASSERT_FALSE(u->urteil()->text().isEmpty());
+  alles_pruefen("practice");
+  EXPECT_TRUE(u->isVisible());
+  EXPECT_EQ(x->text(), QStringLiteral("1"));
+  EXPECT_EQ(b->text(), QStringLiteral("0.5"));
+  EXPECT_TRUE(form.sitzung().uebung_aktiv());
 }
 
 }  // namespace
