@@ -140,14 +140,27 @@ class Sprachwechsel : public Form1Flow {
     QApplication::processEvents();
     const std::vector<std::string> deutsch = sichtbare_texte();
     const std::vector<std::string> werte = felder();
+    const std::vector<QImage> bilder_deutsch = bilder();
     form.sprache_waehlen(Sprache::Pseudo);
     for (const std::string& t : sichtbare_texte())
       if (const std::string f = unmarkiert(t); !f.empty()) ADD_FAILURE() << "not switched: \"" << t << "\": " << f;
     form.sprache_waehlen(Sprache::Englisch);
     for (const std::string& t : sichtbare_texte()) EXPECT_EQ(deutsche_woerter(t), "") << t;
     EXPECT_EQ(felder(), werte);
+    const std::vector<QImage> bilder_englisch = bilder();
+    for (std::size_t i = 0; i < bilder_deutsch.size(); ++i)
+      EXPECT_NE(bilder_englisch[i], bilder_deutsch[i]) << "picture " << i << " kept its German texts";
     form.sprache_waehlen(Sprache::Deutsch);
     EXPECT_EQ(sichtbare_texte(), deutsch);
+    EXPECT_EQ(bilder(), bilder_deutsch);
+  }
+  // The pictures with texts: the chart (its legend), the first card, and
+  // the overview while it is open.
+  std::vector<QImage> bilder() {
+    std::vector<QImage> b{form.flaeche()->bild()};
+    if (form.control(form1::Image[1])->isVisible()) b.push_back(form.control(form1::Image[1])->bild());
+    if (form.form2()->isVisible()) b.push_back(form.form2()->flaeche()->bild());
+    return b;
   }
 };
 
