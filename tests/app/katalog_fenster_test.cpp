@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <map>
 #include <string>
@@ -195,6 +197,45 @@ TEST_F(Sprachwechsel, APracticeKeepsItsAnswerAndVerdict) {
   EXPECT_EQ(x->text(), QStringLiteral("1"));
   EXPECT_EQ(b->text(), QStringLiteral("0.5"));
   EXPECT_TRUE(form.sitzung().uebung_aktiv());
+}
+
+// English texts are longer in places: each fits its control (a label its
+// panel), or is no wider than the German text the design was drawn for.
+TEST_F(Sprachwechsel, EveryEnglishTextFitsItsControl) {
+  struct Platz {
+    std::string wo;
+    int text, frei;
+  };
+  const auto vermessen = [&] {
+    std::vector<Platz> p;
+    for (const Steuerelement& st : form1_steuerelemente()) {
+      QWidget* w = form.control(st.id);
+      const QFontMetrics fm(w->font());
+      const auto breite = [&](const QString& t) {
+        int b = 0;
+        for (const QString& zeile : t.split(QChar('\n'))) b = std::max(b, fm.horizontalAdvance(zeile));
+        return b;
+      };
+      const auto dazu = [&](const QString& t, int frei) {
+        p.push_back({st.name + (": " + t.toStdString()), breite(t), frei});
+      };
+      if (auto* l = qobject_cast<QLabel*>(w)) dazu(l->text(), w->parentWidget()->width() - w->x());
+      if (auto* b = qobject_cast<QPushButton*>(w)) dazu(b->text(), w->width() - 6);
+      if (auto* g = qobject_cast<RadioGroup*>(w)) {
+        dazu(g->caption(), w->width() - 8);
+        // Items stand in columns of equal width beside their indicator.
+        const int spalte = (w->width() - 10) / std::max(1, st.columns);
+        for (int i = 0; i < g->count(); ++i) dazu(g->button(i)->text(), spalte - 18);
+      }
+    }
+    return p;
+  };
+  const std::vector<Platz> deutsch = vermessen();
+  form.sprache_waehlen(Sprache::Englisch);
+  const std::vector<Platz> englisch = vermessen();
+  ASSERT_EQ(englisch.size(), deutsch.size());
+  for (std::size_t i = 0; i < englisch.size(); ++i)
+    EXPECT_LE(englisch[i].text, std::max(englisch[i].frei, deutsch[i].text)) << englisch[i].wo;
 }
 
 }  // namespace
