@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <map>
 #include <string>
@@ -236,6 +238,32 @@ TEST_F(Sprachwechsel, EveryEnglishTextFitsItsControl) {
   ASSERT_EQ(englisch.size(), deutsch.size());
   for (std::size_t i = 0; i < englisch.size(); ++i)
     EXPECT_LE(englisch[i].text, std::max(englisch[i].frei, deutsch[i].text)) << englisch[i].wo;
+}
+
+// The menu's choice is remembered for the next start, where the window
+// keeps its settings; a window that keeps none leaves the choice alone.
+TEST(SpracheMerken, TheMenuChoiceIsRemembered) {
+  QTemporaryDir ordner;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ordner.path());
+  QCoreApplication::setOrganizationName(QStringLiteral("ZirkulonTest"));
+  QCoreApplication::setApplicationName(QStringLiteral("sprache"));
+  for (const Sprache s : {Sprache::Englisch, Sprache::Deutsch}) {
+    MessageRecorder m;
+    TForm1 f(m);
+    f.ansicht_laden();
+    f.sprache_eintraege()[s == Sprache::Englisch ? 1 : 0]->trigger();
+    EXPECT_EQ(sprache(), s);
+    EXPECT_EQ(gemerkte_sprache(), s);
+  }
+  {
+    MessageRecorder m;
+    TForm1 f(m);
+    f.sprache_eintraege()[1]->trigger();
+    EXPECT_EQ(gemerkte_sprache(), Sprache::Deutsch);
+    f.sprache_waehlen(Sprache::Deutsch);
+  }
+  QCoreApplication::setOrganizationName(QString());
+  QCoreApplication::setApplicationName(QString());
 }
 
 }  // namespace
