@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <map>
 #include <string>
 
+#include "core/files/touchstone.h"
 #include "form1_fixture.h"
 #include "support/sprache_pruefen.h"
 #include "ui/app/form1.h"
@@ -139,23 +141,30 @@ class Sprachwechsel : public Form1Flow {
     for (int i = 0; i < kAnzahlFelder; ++i) f.push_back(form.control(static_cast<Feld>(i))->text().toStdString());
     return f;
   }
+  // Widgets a window adds while shown appear from the event loop.
+  void sprache(Sprache s) {
+    form.sprache_waehlen(s);
+    QApplication::processEvents();
+  }
   void alles_pruefen(const char* fall) {
     SCOPED_TRACE(fall);
     QApplication::processEvents();
     const std::vector<std::string> deutsch = sichtbare_texte();
     const std::vector<std::string> werte = felder();
     const std::vector<QImage> bilder_deutsch = bilder();
-    form.sprache_waehlen(Sprache::Pseudo);
+    sprache(Sprache::Pseudo);
     for (const std::string& t : sichtbare_texte())
       if (const std::string f = unmarkiert(t); !f.empty()) ADD_FAILURE() << "not switched: \"" << t << "\": " << f;
-    form.sprache_waehlen(Sprache::Englisch);
+    sprache(Sprache::Englisch);
     for (const std::string& t : sichtbare_texte()) EXPECT_EQ(deutsche_woerter(t), "") << t;
     EXPECT_EQ(felder(), werte);
     const std::vector<QImage> bilder_englisch = bilder();
     for (std::size_t i = 0; i < bilder_deutsch.size(); ++i)
       EXPECT_NE(bilder_englisch[i], bilder_deutsch[i]) << "picture " << i << " kept its German texts";
-    form.sprache_waehlen(Sprache::Deutsch);
-    EXPECT_EQ(sichtbare_texte(), deutsch);
+    sprache(Sprache::Deutsch);
+    const std::vector<std::string> wieder = sichtbare_texte();
+    ASSERT_EQ(wieder.size(), deutsch.size());
+    for (std::size_t i = 0; i < wieder.size(); ++i) EXPECT_EQ(wieder[i], deutsch[i]);
     EXPECT_EQ(bilder(), bilder_deutsch);
   }
   // The pictures with texts: the chart (its legend), the first card, and
@@ -199,6 +208,22 @@ TEST_F(Sprachwechsel, APracticeKeepsItsAnswerAndVerdict) {
   EXPECT_EQ(x->text(), QStringLiteral("1"));
   EXPECT_EQ(b->text(), QStringLiteral("0.5"));
   EXPECT_TRUE(form.sitzung().uebung_aktiv());
+}
+
+TEST_F(Sprachwechsel, TheMeasuredBandFollows) {
+  QFile datei(QStringLiteral(ZIRKULON_BEISPIELE "/antenne.s1p"));
+  ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+  const TouchstoneGelesen g = touchstone_lesen(datei.readAll().toStdString(), "antenne.s1p");
+  ASSERT_TRUE(g.ok) << g.fehler;
+  Sitzung& s = form.sitzung();
+  ASSERT_TRUE(s.messung_laden(messung_fuer(g.daten, Messseite::Aus), "450e6").ok);
+  s.normieren();
+  s.eintragen();
+  s.berechnen();
+  form.FrequenzgangClick();
+  ASSERT_TRUE(form.frequenzgang() && form.frequenzgang()->isVisible());
+  alles_pruefen("measured band");
+  EXPECT_NE(s.messung(), nullptr);
 }
 
 // English texts are longer in places: each fits its control (a label its

@@ -24,7 +24,7 @@ class InSprache {
 inline bool zeichen_wort(const std::string& w) {
   static const std::set<std::string> erlaubt{"Hz",  "kHz", "MHz", "GHz", "nH",  "pH", "mH", "µH", "pF",
                                              "nF",  "µF",  "mF",  "dB",  "Ohm", "Ω",  "Γ",  "ω",  "°",
-                                             "sec", "Rb",  "NW",  "jIM", "RE",  "IM", "–"};
+                                             "sec", "Rb",  "NW",  "jIM", "RE",  "IM", "–",  "…"};
   return w.size() <= 1 || erlaubt.contains(w);
 }
 
