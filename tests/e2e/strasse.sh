@@ -178,7 +178,7 @@ import -window root -crop "1023x750+$WX+$WY" +repage "$OUT/gleiche_realteile.png
 SCHRITT="9: practice: a right, a read and a slipped answer"
 xdotool mousemove $((OX + M_EXTRAS)) $((WY + (OY - WY) / 2)) click 1   # Extras
 menue_pause
-taste Up Up Right Return                                        # Übung > Neue Aufgabe…
+taste Up Up Up Right Return                                     # Übung > Neue Aufgabe… (Sprache and Über below)
 UEBUNG=$(warte_fenster "$T_UEBUNG") || fehler "no practice window"
 eval "$(xdotool getwindowgeometry --shell "$UEBUNG")"
 UX=$X
@@ -258,7 +258,7 @@ import -window root -crop "1023x750+$WX+$WY" +repage "$OUT/gezogen.png"
 frequenzgang_oeffnen() {
   xdotool mousemove $((OX + M_EXTRAS)) $((WY + (OY - WY) / 2)) click 1   # Extras
   menue_pause
-  taste Up Up Up Return                                           # Frequenzgang der Netzwerke…
+  taste Up Up Up Up Return                                        # Frequenzgang der Netzwerke…
   FREQUENZ=$(warte_fenster "$T_FREQUENZ")
 }
 
