@@ -102,8 +102,8 @@ inline std::string band_kriterium(const std::string& pegel) {
                     " dB Rückflussdämpfung, bei gleicher Breite die höhere kleinste Rückflussdämpfung darin, dann "
                     "B20, dann die kleinste Rückflussdämpfung im Messbereich.",
                 "Ranking: the widest band around f0 with at least " + pegel +
-                    " dB return loss, at equal width the higher least return loss in it, then B20, then the least "
-                    "return loss in the measured band.");
+                    " dB return loss; at equal width the higher minimum return loss within it, then B20, then the "
+                    "minimum return loss across the measured band.");
 }
 inline std::vector<std::string> band_kopf(const std::string& pegel) {
   if (sprache() == Sprache::Englisch)
