@@ -103,12 +103,13 @@ async function uebung(page) {
 test('every text the page shows comes from the catalogue', async () => {
   const {page, fehler} = await oeffnen(browser);
   await entwurf(page);
-  await sprache(page, 'pseudo');
-  const texte = [...await sichtbareTexte(page), ...await menueTexte(page)];
+  // The overview open across the switch stays, in the new language.
   await befehl(page, {b: 'menue', name: 'est1'});
-  await page.locator('#fenster2').waitFor();
-  texte.push(...await sichtbareTexte(page));
+  await sprache(page, 'pseudo');
+  assert.equal(await page.locator('#fenster2').isVisible(), true);
+  const texte = await sichtbareTexte(page);
   await klicken(page, 'B_ende2');
+  texte.push(...await menueTexte(page));
   await befehl(page, {b: 'menue', name: 'Signalverhaeltnisse'});
   await befehl(page, {b: 'klick', name: 'B_verh1'});
   texte.push(...await sichtbareTexte(page));
