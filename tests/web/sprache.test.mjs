@@ -3,16 +3,21 @@
 // and every window, and the choice survives a reload.
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
-import {browserStarten, oeffnen, klicken, meldungBestaetigen} from './seite.mjs';
+import fs from 'node:fs';
+import path from 'node:path';
+import {browserStarten, oeffnen, klicken, meldungBestaetigen, wurzel} from './seite.mjs';
 
 let browser;
 before(async () => { browser = await browserStarten(); });
 after(async () => { await browser?.close(); });
 
-// The words a text may hold outside the catalogue: numbers, units and
-// symbols, as tests/support/sprache_pruefen.h has them.
-const ZEICHEN = new Set(['Hz', 'kHz', 'MHz', 'GHz', 'nH', 'pH', 'mH', 'µH', 'pF', 'nF', 'µF', 'mF', 'dB', 'Ohm',
-  'Ω', 'Γ', 'ω', 'sec', 'Rb', 'NW', 'jIM', 'RE', 'IM']);
+// The word lists of the core's and the desktop's checks: the words a text
+// may hold outside the catalogue (numbers, units, symbols), and the German
+// words an English text must not hold.
+const pruefen = fs.readFileSync(path.join(wurzel, 'tests/support/sprache_pruefen.h'), 'utf8');
+const liste = (name) =>
+  new Set([...pruefen.match(new RegExp(name + '\\{([^}]*)\\}'))[1].matchAll(/"([^"]*)"/g)].map((m) => m[1]));
+const ZEICHEN = liste('erlaubt'), DEUTSCH = liste('deutsch');
 // Each language is named in itself, in every language.
 const SPRACHNAMEN = ['Deutsch', 'English'];
 
@@ -34,7 +39,6 @@ function unmarkiert(s) {
 }
 
 // German words and letters in an English text.
-const DEUTSCH = new Set(['aus', 'ein', 'und', 'der', 'die', 'das', 'von', 'nicht', 'ist', 'mit']);
 const deutscheWoerter = (t) => [...t.split(/[^A-Za-z]+/).filter((w) => DEUTSCH.has(w)),
   ...(t.match(/[äöüÄÖÜß]/g) || [])];
 
@@ -118,8 +122,8 @@ test('every text the page shows comes from the catalogue', async () => {
     document.getElementById('blatt_dialog').addEventListener('close', fertig, {once: true});
   }));
   await page.locator('#menue_Extras').click();
-  await page.locator('.menue[data-ebene="0"] > .eintrag.unter').nth(1).hover({force: true});
-  await page.locator('.menue[data-ebene="1"] > .eintrag').nth(1).click();
+  await page.locator('.menue[data-ebene="0"] > .eintrag.unter', {hasText: 'Übung'}).hover({force: true});
+  await page.locator('.menue[data-ebene="1"] > .eintrag', {hasText: 'Übungsblatt'}).click();
   await page.locator('#blatt_dialog[open]').waitFor();
   texte.push(...await sichtbareTexte(page));
   await page.locator('#blatt_abbrechen').click();
@@ -141,11 +145,12 @@ test('every text the page shows comes from the catalogue', async () => {
   await page.context().close();
 });
 
-// Extras ▸ Sprache ▸ a language, as the user picks it; the submenu is
-// found by its place (after "Übung"), the language by its own name.
+// Extras ▸ Sprache ▸ a language, as the user picks it in either language.
+const sprachmenue = (page) =>
+  page.locator('.menue[data-ebene="0"] > .eintrag.unter', {hasText: /^(Sprache|Language)$/});
 async function spracheWaehlen(page, name) {
   await page.locator('#menue_Extras').click();
-  await page.locator('.menue[data-ebene="0"] > .eintrag.unter').last().hover({force: true});
+  await sprachmenue(page).hover({force: true});
   await page.locator('.menue[data-ebene="1"] > .eintrag', {hasText: name}).click();
   await page.waitForFunction((lang) => document.documentElement.lang === lang, name === 'English' ? 'en' : 'de');
 }
@@ -201,7 +206,7 @@ test('the language chosen survives a reload', async () => {
   };
   assert.deepEqual(await neuLaden(), ['en', 'en', 'Show all matching networks']);
   await page.locator('#menue_Extras').click();
-  await page.locator('.menue[data-ebene="0"] > .eintrag.unter').last().hover({force: true});
+  await sprachmenue(page).hover({force: true});
   assert.deepEqual(await page.locator('.menue[data-ebene="1"] > .eintrag.an').allTextContents(), ['English']);
   await page.evaluate(() => localStorage.setItem('zirkulon.sprache', 'fr'));
   assert.deepEqual(await neuLaden(), ['de', 'de', 'Alle Transformations-Netzwerke darstellen']);
