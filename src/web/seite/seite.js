@@ -880,7 +880,7 @@ const Zirkulon = (() => {
     try {
       return localStorage.getItem(SPRACHE) === 'en' ? 'en' : 'de';
     } catch (e) {
-      return 'de';  // the browser keeps nothing for pages from disk
+      return 'de';  // a browser that keeps nothing for this page
     }
   }
 
