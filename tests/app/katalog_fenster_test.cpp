@@ -4,16 +4,29 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
 #include <QLabel>
+#include <QLegendMarker>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <map>
 #include <string>
 
+#include "form1_fixture.h"
 #include "support/sprache_pruefen.h"
 #include "ui/app/form1.h"
+#include "ui/overview/form2.h"
 #include "ui/platform/widgets.h"
+#include "ui/practice/uebungsfenster.h"
+#include "ui/response/frequenzfenster.h"
 
 namespace zirkulon {
 namespace {
@@ -79,6 +92,178 @@ TEST(KatalogFenster, TheWindowShowsOnlyCatalogueTexts) {
 TEST(KatalogFenster, TheWindowInEnglishHoldsNoGermanWords) {
   InSprache en(Sprache::Englisch);
   for (const std::string& t : fenstertexte()) EXPECT_EQ(deutsche_woerter(t), "") << t;
+}
+
+// Every text a visible window shows: title, labels, buttons, group
+// captions, lists, tooltips, menus, and the plots' titles and legends.
+std::vector<std::string> sichtbare_texte() {
+  std::vector<std::string> t;
+  const auto dazu = [&](const QString& s) {
+    if (!s.isEmpty()) t.push_back(s.toStdString());
+  };
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible()) continue;
+    dazu(w->windowTitle());
+    for (QWidget* k : w->findChildren<QWidget*>()) {
+      if (!k->isVisibleTo(w)) continue;
+      dazu(k->toolTip());
+      if (auto* l = qobject_cast<QLabel*>(k)) dazu(l->text());
+      if (auto* b = qobject_cast<QAbstractButton*>(k)) dazu(b->text());
+      if (auto* g = qobject_cast<RadioGroup*>(k)) dazu(g->caption());
+      if (auto* c = qobject_cast<QComboBox*>(k))
+        for (int i = 0; i < c->count(); ++i) dazu(c->itemText(i));
+      if (auto* v = qobject_cast<QChartView*>(k)) {
+        for (QAbstractAxis* a : v->chart()->axes()) dazu(a->titleText());
+        for (QLegendMarker* m : v->chart()->legend()->markers())
+          if (m->isVisible()) dazu(m->label());
+      }
+    }
+    if (auto* m = qobject_cast<QMainWindow*>(w))
+      for (QAction* a : m->menuBar()->actions()) {
+        dazu(a->text());
+        if (a->menu()) menue_texte(a->menu(), t);
+      }
+  }
+  return t;
+}
+
+// The language switched in the running program: the design, the ratios,
+// the overview, the response window and a graded practice stay as they
+// are, and every text of every window follows. In the pseudo-language a
+// text the switch missed, or one outside the catalogue, stays unmarked.
+class Sprachwechsel : public Form1Flow {
+ protected:
+  void TearDown() override { form.sprache_waehlen(Sprache::Deutsch); }
+  std::vector<std::string> felder() {
+    std::vector<std::string> f;
+    for (int i = 0; i < kAnzahlFelder; ++i) f.push_back(form.control(static_cast<Feld>(i))->text().toStdString());
+    return f;
+  }
+  void alles_pruefen(const char* fall) {
+    SCOPED_TRACE(fall);
+    QApplication::processEvents();
+    const std::vector<std::string> deutsch = sichtbare_texte();
+    const std::vector<std::string> werte = felder();
+    const std::vector<QImage> bilder_deutsch = bilder();
+    form.sprache_waehlen(Sprache::Pseudo);
+    for (const std::string& t : sichtbare_texte())
+      if (const std::string f = unmarkiert(t); !f.empty()) ADD_FAILURE() << "not switched: \"" << t << "\": " << f;
+    form.sprache_waehlen(Sprache::Englisch);
+    for (const std::string& t : sichtbare_texte()) EXPECT_EQ(deutsche_woerter(t), "") << t;
+    EXPECT_EQ(felder(), werte);
+    const std::vector<QImage> bilder_englisch = bilder();
+    for (std::size_t i = 0; i < bilder_deutsch.size(); ++i)
+      EXPECT_NE(bilder_englisch[i], bilder_deutsch[i]) << "picture " << i << " kept its German texts";
+    form.sprache_waehlen(Sprache::Deutsch);
+    EXPECT_EQ(sichtbare_texte(), deutsch);
+    EXPECT_EQ(bilder(), bilder_deutsch);
+  }
+  // The pictures with texts: the chart (its legend), the first card, and
+  // the overview while it is open.
+  std::vector<QImage> bilder() {
+    std::vector<QImage> b{form.flaeche()->bild()};
+    if (form.control(form1::Image[1])->isVisible()) b.push_back(form.control(form1::Image[1])->bild());
+    if (form.form2()->isVisible()) b.push_back(form.form2()->flaeche()->bild());
+    return b;
+  }
+};
+
+TEST_F(Sprachwechsel, EveryWindowFollowsAndTheDesignStays) {
+  waehlen(form1::RG_z_be, 0);
+  klicken(form1::B_ein);
+  klicken(form1::B_nw_rechnen);
+  klicken(form1::B_norm_nw1);
+  form.menu_item(Menue::Signalverhaeltnisse)->trigger();
+  form.ausfuehren([&] { form.zeigen(form.sitzung().verhaeltnis_zeigen(1)); });
+  form.menu_item(Menue::est1)->trigger();
+  form.FrequenzgangClick();
+  ASSERT_TRUE(form.form2()->isVisible());
+  ASSERT_TRUE(form.frequenzgang() && form.frequenzgang()->isVisible());
+  alles_pruefen("design");
+  EXPECT_TRUE(form.form2()->isVisible());
+  EXPECT_TRUE(form.frequenzgang()->isVisible());
+}
+
+TEST_F(Sprachwechsel, APracticeKeepsItsAnswerAndVerdict) {
+  form.uebung_fortsetzen(7);
+  TUebung* u = form.uebung();
+  ASSERT_TRUE(u->isVisible());
+  QLineEdit* x = u->findChild<QLineEdit*>(QStringLiteral("x"));
+  QLineEdit* b = u->findChild<QLineEdit*>(QStringLiteral("b"));
+  x->setText(QStringLiteral("1"));
+  b->setText(QStringLiteral("0.5"));
+  QTest::mouseClick(u->pruefen_knopf(), Qt::LeftButton);
+  ASSERT_FALSE(u->urteil()->text().isEmpty());
+  alles_pruefen("practice");
+  EXPECT_TRUE(u->isVisible());
+  EXPECT_EQ(x->text(), QStringLiteral("1"));
+  EXPECT_EQ(b->text(), QStringLiteral("0.5"));
+  EXPECT_TRUE(form.sitzung().uebung_aktiv());
+}
+
+// English texts are longer in places: each fits its control (a label its
+// panel), or is no wider than the German text the design was drawn for.
+TEST_F(Sprachwechsel, EveryEnglishTextFitsItsControl) {
+  struct Platz {
+    std::string wo;
+    int text, frei;
+  };
+  const auto vermessen = [&] {
+    std::vector<Platz> p;
+    for (const Steuerelement& st : form1_steuerelemente()) {
+      QWidget* w = form.control(st.id);
+      const QFontMetrics fm(w->font());
+      const auto breite = [&](const QString& t) {
+        int b = 0;
+        for (const QString& zeile : t.split(QChar('\n'))) b = std::max(b, fm.horizontalAdvance(zeile));
+        return b;
+      };
+      const auto dazu = [&](const QString& t, int frei) {
+        p.push_back({st.name + (": " + t.toStdString()), breite(t), frei});
+      };
+      if (auto* l = qobject_cast<QLabel*>(w)) dazu(l->text(), w->parentWidget()->width() - w->x());
+      if (auto* b = qobject_cast<QPushButton*>(w)) dazu(b->text(), w->width() - 6);
+      if (auto* g = qobject_cast<RadioGroup*>(w)) {
+        dazu(g->caption(), w->width() - 8);
+        // Items stand in columns of equal width beside their indicator.
+        const int spalte = (w->width() - 10) / std::max(1, st.columns);
+        for (int i = 0; i < g->count(); ++i) dazu(g->button(i)->text(), spalte - 18);
+      }
+    }
+    return p;
+  };
+  const std::vector<Platz> deutsch = vermessen();
+  form.sprache_waehlen(Sprache::Englisch);
+  const std::vector<Platz> englisch = vermessen();
+  ASSERT_EQ(englisch.size(), deutsch.size());
+  for (std::size_t i = 0; i < englisch.size(); ++i)
+    EXPECT_LE(englisch[i].text, std::max(englisch[i].frei, deutsch[i].text)) << englisch[i].wo;
+}
+
+// The menu's choice is remembered for the next start, where the window
+// keeps its settings; a window that keeps none leaves the choice alone.
+TEST(SpracheMerken, TheMenuChoiceIsRemembered) {
+  QTemporaryDir ordner;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ordner.path());
+  QCoreApplication::setOrganizationName(QStringLiteral("ZirkulonTest"));
+  QCoreApplication::setApplicationName(QStringLiteral("sprache"));
+  for (const Sprache s : {Sprache::Englisch, Sprache::Deutsch}) {
+    MessageRecorder m;
+    TForm1 f(m);
+    f.ansicht_laden();
+    f.sprache_eintraege()[s == Sprache::Englisch ? 1 : 0]->trigger();
+    EXPECT_EQ(sprache(), s);
+    EXPECT_EQ(gemerkte_sprache(), s);
+  }
+  {
+    MessageRecorder m;
+    TForm1 f(m);
+    f.sprache_eintraege()[1]->trigger();
+    EXPECT_EQ(gemerkte_sprache(), Sprache::Deutsch);
+    f.sprache_waehlen(Sprache::Deutsch);
+  }
+  QCoreApplication::setOrganizationName(QString());
+  QCoreApplication::setApplicationName(QString());
 }
 
 }  // namespace

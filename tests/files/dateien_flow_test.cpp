@@ -247,7 +247,7 @@ TEST_F(DateienFlow, TheExtrasMenuKeepsTheMenuBarOneRow) {
   EXPECT_EQ(texte.join(QChar('|')).toStdString(),
             "Öffnen…|Speichern|Speichern unter…|-|Z aus aus Messdatei …|Z ein aus Messdatei …|-|Bild speichern…|"
             "Bild kopieren|Drucken…|-|Ansicht|"
-            "Frequenzgang der Netzwerke…|Übung|-|Über Zirkulon…");
+            "Frequenzgang der Netzwerke…|Übung|Sprache|-|Über Zirkulon…");
 }
 
 // The caption names the design's file and marks unsaved changes; ending

@@ -16,6 +16,7 @@
 #include "core/overview/uebersicht.h"
 #include "core/platform/messages.h"
 #include "core/platform/sprache.h"
+#include "core/practice/uebung.h"
 #include "core/response/frequenzgang_bild.h"
 #include "core/schematics/schaltbild.h"
 #include "support/recording_canvas.h"
@@ -239,6 +240,34 @@ TEST(Katalog, TheModelWritesItsKeptTextsAgain) {
     EXPECT_NE(f.text(s), deutsch) << f.name;
     EXPECT_EQ(deutsche_woerter(f.text(s)), "") << f.name << ": " << f.text(s);
     EXPECT_NE(gemeldet & aenderung::kSpalte, 0u) << f.name;
+  }
+}
+
+// The exercise sheet's texts around its pictures, for a task with four
+// networks, normalised and in parts.
+TEST(Katalog, TheSheetsTextsAreCatalogueTexts) {
+  std::uint32_t nummer = 1;
+  while (![&] {
+    const Zustand& z = aufgabe_loesen(nummer).loesung;
+    return z.nw_valid[1] && z.nw_valid[2] && z.nw_valid[3] && z.nw_valid[4];
+  }())
+    ++nummer;
+  const auto texte = [&](bool technisch) {
+    std::vector<std::string> t;
+    for (const Blattseite& b : {aufgabenseite(nummer, technisch), loesungsseite(aufgabe_loesen(nummer), technisch)}) {
+      t.push_back(b.titel);
+      t.push_back(b.aufgabe);
+      t.insert(t.end(), b.zeilen.begin(), b.zeilen.end());
+    }
+    return t;
+  };
+  for (const bool technisch : {false, true}) {
+    {
+      InSprache pseudo(Sprache::Pseudo);
+      for (const std::string& t : texte(technisch)) EXPECT_EQ(unmarkiert(t), "") << t;
+    }
+    InSprache en(Sprache::Englisch);
+    for (const std::string& t : texte(technisch)) EXPECT_EQ(deutsche_woerter(t), "") << t;
   }
 }
 

@@ -389,10 +389,11 @@ struct Grundbild {
   bool projektion = false, bereiche = false;
   Extended r_ein = 0, x_ein = 0;  // only with the regions
   bool ganz = false;
+  Sprache sprache = Sprache::Deutsch;  // the legend and the axis titles
 };
 
 Grundbild grundbild(const Zustand& z, const Canvas& c, bool ganz) {
-  Grundbild g{c.font.name, c.font.bold, c.font.color, z.ansicht.projektion, z.ansicht.bereiche, 0, 0, ganz};
+  Grundbild g{c.font.name, c.font.bold, c.font.color, z.ansicht.projektion, z.ansicht.bereiche, 0, 0, ganz, sprache()};
   if (g.bereiche) {
     g.r_ein = z.r_ein;
     g.x_ein = z.x_ein;
@@ -405,6 +406,7 @@ std::string schluessel(const Grundbild& g) {
   k += g.schrift + (g.fett ? "|fett|" : "|") + std::to_string(g.schriftfarbe);
   if (g.projektion) k += "|projektion";
   if (g.bereiche) k += "|bereiche " + zahl_schluessel(g.r_ein) + " " + zahl_schluessel(g.x_ein);
+  k += "|sprache " + std::to_string(static_cast<int>(g.sprache));
   return k;
 }
 

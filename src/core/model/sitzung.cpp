@@ -766,7 +766,7 @@ void Sitzung::sprache_gewechselt() {
         uebung_.urteil = urteil_text(*uebung_.aufgabe, uebung_.technisch, versuch_->antwort, *uebung_.ergebnis);
     }
     melden(aenderung::kSpalte | aenderung::kDiagramm | aenderung::kKarte | aenderung::kUebersicht |
-           aenderung::kAnsicht | aenderung::kDatei | aenderung::kUebung);
+           aenderung::kAnsicht | aenderung::kDatei | aenderung::kUebung | aenderung::kSprache);
   });
 }
 

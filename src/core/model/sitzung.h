@@ -136,6 +136,7 @@ inline constexpr unsigned kAnsicht = 1u << 7;        // layers and standard valu
 inline constexpr unsigned kDatei = 1u << 8;          // file name or unsaved changes
 inline constexpr unsigned kUebung = 1u << 9;         // the practice: task, verdict, solution, began or ended
 inline constexpr unsigned kFrequenzgang = 1u << 10;  // the response window opened or closed
+inline constexpr unsigned kSprache = 1u << 11;       // the language: every text anew
 }  // namespace aenderung
 
 // A student's attempt drawn over the task.

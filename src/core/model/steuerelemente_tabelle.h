@@ -109,7 +109,7 @@
   X(RG_za_sp, RadioGroup, p_elemente, 0, 2, 367, 30, clAqua, (Text{" Z aus besteht aus der Serienschaltung von ", " Z out is the series connection of "}), (Text{"R aus und L aus\nR aus und C aus", "R out and L out\nR out and C out"}), 2, -1, 5) \
   X(RG_ze_sp, RadioGroup, p_elemente, 0, 61, 367, 30, clYellow, (Text{" Z ein besteht aus der Serienschaltung von ", " Z in is the series connection of "}), (Text{"R ein und L ein\nR ein und C ein", "R in and L in\nR in and C in"}), 2, -1, 6) \
   X(P_freq, Panel, Form1, 296, 184, 367, 45, clYellow, kKeinText, kKeinText, 0, -1, 11) \
-  X(Label23, Label, P_freq, 40, 2, 288, 16, kKeineFarbe, (Text{"Eingabe der Betriebs-(Kreis)frequenz", "Entry of the operating (angular) frequency"}), kKeinText, 0, -1, -1) \
+  X(Label23, Label, P_freq, 40, 2, 288, 16, kKeineFarbe, (Text{"Eingabe der Betriebs-(Kreis)frequenz", "Operating (angular) frequency"}), kKeinText, 0, -1, -1) \
   X(Label26, Label, P_freq, 39, 24, 40, 16, kKeineFarbe, Text::zeichen("f/Hz "), kKeinText, 0, -1, -1) \
   X(Label27, Label, P_freq, 217, 24, 40, 16, kKeineFarbe, Text::zeichen("w·sec"), kKeinText, 0, -1, -1) \
   X(E_freq, Edit, P_freq, 85, 20, 88, 24, kKeineFarbe, kKeinText, kKeinText, 0, -1, 0) \

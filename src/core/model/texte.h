@@ -22,8 +22,8 @@ inline constexpr Text kMenueUeber{"Über Zirkulon…", "About Zirkulon…"};
 // The language menu; each language is named in itself, so a user lost in
 // the other one still finds their own.
 inline constexpr Text kMenueSprache{"Sprache", "Language"};
-inline constexpr Text kSpracheDeutsch = Text::zeichen("Deutsch");
-inline constexpr Text kSpracheEnglisch = Text::zeichen("English");
+inline constexpr Text kSpracheDeutsch{"Deutsch", "Deutsch"};
+inline constexpr Text kSpracheEnglisch{"English", "English"};
 
 inline constexpr Text kMenueGroesse{"Größe", "Size"};
 inline std::string groesse_passt_nicht(int breite, int hoehe, double passt) {

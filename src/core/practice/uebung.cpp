@@ -410,4 +410,18 @@ void versuch_zeichnen(const Zustand& z, Canvas& c, const Aufgabe& a, const Antwo
   }
 }
 
+Blattseite aufgabenseite(std::uint32_t nummer, bool technisch) {
+  return {texte::kBlattTitel + " – " + texte::blatt_aufgabe_kopf(nummer),
+          aufgabe_beschreibung(aufgabe_loesen(nummer).aufgabe, technisch),
+          {technisch ? texte::kBlattAntwortTechnisch1 : texte::kBlattAntwort1, texte::kBlattAntwort2}};
+}
+
+Blattseite loesungsseite(const GeloesteAufgabe& g, bool technisch) {
+  Blattseite b{texte::blatt_loesung_kopf(g.aufgabe.aufgabe.nummer), aufgabe_beschreibung(g.aufgabe, technisch), {}};
+  const Zustand z = blatt_zustand(g, technisch);
+  for (int k = 1; k <= 4; ++k)
+    if (z.nw_valid[k]) b.zeilen.push_back(texte::loesung_zeile(k, struktur(k), loesung_beschreibung(g, k, technisch)));
+  return b;
+}
+
 }  // namespace zirkulon

@@ -167,6 +167,16 @@ inline constexpr int kBlattAnzahl = 6;
 std::string aufgabe_beschreibung(const TechnischeAufgabe& t, bool technisch);
 std::string loesung_beschreibung(const GeloesteAufgabe& g, int k, bool technisch);
 
+// The texts of the exercise sheet's two pages of a task, around their
+// pictures: the task page with the lines for the answer, the solution page
+// with a line for each network.
+struct Blattseite {
+  std::string titel, aufgabe;
+  std::vector<std::string> zeilen;
+};
+Blattseite aufgabenseite(std::uint32_t nummer, bool technisch);
+Blattseite loesungsseite(const GeloesteAufgabe& g, bool technisch);
+
 // A correct network of the task with the slip applied (for tests and the
 // exercise sheet's explanations).
 Antwort fehler_anwenden(const Aufgabe& a, int netzwerk, Fehler f);

@@ -73,8 +73,9 @@ TForm1::TForm1(Messages& meldungen, QWidget* parent) : QMainWindow(parent), meld
   setCentralWidget(flaeche_);
 
   auto* menue = menuBar();
-  const auto eintrag = [&](Menue m, const char* name, const char* text) {
-    QAction* a = menue->addAction(qs(text));
+  const auto eintrag = [&](Menue m, const char* name, Text text) {
+    QAction* a = menue->addAction(QString());
+    beschriften_.text(a, text);
     a->setObjectName(qs(name));
     menu_[static_cast<std::size_t>(m)] = a;
   };
@@ -155,6 +156,35 @@ void TForm1::steuerelemente_bauen() {
   for (const Steuerelement& s : form1_steuerelemente())
     if (s.art == Art::Label) control(s.id)->adjustSize();
   schriftfarbe_setzen(control(form1::RG_ze_sp), clBlue, false);
+}
+
+void TForm1::steuerelemente_beschriften() {
+  for (const Steuerelement& s : form1_steuerelemente()) {
+    QWidget* w = control(s.id);
+    switch (s.art) {
+      case Art::Button: static_cast<QPushButton*>(w)->setText(qs(s.caption)); break;
+      case Art::Label:
+        static_cast<QLabel*>(w)->setText(qs(s.caption));
+        w->adjustSize();
+        break;
+      case Art::RadioGroup: {
+        auto* g = static_cast<RadioGroup*>(w);
+        g->setCaption(qs(s.caption));
+        const QStringList items = qs(s.items).split(QChar('\n'));
+        for (int i = 0; i < g->count() && i < items.size(); ++i) g->button(i)->setText(items[i]);
+        break;
+      }
+      default: break;
+    }
+  }
+}
+
+void TForm1::sprache_waehlen(Sprache neu) {
+  if (neu == sprache()) return;
+  sprache_setzen(neu);
+  qt_sprache_einrichten(neu);
+  if (ansicht_merken_) sprache_merken(neu);
+  s_.sprache_gewechselt();
 }
 
 // Tab order within each parent follows the table's Tab column; a container
@@ -349,6 +379,12 @@ void TForm1::spalte_zeigen() {
 // What the model announced, shown: column, fields, chart, card, the other
 // windows.
 void TForm1::modell_zeigen(unsigned was) {
+  // The table's captions first: the column's texts that follow the model
+  // are set over them.
+  if (was & aenderung::kSprache) {
+    steuerelemente_beschriften();
+    beschriften_.erneuern();
+  }
   if (was & aenderung::kSpalte) spalte_zeigen();
   if (was & aenderung::kFelder)
     for (int i = 0; i < kAnzahlFelder; ++i)
@@ -431,10 +467,17 @@ void TForm1::diagramm_neu() {
 
 // The menu "Extras" at the right end of the menu bar.
 void TForm1::extras_bauen() {
-  QMenu* extras = menuBar()->addMenu(qs(texte::kMenueExtras));
+  const auto untermenue = [this](QMenu* oben, Text titel) {
+    QMenu* m = oben->addMenu(QString());
+    beschriften_([m, titel] { m->setTitle(qs(titel)); });
+    return m;
+  };
+  QMenu* extras = menuBar()->addMenu(QString());
+  beschriften_([extras] { extras->setTitle(qs(texte::kMenueExtras)); });
   extras->setObjectName(QStringLiteral("Extras"));
-  const auto eintrag = [&](const char* text, const QKeySequence& taste, void (TForm1::*h)()) {
-    QAction* a = extras->addAction(qs(text));
+  const auto eintrag = [&](Text text, const QKeySequence& taste, void (TForm1::*h)()) {
+    QAction* a = extras->addAction(QString());
+    beschriften_.text(a, text);
     a->setShortcut(taste);
     connect(a, &QAction::triggered, this, [this, h] { ausfuehren([this, h] { (this->*h)(); }); });
   };
@@ -449,29 +492,31 @@ void TForm1::extras_bauen() {
   eintrag(texte::kMenueBildKopieren, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TForm1::BildKopierenClick);
   eintrag(texte::kMenueDrucken, QKeySequence(Qt::CTRL | Qt::Key_P), &TForm1::DruckenClick);
   extras->addSeparator();
-  QMenu* ansicht = extras->addMenu(qs(texte::kMenueAnsicht));
+  QMenu* ansicht = untermenue(extras, texte::kMenueAnsicht);
   ansicht->setObjectName(QStringLiteral("Ansicht"));
-  const std::pair<const char*, bool Ansicht::*> ebenen[] = {{texte::kMenueGuete, &Ansicht::guete},
-                                                            {texte::kMenueStehwelle, &Ansicht::stehwelle},
-                                                            {texte::kMenueAnpassung, &Ansicht::anpassung},
-                                                            {texte::kMenueBereiche, &Ansicht::bereiche},
-                                                            {texte::kMenueFrequenzbahn, &Ansicht::frequenzbahn},
-                                                            {texte::kMenueMesskurve, &Ansicht::messkurve}};
+  const std::pair<Text, bool Ansicht::*> ebenen[] = {{texte::kMenueGuete, &Ansicht::guete},
+                                                     {texte::kMenueStehwelle, &Ansicht::stehwelle},
+                                                     {texte::kMenueAnpassung, &Ansicht::anpassung},
+                                                     {texte::kMenueBereiche, &Ansicht::bereiche},
+                                                     {texte::kMenueFrequenzbahn, &Ansicht::frequenzbahn},
+                                                     {texte::kMenueMesskurve, &Ansicht::messkurve}};
   for (std::size_t i = 0; i < ansicht_.size(); ++i) {
-    QAction* a = ansicht->addAction(qs(ebenen[i].first));
+    QAction* a = ansicht->addAction(QString());
+    beschriften_.text(a, ebenen[i].first);
     a->setCheckable(true);
     const auto schalter = ebenen[i].second;
     connect(a, &QAction::toggled, this,
             [this, schalter](bool an) { ausfuehren([this, schalter, an] { s_.ebene_schalten(schalter, an); }); });
     ansicht_[i] = a;
   }
-  QMenu* normwerte = ansicht->addMenu(qs(texte::kMenueNormwerte));
+  QMenu* normwerte = untermenue(ansicht, texte::kMenueNormwerte);
   normwerte->setObjectName(QStringLiteral("Normwerte"));
   normwerte->setToolTipsVisible(true);
   auto* reihen = new QActionGroup(normwerte);
   for (std::size_t i = 0; i < normwerte_.size(); ++i) {
     const int reihe = static_cast<int>(i) * 12;
-    QAction* a = normwerte->addAction(reihe == 0 ? qs(texte::kNormwerteKeine) : QStringLiteral("E%1").arg(reihe));
+    QAction* a = normwerte->addAction(QStringLiteral("E%1").arg(reihe));
+    if (reihe == 0) beschriften_.text(a, texte::kNormwerteKeine);
     a->setCheckable(true);
     a->setChecked(reihe == 0);
     reihen->addAction(a);
@@ -481,8 +526,9 @@ void TForm1::extras_bauen() {
   ansicht->addSeparator();
   // How the networks are shown, and the lecture hall: choices of the view
   // that are remembered like the layers.
-  const auto darstellung = [&](const char* text, bool Ansicht::*schalter) {
-    QAction* a = new QAction(qs(text), ansicht);
+  const auto darstellung = [&](Text text, bool Ansicht::*schalter) {
+    QAction* a = new QAction(ansicht);
+    beschriften_.text(a, text);
     a->setCheckable(true);
     connect(a, &QAction::toggled, this,
             [this, schalter](bool an) { ausfuehren([this, schalter, an] { s_.ebene_schalten(schalter, an); }); });
@@ -491,17 +537,19 @@ void TForm1::extras_bauen() {
   darstellung_ = {darstellung(texte::kMenueAlleNetze, &Ansicht::alle_netze),
                   darstellung(texte::kMenueProjektion, &Ansicht::projektion)};
   ansicht->addAction(darstellung_[0]);
-  schritt_eintrag_ = ansicht->addAction(qs(texte::kMenueSchritte));
+  schritt_eintrag_ = ansicht->addAction(QString());
+  beschriften_.text(schritt_eintrag_, texte::kMenueSchritte);
   schritt_eintrag_->setCheckable(true);
   connect(schritt_eintrag_, &QAction::toggled, this, [this](bool an) { schritte_schalten(an); });
   // Step by step needs a network's path on the chart.
   connect(ansicht, &QMenu::aboutToShow, this, [this] { schritt_eintrag_->setEnabled(s_.schritte_moeglich()); });
   ansicht->addSeparator();
-  QMenu* groesse = ansicht->addMenu(qs(texte::kMenueGroesse));
+  QMenu* groesse = untermenue(ansicht, texte::kMenueGroesse);
   groesse->setObjectName(QStringLiteral("Groesse"));
   auto* gruppe = new QActionGroup(groesse);
   for (const char* g : {"1", "1.5", "2", "anpassen"}) {
-    QAction* a = groesse->addAction(qs(texte::groesse_name(g)));
+    QAction* a = groesse->addAction(QString());
+    beschriften_([a, g] { a->setText(qs(texte::groesse_name(g))); });
     a->setCheckable(true);
     a->setData(QString::fromUtf8(g));
     a->setChecked(std::string(g) == "1");
@@ -514,13 +562,33 @@ void TForm1::extras_bauen() {
   ansicht->addAction(darstellung_[1]);
   eintrag(texte::kMenueFrequenzgang, QKeySequence(), &TForm1::FrequenzgangClick);
   frequenzgang_eintrag_ = extras->actions().back();
-  QMenu* uebung = extras->addMenu(qs(texte::kMenueUebung));
+  QMenu* uebung = untermenue(extras, texte::kMenueUebung);
   uebung->setObjectName(QStringLiteral("Uebung"));
   for (const auto& [text, h] : {std::pair{texte::kMenueNeueAufgabe, &TForm1::NeueAufgabeClick},
                                 std::pair{texte::kMenueUebungsblatt, &TForm1::UebungsblattClick}}) {
-    uebungsblatt_eintrag_ = uebung->addAction(qs(text));
+    uebungsblatt_eintrag_ = uebung->addAction(QString());
+    beschriften_.text(uebungsblatt_eintrag_, text);
     connect(uebungsblatt_eintrag_, &QAction::triggered, this, [this, h] { ausfuehren([this, h] { (this->*h)(); }); });
   }
+  // Each language named in itself, so a user lost in the other one finds
+  // their own.
+  QMenu* sprachmenue = untermenue(extras, texte::kMenueSprache);
+  sprachmenue->setObjectName(QStringLiteral("Sprache"));
+  auto* sprachen = new QActionGroup(sprachmenue);
+  for (const auto& [text, spr] :
+       {std::pair{texte::kSpracheDeutsch, Sprache::Deutsch}, std::pair{texte::kSpracheEnglisch, Sprache::Englisch}}) {
+    QAction* a = sprachmenue->addAction(QString());
+    beschriften_.text(a, text);
+    a->setCheckable(true);
+    sprachen->addAction(a);
+    connect(a, &QAction::triggered, this, [this, spr] { ausfuehren([this, spr] { sprache_waehlen(spr); }); });
+    sprache_[spr == Sprache::Deutsch ? 0 : 1] = a;
+  }
+  // The ticked item follows the language, however it was chosen.
+  connect(sprachmenue, &QMenu::aboutToShow, this, [this] {
+    sprache_[0]->setChecked(sprache() != Sprache::Englisch);
+    sprache_[1]->setChecked(sprache() == Sprache::Englisch);
+  });
   extras->addSeparator();
   eintrag(texte::kMenueUeber, QKeySequence(), &TForm1::UeberClick);
 

@@ -23,6 +23,7 @@
 #include "core/platform/messages.h"
 #include "core/practice/uebung.h"
 #include "core/state/zustand.h"
+#include "ui/platform/beschriftung.h"
 #include "ui/platform/widgets.h"
 
 class QAction;
@@ -157,6 +158,11 @@ class TForm1 : public QMainWindow {
   void SpeichernClick();
   void SpeichernUnterClick();
   void UeberClick();
+  // Every text of every window in the language, at once; the design, the
+  // practice and the open windows stay. Remembered where the view is.
+  void sprache_waehlen(Sprache neu);
+  // "Deutsch" and "English" in "Sprache".
+  const std::array<QAction*, 2>& sprache_eintraege() const { return sprache_; }
   void FrequenzgangClick();
   // The frequency response window, once it has been opened.
   TFrequenzgang* frequenzgang() const { return frequenzgang_.get(); }
@@ -182,6 +188,10 @@ class TForm1 : public QMainWindow {
 
  private:
   void steuerelemente_bauen();
+  // The controls' captions and items from their table, in the language now.
+  void steuerelemente_beschriften();
+  Beschriftungen beschriften_;
+  std::array<QAction*, 2> sprache_{};
   // Shows what the model announced as changed.
   void modell_zeigen(unsigned was);
   void spalte_zeigen();

@@ -23,7 +23,8 @@ TForm2::TForm2(Sitzung& s, Ausfuehren ausfuehren) : QWidget(nullptr), s_(s), aus
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(flaeche_);
-  b_ende2_ = new QPushButton(QString::fromUtf8(texte::kAnzeigeSchliessen.c_str()), flaeche_);
+  b_ende2_ = new QPushButton(flaeche_);
+  beschriften_.text(b_ende2_, texte::kAnzeigeSchliessen);
   b_ende2_->setObjectName(QStringLiteral("B_ende2"));
   b_ende2_->setGeometry(671, 670, 327, 21);
   connect(b_ende2_, &QPushButton::clicked, this, &TForm2::B_ende2Click);
@@ -34,6 +35,7 @@ TForm2::TForm2(Sitzung& s, Ausfuehren ausfuehren) : QWidget(nullptr), s_(s), aus
 TForm2::~TForm2() { s_.nicht_mehr_beobachten(beobachter_); }
 
 void TForm2::modell_zeigen(unsigned was) {
+  if (was & aenderung::kSprache) beschriften_.erneuern();
   if (!s_.uebersicht_offen()) {
     if (isVisible()) hide();
     return;
@@ -56,7 +58,7 @@ void TForm2::malen() {
 void TForm2::FormCreate() {
   resize(kForm2Breite, kForm2Hoehe);
   zentrieren();
-  setWindowTitle(QString::fromUtf8(texte::kForm2Titel.c_str()));
+  beschriften_.titel(this, texte::kForm2Titel);
   hintergrund_setzen(this, clWhite);
   schriften_einrichten();
   QFont f(QStringLiteral("Tahoma"));

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "ui/platform/beschriftung.h"
+
 class QPushButton;
 
 namespace zirkulon {
@@ -10,7 +12,6 @@ namespace zirkulon {
 class Canvas;
 class CanvasWidget;
 class Sitzung;
-
 
 // The overview window: created hidden, a view of the model. It shows
 // itself while the model has the overview open and paints the model's
@@ -46,6 +47,7 @@ class TForm2 : public QWidget {
   int beobachter_ = -1;
   CanvasWidget* flaeche_;
   QPushButton* b_ende2_;
+  Beschriftungen beschriften_;
 };
 
 }  // namespace zirkulon

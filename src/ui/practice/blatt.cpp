@@ -38,16 +38,14 @@ bool blatt_malen(QPdfWriter& pdf, QPainter& p, std::uint32_t start, int anzahl, 
     if (i > 0) pdf.newPage();
     const std::uint32_t nr = start + static_cast<std::uint32_t>(i);
     const GeloesteAufgabe g = aufgabe_loesen(nr);
-    const TechnischeAufgabe& t = g.aufgabe;
+    const Blattseite worte = aufgabenseite(nr, technisch);
     Zustand z = g.loesung;
     z.norm_input = true;
     p.setFont(titel);
-    p.drawText(seite.left(), seite.top() + 16,
-               QString::fromUtf8(texte::kBlattTitel.c_str()) + QStringLiteral(" – ") +
-                   QString::fromStdString(texte::blatt_aufgabe_kopf(nr)));
+    p.drawText(seite.left(), seite.top() + 16, QString::fromStdString(worte.titel));
     p.setFont(text);
     p.drawText(QRect(seite.left(), seite.top() + 28, seite.width(), 30), Qt::TextWordWrap,
-               QString::fromStdString(aufgabe_beschreibung(t, technisch)));
+               QString::fromStdString(worte.aufgabe));
     // The chart alone, as wide as the page: room to draw.
     const qreal d = seite.width() / static_cast<qreal>(kBlattDiagrammBreite);
     p.save();
@@ -57,9 +55,8 @@ bool blatt_malen(QPdfWriter& pdf, QPainter& p, std::uint32_t start, int anzahl, 
     bild_malen(p, z, {Bildinhalt::Art::Markiert, 0, 0, true}, true);
     p.restore();
     int zeile = seite.top() + 64 + static_cast<int>(kBlattDiagrammHoehe * d) + 30;
-    for (const char* antwort :
-         {technisch ? texte::kBlattAntwortTechnisch1 : texte::kBlattAntwort1, texte::kBlattAntwort2}) {
-      p.drawText(seite.left(), zeile, QString::fromUtf8(antwort));
+    for (const std::string& antwort : worte.zeilen) {
+      p.drawText(seite.left(), zeile, QString::fromStdString(antwort));
       zeile += 28;
     }
   }
@@ -69,14 +66,14 @@ bool blatt_malen(QPdfWriter& pdf, QPainter& p, std::uint32_t start, int anzahl, 
     pdf.newPage();
     const std::uint32_t nr = start + static_cast<std::uint32_t>(i);
     const GeloesteAufgabe g = aufgabe_loesen(nr);
-    const TechnischeAufgabe& t = g.aufgabe;
+    const Blattseite worte = loesungsseite(g, technisch);
     const Zustand z = blatt_zustand(g, technisch);
     const int erstes = erstes_netz(z);
     p.setFont(titel);
-    p.drawText(seite.left(), seite.top() + 16, QString::fromStdString(texte::blatt_loesung_kopf(nr)));
+    p.drawText(seite.left(), seite.top() + 16, QString::fromStdString(worte.titel));
     p.setFont(text);
     p.drawText(QRect(seite.left(), seite.top() + 28, seite.width(), 30), Qt::TextWordWrap,
-               QString::fromStdString(aufgabe_beschreibung(t, technisch)));
+               QString::fromStdString(worte.aufgabe));
     p.save();
     p.translate(seite.left(), seite.top() + 64);
     p.scale(s, s);
@@ -84,10 +81,8 @@ bool blatt_malen(QPdfWriter& pdf, QPainter& p, std::uint32_t start, int anzahl, 
     p.restore();
     int zeile = seite.top() + 64 + static_cast<int>(kBildHoehe * s) + 20;
     p.setFont(text);
-    for (int k = 1; k <= 4; ++k) {
-      if (!z.nw_valid[k]) continue;
-      p.drawText(seite.left(), zeile,
-                 QString::fromStdString(texte::loesung_zeile(k, struktur(k), loesung_beschreibung(g, k, technisch))));
+    for (const std::string& l : worte.zeilen) {
+      p.drawText(seite.left(), zeile, QString::fromStdString(l));
       zeile += 16;
     }
   }

@@ -30,7 +30,7 @@ QString qs(const Text& t) { return QString::fromUtf8(t.c_str()); }
 TUebung::TUebung(Sitzung& s, Messages& meldungen, Ausfuehren ausfuehren, QWidget* eltern)
     : QWidget(eltern, Qt::Tool), s_(s), meldungen_(meldungen), ausfuehren_(std::move(ausfuehren)) {
   setObjectName(QStringLiteral("Uebung"));
-  setWindowTitle(qs(texte::kUebungTitel));
+  beschriften_.titel(this, texte::kUebungTitel);
   schriften_einrichten();
 
   nummer_ = new QSpinBox(this);
@@ -38,17 +38,17 @@ TUebung::TUebung(Sitzung& s, Messages& meldungen, Ausfuehren ausfuehren, QWidget
   // A number beyond the tasks can be typed and is refused with a message,
   // not cut to fewer digits.
   nummer_->setRange(0, 9999999);
-  auto* laden = new QPushButton(qs(texte::kAufgabeLaden), this);
-  auto* neu = new QPushButton(qs(texte::kNeueAufgabe), this);
+  auto* laden = new QPushButton(this);
+  auto* neu = new QPushButton(this);
   text_ = new QLabel(this);
   text_->setObjectName(QStringLiteral("Aufgabentext"));
   // A task in Ohm is longer than the window is wide.
   text_->setWordWrap(true);
-  struktur1_ = new QRadioButton(qs(texte::kStruktur1), this);
-  struktur2_ = new QRadioButton(qs(texte::kStruktur2), this);
+  struktur1_ = new QRadioButton(this);
+  struktur2_ = new QRadioButton(this);
   struktur1_->setChecked(true);
-  normiert_ = new QRadioButton(qs(texte::kArtNormiert), this);
-  technisch_ = new QRadioButton(qs(texte::kArtTechnisch), this);
+  normiert_ = new QRadioButton(this);
+  technisch_ = new QRadioButton(this);
   // Two choices side by side: each pair excludes only itself.
   for (auto [a, b] : {std::pair{struktur1_, struktur2_}, std::pair{normiert_, technisch_}}) {
     auto* gruppe = new QButtonGroup(this);
@@ -59,16 +59,32 @@ TUebung::TUebung(Sitzung& s, Messages& meldungen, Ausfuehren ausfuehren, QWidget
   normiert_->setChecked(true);
   laengs_art_ = new QComboBox(this);
   quer_art_ = new QComboBox(this);
-  for (QComboBox* c : {laengs_art_, quer_art_}) c->addItems({qs(texte::kInduktivitaet), qs(texte::kKapazitaet)});
+  for (QComboBox* c : {laengs_art_, quer_art_}) {
+    c->addItems({QString(), QString()});
+    beschriften_([c] {
+      c->setItemText(0, qs(texte::kInduktivitaet));
+      c->setItemText(1, qs(texte::kKapazitaet));
+    });
+  }
   laengs_name_ = new QLabel(qs(texte::kLaengs), this);
   quer_name_ = new QLabel(qs(texte::kQuer), this);
   laengs_ = new QLineEdit(this);
   laengs_->setObjectName(QStringLiteral("x"));
   quer_ = new QLineEdit(this);
   quer_->setObjectName(QStringLiteral("b"));
-  pruefen_ = new QPushButton(qs(texte::kPruefen), this);
-  loesung_ = new QPushButton(qs(texte::kLoesungZeigen), this);
-  ende_ = new QPushButton(qs(texte::kSchliessen), this);
+  pruefen_ = new QPushButton(this);
+  loesung_ = new QPushButton(this);
+  ende_ = new QPushButton(this);
+  for (const auto& [knopf, text] : {std::pair<QAbstractButton*, Text>{laden, texte::kAufgabeLaden},
+                                    {neu, texte::kNeueAufgabe},
+                                    {struktur1_, texte::kStruktur1},
+                                    {struktur2_, texte::kStruktur2},
+                                    {normiert_, texte::kArtNormiert},
+                                    {technisch_, texte::kArtTechnisch},
+                                    {pruefen_, texte::kPruefen},
+                                    {loesung_, texte::kLoesungZeigen},
+                                    {ende_, texte::kSchliessen}})
+    beschriften_.text(knopf, text);
   urteil_ = new QLabel(this);
   urteil_->setObjectName(QStringLiteral("Urteil"));
   urteil_->setWordWrap(true);
@@ -78,7 +94,9 @@ TUebung::TUebung(Sitzung& s, Messages& meldungen, Ausfuehren ausfuehren, QWidget
   urteil_->setMinimumHeight(5 * urteil_->fontMetrics().lineSpacing() + 2 * urteil_->margin() + 4);
 
   auto* kopf = new QHBoxLayout;
-  kopf->addWidget(new QLabel(qs(texte::kAufgabeNr), this));
+  auto* nr = new QLabel(this);
+  beschriften_.text(nr, texte::kAufgabeNr);
+  kopf->addWidget(nr);
   kopf->addWidget(nummer_);
   kopf->addWidget(laden);
   kopf->addWidget(neu);
@@ -147,6 +165,7 @@ void TUebung::aufgabe_setzen(std::uint32_t nummer) {
 }
 
 void TUebung::modell_zeigen(unsigned was) {
+  if (was & aenderung::kSprache) beschriften_.erneuern();
   if (!(was & aenderung::kUebung)) return;
   const Uebungsstand& u = s_.uebung();
   if (!u.aktiv || !u.aufgabe) return;

@@ -9,6 +9,7 @@
 
 #include "core/model/sitzung.h"
 #include "core/platform/messages.h"
+#include "ui/platform/beschriftung.h"
 
 class QLabel;
 class QLineEdit;
@@ -79,6 +80,7 @@ class TUebung : public QWidget {
   QPushButton* loesung_;
   QPushButton* ende_;
   QLabel* urteil_;
+  Beschriftungen beschriften_;
 };
 
 }  // namespace zirkulon

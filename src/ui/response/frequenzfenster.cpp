@@ -79,7 +79,7 @@ QLabel* zelle(QWidget* eltern, const QString& text, const QColor& farbe, bool fe
 
 TFrequenzgang::TFrequenzgang(Sitzung& s, Messages& meldungen, Ausfuehren ausfuehren)
     : s_(s), meldungen_(meldungen), ausfuehren_(std::move(ausfuehren)) {
-  setWindowTitle(qs(texte::kFrequenzgangTitel));
+  beschriften_.titel(this, texte::kFrequenzgangTitel);
   setObjectName(QStringLiteral("Frequenzgang"));
   auto* aussen = new QVBoxLayout(this);
   inhalt_ = new QWidget(this);
@@ -94,7 +94,7 @@ TFrequenzgang::TFrequenzgang(Sitzung& s, Messages& meldungen, Ausfuehren ausfueh
   diagramm_->setMargins(QMargins(4, 4, 4, 4));
   for (int k = 1; k <= 4; ++k) {
     auto* s = new QLineSeries();
-    s->setName(qs(texte::netz_name(k)));
+    beschriften_([s, k] { s->setName(qs(texte::netz_name(k))); });
     s->setPen(QPen(farbe(kNetzfarbe[k]), 2));
     diagramm_->addSeries(s);
     kurven_[static_cast<std::size_t>(k - 1)] = s;
@@ -122,7 +122,7 @@ TFrequenzgang::TFrequenzgang(Sitzung& s, Messages& meldungen, Ausfuehren ausfueh
   y->setRange(0, kDbOben);
   y->setTickCount(7);
   y->setLabelFormat(QStringLiteral("%.0f"));
-  y->setTitleText(qs(texte::kAchseDaempfung));
+  beschriften_([y] { y->setTitleText(qs(texte::kAchseDaempfung)); });
   diagramm_->addAxis(y, Qt::AlignLeft);
   for (QAbstractSeries* s : diagramm_->series()) {
     s->attachAxis(x);
@@ -161,7 +161,7 @@ TFrequenzgang::TFrequenzgang(Sitzung& s, Messages& meldungen, Ausfuehren ausfueh
   banddiagramm_->setMargins(QMargins(4, 4, 4, 4));
   for (int k = 1; k <= 4; ++k) {
     auto* ideal = new QLineSeries();
-    ideal->setName(qs(texte::netz_name(k)));
+    beschriften_([ideal, k] { ideal->setName(qs(texte::netz_name(k))); });
     ideal->setPen(QPen(farbe(kNetzfarbe[k]), 2));
     banddiagramm_->addSeries(ideal);
     bandkurven_[static_cast<std::size_t>(k - 1)] = ideal;
@@ -188,7 +188,7 @@ TFrequenzgang::TFrequenzgang(Sitzung& s, Messages& meldungen, Ausfuehren ausfueh
   f0_marke_ = new QLineSeries();
   f0_marke_->setPointLabelsVisible(true);
   f0_marke_->setPointLabelsClipping(false);
-  f0_marke_->setPointLabelsFormat(qs(texte::kBahnF0));
+  beschriften_([this] { f0_marke_->setPointLabelsFormat(qs(texte::kBahnF0)); });
   f0_marke_->setPointLabelsColor(QColor(60, 60, 60));
   banddiagramm_->addSeries(f0_marke_);
   bandzeiger_ = new QLineSeries();
@@ -199,7 +199,7 @@ TFrequenzgang::TFrequenzgang(Sitzung& s, Messages& meldungen, Ausfuehren ausfueh
   banddiagramm_->addAxis(bx, Qt::AlignBottom);
   auto* by = new QValueAxis();
   by->setLabelFormat(QStringLiteral("%.0f"));
-  by->setTitleText(qs(texte::kAchseDaempfung));
+  beschriften_([by] { by->setTitleText(qs(texte::kAchseDaempfung)); });
   banddiagramm_->addAxis(by, Qt::AlignLeft);
   for (QAbstractSeries* s : banddiagramm_->series()) {
     s->attachAxis(bx);
@@ -221,7 +221,8 @@ TFrequenzgang::TFrequenzgang(Sitzung& s, Messages& meldungen, Ausfuehren ausfueh
   band_->setObjectName(QStringLiteral("Bandtabelle"));
   auto* band_spalte = new QVBoxLayout(band_);
   band_spalte->setContentsMargins(0, 6, 0, 0);
-  band_titel_ = zelle(band_, qs(texte::kBandTitel), Qt::black, true);
+  band_titel_ = zelle(band_, QString(), Qt::black, true);
+  beschriften_.text(band_titel_, texte::kBandTitel);
   band_kriterium_ = zelle(band_, QString(), Qt::black, false);
   band_kriterium_->setWordWrap(true);
   band_normwerte_ = zelle(band_, QString(), Qt::black, false);
@@ -237,10 +238,11 @@ TFrequenzgang::TFrequenzgang(Sitzung& s, Messages& meldungen, Ausfuehren ausfueh
 
   auto* knoepfe = new QHBoxLayout();
   // Outside the plot's part: not in pictures.
-  f0_name_ = new QLabel(qs(texte::kFeldF0), this);
+  f0_name_ = new QLabel(this);
+  beschriften_.text(f0_name_, texte::kFeldF0);
   f0_ = new QLineEdit(this);
   f0_->setObjectName(QStringLiteral("f0"));
-  f0_->setToolTip(qs(texte::kFeldF0Hinweis));
+  beschriften_.tipp(f0_, texte::kFeldF0Hinweis);
   f0_->setMaximumWidth(110);
   knoepfe->addWidget(f0_name_);
   knoepfe->addWidget(f0_);
@@ -250,10 +252,11 @@ TFrequenzgang::TFrequenzgang(Sitzung& s, Messages& meldungen, Ausfuehren ausfueh
       for (const Meldung& m : e.meldungen) meldungen_.show(m.art, m.text);
     });
   });
-  pegel_name_ = new QLabel(qs(texte::kFeldBandpegel), this);
+  pegel_name_ = new QLabel(this);
+  beschriften_.text(pegel_name_, texte::kFeldBandpegel);
   pegel_ = new QLineEdit(this);
   pegel_->setObjectName(QStringLiteral("bandpegel"));
-  pegel_->setToolTip(qs(texte::kFeldBandpegelHinweis));
+  beschriften_.tipp(pegel_, texte::kFeldBandpegelHinweis);
   pegel_->setMaximumWidth(70);
   pegel_name_->hide();
   pegel_->hide();
@@ -261,9 +264,12 @@ TFrequenzgang::TFrequenzgang(Sitzung& s, Messages& meldungen, Ausfuehren ausfueh
   knoepfe->addWidget(pegel_);
   // Enter, or leaving the field with a changed text.
   connect(pegel_, &QLineEdit::editingFinished, this, [this] { pegel_eingeben(); });
-  auto* speichern = new QPushButton(qs(texte::kMenueBildSpeichern), this);
-  auto* drucken_knopf = new QPushButton(qs(texte::kMenueDrucken), this);
-  auto* schliessen = new QPushButton(qs(texte::kKnopfSchliessen), this);
+  auto* speichern = new QPushButton(this);
+  auto* drucken_knopf = new QPushButton(this);
+  auto* schliessen = new QPushButton(this);
+  beschriften_.text(speichern, texte::kMenueBildSpeichern);
+  beschriften_.text(drucken_knopf, texte::kMenueDrucken);
+  beschriften_.text(schliessen, texte::kKnopfSchliessen);
   knoepfe->addWidget(speichern);
   knoepfe->addWidget(drucken_knopf);
   knoepfe->addStretch(1);
@@ -287,12 +293,13 @@ TFrequenzgang::~TFrequenzgang() {
 
 // Open while the model has it open; its content follows every computation.
 void TFrequenzgang::modell_zeigen(unsigned was) {
+  if (was & aenderung::kSprache) beschriften_.erneuern();
   frequenz_feld();
   if (!s_.frequenzgang_offen()) {
     if (isVisible()) hide();
     return;
   }
-  if (was & (aenderung::kNetze | aenderung::kFelder | aenderung::kFrequenzgang))
+  if (was & (aenderung::kNetze | aenderung::kFelder | aenderung::kFrequenzgang | aenderung::kSprache))
     inhalt_zeigen();
   else if ((was & aenderung::kAnsicht) && bandansicht_->isVisibleTo(this) &&
            s_.zustand().ansicht.normreihe != band_reihe_)

@@ -16,6 +16,7 @@
 #include "core/platform/messages.h"
 #include "core/response/frequenzgang.h"
 #include "core/response/messband.h"
+#include "ui/platform/beschriftung.h"
 
 class QChart;
 class QChartView;
@@ -105,6 +106,7 @@ class TFrequenzgang : public QWidget {
   QLineSeries* zeiger_;
   std::array<QLabel*, 4> fakten_{};
   QLabel* hinweis_;
+  Beschriftungen beschriften_;
   QLabel* ablesung_;
   QLabel* f0_name_;
   QLineEdit* f0_;
