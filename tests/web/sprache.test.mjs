@@ -18,13 +18,10 @@ const pruefen = fs.readFileSync(path.join(wurzel, 'tests/support/sprache_pruefen
 const liste = (name) =>
   new Set([...pruefen.match(new RegExp(name + '\\{([^}]*)\\}'))[1].matchAll(/"([^"]*)"/g)].map((m) => m[1]));
 const ZEICHEN = liste('erlaubt'), DEUTSCH = liste('deutsch');
-// Each language is named in itself, in every language.
-const SPRACHNAMEN = ['Deutsch', 'English'];
 
 // The words of s outside its ⟦marked⟧ parts that are not numbers, units or
 // symbols.
 function unmarkiert(s) {
-  if (SPRACHNAMEN.includes(s.trim())) return [];
   let rest = '', tiefe = 0;
   for (const z of s) {
     if (z === '⟦') {
