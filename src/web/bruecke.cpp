@@ -87,6 +87,10 @@ bool Ansicht::*ebene(const std::string& n) {
   return nullptr;
 }
 
+// The languages by the page's names; "pseudo" is for the tests only.
+constexpr std::pair<const char*, Sprache> kSprachen[] = {
+    {"de", Sprache::Deutsch}, {"en", Sprache::Englisch}, {"pseudo", Sprache::Pseudo}};
+
 std::string dateiname_ohne_endung(std::string n) {
   if (const auto p = n.rfind(".zirkulon"); p != std::string::npos && p + 9 == n.size()) n.resize(p);
   return n;
@@ -195,6 +199,15 @@ json befehl(Programm& p, const json& b) {
     s.loesung_zeigen();
   } else if (n == "uebung_ende") {
     s.uebung_beenden();
+  } else if (n == "sprache") {
+    const std::string w = b.at("sprache").get<std::string>();
+    r["ok"] = false;
+    for (const auto& [name, sp] : kSprachen) {
+      if (w != name) continue;
+      sprache_setzen(sp);
+      s.sprache_gewechselt();
+      r["ok"] = true;
+    }
   } else if (!uebung_befehl(s, n, b, r, m) && !frequenzgang_befehl(s, n, b, r, m)) {
     r["ok"] = false;
   }
@@ -287,6 +300,8 @@ json ansicht_json(const Sitzung& s) {
                   {"schritte", s.schritte().has_value()},
                   {"schritte_moeglich", s.schritte_moeglich()},
                   {"schritt_waechst", s.schritt_waechst()}};
+  for (const auto& [name, sp] : kSprachen)
+    if (sp == sprache()) v["sprache"] = name;
   v["karte"] = s.karte();
   v["karte_normiert"] = s.karte_normiert();
   v["uebersicht"] = s.uebersicht_offen();
@@ -369,7 +384,12 @@ json tabelle_json() {
                   {"Uebung", texte::kMenueUebung},
                   {"NeueAufgabe", texte::kMenueNeueAufgabe},
                   {"Uebungsblatt", texte::kMenueUebungsblatt},
-                  {"Ueber", texte::kMenueUeber}}},
+                  {"Ueber", texte::kMenueUeber},
+                  {"Sprache", texte::kMenueSprache},
+                  {"de", texte::kSpracheDeutsch},
+                  {"en", texte::kSpracheEnglisch},
+                  {"strg", texte::kTasteStrg},
+                  {"umschalt", texte::kTasteUmschalt}}},
                 {"uebersicht_titel", texte::kForm2Titel},
                 {"anzeige_schliessen", texte::kAnzeigeSchliessen},
                 {"aenderungen_speichern", texte::kAenderungenSpeichern},

@@ -2,6 +2,7 @@
 // f0 where the entry has no frequency, and the readout under the pointer;
 // with a measurement the plot over its band, the band table and its level.
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,17 +30,20 @@ FrequenzgangArt art(const Sitzung& s) {
 Messbandart bandart(const Sitzung& s) { return {s.zustand().ansicht.normreihe, s.bandpegel()}; }
 
 // The file types the desktop's dialog offers, but PDF, which the page
-// does not write: "PNG-Bild (*.png)" and its ending.
+// does not write: "PNG-Bild (*.png)" and its ending. The pseudo-language
+// marks the filter as a whole; each type is marked on its own here.
 json bildarten() {
   json a = json::array();
   std::string filter = texte::kBildFilter;
+  for (const std::string_view marke : {kMarkeAuf, kMarkeZu})
+    for (std::size_t p; (p = filter.find(marke)) != std::string::npos;) filter.erase(p, marke.size());
   for (std::size_t anfang = 0; anfang < filter.size();) {
     std::size_t ende = filter.find(";;", anfang);
     if (ende == std::string::npos) ende = filter.size();
     const std::string eintrag = filter.substr(anfang, ende - anfang);
     const std::size_t punkt = eintrag.find("(*.");
-    const std::string endung = eintrag.substr(punkt + 3, eintrag.size() - punkt - 4);
-    if (endung != "pdf") a.push_back({eintrag, endung});
+    const std::string endung = eintrag.substr(punkt + 3, eintrag.find(')', punkt) - punkt - 3);
+    if (endung != "pdf") a.push_back({sprache() == Sprache::Pseudo ? markiert(eintrag) : eintrag, endung});
     anfang = ende + 2;
   }
   return a;

@@ -98,5 +98,9 @@ inline constexpr Text kKnopfAbbrechen{"Abbrechen", "Cancel"};
 inline constexpr Text kSeiteBeendet{
     "Zirkulon ist beendet.\rSchließen Sie das Browserfenster, oder laden Sie die Seite neu, um neu zu beginnen.",
     "Zirkulon has ended.\rClose the browser window, or reload the page to start again."};
+// The keys of a menu item's shortcut, as the page writes them beside it
+// (the desktop has Qt's own names).
+inline constexpr Text kTasteStrg{"Strg", "Ctrl"};
+inline constexpr Text kTasteUmschalt{"Umschalt", "Shift"};
 
 }  // namespace zirkulon::texte

@@ -17,6 +17,20 @@
     return e;
   }
 
+  // Each text of the window with where it stands, written again in another
+  // language.
+  const beschriftungen = [];
+  function beschriftet(e, eigenschaft, text) {
+    const setzen = () => { e[eigenschaft] = text(); };
+    beschriftungen.push(setzen);
+    setzen();
+    return e;
+  }
+  function beschriften() {
+    t = api.texte().frequenzgang;
+    for (const setzen of beschriftungen) setzen();
+  }
+
   function bauen(a) {
     api = a;
     t = api.texte().frequenzgang;
@@ -24,7 +38,7 @@
     f.id = 'frequenzfenster';
     f.hidden = true;
     f.tabIndex = -1;
-    verschiebbar(f, neu('div', 'titelleiste', f, t.titel));
+    verschiebbar(f, beschriftet(neu('div', 'titelleiste', f), 'textContent', () => t.titel));
     const inhalt = neu('div', 'fg_inhalt', f);
     el.plotKasten = neu('div', 'fg_plot', inhalt);
     el.plot = neu('canvas', 'leinwand', el.plotKasten);
@@ -52,23 +66,22 @@
     const leiste = neu('div', 'fg_knoepfe', f);
     // A text field with its label.
     const feld = (id, name, hinweis) => {
-      const l = neu('label', 'fg_f0_name', leiste, name);
-      const e = neu('input', 'feld ' + id, leiste);
+      const l = beschriftet(neu('label', 'fg_f0_name', leiste), 'textContent', () => t[name]);
+      const e = beschriftet(neu('input', 'feld ' + id, leiste), 'title', () => t[hinweis]);
       e.id = id;
       e.type = 'text';
-      e.title = hinweis;
       e.spellcheck = false;
       e.autocomplete = 'off';
       l.htmlFor = id;
       return [l, e];
     };
-    [el.f0Name, el.f0] = feld('fg_f0', t.f0, t.f0_hinweis);
-    [el.pegelName, el.pegel] = feld('fg_pegel', t.pegel, t.pegel_hinweis);
+    [el.f0Name, el.f0] = feld('fg_f0', 'f0', 'f0_hinweis');
+    [el.pegelName, el.pegel] = feld('fg_pegel', 'pegel', 'pegel_hinweis');
     el.pegelName.hidden = el.pegel.hidden = true;
-    el.bild = neu('button', 'knopf', leiste, t.bild);
+    el.bild = beschriftet(neu('button', 'knopf', leiste), 'textContent', () => t.bild);
     el.bild.id = 'fg_bild';
     neu('div', 'fg_luecke', leiste);
-    el.schliessen = neu('button', 'knopf', leiste, t.schliessen);
+    el.schliessen = beschriftet(neu('button', 'knopf', leiste), 'textContent', () => t.schliessen);
     el.schliessen.id = 'fg_schliessen';
     api.$('buehne').appendChild(f);
     el.fenster = f;
@@ -254,5 +267,5 @@
     if (!f.hidden) plotMalen();
   }
 
-  Zirkulon.fenster({bauen, zeigen, groesse});
+  Zirkulon.fenster({bauen, zeigen, groesse, beschriften});
 })();

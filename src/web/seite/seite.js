@@ -363,6 +363,10 @@ const Zirkulon = (() => {
     if (neu || was === undefined || (was & (WAS.uebersicht | WAS.uebersichtOeffnen)))
       malen($('uebersicht'), 'uebersicht', 1024, 768);
   }
+  function uebersichtBeschriften() {
+    $('titel2').textContent = texte.uebersicht_titel;
+    $('B_ende2').textContent = texte.anzeige_schliessen;
+  }
   function uebersichtSchliessen() { nacheinander(() => befehl({b: 'uebersicht_zu'})); }
 
   // ---- The chart under the pointer: readout and dragging ----------------------------
@@ -516,7 +520,6 @@ const Zirkulon = (() => {
       const p = document.createElement('div');
       p.className = 'punkt';
       p.id = 'menue_' + name;
-      p.textContent = name === 'Extras' ? ' ' + texte.menue.Extras + ' ' : texte.menue[name];
       p.addEventListener('click', (e) => {
         e.stopPropagation();
         if (p.classList.contains('aus')) return;
@@ -531,12 +534,20 @@ const Zirkulon = (() => {
       });
       leiste.appendChild(p);
     }
+    leisteBeschriften();
     document.addEventListener('pointerdown', (e) => {
       if (!e.target.closest('.menue') && !e.target.closest('.menueleiste')) {
         if (offenesMenue) menueSchliessen();
         leisteMarkieren(-1);
       }
     });
+  }
+
+  function leisteBeschriften() {
+    for (const p of leistenpunkte()) {
+      const name = p.id.slice('menue_'.length);
+      p.textContent = name === 'Extras' ? ' ' + texte.menue.Extras + ' ' : texte.menue[name];
+    }
   }
 
   // The menu bar by keyboard, as on the desktop: F10 highlights the first
@@ -668,22 +679,25 @@ const Zirkulon = (() => {
 
   function extras() {
     const t = texte.menue;
+    const taste = (...k) => [t.strg, ...k].join('+');
     return [
-      {text: t.Oeffnen, taste: 'Strg+O', tun: oeffnen},
-      {text: t.Speichern, taste: 'Strg+S', tun: () => speichern(false)},
-      {text: t.SpeichernUnter, taste: 'Strg+Umschalt+S', tun: () => speichern(true)},
+      {text: t.Oeffnen, taste: taste('O'), tun: oeffnen},
+      {text: t.Speichern, taste: taste('S'), tun: () => speichern(false)},
+      {text: t.SpeichernUnter, taste: taste(t.umschalt, 'S'), tun: () => speichern(true)},
       '-',
       {text: t.MessungAus, tun: () => messungOeffnen('aus')},
       {text: t.MessungEin, tun: () => messungOeffnen('ein')},
       '-',
       {text: t.BildSpeichern, tun: bildSpeichern},
-      {text: t.BildKopieren, taste: 'Strg+Umschalt+C', tun: bildKopieren},
-      {text: t.Drucken, taste: 'Strg+P', tun: drucken},
+      {text: t.BildKopieren, taste: taste(t.umschalt, 'C'), tun: bildKopieren},
+      {text: t.Drucken, taste: taste('P'), tun: drucken},
       '-',
       {text: t.Ansicht, unter: ansichtMenue},
       {text: t.Frequenzgang, aus: !ansicht.menue.Frequenzgang, tun: () => menuePunkt('Frequenzgang')},
       {text: t.Uebung, unter: () => [{text: t.NeueAufgabe, tun: () => haken('neueAufgabe')},
         {text: t.Uebungsblatt, aus: !ansicht.menue.Uebungsblatt, tun: () => haken('uebungsblatt')}]},
+      {text: t.Sprache, unter: () => ['de', 'en'].map((s) => ({text: t[s], rund: true, an: ansicht.sprache === s,
+        tun: () => spracheWaehlen(s)}))},
       '-',
       {text: t.Ueber, tun: () => meldungenZeigen([{art: 0, titel: texte.titel_info, text: texte.ueber}])},
     ];
@@ -858,6 +872,45 @@ const Zirkulon = (() => {
     roh: (b) => rufen('zk_befehl', JSON.stringify(b)), zieht: () => gezogen !== 0, flaecheSpeichern, was: WAS,
   };
 
+  // ---- Language -------------------------------------------------------------------------
+  // The choice is remembered by the browser; German unless English was
+  // chosen.
+  const SPRACHE = 'zirkulon.sprache';
+  function gemerkteSprache() {
+    try {
+      return localStorage.getItem(SPRACHE) === 'en' ? 'en' : 'de';
+    } catch (e) {
+      return 'de';  // a browser that keeps nothing for this page
+    }
+  }
+
+  // Every text anew in the language ("de", "en", or "pseudo" for the
+  // tests): the model writes the texts it keeps, the page takes the
+  // captions, menus and windows' texts again and shows every view anew.
+  // The design, the practice and the open windows stay as they are.
+  function spracheWaehlen(sprache) {
+    const r = roh({b: 'sprache', sprache});
+    if (!r.ok) return;
+    document.documentElement.lang = sprache === 'en' ? 'en' : 'de';
+    if (sprache !== 'pseudo') try { localStorage.setItem(SPRACHE, sprache); } catch (e) { /* kept for this visit */ }
+    if (!tabelle) return;
+    const t = JSON.parse(rufen('zk_tabelle'));
+    tabelle = t.controls;
+    texte = t.texte;
+    for (const c of tabelle) {
+      const w = el[c.name];
+      if (c.art === ART.Button || c.art === ART.Label) w.textContent = c.caption;
+      if (c.art !== ART.RadioGroup) continue;
+      w.querySelector(':scope > .titel').textContent = c.caption;
+      const items = c.items.split('\n');
+      w.querySelectorAll(':scope > label').forEach((l, i) => { l.lastChild.data = items[i]; });
+    }
+    leisteBeschriften();
+    uebersichtBeschriften();
+    for (const f of weitere) if (f.beschriften) f.beschriften();
+    zeigen(r.was);
+  }
+
   // ---- Size ---------------------------------------------------------------------------
   function groesseAnpassen() {
     skala = Math.min(innerWidth / BREITE, innerHeight / HOEHE);
@@ -879,6 +932,7 @@ const Zirkulon = (() => {
   // ---- Start --------------------------------------------------------------------------
   async function starten(modul) {
     m = modul;
+    spracheWaehlen(gemerkteSprache());
     const t = JSON.parse(rufen('zk_tabelle'));
     tabelle = t.controls;
     texte = t.texte;
@@ -886,8 +940,7 @@ const Zirkulon = (() => {
     for (const f of weitere) if (f.bauen) f.bauen(schnittstelle);
     menueleisteBauen();
     zeigerEreignisse();
-    $('titel2').textContent = texte.uebersicht_titel;
-    $('B_ende2').textContent = texte.anzeige_schliessen;
+    uebersichtBeschriften();
     $('B_ende2').addEventListener('click', uebersichtSchliessen);
     $('fenster2').addEventListener('keydown', (e) => {
       if (e.key === 'Escape') uebersichtSchliessen();
@@ -980,6 +1033,6 @@ const Zirkulon = (() => {
       zeigen(r.was);
       return performance.now() - t0;
     },
-    speicher: () => m.HEAP8.buffer.byteLength};
+    speicher: () => m.HEAP8.buffer.byteLength, sprache: (s) => nacheinander(() => spracheWaehlen(s))};
 })();
 

@@ -18,14 +18,30 @@
     for (const k of kinder) e.append(k);
     return e;
   }
+  // Each text of the windows with where it stands, written again in
+  // another language.
+  const beschriftungen = [];
+  function beschriftet(e, eigenschaft, text) {
+    const setzen = () => { e[eigenschaft] = text(); };
+    beschriftungen.push(setzen);
+    setzen();
+    return e;
+  }
+  const textknoten = (text) => beschriftet(document.createTextNode(''), 'data', text);
+  function beschriften() {
+    texte = api.texte();
+    t = texte.uebung;
+    tb = texte.blatt;
+    for (const setzen of beschriftungen) setzen();
+  }
   const zeile = (...kinder) => neu('div', {className: 'zeile'}, kinder);
   const frei = () => neu('span', {className: 'frei'});
   function wahl(name, text, id) {
     const r = neu('input', {type: 'radio', name, id});
-    return [r, neu('label', {}, [r, text])];
+    return [r, neu('label', {}, [r, textknoten(text)])];
   }
   function knopf(id, text, tun) {
-    const k = neu('button', {id, textContent: text});
+    const k = beschriftet(neu('button', {id}), 'textContent', text);
     k.addEventListener('click', () => api.nacheinander(tun));
     return k;
   }
@@ -52,18 +68,19 @@
       e.preventDefault();
       api.nacheinander(laden);
     });
-    const [normiert, normiertL] = wahl('uebung_art', t.normiert, 'uebung_normiert');
-    const [technisch, technischL] = wahl('uebung_art', t.technisch, 'uebung_technisch');
+    const [normiert, normiertL] = wahl('uebung_art', () => t.normiert, 'uebung_normiert');
+    const [technisch, technischL] = wahl('uebung_art', () => t.technisch, 'uebung_technisch');
     for (const r of [normiert, technisch])
       r.addEventListener('change', () =>
         api.nacheinander(() => api.befehl({b: 'uebung_art', technisch: technisch.checked})));
-    const [s1, s1L] = wahl('uebung_struktur', t.struktur1, 'uebung_struktur1');
-    const [s2, s2L] = wahl('uebung_struktur', t.struktur2, 'uebung_struktur2');
+    const [s1, s1L] = wahl('uebung_struktur', () => t.struktur1, 'uebung_struktur1');
+    const [s2, s2L] = wahl('uebung_struktur', () => t.struktur2, 'uebung_struktur2');
     s1.checked = true;
     const wertfeld = (id) =>
       neu('input', {type: 'text', id, className: 'wert', autocomplete: 'off', spellcheck: false});
     const artwahl = (id) =>
-      neu('select', {id}, t.arten.map(([text, wert]) => neu('option', {value: wert, textContent: text})));
+      neu('select', {id}, t.arten.map(([, wert], i) =>
+        beschriftet(neu('option', {value: wert}), 'textContent', () => t.arten[i][0])));
     const laengs = wertfeld('uebung_laengs'), quer = wertfeld('uebung_quer');
     const laengsArt = artwahl('uebung_laengs_art'), querArt = artwahl('uebung_quer_art');
     // Return moves from the series value to the shunt value and checks
@@ -78,14 +95,15 @@
       e.preventDefault();
       api.nacheinander(pruefen);
     });
-    const schliessen = neu('button', {textContent: '✕', title: t.ende, tabIndex: -1});
+    const schliessen = beschriftet(neu('button', {textContent: '✕', tabIndex: -1}), 'title', () => t.ende);
     schliessen.addEventListener('click', () => api.nacheinander(beenden));
-    const titel = neu('div', {className: 'titelleiste'}, [neu('span', {textContent: t.titel}), schliessen]);
+    const titel = neu('div', {className: 'titelleiste'},
+      [beschriftet(neu('span'), 'textContent', () => t.titel), schliessen]);
     ziehbar(titel);
     const f = neu('div', {id: 'uebung', className: 'fenster2 uebung', hidden: true}, [titel,
       neu('div', {className: 'uebung_inhalt'}, [
-        zeile(t.aufgabe_nr, nummer, knopf('uebung_laden', t.laden, laden),
-          knopf('uebung_neu', t.neu, () => api.befehl({b: 'aufgabe_neu'}))),
+        zeile(textknoten(() => t.aufgabe_nr), nummer, knopf('uebung_laden', () => t.laden, laden),
+          knopf('uebung_neu', () => t.neu, () => api.befehl({b: 'aufgabe_neu'}))),
         zeile(normiertL, technischL),
         neu('div', {id: 'uebung_text', className: 'uebung_text'}),
         s1L, s2L,
@@ -93,13 +111,13 @@
         zeile(laengs, laengsArt),
         neu('div', {id: 'uebung_quer_name'}),
         zeile(quer, querArt),
-        zeile(knopf('uebung_pruefen', t.pruefen, pruefen),
-          knopf('uebung_loesung', t.loesung, () => api.befehl({b: 'loesung'})), frei(),
-          knopf('uebung_ende', t.ende, beenden)),
+        zeile(knopf('uebung_pruefen', () => t.pruefen, pruefen),
+          knopf('uebung_loesung', () => t.loesung, () => api.befehl({b: 'loesung'})), frei(),
+          knopf('uebung_ende', () => t.ende, beenden)),
         neu('div', {id: 'uebung_urteil', className: 'uebung_urteil'}),
       ])]);
     f.setAttribute('role', 'dialog');
-    f.setAttribute('aria-label', t.titel);
+    beschriftet(f, 'ariaLabel', () => t.titel);
     Object.assign(el, {f, nummer, normiert, technisch, s2, laengs, quer, laengsArt, querArt});
     api.$('buehne').appendChild(f);
     blattBauen();
@@ -212,21 +230,22 @@
   function blattBauen() {
     const start = neu('input', {type: 'number', id: 'blatt_start', min: 0, max: tb.hoechste_aufgabe, step: 1});
     const anzahl = neu('input', {type: 'number', id: 'blatt_anzahl', min: 1, max: tb.hoechste_anzahl, step: 1});
-    const [normiert, normiertL] = wahl('blatt_art', tb.normiert, 'blatt_normiert');
-    const [technisch, technischL] = wahl('blatt_art', tb.technisch, 'blatt_technisch');
+    const [normiert, normiertL] = wahl('blatt_art', () => tb.normiert, 'blatt_normiert');
+    const [technisch, technischL] = wahl('blatt_art', () => tb.technisch, 'blatt_technisch');
     normiert.checked = true;
-    const ok = neu('button', {id: 'blatt_ok', textContent: texte.ok});
-    const abbrechen = neu('button', {id: 'blatt_abbrechen', textContent: texte.abbrechen});
+    const text = (e, f) => beschriftet(e, 'textContent', f);
+    const ok = text(neu('button', {id: 'blatt_ok'}), () => texte.ok);
+    const abbrechen = text(neu('button', {id: 'blatt_abbrechen'}), () => texte.abbrechen);
     const d = neu('dialog', {id: 'blatt_dialog', className: 'blatt_dialog'}, [
-      neu('div', {className: 'titelleiste', textContent: tb.titel}),
+      text(neu('div', {className: 'titelleiste'}), () => tb.titel),
       neu('div', {className: 'formular'}, [
-        neu('label', {htmlFor: 'blatt_start', textContent: tb.start}), start,
-        neu('label', {htmlFor: 'blatt_anzahl', textContent: tb.anzahl}), anzahl,
-        neu('span', {textContent: tb.art}), neu('div', {}, [normiertL, technischL])]),
+        text(neu('label', {htmlFor: 'blatt_start'}), () => tb.start), start,
+        text(neu('label', {htmlFor: 'blatt_anzahl'}), () => tb.anzahl), anzahl,
+        text(neu('span'), () => tb.art), neu('div', {}, [normiertL, technischL])]),
       neu('div', {className: 'meldung_knoepfe'}, [ok, abbrechen])]);
     const leiste = neu('div', {className: 'blatt_leiste'}, [
-      neu('button', {id: 'blatt_drucken', textContent: tb.drucken, onclick: drucken}),
-      neu('button', {id: 'blatt_schliessen', textContent: tb.schliessen, onclick: blattSchliessen})]);
+      text(neu('button', {id: 'blatt_drucken', onclick: drucken}), () => tb.drucken),
+      text(neu('button', {id: 'blatt_schliessen', onclick: blattSchliessen}), () => tb.schliessen)]);
     const blatt = neu('div', {id: 'blatt', className: 'blatt', hidden: true, tabIndex: -1},
       [leiste, neu('div', {id: 'blatt_seiten'})]);
     blatt.addEventListener('keydown', (e) => { if (e.key === 'Escape') blattSchliessen(); });
@@ -342,5 +361,5 @@
     blattLeeren();
   }
 
-  Zirkulon.fenster({bauen, zeigen, neueAufgabe, uebungsblatt});
+  Zirkulon.fenster({bauen, zeigen, neueAufgabe, uebungsblatt, beschriften});
 })();
