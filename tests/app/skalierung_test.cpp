@@ -13,6 +13,7 @@
 #include "core/model/sitzung.h"
 #include "core/platform/number_text.h"
 #include "form1_fixture.h"
+#include "support/sprache_pruefen.h"
 #include "ui/app/kommandozeile.h"
 #include "ui/overview/form2.h"
 #include "ui/platform/raster_canvas.h"
@@ -258,13 +259,15 @@ namespace {
 // A new size starts the program anew; everything the user has goes along:
 // the design with its unsaved change, the file it belongs to, and a
 // practice with its task, its kind, its last answer and the design it
-// replaced.
+// replaced, and the language.
 TEST(Neustart, EverythingTravelsToTheNewStart) {
+  const InSprache deutsch_danach(Sprache::Deutsch);
   QTemporaryDir ordner;
   const QString datei = ordner.filePath(QStringLiteral("eigen.zirkulon"));
   ASSERT_TRUE(QFile::copy(QStringLiteral(ZIRKULON_BEISPIELE "/start.zirkulon"), datei));
   MessageRecorder m1;
   TForm1 alt(m1);
+  alt.sprache_waehlen(Sprache::Englisch);
   ASSERT_TRUE(alt.datei_oeffnen(datei));
   ASSERT_TRUE(alt.sitzung().feld_eingeben(Feld::r_aus, "0.45").ok);
   const Entwurf eigener = alt.entwurf();
@@ -284,6 +287,7 @@ TEST(Neustart, EverythingTravelsToTheNewStart) {
   for (QByteArray& t : texte) argv.push_back(t.data());
   const Auftrag auftrag = auftrag_lesen(static_cast<int>(argv.size()), argv.data());
   ASSERT_TRUE(auftrag.ausgabe.empty()) << auftrag.ausgabe;
+  EXPECT_EQ(auftrag.sprache, Sprache::Englisch);
 
   MessageRecorder m2;
   TForm1 neu(m2);

@@ -721,7 +721,9 @@ std::optional<QStringList> TForm1::neustart_argumente() {
     datei.remove();
     return std::nullopt;
   }
-  return QStringList{QStringLiteral("--neustart"), datei.fileName()};
+  // The language as it is now, even where the choice could not be kept.
+  return QStringList{QStringLiteral("--neustart"), datei.fileName(), QStringLiteral("--sprache"),
+                     sprache() == Sprache::Englisch ? QStringLiteral("en") : QStringLiteral("de")};
 }
 
 void TForm1::neustart_uebernehmen(const QString& pfad) {
