@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include "core/files/touchstone.h"
 #include "ui/app/form1.h"
 #include "ui/platform/widgets.h"
 
@@ -44,6 +46,19 @@ class Form1Flow : public ::testing::Test {
     QTest::keyClick(QApplication::focusWidget(), ende);
   }
   std::string text(Ref<Art::Edit> feld) { return form.control(feld)->text().toStdString(); }
+  // The example antenna as z aus at 450 MHz in technical entry, its
+  // networks computed.
+  void antenne_berechnen() {
+    QFile datei(QStringLiteral(ZIRKULON_BEISPIELE "/antenne.s1p"));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const TouchstoneGelesen g = touchstone_lesen(datei.readAll().toStdString(), "antenne.s1p");
+    ASSERT_TRUE(g.ok) << g.fehler;
+    Sitzung& s = form.sitzung();
+    ASSERT_TRUE(s.messung_laden(messung_fuer(g.daten, Messseite::Aus), "450e6").ok);
+    s.normieren();
+    s.eintragen();
+    s.berechnen();
+  }
 
   // Visible panels of the right-hand column with their Tops.
   std::vector<std::pair<std::string, int>> spalte() {

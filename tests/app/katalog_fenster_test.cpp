@@ -7,7 +7,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineEdit>
@@ -21,7 +20,6 @@
 #include <map>
 #include <string>
 
-#include "core/files/touchstone.h"
 #include "form1_fixture.h"
 #include "support/sprache_pruefen.h"
 #include "ui/app/form1.h"
@@ -237,19 +235,11 @@ TEST_F(Sprachwechsel, APracticeKeepsItsAnswerAndVerdict) {
 }
 
 TEST_F(Sprachwechsel, TheMeasuredBandFollows) {
-  QFile datei(QStringLiteral(ZIRKULON_BEISPIELE "/antenne.s1p"));
-  ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-  const TouchstoneGelesen g = touchstone_lesen(datei.readAll().toStdString(), "antenne.s1p");
-  ASSERT_TRUE(g.ok) << g.fehler;
-  Sitzung& s = form.sitzung();
-  ASSERT_TRUE(s.messung_laden(messung_fuer(g.daten, Messseite::Aus), "450e6").ok);
-  s.normieren();
-  s.eintragen();
-  s.berechnen();
+  ASSERT_NO_FATAL_FAILURE(antenne_berechnen());
   form.FrequenzgangClick();
   ASSERT_TRUE(form.frequenzgang() && form.frequenzgang()->isVisible());
   alles_pruefen("measured band");
-  EXPECT_NE(s.messung(), nullptr);
+  EXPECT_NE(form.sitzung().messung(), nullptr);
 }
 
 // English texts are longer in places: each fits its control (a label its

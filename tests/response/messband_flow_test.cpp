@@ -23,15 +23,7 @@ namespace {
 class MessbandFlow : public Form1Flow {
  protected:
   TFrequenzgang* mit_messung() {
-    QFile datei(QStringLiteral(ZIRKULON_BEISPIELE "/antenne.s1p"));
-    EXPECT_TRUE(datei.open(QIODevice::ReadOnly));
-    const TouchstoneGelesen g = touchstone_lesen(datei.readAll().toStdString(), "antenne.s1p");
-    EXPECT_TRUE(g.ok) << g.fehler;
-    Sitzung& s = form.sitzung();
-    EXPECT_TRUE(s.messung_laden(messung_fuer(g.daten, Messseite::Aus), "450e6").ok);
-    s.normieren();
-    s.eintragen();
-    s.berechnen();
+    antenne_berechnen();
     form.FrequenzgangClick();
     TFrequenzgang* f = form.frequenzgang();
     EXPECT_NE(f, nullptr);
