@@ -242,6 +242,26 @@ TEST_F(Sprachwechsel, TheMeasuredBandFollows) {
   EXPECT_NE(form.sitzung().messung(), nullptr);
 }
 
+// The lecturer types f0 into the response window, goes to the main window
+// and switches the language before pressing Enter: the typing stays, in
+// each direction, and Enter then takes it.
+TEST_F(Sprachwechsel, TheResponseWindowKeepsAnF0BeingTyped) {
+  waehlen(form1::RG_z_be, 0);
+  waehlen(form1::RG_imped, 1);
+  klicken(form1::B_norm);
+  klicken(form1::B_nw_rechnen);
+  form.FrequenzgangClick();
+  TFrequenzgang* f = form.frequenzgang();
+  ASSERT_TRUE(f && f->f0()->isVisible());
+  f->f0()->setText(QStringLiteral("2e8"));
+  for (const Sprache s : {Sprache::Englisch, Sprache::Deutsch}) {
+    sprache(s);
+    EXPECT_EQ(f->f0()->text(), QStringLiteral("2e8"));
+  }
+  QTest::keyClick(f->f0(), Qt::Key_Return);
+  EXPECT_EQ(form.zustand().freq, 2e8);
+}
+
 // English texts are longer in places: each fits its control (a label its
 // panel), or is no wider than the German text the design was drawn for.
 TEST_F(Sprachwechsel, EveryEnglishTextFitsItsControl) {

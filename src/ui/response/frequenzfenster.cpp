@@ -294,7 +294,9 @@ TFrequenzgang::~TFrequenzgang() {
 // Open while the model has it open; its content follows every computation.
 void TFrequenzgang::modell_zeigen(unsigned was) {
   if (was & aenderung::kSprache) beschriften_.erneuern();
-  frequenz_feld();
+  // A switch of language changes no value: what is being typed in the
+  // fields, also in this window while another is active, stays.
+  frequenz_feld(!(was & aenderung::kSprache));
   if (!s_.frequenzgang_offen()) {
     if (isVisible()) hide();
     return;
@@ -388,11 +390,12 @@ void TFrequenzgang::inhalt_zeigen() {
   }
 }
 
-void TFrequenzgang::frequenz_feld() {
+void TFrequenzgang::frequenz_feld(bool texte) {
   const bool zeigen = s_.frequenz_fragen();
   const QString text = s_.frequenz_bekannt() ? QString::fromStdString(s_.feldtext(Feld::freq)).trimmed() : QString();
   f0_name_->setVisible(zeigen);
   f0_->setVisible(zeigen);
+  if (!texte) return;
   if (!f0_->hasFocus() && f0_->text() != text) f0_->setText(text);
   const QString pegel = qs(pegel_text(s_.bandpegel()));
   if (!pegel_->hasFocus() && pegel_->text() != pegel) pegel_->setText(pegel);

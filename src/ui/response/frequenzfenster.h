@@ -79,8 +79,9 @@ class TFrequenzgang : public QWidget {
 
  private:
   class OhneAblesung;
-  // The field for f0, where the entry has no frequency of its own.
-  void frequenz_feld();
+  // The field for f0, where the entry has no frequency of its own; with
+  // texte false its text and the level's stay as typed.
+  void frequenz_feld(bool texte = true);
   // Networks no longer computed: an empty plot and a line that says so.
   void leeren();
   // The measured band's plot and table in place of the plot over f / f0.
