@@ -70,7 +70,7 @@ test('the port question of a two-port shows each answer whole', async () => {
     await page.evaluate((s) => Zirkulon.sprache(s), sprache);
     await page.locator('#menue_Extras').click();
     const wahl = page.waitForEvent('filechooser');
-    await page.locator('.menue[data-ebene="0"] > .eintrag').nth(3).click();
+    await page.locator('.menue[data-ebene="0"] > .eintrag', {hasText: /^Z (aus|out) /}).click();
     await (await wahl).setFiles(zweitor);
     await page.locator('#meldung[open]').waitFor();
     const knoepfe = await page.locator('#meldung_knoepfe button').evaluateAll((bs) =>
