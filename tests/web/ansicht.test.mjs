@@ -97,3 +97,20 @@ test('the readout follows the pointer over the chart; the ratios of a network sh
   await klicken(page, 'B_verh_ende');
   assert.ok(await page.locator('#p_verh').isHidden());
 });
+
+// Step by step gives the chart the keyboard; the chart reaches below the
+// window, and taking the focus must not scroll the window's content, or
+// the menu bar would leave the window for good.
+test('step by step leaves the menu bar where it is', async () => {
+  const {page} = await oeffnen(browser);
+  await gerechnet(page);
+  const versatz = () => page.evaluate(() =>
+    document.getElementById('menueleiste').getBoundingClientRect().top -
+    document.getElementById('fenster').getBoundingClientRect().top);
+  await ansichtMenue(page, 'Schritt für Schritt');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'diagramm');
+  assert.equal(await versatz(), 0);
+  await page.locator('#diagramm').click({position: {x: 600, y: 700}});
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await versatz(), 0);
+});

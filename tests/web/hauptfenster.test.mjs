@@ -261,3 +261,15 @@ test('a design dropped on the page opens; with unsaved changes, leaving the page
   await page.close({runBeforeUnload: true});
   assert.equal(await frage, 'beforeunload');
 });
+
+// "Programm beenden" with nothing to save: the page says it has ended, a box
+// without a button, and no error behind it.
+test('ending the program leaves the page with its last message and no error', async () => {
+  const {page, fehler} = await oeffnen(browser);
+  await klicken(page, 'B_beenden');
+  await page.locator('#meldung[open]').waitFor();
+  assert.match(await page.locator('#meldung_text').textContent(), /beendet/);
+  assert.equal(await page.locator('#meldung_knoepfe button').count(), 0);
+  assert.deepEqual(fehler, []);
+  await page.context().close();
+});

@@ -59,3 +59,27 @@ test('z aus from a measurement file: f0 outside the band is asked again, the des
   assert.match(execFileSync('pdftotext', [path.join(tmp, 'w.pdf'), '-']).toString(), /Z aus = 16\.75057 \+ j \(-9\.39573\) Ohm/);
   assert.deepEqual(fehler, []);
 });
+
+// A two-port asks which port was measured; its buttons' long texts wrap
+// within the buttons, in either language.
+test('the port question of a two-port shows each answer whole', async () => {
+  const zweitor = path.join(tmp, 'zweitor.s2p');
+  fs.writeFileSync(zweitor, '# MHz S RI R 50\n400 -0.2 -0.6 0.1 0.1 0.1 0.1 -0.3 0.2\n500 -0.2 -0.6 0.1 0.1 0.1 0.1 -0.3 0.2\n');
+  const {page, fehler} = await oeffnen(browser);
+  for (const sprache of ['de', 'en']) {
+    await page.evaluate((s) => Zirkulon.sprache(s), sprache);
+    await page.locator('#menue_Extras').click();
+    const wahl = page.waitForEvent('filechooser');
+    await page.locator('.menue[data-ebene="0"] > .eintrag', {hasText: /^Z (aus|out) /}).click();
+    await (await wahl).setFiles(zweitor);
+    await page.locator('#meldung[open]').waitFor();
+    const knoepfe = await page.locator('#meldung_knoepfe button').evaluateAll((bs) =>
+      bs.map((b) => ({text: b.textContent, passt: b.scrollHeight <= b.clientHeight && b.scrollWidth <= b.clientWidth})));
+    assert.equal(knoepfe.length, 3);
+    assert.deepEqual(knoepfe.filter((k) => !k.passt), [], sprache);
+    await page.locator('#meldung_knoepfe button').last().click();
+    await page.waitForFunction(() => !document.querySelector('#meldung').open);
+  }
+  assert.deepEqual(fehler, []);
+  await page.context().close();
+});

@@ -75,7 +75,7 @@ const Zirkulon = (() => {
       };
       dialogOffen = true;
       d.showModal();
-      erster.focus();
+      if (erster) erster.focus();  // the end box has no button
     });
   }
   async function meldungenZeigen(liste) {
