@@ -17,18 +17,10 @@
     return e;
   }
 
-  // Each text of the window with where it stands, written again in another
-  // language.
-  const beschriftungen = [];
-  function beschriftet(e, eigenschaft, text) {
-    const setzen = () => { e[eigenschaft] = text(); };
-    beschriftungen.push(setzen);
-    setzen();
-    return e;
-  }
+  const {beschriftet, erneuern} = Zirkulon.beschriftungen();
   function beschriften() {
     t = api.texte().frequenzgang;
-    for (const setzen of beschriftungen) setzen();
+    erneuern();
   }
 
   function bauen(a) {

@@ -1021,8 +1021,23 @@ const Zirkulon = (() => {
     return {zahlen: n, marken, pruef};
   }
 
+  // The texts a further window shows, each with where it stands: set now,
+  // and set again by erneuern after a switch of language.
+  function beschriftungen() {
+    const liste = [];
+    return {
+      beschriftet(e, eigenschaft, text) {
+        const setzen = () => { e[eigenschaft] = text(); };
+        liste.push(setzen);
+        setzen();
+        return e;
+      },
+      erneuern() { for (const setzen of liste) setzen(); },
+    };
+  }
+
   return {starten, befehl: (b) => nacheinander(() => befehl(b)), ansicht: () => ansicht, bild: bildPixel,
-    fenster: (f) => weitere.push(f), texteVon, opsVon, markerBei: (x, y) => m._zk_marker_bei(x, y),
+    fenster: (f) => weitere.push(f), beschriftungen, texteVon, opsVon, markerBei: (x, y) => m._zk_marker_bei(x, y),
     // A command and all the drawing it causes, synchronously, in ms: for
     // the benchmark page.
     messen: (b) => {

@@ -18,21 +18,13 @@
     for (const k of kinder) e.append(k);
     return e;
   }
-  // Each text of the windows with where it stands, written again in
-  // another language.
-  const beschriftungen = [];
-  function beschriftet(e, eigenschaft, text) {
-    const setzen = () => { e[eigenschaft] = text(); };
-    beschriftungen.push(setzen);
-    setzen();
-    return e;
-  }
+  const {beschriftet, erneuern} = Zirkulon.beschriftungen();
   const textknoten = (text) => beschriftet(document.createTextNode(''), 'data', text);
   function beschriften() {
     texte = api.texte();
     t = texte.uebung;
     tb = texte.blatt;
-    for (const setzen of beschriftungen) setzen();
+    erneuern();
   }
   const zeile = (...kinder) => neu('div', {className: 'zeile'}, kinder);
   const frei = () => neu('span', {className: 'frei'});
