@@ -114,10 +114,10 @@ void TForm1::steuerelemente_bauen() {
         w = bild;
         break;
       }
-      case Art::Button: w = new QPushButton(qs(s.caption), eltern); break;
+      case Art::Button: w = new QPushButton(eltern); break;
       case Art::Edit: w = new QLineEdit(qs(s.caption), eltern); break;
       case Art::Label: {
-        auto* l = new QLabel(qs(s.caption), eltern);
+        auto* l = new QLabel(eltern);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         w = l;
         break;
@@ -152,9 +152,8 @@ void TForm1::steuerelemente_bauen() {
   fett.setBold(true);
   fett.setPixelSize(14);
   control(form1::Label10)->setFont(fett);
-  // Labels size themselves to their text.
-  for (const Steuerelement& s : form1_steuerelemente())
-    if (s.art == Art::Label) control(s.id)->adjustSize();
+  // The captions in their fonts: labels size themselves to their text.
+  steuerelemente_beschriften();
   schriftfarbe_setzen(control(form1::RG_ze_sp), clBlue, false);
 }
 
