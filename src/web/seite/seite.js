@@ -872,6 +872,13 @@ const Zirkulon = (() => {
     roh: (b) => rufen('zk_befehl', JSON.stringify(b)), zieht: () => gezogen !== 0, flaecheSpeichern, was: WAS,
   };
 
+  // The control table and every text, in the language now.
+  function tabelleLesen() {
+    const t = JSON.parse(rufen('zk_tabelle'));
+    tabelle = t.controls;
+    texte = t.texte;
+  }
+
   // ---- Language -------------------------------------------------------------------------
   // The choice is remembered by the browser; German unless English was
   // chosen.
@@ -894,9 +901,7 @@ const Zirkulon = (() => {
     document.documentElement.lang = sprache === 'en' ? 'en' : 'de';
     if (sprache !== 'pseudo') try { localStorage.setItem(SPRACHE, sprache); } catch (e) { /* kept for this visit */ }
     if (!tabelle) return;
-    const t = JSON.parse(rufen('zk_tabelle'));
-    tabelle = t.controls;
-    texte = t.texte;
+    tabelleLesen();
     for (const c of tabelle) {
       const w = el[c.name];
       if (c.art === ART.Button || c.art === ART.Label) w.textContent = c.caption;
@@ -933,9 +938,7 @@ const Zirkulon = (() => {
   async function starten(modul) {
     m = modul;
     spracheWaehlen(gemerkteSprache());
-    const t = JSON.parse(rufen('zk_tabelle'));
-    tabelle = t.controls;
-    texte = t.texte;
+    tabelleLesen();
     bauen();
     for (const f of weitere) if (f.bauen) f.bauen(schnittstelle);
     menueleisteBauen();
