@@ -14,7 +14,6 @@
 #include "core/platform/number_text.h"
 #include "form1_fixture.h"
 #include "support/sprache_pruefen.h"
-#include "support/sprache_pruefen.h"
 #include "ui/app/kommandozeile.h"
 #include "ui/overview/form2.h"
 #include "ui/platform/raster_canvas.h"
