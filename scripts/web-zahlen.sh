@@ -22,9 +22,11 @@ typen=("$@")
 [ ${#typen[@]} -eq 0 ] && typen=(long-double double)
 
 AUSGABE=build/web-zahlen
-mkdir -p "$AUSGABE/cache" "$AUSGABE/include"
+mkdir -p "$AUSGABE/include"
 export NODE_PATH=/usr/share/nodejs
-export EM_CACHE=$PWD/$AUSGABE/cache
+# The system libraries emscripten builds once are kept outside the clone,
+# shared with the web preset, so a new clone does not build them again.
+export EM_CACHE=${HOME:-}/.cache/zirkulon/emscripten
 export EM_FROZEN_CACHE=
 # The JSON header alone, so no other host header reaches emscripten's sysroot.
 rm -rf "$AUSGABE/include/nlohmann"
