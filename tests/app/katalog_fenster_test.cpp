@@ -286,9 +286,13 @@ TEST_F(Sprachwechsel, EveryEnglishTextFitsItsControl) {
       if (auto* b = qobject_cast<QPushButton*>(w)) dazu(b->text(), w->width() - 6);
       if (auto* g = qobject_cast<RadioGroup*>(w)) {
         dazu(g->caption(), w->width() - 8);
-        // Items stand in columns of equal width beside their indicator.
-        const int spalte = (w->width() - 10) / std::max(1, st.columns);
-        for (int i = 0; i < g->count(); ++i) dazu(g->button(i)->text(), spalte - 18);
+        // Items stand in their columns beside their indicator, and the
+        // columns inside the group.
+        for (int i = 0; i < g->count(); ++i) {
+          const QAbstractButton* b = g->button(i);
+          EXPECT_LE(b->x() + b->width(), w->width()) << st.name;
+          dazu(b->text(), b->width() - 18);
+        }
       }
     }
     return p;

@@ -15,6 +15,8 @@
 #include "form1_fixture.h"
 #include "ui/files/entwurfsdatei.h"
 #include "ui/platform/raster_canvas.h"
+#include "support/recording_canvas.h"
+#include <QFontMetrics>
 
 namespace zirkulon {
 namespace {
@@ -226,6 +228,61 @@ TEST_F(Hoersaal, TheGrowingStepFollowsProjection) {
   const int normal = dunkel_dazu(false), gross = dunkel_dazu(true);
   EXPECT_GT(normal, 50);
   EXPECT_GT(gross, normal * 2) << normal;
+}
+
+// The growing step's running label stays inside the chart beside its
+// right and top edges, in projection too: measured in the window's font.
+TEST(Schrittbeschriftung, StaysInsideTheChart) {
+  struct Fall {
+    const char* name;
+    const char *r_aus, *x_aus, *r_ein, *x_ein;
+  };
+  const Fall kFaelle[] = {{"at the right edge", "1.95", "0.3", "1", "0"},
+                          {"at the right edge, shunt first", "1.9", "-0.5", "0.4", "0.2"},
+                          {"at the top", "0.3", "1", "1", "1"}};
+  int geprueft = 0;
+  for (const Fall& f : kFaelle)
+    for (const bool projektion : {false, true})
+      for (int k = 1; k <= 4; ++k)
+        for (int stufe = 1; stufe <= 2; ++stufe) {
+          SCOPED_TRACE(testing::Message() << f.name << (projektion ? ", projection" : "") << ", NW " << k
+                                          << ", stage " << stufe);
+          Sitzung s;
+          s.eingabeart_waehlen(0);
+          s.feld_eingeben(Feld::r_aus, f.r_aus);
+          s.feld_eingeben(Feld::x_aus, f.x_aus);
+          s.feld_eingeben(Feld::r_ein, f.r_ein);
+          s.feld_eingeben(Feld::x_ein, f.x_ein);
+          s.eintragen();
+          s.berechnen();
+          if (!s.zustand().nw_valid[k]) continue;
+          s.netz_zeigen(k, true);
+          s.ebene_schalten(&Ansicht::projektion, projektion);
+          s.schritte_beginnen();
+          // Into stage 1; for stage 2, stage 1 done and on.
+          for (int i = 0; i < (stufe == 1 ? 1 : 3); ++i) s.schritt_vor();
+          s.schritt_wachsen(0.5);
+          RecordingCanvas rec;
+          diagramm_malen(s, rec);
+          const Bereich b = diagramm_bereich(s.zustand());
+          int gefunden = 0;
+          for (const Operation& o : rec.ops_of(Op::TextOut)) {
+            if (o.text.rfind(stufe == 1 ? " 1 = " : " 2 = ", 1) != 1) continue;
+            QFont schrift(QString::fromStdString(o.font.name));
+            schrift.setPixelSize(std::abs(o.font.height));
+            schrift.setBold(o.font.bold);
+            const QFontMetrics m(schrift);
+            const int x = o.args[0], y = o.args[1];
+            EXPECT_GE(x, b.links) << o.text;
+            EXPECT_LE(x + m.horizontalAdvance(QString::fromStdString(o.text)), b.rechts) << o.text << " at " << x;
+            EXPECT_GE(y, b.oben) << o.text;
+            EXPECT_LE(y + m.height(), b.unten) << o.text;
+            ++gefunden;
+          }
+          EXPECT_EQ(gefunden, 1);
+          ++geprueft;
+        }
+  EXPECT_GT(geprueft, 8);
 }
 
 // In the window the growing step is driven by a timer: the window keeps

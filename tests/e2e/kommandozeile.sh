@@ -108,6 +108,12 @@ erwarte 2 "--nw neither a number nor alle" "$BIN" --bild "$OUT/x.png" --nw alles
 erwarte 0 "exercise sheet" "$BIN" --uebungsblatt "$OUT/blatt.pdf" --aufgabe 4711 --anzahl 2
 [ "$(pdfinfo "$OUT/blatt.pdf" | awk '/^Pages:/ { print $2 }')" = "4" ] || fehler "the sheet has not 4 pages"
 pdftotext "$OUT/blatt.pdf" - | grep -q "Aufgabe 4712" || fehler "the sheet has no task 4712"
+# Every word lies on its page: text drawn past the edge is cut from sight
+# but a reader's search or a screen reader still finds it.
+pdftotext -bbox "$OUT/blatt.pdf" "$OUT/blatt_woerter.html"
+DANEBEN=$(awk -F'"' '/<page /{ b = $2; h = $4 } /<word /{ if ($2 < 0 || $4 < 0 || $6 > b || $8 > h) print }' \
+  "$OUT/blatt_woerter.html")
+[ -z "$DANEBEN" ] || fehler "the sheet has words past its page's edge: $DANEBEN"
 pdftoppm -f 1 -l 1 -r 72 -png "$OUT/blatt.pdf" "$OUT/blatt"
 SEITE=$(ls "$OUT"/blatt*-1.png)
 farbe_zaehlen() {  # picture #RRGGBB -> number of pixels of that colour

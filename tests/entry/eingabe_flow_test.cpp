@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 
 #include "core/platform/number_text.h"
 #include "form1_fixture.h"
@@ -181,6 +182,50 @@ TEST_F(EingabeFlow, ARejectedEntryGivesOneMessageAndKeepsEverything) {
   ASSERT_EQ(meldungen.entries.size(), 1u);
   EXPECT_EQ(meldungen.entries[0].text, "Ihre Eingabe   abc\renthält unzulässige Zeichen!");
   EXPECT_EQ(meldungen.entries[0].kind, MessageKind::Error);
+}
+
+// A field never shows a value other than the one in use: while it holds a
+// refused text, a command refuses with the field's message and gives the
+// focus back; a click into the field to correct it brings no message.
+TEST_F(EingabeFlow, ARefusedValueStopsTheCommandsThatWouldReadIt) {
+  waehlen(form1::RG_z_be, 0);
+  QLineEdit* feld = form.control(form1::E_rezan);
+  eingeben(form1::E_rezan, "3");
+  ASSERT_EQ(meldungen.entries.size(), 1u);
+  const auto meldung = meldungen.entries[0];
+
+  meldungen.entries.clear();
+  QTest::mouseClick(feld, Qt::LeftButton);
+  EXPECT_TRUE(meldungen.entries.empty()) << meldungen.entries[0].text;
+  EXPECT_EQ(QApplication::focusWidget(), feld);
+
+  const std::pair<const char*, std::function<void()>> kBefehle[] = {
+      {"mark", [&] { klicken(form1::B_ein); }},
+      {"compute", [&] { klicken(form1::B_nw_rechnen); }},
+      {"ratios from the menu", [&] { form.menu_item(Menue::Signalverhaeltnisse)->trigger(); }},
+      {"normalised entry again", [&] { waehlen(form1::RG_imped, 0); }},
+  };
+  for (const auto& [name, befehl] : kBefehle) {
+    SCOPED_TRACE(name);
+    meldungen.entries.clear();
+    befehl();
+    ASSERT_EQ(meldungen.entries.size(), 1u);
+    EXPECT_EQ(meldungen.entries[0].text, meldung.text);
+    EXPECT_EQ(QApplication::focusWidget(), feld);
+    EXPECT_EQ(text(form1::E_rezan), "3");
+    EXPECT_EQ(form.zustand().r_aus, 0.7L);
+    EXPECT_EQ(form.sitzung().bildinhalt().art, Bildinhalt::Art::Diagramm);
+  }
+
+  // A text typed and not yet confirmed is taken by the command.
+  meldungen.entries.clear();
+  feld->selectAll();
+  QTest::keyClicks(feld, "0.5");
+  form.menu_item(Menue::Signalverhaeltnisse)->trigger();
+  EXPECT_EQ(form.zustand().r_aus, 0.5L);
+  EXPECT_EQ(text(form1::E_rezan), " 5.000E-001");
+  klicken(form1::B_ein);
+  EXPECT_EQ(form.sitzung().bildinhalt().art, Bildinhalt::Art::Markiert);
 }
 
 TEST_F(EingabeFlow, AClickIntoAFieldResetsTheNetworkSelection) {

@@ -124,6 +124,10 @@ TEST(Messung, FollowsANewF0) {
   EXPECT_EQ(s.zustand().nw_sel, 1);
   EXPECT_TRUE(s.frequenzgang_offen());
   EXPECT_NE(s.messung(), nullptr);
+  // The chart shows the network it showed, for the new load.
+  EXPECT_EQ(s.bildinhalt().art, Bildinhalt::Art::Netz);
+  EXPECT_EQ(s.bildinhalt().netz, 1);
+  EXPECT_EQ(s.karte(), 1);
 
   const Sitzung::Eingabe e = s.frequenz_eingeben("5.5e8");
   EXPECT_FALSE(e.ok);
@@ -131,6 +135,53 @@ TEST(Messung, FollowsANewF0) {
   EXPECT_NE(e.meldungen[0].text.find("nicht im Messbereich"), std::string::npos);
   EXPECT_EQ(s.zustand().freq, 5e8L);
   EXPECT_EQ(s.zustand().R_aus, 80);
+}
+
+// What the chart showed stays shown after a new f0: the marks alone, or
+// in tolerance mode the cloud of the same network with the mode's locks.
+TEST(Messung, ANewF0KeepsWhatTheChartShows) {
+  Sitzung s;
+  ASSERT_TRUE(s.messung_laden(messung_fuer(drei_punkte(), Messseite::Aus), "4.5e8").ok);
+  s.normieren();
+  s.eintragen();
+  ASSERT_TRUE(s.frequenz_eingeben("5e8").ok);
+  EXPECT_EQ(s.bildinhalt().art, Bildinhalt::Art::Markiert);
+  EXPECT_EQ(s.zustand().r_aus, 80.0L / 50);
+
+  ASSERT_TRUE(s.frequenz_eingeben("4.5e8").ok);
+  s.berechnen();
+  ASSERT_TRUE(s.toleranz_beginnen().empty());
+  s.toleranz_waehlen(3, 2);
+  ASSERT_TRUE(s.zustand().nw_valid[1]);
+  s.toleranzbild_zeigen(1);
+  ASSERT_TRUE(s.frequenz_eingeben("4.6e8").ok);
+  ASSERT_TRUE(s.zustand().nw_valid[1]);
+  EXPECT_EQ(s.bildinhalt().art, Bildinhalt::Art::Toleranz);
+  EXPECT_EQ(s.bildinhalt().netz, 1);
+  EXPECT_EQ(s.karte(), 0);
+  EXPECT_TRUE(s.toleranzmodus());
+  EXPECT_FALSE(s.teil(Teil::NetzNormiert1).aktiv) << "the network buttons stay locked in tolerance mode";
+  EXPECT_TRUE(s.teil(Teil::Toleranzbild1).aktiv);
+}
+
+// A practice ended leaves every kind of entry as it was: after a technical
+// task over a measured source, normalised entry shows the design's values,
+// as in a session that had no practice.
+TEST(Messung, APracticeEndedLeavesEveryEntryAsItWas) {
+  const auto entwurf = [](Sitzung& s) {
+    s.feld_eingeben(Feld::r_aus, "0.4");
+    ASSERT_TRUE(s.messung_laden(messung_fuer(drei_punkte(), Messseite::Ein), "4.5e8").ok);
+  };
+  Sitzung ohne, mit;
+  entwurf(ohne);
+  entwurf(mit);
+  ASSERT_TRUE(mit.aufgabe_stellen(4711).empty());
+  mit.uebung_art_waehlen(true);
+  mit.uebung_beenden();
+  for (Sitzung* s : {&ohne, &mit}) s->impedanzart_waehlen(0);
+  for (const Feld f : {Feld::r_aus, Feld::x_aus, Feld::r_ein, Feld::x_ein})
+    EXPECT_EQ(mit.feldtext(f), ohne.feldtext(f)) << static_cast<int>(f);
+  EXPECT_EQ(mit.zustand().r_aus, 0.4L);
 }
 
 // The design keeps its measurement through its file, a practice and the

@@ -3,6 +3,7 @@
 // catalogue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <set>
@@ -13,6 +14,7 @@
 #include "core/files/touchstone.h"
 #include "core/model/sitzung.h"
 #include "core/model/steuerelemente.h"
+#include "core/overview/texte.h"
 #include "core/overview/uebersicht.h"
 #include "core/platform/messages.h"
 #include "core/platform/sprache.h"
@@ -144,6 +146,26 @@ TEST(Katalog, TheControlTableIsAllCatalogueTexts) {
     EXPECT_EQ(unmarkiert(st.caption.str()), "") << st.name;
     EXPECT_EQ(unmarkiert(st.items.str()), "") << st.name;
   }
+}
+
+// English speaks as English RF textbooks do.
+TEST(Katalog, EnglishUsesTheTextbooksTerms) {
+  InSprache en(Sprache::Englisch);
+  const auto control = [](std::string_view name) -> const Steuerelement& {
+    const auto t = form1_steuerelemente();
+    const auto i = std::find_if(t.begin(), t.end(), [&](const Steuerelement& st) { return name == st.name; });
+    EXPECT_NE(i, t.end()) << name;
+    return *i;
+  };
+  EXPECT_EQ(control("RG_z_be").items.str(), "Impedance\nSeries elements\nShunt elements");
+  EXPECT_EQ(control("Label13").caption.str(), "Reference resistance Rb");
+  for (const char* ts : {"# MHz S RI R 50\n1 2 0\n", "# MHz Z RI R 50\n1 -1 0\n"}) {
+    const TouchstoneGelesen g = touchstone_lesen(ts, "m.s1p");
+    ASSERT_FALSE(g.ok) << ts;
+    EXPECT_NE(g.fehler.find("; this is not a passive load."), std::string::npos) << g.fehler;
+  }
+  EXPECT_NE(texte::normierung_fusszeile("5", "1", "6").find("angular frequency  ω = 6 rad/s"), std::string::npos)
+      << texte::normierung_fusszeile("5", "1", "6");
 }
 
 // Messages of the commands, each from a fresh session in normalised entry.

@@ -276,7 +276,18 @@ void schritte_zeichnen(const Zustand& z, Canvas& c, int k, int stufe, double ant
     c.font.bold = true;
   }
   const std::string text = texte::schrittwert(s.laengs, stufe, format_f(s.wert, 3));
-  c.TextOut(p.x + (gross ? 13 : 10), p.y - (gross ? 32 : 22), text);
+  // Above right of the dot; to its left or below it where that would run
+  // past the chart's edge, and at the edge where the dot lies outside. The
+  // font is fixed-pitch: a character is at most 0.6 of its height wide.
+  const Bereich b = diagramm_bereich(z);
+  const int abstand = gross ? 13 : 10;
+  const int hoehe = std::abs(c.font.height), breite = (zeichenzahl(text) * hoehe * 3 + 4) / 5;
+  int x = p.x + abstand, y = p.y - (gross ? 32 : 22);
+  if (x + breite > b.rechts) x = p.x - abstand - breite;
+  if (y < b.oben) y = p.y + abstand;
+  x = std::clamp(x, b.links, std::max(b.links, b.rechts - breite));
+  y = std::clamp(y, b.oben, std::max(b.oben, b.unten - hoehe));
+  c.TextOut(x, y, text);
   c.font = schrift;
   c.brush.style = BrushStyle::Clear;
 }

@@ -129,11 +129,11 @@ inline std::string frequenz_nicht_positiv(const std::string& f) {
 }
 inline constexpr Text kBetragUeberEins{
     "Der Betrag des Reflexionsfaktors ist größer als 1; das ist keine passive Last.",
-    "The magnitude of the reflection coefficient is greater than 1; this is no passive load."};
+    "The magnitude of the reflection coefficient is greater than 1; this is not a passive load."};
 inline constexpr Text kImpedanzUnendlich{"Die Impedanz ist unendlich (Leerlauf).",
                                          "The impedance is infinite (open circuit)."};
 inline constexpr Text kRealteilNegativ{"Der Realteil der Impedanz ist negativ; das ist keine passive Last.",
-                                       "The real part of the impedance is negative; this is no passive load."};
+                                       "The real part of the impedance is negative; this is not a passive load."};
 inline std::string unbekannte_messoption(const std::string& text) {
   return waehle(
       "Die Optionszeile enthält  " + text +

@@ -352,9 +352,27 @@ void Sitzung::messwerte_setzen(const Messung& m) {
   if (!normiert) return;
   const bool berechnet = z_.nw_computed;
   const int netz = z_.draw_paths ? z_.nw_sel : 0;
-  if (art_ != Bildinhalt::Art::Diagramm && art_ != Bildinhalt::Art::Toleranz) eintragen();
+  // The chart shows what it showed, for the new values.
+  const Bildinhalt::Art art = art_;
+  const int gezeigt = netz_;
+  if (art == Bildinhalt::Art::Toleranz) {
+    // The tolerance mode keeps its locks and shows the cloud of the same
+    // network, computed again; no path, no card.
+    if (berechnet) berechnen();
+    for (const Teil x : toleranz_sperrliste()) t(x).aktiv = false;
+    for (int k = 1; k <= 4; ++k) t(toleranzbild_teil(k)).aktiv = !z_.tol_none && z_.nw_valid[k];
+    if (z_.nw_computed && z_.nw_valid[gezeigt])
+      anzeigen(Bildinhalt::Art::Toleranz, gezeigt);
+    else
+      diagramm_neu();
+    return;
+  }
+  if (art == Bildinhalt::Art::Diagramm) {
+    diagramm_neu();
+    return;
+  }
+  eintragen();
   if (berechnet) wieder_berechnen(netz);
-  diagramm_neu();
 }
 
 Meldungen Sitzung::wieder_berechnen(int netz) {
@@ -1207,7 +1225,11 @@ void Sitzung::uebung_beenden() {
     if (!uebung_.aktiv) return;
     const std::optional<Entwurf> vorher = uebung_.vorher;
     uebung_schliessen();
-    if (vorher) entwurf_laden(*vorher);
+    if (!vorher) return;
+    // The values the design's entry derives come back too, so another kind
+    // of entry shows what it showed before the practice, not the task.
+    for (const Entwurfswert& w : entwurfswerte()) z_.*w.wert = vorher->werte.*w.wert;
+    entwurf_laden(*vorher);
   });
 }
 

@@ -37,7 +37,7 @@
   X(E_rezen, Edit, P_zen, 60, 1, 105, 24, kKeineFarbe, Text::zeichen("0.5"), kKeinText, 0, -1, 0) \
   X(E_imzen, Edit, P_zen, 255, 1, 105, 24, kKeineFarbe, Text::zeichen("0.5"), kKeinText, 0, -1, 1) \
   X(P_techn, Panel, Form1, 648, 35, 367, 105, clSkyBlue, kKeinText, kKeinText, 0, -1, 3) \
-  X(Label13, Label, P_techn, 8, 56, 224, 16, kKeineFarbe, (Text{"Normierung mit Bezugswid. Rb", "Normalised to reference res. Rb"}), kKeinText, 0, -1, -1) \
+  X(Label13, Label, P_techn, 8, 56, 224, 16, kKeineFarbe, (Text{"Normierung mit Bezugswid. Rb", "Reference resistance Rb"}), kKeinText, 0, -1, -1) \
   X(B_norm, Button, P_techn, 27, 83, 300, 18, kKeineFarbe, (Text{"Impedanzen normieren", "Normalise impedances"}), kKeinText, 0, -1, 0) \
   X(E_rb, Edit, P_techn, 255, 54, 105, 24, kKeineFarbe, Text::zeichen("100"), kKeinText, 0, -1, 1) \
   X(P_zat, Panel, P_techn, 0, 0, 373, 25, clAqua, kKeinText, kKeinText, 0, -1, 2) \
@@ -91,7 +91,7 @@
   X(L3, Label, p_verh, 20, 121, 16, 16, kKeineFarbe, Text::zeichen("L3"), kKeinText, 0, -1, -1) \
   X(L_verh2, Label, p_verh, 25, 26, 280, 16, kKeineFarbe, (Text{"die Signalverhältnisse (Struktur 1)", "the signal ratios are (structure 1)"}), kKeinText, 0, -1, -1) \
   X(L4, Label, p_verh, 20, 143, 16, 16, kKeineFarbe, Text::zeichen("L4"), kKeinText, 0, -1, -1) \
-  X(RG_z_be, RadioGroup, Form1, 296, 32, 367, 35, clFuchsia, (Text{"  Eingabe der Kennwerte als ", "  Entry of the values as "}), (Text{"Impedanzen\nSer-Elemente\nPar-Elemente", "Impedances\nSer-elements\nPar-elements"}), 3, -1, 9) \
+  X(RG_z_be, RadioGroup, Form1, 296, 32, 367, 35, clFuchsia, (Text{"  Eingabe der Kennwerte als ", "  Entry of the values as "}), (Text{"Impedanzen\nSer-Elemente\nPar-Elemente", "Impedance\nSeries elements\nShunt elements"}), 3, -1, 9) \
   X(p_elemente, Panel, Form1, 296, 68, 367, 189, clSkyBlue, kKeinText, kKeinText, 0, -1, 10) \
   X(B_rechne_t_impedanz, Button, p_elemente, 27, 167, 300, 18, kKeineFarbe, (Text{"Umrechnen in technische Impedanzen", "Convert into technical impedances"}), kKeinText, 0, -1, 0) \
   X(P_ra, Panel, p_elemente, 0, 34, 183, 25, clAqua, kKeinText, kKeinText, 0, -1, 1) \

@@ -46,7 +46,7 @@ inline std::string normierung_fusszeile(const std::string& Rb, const std::string
   return waehle("Normierung: Bezugswiderstand  Rb = " + Rb + " Ohm ;  Frequenz  f = " + f +
                     " Hz;   Kreisfrequenz  w = " + w + " / sec",
                 "Normalisation: reference resistance  Rb = " + Rb + " Ohm ;  frequency  f = " + f +
-                    " Hz;   angular frequency  w = " + w + " / sec");
+                    " Hz;   angular frequency  ω = " + w + " rad/s");
 }
 
 }  // namespace zirkulon::texte

@@ -169,8 +169,7 @@ void TForm1::steuerelemente_beschriften() {
       case Art::RadioGroup: {
         auto* g = static_cast<RadioGroup*>(w);
         g->setCaption(qs(s.caption));
-        const QStringList items = qs(s.items).split(QChar('\n'));
-        for (int i = 0; i < g->count() && i < items.size(); ++i) g->button(i)->setText(items[i]);
+        g->setItems(qs(s.items).split(QChar('\n')));
         break;
       }
       default: break;
@@ -258,6 +257,7 @@ void TForm1::ereignisse_verbinden() {
   menue(Menue::Toleranzauswirkungen, [this] { zeigen(s_.toleranz_beginnen()); });
   menue(Menue::est1, [this] { zeigen(s_.uebersicht_oeffnen()); });  // Trafo_NW
   for (int i = 0; i < kAnzahlFelder; ++i) control(static_cast<Feld>(i))->installEventFilter(this);
+  druecke_beobachten();
 }
 
 QLineEdit* TForm1::control(Feld f) const { return static_cast<QLineEdit*>(control(feld_control(f))); }
@@ -282,13 +282,13 @@ bool TForm1::eventFilter(QObject* obj, QEvent* e) {
     case QEvent::FocusOut: {
       const Qt::FocusReason grund = static_cast<QFocusEvent*>(e)->reason();
       if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason && !fokus_wird_zurueckgesetzt_)
-        ausfuehren([this, feld] { E_exit(feld); });
+        ausfuehren_ohne_felder([this, feld] { E_exit(feld); });
       break;
     }
     case QEvent::KeyPress: {
       const int taste = static_cast<QKeyEvent*>(e)->key();
       if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-        ausfuehren([this, feld] { E_key(feld); });
+        ausfuehren_ohne_felder([this, feld] { E_key(feld); });
         return true;
       }
       break;
@@ -297,7 +297,7 @@ bool TForm1::eventFilter(QObject* obj, QEvent* e) {
       // A click counts only if the field holds the focus: a rejected entry
       // elsewhere may have taken it back during the press.
       if (feld->hasFocus() && feld->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint()))
-        ausfuehren([this, feld] { E_clickfocus(feld); });
+        ausfuehren_ohne_felder([this, feld] { E_clickfocus(feld); });
       break;
     default: break;
   }
@@ -305,6 +305,15 @@ bool TForm1::eventFilter(QObject* obj, QEvent* e) {
 }
 
 void TForm1::ausfuehren(const std::function<void()>& f) {
+  if (druck_verworfen(sender())) {
+    verworfen_.reset();
+    return;
+  }
+  if (!felder_uebernehmen()) return;
+  ausfuehren_ohne_felder(f);
+}
+
+void TForm1::ausfuehren_ohne_felder(const std::function<void()>& f) {
   zeichenfehler_ = false;
   try {
     f();

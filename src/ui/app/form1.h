@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <array>
 #include <functional>
@@ -11,6 +12,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+
+#include <QPointer>
 #include <string>
 #include <vector>
 
@@ -101,8 +104,15 @@ class TForm1 : public QMainWindow {
   QObject* teil_objekt(Teil t) const;
 
   // Runs a command's handler; its messages are shown, and a part of the
-  // chart too far outside to be drawn is reported after them.
+  // chart too far outside to be drawn is reported after them. A command
+  // reads the fields: a text typed into one and not taken yet is checked
+  // first, and a refused one stops the command (its message shown, the
+  // focus back in the field), so no field shows a value other than the one
+  // in use.
   void ausfuehren(const std::function<void()>& f);
+  // The same for what is no command of the user's: a field's own events,
+  // a timer's step.
+  void ausfuehren_ohne_felder(const std::function<void()>& f);
   void zeigen(const Meldungen& m);
 
   // Draws the chart again as the model shows it.
@@ -110,6 +120,9 @@ class TForm1 : public QMainWindow {
   // Reads, checks and stores a field; false (with one message and the focus
   // back in the field) if the entry is rejected.
   bool eingabe_pruefen(QLineEdit* feld);
+  // Every field that can be edited and holds a text the model has not
+  // taken is checked; false after the first refused.
+  bool felder_uebernehmen();
   bool elementeingabe() const { return s_.elementeingabe(); }
 
   // The design on screen, and a design shown as if typed and pressed.
@@ -275,6 +288,23 @@ class TForm1 : public QMainWindow {
   // Set while the focus is put back into a rejected field: the focus-out
   // this causes elsewhere is not a leave.
   bool fokus_wird_zurueckgesetzt_ = false;
+  // The field and text refused last: a click into it to correct it does
+  // not check it again.
+  const QLineEdit* abgelehnt_feld_ = nullptr;
+  QString abgelehnt_text_;
+  // A leave refused by the press that left the field (on a button, say):
+  // the command of that press is dropped, as a message box swallows it.
+  // Presses of mouse buttons are counted; Qt moves the focus on a press
+  // before the program's filters hear of it.
+  struct Verworfen {
+    QPointer<QWidget> ziel;  // the control the press went to
+    unsigned druck;
+  };
+  unsigned druecke_ = 0;
+  std::optional<Verworfen> verworfen_;
+  // Whether the sender of the command now running is the press refused.
+  bool druck_verworfen(const QObject* sender) const;
+  void druecke_beobachten();
 };
 
 // The largest size in tenths, at least 100 %, at which the main window fits

@@ -42,7 +42,7 @@ bool TForm1::schritt_taste(int taste) {
 
 void TForm1::schritt_ticken() {
   const double anteil = static_cast<double>(schritt_zeit_.elapsed()) / kWachsenMs;
-  ausfuehren([this, anteil] { s_.schritt_wachsen(anteil); });
+  ausfuehren_ohne_felder([this, anteil] { s_.schritt_wachsen(anteil); });
 }
 
 // The timer runs only while a step grows; the chart takes the arrow keys

@@ -41,6 +41,12 @@ void bild_malen(QPainter& p, const Zustand& z, const Bildinhalt& b, bool normier
   if (umbruch != std::string::npos) text.TextOut(kUnterschriftLinks, kUnterschriftOben + 15, u.substr(umbruch + 1));
 }
 
+void diagramm_bild_malen(QPainter& p, const Zustand& z, const Bildinhalt& b) {
+  p.fillRect(QRect(0, 0, kFlaecheBreite, kFlaecheHoehe), Qt::white);
+  RasterCanvas diagramm(&p, QSize(kFlaecheBreite, kFlaecheHoehe));
+  diagramm_inhalt_zeichnen(z, diagramm, b);
+}
+
 namespace {
 
 // One stretch of the picture drawn under one clip rectangle, as SVG.

@@ -25,6 +25,10 @@ namespace zirkulon {
 void bild_malen(QPainter& p, const Zustand& z, const Bildinhalt& b, bool normiert,
                 const std::function<void(const std::optional<QRect>&)>& clip_wechsel = {});
 
+// The chart alone, without card and caption, for a page that says in its
+// own words what the caption would.
+void diagramm_bild_malen(QPainter& p, const Zustand& z, const Bildinhalt& b);
+
 // The picture as SVG, with the chart's clipping written into the file.
 std::optional<QByteArray> svg_bild(const Zustand& z, const Bildinhalt& b, bool normiert);
 

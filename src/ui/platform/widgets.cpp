@@ -1,5 +1,8 @@
 #include "ui/platform/widgets.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QFont>
@@ -9,6 +12,7 @@
 #include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
@@ -111,6 +115,11 @@ void RadioGroup::setItemIndex(int index) {
   index_ = index;
 }
 
+void RadioGroup::setItems(const QStringList& items) {
+  for (int i = 0; i < count() && i < items.size(); ++i) buttons_[static_cast<std::size_t>(i)]->setText(items[i]);
+  anordnen();
+}
+
 void RadioGroup::setCaption(const QString& caption) {
   caption_ = caption;
   update();
@@ -137,9 +146,27 @@ void RadioGroup::anordnen() {
     hoehe = std::max(1, (height() - zeile) / pro_spalte);
     oben = std::max(0, height() - pro_spalte * hoehe - 1);
   }
+  // A column whose longest item needs more than its share takes room from
+  // columns that need less, if together they fit (a longer translation).
+  std::vector<int> spalten(static_cast<std::size_t>(columns_), breite);
+  std::vector<int> bedarf(static_cast<std::size_t>(columns_), 0);
+  const int zeichen = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                      style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
   for (int i = 0; i < n; ++i) {
-    const int links = (i / pro_spalte) * breite + 8;
-    buttons_[static_cast<std::size_t>(i)]->setGeometry(links, (i % pro_spalte) * hoehe + oben, breite, hoehe);
+    const QRadioButton* k = buttons_[static_cast<std::size_t>(i)];
+    int& b = bedarf[static_cast<std::size_t>(i / pro_spalte)];
+    b = std::max(b, zeichen + QFontMetrics(k->font()).horizontalAdvance(k->text()));
+  }
+  int summe = 0;
+  for (const int b : bedarf) summe += b;
+  const bool eng = std::any_of(bedarf.begin(), bedarf.end(), [&](int b) { return b > breite; });
+  if (eng && summe <= breite * columns_)
+    for (std::size_t k = 0; k < spalten.size(); ++k) spalten[k] = bedarf[k] + (breite * columns_ - summe) / columns_;
+  int links = 8;
+  for (int i = 0; i < n; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i / pro_spalte);
+    if (i > 0 && i % pro_spalte == 0) links += spalten[k - 1];
+    buttons_[static_cast<std::size_t>(i)]->setGeometry(links, (i % pro_spalte) * hoehe + oben, spalten[k], hoehe);
   }
 }
 

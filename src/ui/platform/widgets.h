@@ -57,6 +57,8 @@ class RadioGroup : public QWidget {
   void setCaption(const QString& caption);
   int count() const { return static_cast<int>(buttons_.size()); }
   QRadioButton* button(int i) const { return buttons_[static_cast<std::size_t>(i)]; }
+  // The items' texts, as many as given; the columns follow them.
+  void setItems(const QStringList& items);
 
  signals:
   void clicked();

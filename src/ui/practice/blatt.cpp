@@ -52,7 +52,9 @@ bool blatt_malen(QPdfWriter& pdf, QPainter& p, std::uint32_t start, int anzahl, 
     p.translate(seite.left(), seite.top() + 64);
     p.scale(d, d);
     p.setClipRect(0, 0, kBlattDiagrammBreite, kBlattDiagrammHoehe);
-    bild_malen(p, z, {Bildinhalt::Art::Markiert, 0, 0, true}, true);
+    // The task's text gives z aus and z ein: the picture's caption would
+    // only run off the page.
+    diagramm_bild_malen(p, z, {Bildinhalt::Art::Markiert, 0, 0, true});
     p.restore();
     int zeile = seite.top() + 64 + static_cast<int>(kBlattDiagrammHoehe * d) + 30;
     for (const std::string& antwort : worte.zeilen) {
