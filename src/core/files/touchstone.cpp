@@ -176,7 +176,14 @@ std::string keine_zahl_text(std::string_view t, std::string_view davor, int stel
         // The number stands in the token before: its exponent from there.
         const std::size_t ep = zahltext.find_first_of("eE");
         mantisse_ende = ep == std::string_view::npos ? zahltext.size() : ep;
-        exponent = ep == std::string_view::npos ? 0 : std::atoll(std::string(zahltext.substr(ep + 1)).c_str());
+        exponent = 0;
+        if (ep != std::string_view::npos) {
+          // Capped as the reader caps it: "0e99999999999999999999" is 0.
+          const std::string_view ex = zahltext.substr(ep + 1);
+          for (const char c : ex)
+            if (c >= '0' && c <= '9') exponent = std::min(exponent * 10 + (c - '0'), 1'000'000'000LL);
+          if (!ex.empty() && ex[0] == '-') exponent = -exponent;
+        }
       }
       const long long neu = exponent + z - zehner;
       std::string vorschlag(zahltext.substr(0, mantisse_ende));
