@@ -158,6 +158,47 @@ grep -q "kaputt.s1p  kann nicht geöffnet werden: Zeile 3:" "$OUT/stderr" || feh
 erwarte 2 "--messdatei without --f0" "$BIN" --messdatei "$MESS" --bild "$OUT/x.png"
 erwarte 2 "--tor without --messdatei" "$BIN" --tor S22 --bild "$OUT/x.png" "$BEISPIELE/start.zirkulon"
 erwarte 2 "--tor S33" "$BIN" --messdatei "$MESS" --f0 4.5e8 --tor S33 --bild "$OUT/x.png"
+# A one-port has no port 2; its port 1 is what S11 asks for.
+erwarte 2 "--tor S22 on a one-port" "$BIN" --messdatei "$MESS" --f0 4.5e8 --tor S22 --bild "$OUT/x.png"
+grep -q -- "--tor S22 gilt nur für Zweitore; antenne.s1p beschreibt ein Eintor" "$OUT/stderr" ||
+  fehler "--tor S22 on a one-port says: $(cat "$OUT/stderr")"
+erwarte 0 "--tor S11 on a one-port" "$BIN" --messdatei "$MESS" --f0 4.5e8 --tor S11 --bild "$OUT/x.png"
+printf '# MHz S RI R 50\n400 0 0.5 0 0 0 0 0.2 0\n500 0 0.5 0 0 0 0 0.2 0\n' >"$OUT/zweitor.s2p"
+erwarte 0 "--tor S22 on a two-port" "$BIN" --messdatei "$OUT/zweitor.s2p" --f0 4.5e8 --tor S22 --bild "$OUT/x.png"
+# An --f0 that is no frequency at all is asked wrongly, whatever the file;
+# one outside the band is the file's (above). Its digits tell it from the
+# band's ends.
+for wert in abc nan inf 450MHz "" 0 -450e6 1e400 $'\033[31m'; do
+  erwarte 2 "--f0 '$wert'" "$BIN" --messdatei "$MESS" --f0 "$wert" --bild "$OUT/x.png"
+  grep -q -- "^zirkulon: --f0: " "$OUT/stderr" || fehler "--f0 '$wert' says: $(cat "$OUT/stderr")"
+done
+grep -qF 'Ihre Eingabe   \x1B[31m enthält' "$OUT/stderr" || fehler "--f0 with an escape code says: $(cat -v "$OUT/stderr")"
+erwarte 1 "f0 just below the band" "$BIN" --messdatei "$MESS" --f0 399999999 --bild "$OUT/x.png"
+grep -q "f0 = 399.999999 MHz liegt nicht im Messbereich von antenne.s1p (400.000000 MHz … 500.000000 MHz)" \
+  "$OUT/stderr" || fehler "f0 just below the band says: $(cat "$OUT/stderr")"
+# A bad token is quoted as printable text: a NUL does not cut the line,
+# escape codes and invalid UTF-8 do not reach the terminal.
+printf '# MHz S RI R 50\n100 0.1 0.2\n101 0.1\0 0.2\n' >"$OUT/nul.s1p"
+printf '# MHz S RI R 50\n100 0.1 0.2\n101 \033[31mROT\033[0m\377 0.2\n' >"$OUT/farbe.s1p"
+for datei in nul farbe; do
+  erwarte 1 "$datei in a measurement" "$BIN" --messdatei "$OUT/$datei.s1p" --f0 1e8 --bild "$OUT/x.png"
+  case $datei in
+    nul) zitat='0.1\x00' ;;
+    *) zitat='\x1B[31mROT\x1B[0m\xFF' ;;
+  esac
+  grep -qF "Zeile 3:   $zitat  ist keine Zahl." "$OUT/stderr" || fehler "$datei says: $(cat -v "$OUT/stderr")"
+  { LC_ALL=C grep -q $'[\001-\010\016-\037\177]' "$OUT/stderr" || ! iconv -f UTF-8 -t UTF-8 "$OUT/stderr" >/dev/null; } &&
+    fehler "$datei reaches the terminal raw: $(cat -v "$OUT/stderr")"
+done
+# Values beyond what the entry takes are refused at their line.
+printf '# GHz S RI R 50\n1 0 0\n1e308 0 0\n' >"$OUT/fern.s1p"
+erwarte 1 "a frequency beyond the numbers" "$BIN" --messdatei "$OUT/fern.s1p" --f0 1e9 --bild "$OUT/x.png"
+grep -q "Zeile 3: Die Frequenz  1e308  ist zu groß" "$OUT/stderr" || fehler "1e308 GHz says: $(cat "$OUT/stderr")"
+# A lossless point in the band: its return loss is 0.0 dB, never -0.0.
+printf '# MHz Z RI R 50\n400 0 0.6\n450 0.7 0.1\n500 0 -0.8\n' >"$OUT/verlustlos.s1p"
+erwarte 0 "a lossless point" "$BIN" --messdatei "$OUT/verlustlos.s1p" --f0 450e6 --frequenzgang "$OUT/verlustlos.svg"
+grep -q ">-0\.0</text>" "$OUT/verlustlos.svg" && fehler "the band table prints -0.0"
+grep -q ">0\.0</text>" "$OUT/verlustlos.svg" || fehler "the band table has no 0.0 dB"
 # Its locus (brown) as a layer of the figure, only when asked for.
 erwarte 0 "measured locus" "$BIN" --messdatei "$MESS" --f0 450e6 --bild "$OUT/messkurve_an.png" --ebenen messkurve
 for bild in messung messkurve_an; do

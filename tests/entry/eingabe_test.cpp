@@ -108,7 +108,8 @@ TEST(Eingabe, RejectedEntriesGiveOneMessageOfTheirKind) {
     {Feld::Ra_el, "1e", e, "Ihre Eingabe   1e\r" + kZeichen},
     {Feld::Ra_el, "1e+", e, "Ihre Eingabe   1e+\r" + kZeichen},
     {Feld::Ra_el, "+-1", e, "Ihre Eingabe   +-1\r" + kZeichen},
-    {Feld::Ra_el, "\t1", e, "Ihre Eingabe   \t1\r" + kZeichen},
+    {Feld::Ra_el, "\t1", e, "Ihre Eingabe   \\x091\r" + kZeichen},     // control characters quoted visibly
+    {Feld::Ra_el, "\x1B[31m1", e, "Ihre Eingabe   \\x1B[31m1\r" + kZeichen},
     {Feld::Ra_el, "１", e, "Ihre Eingabe   １\r" + kZeichen},
   };
   // clang-format on

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/sprache_pruefen.h"
+
 namespace zirkulon {
 namespace {
 
@@ -222,8 +224,22 @@ TEST(Touchstone, RefusesWithTheLineAndWhatIsWrong) {
       {"# MHz S RI\n1 0 0 0 0 0 0 0\n", "a.s2p", "Zeile 2: Es fehlen Werte: 9 Zahlen erwartet, 8 gefunden."},
       {"# MHz S RI\n1 0 0 0\n", "a.s1p", "Zeile 2: Zu viele Werte: 3 Zahlen erwartet, 4 gefunden."},
       {"# MHz S RI\n1 nan 0\n", "a.s1p", "Zeile 2: Ein Wert ist NaN (keine Zahl)."},
-      {"# MHz S RI\n1 0,5 0\n", "a.s1p", "Zeile 2:   0,5  ist keine Zahl."},
+      {"# MHz S RI\n1 0,5 0\n", "a.s1p", "Zeile 2:   0,5  ist keine Zahl: Das Dezimalzeichen ist ein Punkt, also  0.5 ."},
       {"# MHz S RI\n1 1e99999 0\n", "a.s1p", "Zeile 2: Der Wert  1e99999  liegt außerhalb des Zahlenbereichs."},
+      // Beyond what the entry takes: refused at the line, not later.
+      {"# GHz S RI\n1 0 0\n1e308 0 0\n", "a.s1p",
+       "Zeile 3: Die Frequenz  1e308  ist zu groß: Zirkulon rechnet mit Frequenzen bis 1e99 Hz."},
+      {"# MHz S RI\n1e94 0 0\n", "a.s1p",
+       "Zeile 2: Die Frequenz  1e94  ist zu groß: Zirkulon rechnet mit Frequenzen bis 1e99 Hz."},
+      {"# MHz Z RI R 50\n1 1e400 0\n", "a.z1p",
+       "Zeile 2: Der Wert  1e400  ist zu groß: Zirkulon rechnet mit Beträgen bis 1e99."},
+      {"# MHz Z RI R 50\n1 1 -1e400\n", "a.z1p",
+       "Zeile 2: Der Wert  -1e400  ist zu groß: Zirkulon rechnet mit Beträgen bis 1e99."},
+      {"# MHz Z RI R 50\n1 1e98 0\n", "a.z1p",
+       "Zeile 2: Die Impedanz ist zu groß: Zirkulon rechnet mit Widerständen und Reaktanzen bis 1e99 Ohm."},
+      {"# MHz Y RI R 50\n1 1e-98 0\n", "a.y1p",
+       "Zeile 2: Die Impedanz ist zu groß: Zirkulon rechnet mit Widerständen und Reaktanzen bis 1e99 Ohm."},
+      {"# MHz S RI R 1e100\n", "a.s1p", "Zeile 1: Der Wert  1e100  ist zu groß: Zirkulon rechnet mit Beträgen bis 1e99."},
       {"# MHz S MA\n1 -0.5 0\n", "a.s1p", "Zeile 2: Der Wert  -0.5  liegt außerhalb des Zahlenbereichs."},
       {"# MHz S MA\n1 1.01 0\n", "a.s1p",
        "Zeile 2: Der Betrag des Reflexionsfaktors ist größer als 1; das ist keine passive Last."},
@@ -276,6 +292,108 @@ TEST(Touchstone, RefusesWithTheLineAndWhatIsWrong) {
     EXPECT_FALSE(g.ok) << f.meldung;
     EXPECT_EQ(g.fehler, f.meldung);
     EXPECT_TRUE(g.daten.punkte.empty()) << f.meldung;
+  }
+}
+
+// A bad token is quoted as printable text: a NUL does not cut the message
+// short, escape codes do not reach a terminal, invalid UTF-8 does not reach
+// the page's JSON. Valid UTF-8 stays as it is.
+TEST(Touchstone, QuotesABadTokenAsPrintableText) {
+  const struct {
+    std::string token;
+    const char* gezeigt;
+  } kFaelle[] = {
+      {std::string("0.1\0", 4), "0.1\\x00"},
+      {"\033[31mROT\033[0m", "\\x1B[31mROT\\x1B[0m"},
+      {"a\x7F\x01", "a\\x7F\\x01"},
+      {"\xFF\xFEz", "\\xFF\\xFEz"},
+      {"\xC3(", "\\xC3("},                   // a lead byte without its continuation
+      {"\xC0\xAF", "\\xC0\\xAF"},             // overlong "/"
+      {"\xED\xA0\x80", "\\xED\\xA0\\x80"},    // a surrogate
+      {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},  // beyond U+10FFFF
+      {"x\xE2\x82", "x\\xE2\\x82"},           // cut short at the end
+      {"\xC2\x9B" "2J", "\\u009B2J"},           // C1 control (CSI)
+      {"Grün°Ω€😀", "Grün°Ω€😀"},
+  };
+  for (const auto& f : kFaelle) {
+    const std::string text = "# MHz S RI R 50\n100 0.1 0.2\n101 " + f.token + " 0.2\n";
+    const TouchstoneGelesen g = touchstone_lesen(text, "a.s1p");
+    EXPECT_FALSE(g.ok);
+    EXPECT_EQ(g.fehler, std::string("Zeile 3:   ") + f.gezeigt + "  ist keine Zahl.");
+  }
+  // The same in every message that quotes the file.
+  const struct {
+    std::string text;
+    const char* meldung;
+  } kStellen[] = {
+      {"# MHz S RI \x1B[2J\n", "Zeile 1: Die Optionszeile enthält  \\x1B[2J ; erlaubt sind Hz, kHz, MHz, GHz, S, Y, "
+                                "Z, DB, MA, RI und R mit einem Wert."},
+      {"[Version] 2.0\n[Number of Ports] 1\x07\n", "Zeile 2: [Number of Ports]  hat den unzulässigen Wert  1\\x07 ."},
+      {"[Version] 2.0\n[Ports\x01]\n", "Zeile 2: Das Schlüsselwort  [Ports\\x01]  ist unbekannt."},
+      {"[Version] \xFF\n", "Zeile 1: Touchstone-Version  \\xFF  wird nicht gelesen, nur 1 und 2.0."},
+      {"# MHz S RI\n2\x1B 0 0\n1 0 0\n", "Zeile 2:   2\\x1B  ist keine Zahl."},
+  };
+  for (const auto& f : kStellen) EXPECT_EQ(touchstone_lesen(f.text, "a.ts", 1).fehler, f.meldung);
+  EXPECT_EQ(touchstone_lesen("1 0 0\n", "a.s\x1B").fehler,
+            "Die Endung  .s\\x1B  nennt keine Zahl der Tore; erwartet wird eine Touchstone-Endung wie .s1p, .s2p, .z1p "
+            "oder .y1p.");
+}
+
+// A number written with a unit or a decimal comma is refused with what the
+// file should say instead, in either language: frequencies in the option
+// line's unit (the default GHz), magnitudes in dB as a number with DB.
+TEST(Touchstone, SaysWhatANumberShouldLookLike) {
+  const struct {
+    std::string text;
+    const char* de;
+    const char* en;
+  } kFaelle[] = {
+      {"# Hz S DB R 50\n2.45 GHz -15 90\n",
+       "Zeile 2:   2.45 GHz  ist keine Zahl: Frequenzen stehen ohne Einheit, in der Einheit der Optionszeile (hier "
+       "Hz), also  2.45e9 .",
+       "Line 2:   2.45 GHz  is not a number: frequencies are written without a unit, in the unit of the option line "
+       "(here Hz), so  2.45e9 ."},
+      {"# MHz S DB R 50\n2.45GHz -15 90\n",
+       "Zeile 2:   2.45GHz  ist keine Zahl: Frequenzen stehen ohne Einheit, in der Einheit der Optionszeile (hier "
+       "MHz), also  2.45e3 .",
+       "Line 2:   2.45GHz  is not a number: frequencies are written without a unit, in the unit of the option line "
+       "(here MHz), so  2.45e3 ."},
+      {"1 0.5 90\n2.45e-3ghz 0.5 90\n",
+       "Zeile 2:   2.45e-3ghz  ist keine Zahl: Frequenzen stehen ohne Einheit, in der Einheit der Optionszeile (hier "
+       "GHz), also  2.45e-3 .",
+       "Line 2:   2.45e-3ghz  is not a number: frequencies are written without a unit, in the unit of the option line "
+       "(here GHz), so  2.45e-3 ."},
+      {"# kHz S DB R 50\n1.5e3 MHz -15 90\n",
+       "Zeile 2:   1.5e3 MHz  ist keine Zahl: Frequenzen stehen ohne Einheit, in der Einheit der Optionszeile (hier "
+       "kHz), also  1.5e6 .",
+       "Line 2:   1.5e3 MHz  is not a number: frequencies are written without a unit, in the unit of the option line "
+       "(here kHz), so  1.5e6 ."},
+      {"# MHz S DB R 50\n100 15 dB 90\n",
+       "Zeile 2:   15 dB  ist keine Zahl: Werte stehen ohne Einheit; Beträge in dB stehen als Zahl (  15  ) mit DB in "
+       "der Optionszeile.",
+       "Line 2:   15 dB  is not a number: values are written without a unit; magnitudes in dB are written as a number "
+       "(  15  ) with DB in the option line."},
+      {"# MHz S MA R 50\n100 -15dB 90\n",
+       "Zeile 2:   -15dB  ist keine Zahl: Werte stehen ohne Einheit; Beträge in dB stehen als Zahl (  -15  ) mit DB "
+       "in der Optionszeile.",
+       "Line 2:   -15dB  is not a number: values are written without a unit; magnitudes in dB are written as a number "
+       "(  -15  ) with DB in the option line."},
+      {"# MHz S RI R 50\n100 2,3000 0\n",
+       "Zeile 2:   2,3000  ist keine Zahl: Das Dezimalzeichen ist ein Punkt, also  2.3000 .",
+       "Line 2:   2,3000  is not a number: the decimal separator is a point, so  2.3000 ."},
+      {"# MHz S MA R 50Ohm\n", "Zeile 1:   50Ohm  ist keine Zahl: Werte stehen ohne Einheit, also  50 .",
+       "Line 1:   50Ohm  is not a number: values are written without a unit, so  50 ."},
+      {"# MHz S MA R 50\n100 0.5 90°\n", "Zeile 2:   90°  ist keine Zahl: Werte stehen ohne Einheit, also  90 .",
+       "Line 2:   90°  is not a number: values are written without a unit, so  90 ."},
+      // Not a known mistake: no guess.
+      {"# MHz S RI R 50\n100 0.5 0.1x\n", "Zeile 2:   0.1x  ist keine Zahl.", "Line 2:   0.1x  is not a number."},
+      {"# MHz S RI R 50\n100 1,000,000 0\n", "Zeile 2:   1,000,000  ist keine Zahl.",
+       "Line 2:   1,000,000  is not a number."},
+  };
+  for (const auto& f : kFaelle) {
+    EXPECT_EQ(touchstone_lesen(f.text, "a.s1p").fehler, f.de);
+    InSprache en(Sprache::Englisch);
+    EXPECT_EQ(touchstone_lesen(f.text, "a.s1p").fehler, f.en);
   }
 }
 

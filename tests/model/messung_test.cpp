@@ -63,16 +63,26 @@ TEST(Messung, FillsTheTechnicalEntryAtF0) {
 TEST(Messung, RefusesWhatTheEntryCannotTake) {
   Messdaten negativ = drei_punkte();
   negativ.punkte[1].z = {-3, 5};
+  Messdaten fast_verlustlos = drei_punkte();
+  fast_verlustlos.punkte[1].z = {50e-30L, 5};
   const struct {
     Messdaten d;
     const char* f0;
     const char* meldung_beginnt;
   } kFaelle[] = {
       {drei_punkte(), "6e8", "f0 = 600.0 MHz liegt nicht im Messbereich von last.s1p (400.0 MHz … 500.0 MHz)."},
-      {drei_punkte(), "3.999e8", "f0 = 399.9 MHz liegt nicht im Messbereich"},
+      {drei_punkte(), "3.999e8", "f0 = 399.9 MHz liegt nicht im Messbereich von last.s1p (400.0 MHz … 500.0 MHz)."},
+      // As many digits as tell f0 from the band's ends.
+      {drei_punkte(), "399999999",
+       "f0 = 399.999999 MHz liegt nicht im Messbereich von last.s1p (400.000000 MHz … 500.000000 MHz)."},
+      {drei_punkte(), "500000000.4",
+       "f0 = 500.0000004 MHz liegt nicht im Messbereich von last.s1p (400.0000000 MHz … 500.0000000 MHz)."},
       {drei_punkte(), "abc", "Ihre Eingabe   abc\renthält unzulässige Zeichen!"},
       {drei_punkte(), "-1", "Für die Frequenz  f  sind nur"},
       {negativ, "4.5e8", "Der Messwert aus last.s1p bei f0 = 450.0 MHz passt nicht in die Eingabe:\rFür den Realteil"},
+      {fast_verlustlos, "4.5e8",
+       "Der Messwert aus last.s1p bei f0 = 450.0 MHz passt nicht in die Eingabe:\rDer Realteil R/Rb = 1.000E-030 ist "
+       "kleiner als 1.000E-012;\rso nahe an einer verlustlosen Impedanz berechnet Zirkulon die Netzwerke nicht genau."},
   };
   for (const auto& f : kFaelle) {
     SCOPED_TRACE(f.f0);
@@ -182,6 +192,25 @@ TEST(Messung, APracticeEndedLeavesEveryEntryAsItWas) {
   for (const Feld f : {Feld::r_aus, Feld::x_aus, Feld::r_ein, Feld::x_ein})
     EXPECT_EQ(mit.feldtext(f), ohne.feldtext(f)) << static_cast<int>(f);
   EXPECT_EQ(mit.zustand().r_aus, 0.4L);
+}
+
+// A new f0 where the measured side is all but lossless is refused as
+// loading the measurement there is; nothing changes.
+TEST(Messung, RefusesANewF0WhereTheLoadIsAllButLossless) {
+  Messdaten d = drei_punkte();
+  d.punkte[2].z = {50e-30L, 60};
+  Sitzung s;
+  ASSERT_TRUE(s.messung_laden(messung_fuer(d, Messseite::Aus), "4.5e8").ok);
+  const Sitzung::Eingabe e = s.frequenz_eingeben("5e8");
+  EXPECT_FALSE(e.ok);
+  ASSERT_EQ(e.meldungen.size(), 1u);
+  EXPECT_EQ(e.meldungen[0].text,
+            "Der Messwert aus last.s1p bei f0 = 500.0 MHz passt nicht in die Eingabe:\rDer Realteil R/Rb = 1.000E-030 "
+            "ist kleiner als 1.000E-012;\rso nahe an einer verlustlosen Impedanz berechnet Zirkulon die Netzwerke "
+            "nicht genau.");
+  EXPECT_EQ(s.zustand().freq, 4.5e8L);
+  EXPECT_EQ(s.zustand().R_aus, 35);
+  EXPECT_TRUE(s.frequenz_eingeben("4.9e8").ok) << "only where it is";
 }
 
 // The design keeps its measurement through its file, a practice and the

@@ -170,6 +170,37 @@ TEST(Solver, EveryNetworkTransformsZausIntoZein) {
   EXPECT_GT(netze, 40000);
 }
 
+// The smallest real part whose networks match, checked through the ladder
+// on either side: at kKleinsterRealteil with |x| up to 2 against z from
+// 0.02 to 50 the match is within |Gamma| 1e-5 (power waves, a return loss
+// above 100 dB); at a third of it some network misses that, at 1e-30 one
+// misses wholly. So the limit is neither a guess nor loose.
+TEST(Solver, MatchesDownToTheSmallestRealPart) {
+  using C = std::complex<Extended>;
+  const auto schlechteste = [](Extended r) {
+    Extended w = 0;
+    for (int i = -20; i <= 20; ++i)
+      for (const Extended ra : {0.02L, 0.1L, 0.5L, 1.0L, 2.0L, 5.0L, 50.0L})
+        for (const Extended xa : {-2.0L, -0.7L, 0.0L, 0.3L, 1.0L, 2.0L})
+          for (const bool aus : {true, false}) {
+            const C klein(r, i * 0.1L), anderer(ra, xa);
+            const C za = aus ? klein : anderer, ze = aus ? anderer : klein;
+            Zustand z = mit(za.real(), za.imag(), ze.real(), ze.imag());
+            netzwerke_loesen(z);
+            for (int k = 1; k <= 4; ++k)
+              if (z.nw_valid[k]) {
+                const C zin = leiter(za.real(), za.imag(), z.nw_elements[k]);
+                const Extended g = std::abs((zin - ze) / (zin + std::conj(ze)));
+                w = std::max(w, std::isfinite(g) ? g : Extended{1});
+              }
+          }
+    return w;
+  };
+  EXPECT_LT(schlechteste(kKleinsterRealteil), 1e-5L);
+  EXPECT_GT(schlechteste(kKleinsterRealteil / 3), 1e-5L);
+  EXPECT_GT(schlechteste(1e-30L), 0.5L);
+}
+
 TEST(Solver, WithEqualRealPartsNw3TransformsZausIntoZein) {
   std::mt19937_64 zufall(815);
   std::uniform_real_distribution<long double> r(0.01L, 2.0L), x(-1.0L, 1.0L);

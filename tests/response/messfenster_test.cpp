@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/response/frequenzgang.h"
+#include "support/beispiel.h"
+
 namespace zirkulon {
 namespace {
 
@@ -70,6 +73,32 @@ TEST(Messfenster, ReadoutAtTheNearestPoint) {
             "f = 600.000 MHz:   NW 1: 40.0 dB, |Γ| = 0.0100   NW 3: 14.0 dB, |Γ| = 0.2000");
   EXPECT_EQ(band_ablesung(netze, 0), "f = 400.000 MHz:   NW 1: 6.0 dB, |Γ| = 0.5000   NW 3: 0.9 dB, |Γ| = 0.9000");
   EXPECT_EQ(band_ablesung({}, 500e6L), "");
+}
+
+// A lossless point of the band (a pure reactance: |Gamma| = 1 whatever the
+// network) has a return loss of 0 dB, printed without a minus sign in the
+// table and the readout; so is a tiny gain that rounds to zero.
+TEST(Messfenster, ALosslessPointPrintsZeroWithoutASign) {
+  Messung m;
+  m.daten.rb = 50;
+  m.daten.punkte = {{400e6L, {0, 30}}, {450e6L, {35, 5}}, {500e6L, {0, -40}}};
+  Zustand z = geloest(35.0L / 50, 5.0L / 50, 1, 0);
+  z.Rb = 50;
+  z.freq = 450e6L;
+  z.omega = kZweiPi * z.freq;
+  const Bandtabelle t = bandtabelle(z, m, 0, 20);
+  ASSERT_FALSE(t.zeilen.empty());
+  for (const Bandtabelle::Zeile& zeile : t.zeilen) {
+    EXPECT_EQ(zeile.zellen.back(), "0.0");
+    for (const std::string& zelle : zeile.zellen) EXPECT_EQ(zelle.find("-0"), std::string::npos) << zelle;
+  }
+  const Bandverlauf v = bandverlauf(z, realisieren(z, 1), m.daten, Messseite::Aus, 0);
+  EXPECT_EQ(band_ablesung({{1, v}}, 400e6L).find("-0"), std::string::npos) << band_ablesung({{1, v}}, 400e6L);
+  const struct {
+    Extended db;
+    const char* text;
+  } kFaelle[] = {{-0.0L, "0.0"}, {-0.04L, "0.0"}, {0.04L, "0.0"}, {-0.06L, "-0.1"}, {12.34L, "12.3"}, {99.96L, "> 99.9"}};
+  for (const auto& f : kFaelle) EXPECT_EQ(db_text(f.db), f.text) << static_cast<double>(f.db);
 }
 
 }  // namespace

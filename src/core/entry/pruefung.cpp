@@ -92,8 +92,9 @@ Extended im_feldbereich(Feld f, Extended v) {
   return v;
 }
 
-std::string texte::eingabe_zitieren(const std::string& eingabe) {
+std::string texte::eingabe_zitieren(const std::string& roh) {
   constexpr std::size_t kHoechstens = 60, kRand = 28;
+  const std::string eingabe = zitat(roh);
   const std::vector<std::size_t> a = zeichenanfaenge(eingabe);
   if (a.size() <= kHoechstens) return eingabe;
   return eingabe.substr(0, a[kRand]) + "…" + eingabe.substr(a[a.size() - kRand]);

@@ -43,7 +43,8 @@ inline constexpr Text kM9{"Für die Kreisfrequenz  w  sind nur\r>>>positive Wert
                           "For the angular frequency  w  only\r>>>positive values<<<  are allowed !"};
 
 // An entry quoted in a message: a very long one keeps its start and end
-// around "…", so the message box stays on the screen.
+// around "…", so the message box stays on the screen; control characters
+// and invalid UTF-8 are written visibly.
 std::string eingabe_zitieren(const std::string& eingabe);
 
 // Entries that are no number or outside the general range; eingabe is the

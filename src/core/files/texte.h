@@ -79,7 +79,7 @@ inline std::string falscher_eintrag(const std::string& eintrag) {
 }
 
 // Touchstone measurements: why a file is refused. Values are quoted as the
-// file writes them.
+// file writes them, with control characters and invalid UTF-8 made visible.
 inline constexpr Text kMessdateifilter{
     "Touchstone-Messdateien (*.s1p *.s2p *.z1p *.z2p *.y1p *.y2p *.ts);;Alle Dateien (*)",
     "Touchstone measurement files (*.s1p *.s2p *.z1p *.z2p *.y1p *.y2p *.ts);;All files (*)"};
@@ -88,7 +88,8 @@ inline constexpr Text kMessdateiZuGross{"Sie ist größer als 16 MB; so große M
 inline constexpr Text kKeineMesspunkte{"Sie enthält keine Messpunkte.", "It holds no measured points."};
 inline constexpr Text kZuVielePunkte{"Mehr als 100001 Messpunkte werden nicht gelesen.",
                                      "More than 100001 measured points are not read."};
-inline std::string unbekannte_endung(const std::string& endung) {
+inline std::string unbekannte_endung(const std::string& roh) {
+  const std::string endung = zitat(roh);
   return waehle("Die Endung  " + endung +
                     "  nennt keine Zahl der Tore; erwartet wird eine Touchstone-Endung wie .s1p, .s2p, .z1p oder .y1p.",
                 "The extension  " + endung +
@@ -102,13 +103,62 @@ inline std::string zu_viele_tore(long long tore) {
   return waehle("Dateien mit " + n + " Toren werden nicht gelesen, nur Ein- und Zweitore.",
                 "Files with " + n + " ports are not read, only one- and two-ports.");
 }
-inline std::string keine_zahl(const std::string& text) {
+inline std::string keine_zahl(const std::string& roh) {
+  const std::string text = zitat(roh);
   return waehle("  " + text + "  ist keine Zahl.", "  " + text + "  is not a number.");
 }
+// The common mistakes, each with what the file should say instead.
+inline std::string keine_zahl_komma(const std::string& roh, const std::string& vorschlag) {
+  const std::string text = zitat(roh);
+  return waehle("  " + text + "  ist keine Zahl: Das Dezimalzeichen ist ein Punkt, also  " + vorschlag + " .",
+                "  " + text + "  is not a number: the decimal separator is a point, so  " + vorschlag + " .");
+}
+// einheit is the option line's unit of frequency ("Hz" ... "GHz").
+inline std::string keine_zahl_frequenz(const std::string& roh, const std::string& vorschlag,
+                                       const std::string& einheit) {
+  const std::string text = zitat(roh);
+  return waehle("  " + text +
+                    "  ist keine Zahl: Frequenzen stehen ohne Einheit, in der Einheit der Optionszeile (hier " +
+                    einheit + "), also  " + vorschlag + " .",
+                "  " + text + "  is not a number: frequencies are written without a unit, in the unit of the "
+                              "option line (here " +
+                    einheit + "), so  " + vorschlag + " .");
+}
+inline std::string keine_zahl_db(const std::string& roh, const std::string& vorschlag) {
+  const std::string text = zitat(roh);
+  return waehle("  " + text + "  ist keine Zahl: Werte stehen ohne Einheit; Beträge in dB stehen als Zahl (  " +
+                    vorschlag + "  ) mit DB in der Optionszeile.",
+                "  " + text + "  is not a number: values are written without a unit; magnitudes in dB are "
+                              "written as a number (  " +
+                    vorschlag + "  ) with DB in the option line.");
+}
+inline std::string keine_zahl_einheit(const std::string& roh, const std::string& vorschlag) {
+  const std::string text = zitat(roh);
+  return waehle("  " + text + "  ist keine Zahl: Werte stehen ohne Einheit, also  " + vorschlag + " .",
+                "  " + text + "  is not a number: values are written without a unit, so  " + vorschlag + " .");
+}
 inline constexpr Text kNaN{"Ein Wert ist NaN (keine Zahl).", "A value is NaN (not a number)."};
-inline std::string ausserhalb_zahlenbereich(const std::string& text) {
+inline std::string ausserhalb_zahlenbereich(const std::string& roh) {
+  const std::string text = zitat(roh);
   return waehle("Der Wert  " + text + "  liegt außerhalb des Zahlenbereichs.",
                 "The value  " + text + "  lies outside the range of numbers.");
+}
+// grenze is the largest magnitude the program computes with ("1e99").
+inline std::string wert_zu_gross(const std::string& roh, const std::string& grenze) {
+  const std::string text = zitat(roh);
+  return waehle("Der Wert  " + text + "  ist zu groß: Zirkulon rechnet mit Beträgen bis " + grenze + ".",
+                "The value  " + text + "  is too large: Zirkulon computes with magnitudes up to " + grenze + ".");
+}
+inline std::string frequenz_zu_gross(const std::string& roh, const std::string& grenze) {
+  const std::string text = zitat(roh);
+  return waehle("Die Frequenz  " + text + "  ist zu groß: Zirkulon rechnet mit Frequenzen bis " + grenze + " Hz.",
+                "The frequency  " + text + "  is too large: Zirkulon computes with frequencies up to " + grenze +
+                    " Hz.");
+}
+inline std::string impedanz_zu_gross(const std::string& grenze) {
+  return waehle("Die Impedanz ist zu groß: Zirkulon rechnet mit Widerständen und Reaktanzen bis " + grenze + " Ohm.",
+                "The impedance is too large: Zirkulon computes with resistances and reactances up to " + grenze +
+                    " Ohm.");
 }
 inline std::string werte_fehlen(int erwartet, int gefunden) {
   const std::string e = std::to_string(erwartet), g = std::to_string(gefunden);
@@ -120,11 +170,13 @@ inline std::string zu_viele_werte(int erwartet, int gefunden) {
   return waehle("Zu viele Werte: " + e + " Zahlen erwartet, " + g + " gefunden.",
                 "Too many values: " + e + " numbers expected, " + g + " found.");
 }
-inline std::string frequenz_steigt_nicht(const std::string& f, const std::string& vorige) {
+inline std::string frequenz_steigt_nicht(const std::string& roh, const std::string& roh_vorige) {
+  const std::string f = zitat(roh), vorige = zitat(roh_vorige);
   return waehle("Die Frequenz  " + f + "  ist nicht größer als die vorige (" + vorige + ").",
                 "The frequency  " + f + "  is not greater than the previous one (" + vorige + ").");
 }
-inline std::string frequenz_nicht_positiv(const std::string& f) {
+inline std::string frequenz_nicht_positiv(const std::string& roh) {
+  const std::string f = zitat(roh);
   return waehle("Die Frequenz  " + f + "  ist nicht größer als 0.", "The frequency  " + f + "  is not greater than 0.");
 }
 inline constexpr Text kBetragUeberEins{
@@ -134,7 +186,8 @@ inline constexpr Text kImpedanzUnendlich{"Die Impedanz ist unendlich (Leerlauf).
                                          "The impedance is infinite (open circuit)."};
 inline constexpr Text kRealteilNegativ{"Der Realteil der Impedanz ist negativ; das ist keine passive Last.",
                                        "The real part of the impedance is negative; this is not a passive load."};
-inline std::string unbekannte_messoption(const std::string& text) {
+inline std::string unbekannte_messoption(const std::string& roh) {
+  const std::string text = zitat(roh);
   return waehle(
       "Die Optionszeile enthält  " + text +
           " ; erlaubt sind Hz, kHz, MHz, GHz, S, Y, Z, DB, MA, RI und R mit einem Wert.",
@@ -145,14 +198,17 @@ inline std::string nicht_gelesene_parameter(const std::string& art) {
                 art + " parameters are not read, only S, Z and Y.");
 }
 inline constexpr Text kBezugFehlt{"Nach R fehlt der Bezugswiderstand.", "The reference resistance is missing after R."};
-inline std::string bezug_nicht_positiv(const std::string& text) {
+inline std::string bezug_nicht_positiv(const std::string& roh) {
+  const std::string text = zitat(roh);
   return waehle("Der Bezugswiderstand  " + text + "  ist nicht größer als 0.",
                 "The reference resistance  " + text + "  is not greater than 0.");
 }
-inline std::string unbekanntes_schluesselwort(const std::string& wort) {
+inline std::string unbekanntes_schluesselwort(const std::string& roh) {
+  const std::string wort = zitat(roh);
   return waehle("Das Schlüsselwort  " + wort + "  ist unbekannt.", "The keyword  " + wort + "  is unknown.");
 }
-inline std::string version_nicht_gelesen(const std::string& version) {
+inline std::string version_nicht_gelesen(const std::string& roh) {
+  const std::string version = zitat(roh);
   return waehle("Touchstone-Version  " + version + "  wird nicht gelesen, nur 1 und 2.0.",
                 "Touchstone version  " + version + "  is not read, only 1 and 2.0.");
 }
@@ -161,7 +217,8 @@ inline constexpr Text kVersionNichtZuerst{"[Version] muss vor allen anderen Anga
 inline std::string schluesselwort_fehlt(const std::string& wort) {
   return waehle("Vor den Messwerten fehlt  " + wort + " .", "Before the measured values  " + wort + "  is missing.");
 }
-inline std::string unzulaessiger_wert(const std::string& wort, const std::string& text) {
+inline std::string unzulaessiger_wert(const std::string& wort, const std::string& roh) {
+  const std::string text = zitat(roh);
   return waehle(wort + "  hat den unzulässigen Wert  " + text + " .",
                 wort + "  has the value  " + text + " , which is not allowed.");
 }

@@ -6,8 +6,10 @@
 #include <complex>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "core/entry/eingabe.h"
 #include "core/files/texte.h"
 
 namespace zirkulon {
@@ -110,6 +112,93 @@ Zahlart zahl(std::string_view t, int zehner, Extended& aus) {
   return Zahlart::Ok;
 }
 
+// The largest magnitude the entry takes (every measured value goes through
+// it at f0): larger values are refused at their line, not later without it.
+constexpr Extended kGroessterWert = kObergrenze;
+constexpr const char* kGroessterWertText = "1e99";
+static_assert(kGroessterWert == 1e99L);
+
+constexpr std::pair<const char*, int> kFrequenzeinheiten[] = {{"Hz", 0}, {"kHz", 3}, {"MHz", 6}, {"GHz", 9}};
+
+// Why a token is no number, with what the file should say instead where the
+// mistake is a common one: a decimal comma, a unit beside the number or
+// after it (davor is the token before). stelle is the token's place in a
+// line of data (-1 elsewhere): at 0 stands the frequency, in the option
+// line's unit 10^zehner Hz.
+std::string keine_zahl_text(std::string_view t, std::string_view davor, int stelle, int zehner) {
+  Extended v = 0;
+  if (t.find(',') != std::string_view::npos) {
+    std::string punkt(t);
+    std::replace(punkt.begin(), punkt.end(), ',', '.');
+    if (zahl(punkt, 0, v) == Zahlart::Ok) return texte::keine_zahl_komma(std::string(t), punkt);
+  }
+  // The number in front: sign, digits with a point, an exponent with digits.
+  std::size_t p = 0;
+  const auto ziffern = [&] {
+    const std::size_t a = p;
+    while (p < t.size() && t[p] >= '0' && t[p] <= '9') ++p;
+    return p > a;
+  };
+  if (p < t.size() && (t[p] == '+' || t[p] == '-')) ++p;
+  bool mantisse = ziffern();
+  if (p < t.size() && t[p] == '.') {
+    ++p;
+    mantisse = ziffern() || mantisse;
+  }
+  std::size_t mantisse_ende = p;
+  long long exponent = 0;
+  if (mantisse && p < t.size() && (t[p] == 'e' || t[p] == 'E')) {
+    std::size_t q = p + 1;
+    if (q < t.size() && (t[q] == '+' || t[q] == '-')) ++q;
+    const std::size_t a = q;
+    while (q < t.size() && q - a < 6 && t[q] >= '0' && t[q] <= '9') ++q;
+    if (q > a && (q == t.size() || t[q] < '0' || t[q] > '9')) {
+      exponent = std::atoll(std::string(t.substr(p + 1, q - p - 1)).c_str());
+      p = q;
+    }
+  }
+  std::string_view zahltext = t.substr(0, p), einheit = t.substr(p);
+  std::string zitiert(t);
+  if (!mantisse) {
+    // A unit on its own after the number.
+    if (davor.empty() || zahl(davor, 0, v) != Zahlart::Ok) return texte::keine_zahl(zitiert);
+    zitiert = std::string(davor) + " " + std::string(t);
+    zahltext = davor;
+    einheit = t;
+    mantisse_ende = std::string_view::npos;
+  }
+  const bool frequenz = stelle == (mantisse ? 0 : 1);
+  const std::string e = klein(einheit);
+  for (const auto& [name, z] : kFrequenzeinheiten)
+    if (e == klein(name)) {
+      if (!frequenz) return texte::keine_zahl_einheit(zitiert, std::string(zahltext));
+      if (mantisse_ende == std::string_view::npos) {
+        // The number stands in the token before: its exponent from there.
+        const std::size_t ep = zahltext.find_first_of("eE");
+        mantisse_ende = ep == std::string_view::npos ? zahltext.size() : ep;
+        exponent = 0;
+        if (ep != std::string_view::npos) {
+          // Capped as the reader caps it: "0e99999999999999999999" is 0.
+          const std::string_view ex = zahltext.substr(ep + 1);
+          for (const char c : ex)
+            if (c >= '0' && c <= '9') exponent = std::min(exponent * 10 + (c - '0'), 1'000'000'000LL);
+          if (!ex.empty() && ex[0] == '-') exponent = -exponent;
+        }
+      }
+      const long long neu = exponent + z - zehner;
+      std::string vorschlag(zahltext.substr(0, mantisse_ende));
+      if (neu != 0) vorschlag += "e" + std::to_string(neu);
+      const char* option = "GHz";
+      for (const auto& [n, zz] : kFrequenzeinheiten)
+        if (zz == zehner) option = n;
+      return texte::keine_zahl_frequenz(zitiert, vorschlag, option);
+    }
+  if (e == "db") return texte::keine_zahl_db(zitiert, std::string(zahltext));
+  if (e == "ohm" || e == "ohms" || e == "\xCE\xA9" || e == "deg" || e == "\xC2\xB0")
+    return texte::keine_zahl_einheit(zitiert, std::string(zahltext));
+  return texte::keine_zahl(std::string(t));
+}
+
 // A whole number such as a keyword's count; -1 if it is none.
 long long ganzzahl(std::string_view t) {
   if (t.empty() || t.size() > 12) return -1;
@@ -171,8 +260,9 @@ std::optional<Fehler> optionen_lesen(const std::vector<std::string_view>& w, lon
       if (++i >= w.size()) return fehler(texte::kBezugFehlt);
       Extended r = 0;
       const Zahlart a = zahl(w[i], 0, r);
-      if (a != Zahlart::Ok) return fehler(texte::keine_zahl(std::string(w[i])));
+      if (a != Zahlart::Ok) return fehler(keine_zahl_text(w[i], {}, -1, 0));
       if (!(r > 0)) return fehler(texte::bezug_nicht_positiv(std::string(w[i])));
+      if (r > kGroessterWert) return fehler(texte::wert_zu_gross(std::string(w[i]), kGroessterWertText));
       o.r = r;
     } else {
       return fehler(texte::unbekannte_messoption(std::string(w[i])));
@@ -294,8 +384,9 @@ class Leser {
     for (const std::string_view t : w) {
       if (static_cast<int>(referenzen_.size()) >= tore_) return fehler(texte::zu_viele_werte(tore_, tore_ + 1));
       Extended r = 0;
-      if (zahl(t, 0, r) != Zahlart::Ok) return fehler(texte::keine_zahl(std::string(t)));
+      if (zahl(t, 0, r) != Zahlart::Ok) return fehler(keine_zahl_text(t, {}, -1, 0));
       if (!(r > 0)) return fehler(texte::bezug_nicht_positiv(std::string(t)));
+      if (r > kGroessterWert) return fehler(texte::wert_zu_gross(std::string(t), kGroessterWertText));
       referenzen_.push_back(r);
     }
     referenz_offen_ = static_cast<int>(referenzen_.size()) < tore_;
@@ -376,10 +467,15 @@ class Leser {
       Extended v = 0;
       switch (zahl(w[i], i == 0 ? optionen_.zehner : 0, v)) {
         case Zahlart::Ok: break;
-        case Zahlart::KeineZahl: return fehler(texte::keine_zahl(std::string(w[i])));
+        case Zahlart::KeineZahl:
+          return fehler(keine_zahl_text(w[i], i > 0 ? w[i - 1] : std::string_view(), static_cast<int>(i),
+                                        optionen_.zehner));
         case Zahlart::NaN: return fehler(texte::kNaN);
         case Zahlart::Bereich: return fehler(texte::ausserhalb_zahlenbereich(std::string(w[i])));
       }
+      if (std::fabs(v) > kGroessterWert)
+        return fehler(i == 0 ? texte::frequenz_zu_gross(std::string(w[i]), kGroessterWertText)
+                             : texte::wert_zu_gross(std::string(w[i]), kGroessterWertText));
       zahlen_.push_back(v);
     }
     const int n = static_cast<int>(zahlen_.size());
@@ -458,6 +554,8 @@ class Leser {
     }
     if (!std::isfinite(z.real()) || !std::isfinite(z.imag())) return fehler(texte::kImpedanzUnendlich);
     if (z.real() < 0) return fehler(texte::kRealteilNegativ);
+    if (z.real() > kGroessterWert || std::fabs(z.imag()) > kGroessterWert)
+      return fehler(texte::impedanz_zu_gross(kGroessterWertText));
     return std::nullopt;
   }
 

@@ -13,6 +13,7 @@
 #include "core/networks/texte.h"
 #include "core/overview/texte.h"
 #include "core/parts/bauteil.h"
+#include "core/platform/number_text.h"
 #include "core/practice/texte.h"
 #include "core/practice/urteil.h"
 #include "core/response/messband.h"
@@ -60,6 +61,17 @@ int oben(Teil teil, Stufe stufe) {
   for (const Platz& p : kPlaetze)
     if (p.teil == teil && p.stufe == stufe) return p.oben;
   return kUnbewegt;
+}
+
+// Why the measured side at f0 cannot be taken: so close to lossless that
+// its networks would not match. Nothing if it can.
+std::optional<std::string> fast_verlustlos(const Messung& m, Extended f0) {
+  const std::optional<Komplex> z = z_bei(m.daten, f0);
+  if (!z) return std::nullopt;
+  const Extended r = z->real() / m.daten.rb;
+  if (r >= kKleinsterRealteil) return std::nullopt;
+  return texte::messwert_abgelehnt(m.daten.name, wert_text(f0, "Hz", 4),
+                                   texte::fast_verlustlos(format_e(r, 4), format_e(kKleinsterRealteil, 4)));
 }
 
 }  // namespace
@@ -319,6 +331,10 @@ Sitzung::Eingabe Sitzung::frequenz_eingeben(const std::string& text) {
       e = {false, {{MessageKind::Error, f0_ausserhalb(*m, p.wert)}}};
       return;
     }
+    if (const std::optional<std::string> grund = m ? fast_verlustlos(*m, p.wert) : std::nullopt) {
+      e = {false, {{MessageKind::Error, *grund}}};
+      return;
+    }
     speichern(Feld::freq, p.wert, z_);
     frequenz_gegeben_ = true;
     feld_schreiben(Feld::freq);
@@ -383,7 +399,15 @@ Meldungen Sitzung::wieder_berechnen(int netz) {
 }
 
 std::string Sitzung::f0_ausserhalb(const Messung& m, Extended f0) const {
-  return texte::f0_ausserhalb(wert_text(f0, "Hz", 4), messbereich_text(m.daten), m.daten.name);
+  // As many digits as tell f0 from the band's ends: 399999999 Hz is not
+  // "400.0 MHz". Four where they do.
+  const auto gleich = [&](int n) {
+    const std::string t = wert_text(f0, "Hz", n);
+    return t == wert_text(m.daten.punkte.front().f, "Hz", n) || t == wert_text(m.daten.punkte.back().f, "Hz", n);
+  };
+  int n = 4;
+  while (n < 18 && gleich(n)) ++n;
+  return texte::f0_ausserhalb(wert_text(f0, "Hz", n), messbereich_text(m.daten, n), m.daten.name);
 }
 
 Sitzung::Eingabe Sitzung::messung_laden(Messung m, const std::string& f0) {
@@ -431,6 +455,10 @@ Sitzung::Eingabe Sitzung::messung_laden(Messung m, const std::string& f0) {
         e = {false, {{p.art, texte::messwert_abgelehnt(m.daten.name, f0_text, p.meldung)}}};
         return;
       }
+    }
+    if (const std::optional<std::string> grund = fast_verlustlos(m, pf.wert)) {
+      e = {false, {{MessageKind::Error, *grund}}};
+      return;
     }
     // The other side as it stood may not pass the technical entry's
     // checks (an element pair that gives no impedance): its start values.

@@ -83,6 +83,12 @@ inline std::string messwert_abgelehnt(const std::string& datei, const std::strin
   return waehle("Der Messwert aus " + datei + " bei f0 = " + f0 + " passt nicht in die Eingabe:\r" + grund,
                 "The measured value from " + datei + " at f0 = " + f0 + " does not fit the entry:\r" + grund);
 }
+inline std::string fast_verlustlos(const std::string& r, const std::string& grenze) {
+  return waehle("Der Realteil R/Rb = " + r + " ist kleiner als " + grenze +
+                    ";\rso nahe an einer verlustlosen Impedanz berechnet Zirkulon die Netzwerke nicht genau.",
+                "The real part R/Rb = " + r + " is smaller than " + grenze +
+                    ";\rthis close to a lossless impedance Zirkulon does not compute the networks exactly.");
+}
 inline constexpr Text kBandpegelBereich{"Die Schwelle der Rückflussdämpfung muss zwischen 0 und 100 dB liegen.",
                                         "The return loss threshold must lie between 0 and 100 dB."};
 

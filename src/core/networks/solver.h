@@ -39,6 +39,14 @@ Fall fall_bestimmen(Extended ra, Extended xa, Extended re, Extended xe);
 // count either. It draws nothing: the paths are drawn from the record.
 Loesung netzwerke_loesen(Zustand& z);
 
+// The smallest real part r = R/Rb of z aus or z ein whose networks come out
+// exactly. Below it r is lost against x^2 in the quadratics: at 1e-12 the
+// ladder's input impedance meets z ein within |Gamma| < 1e-5 (a return loss
+// above 100 dB, shown as "> 99.9") for |x| up to 2 and the other side's r
+// from 0.02 to 50; at 3e-13 it no longer does, at 1e-30 it misses wholly.
+// Measured values below it are refused.
+inline constexpr Extended kKleinsterRealteil = 1e-12L;
+
 // An element is present only when its record entry exceeds this in size.
 inline constexpr Extended kElementSchwelle = 1e-6L;
 // The one rule for an element being present, for cards, overview and texts.

@@ -60,4 +60,10 @@ inline constexpr Text kKeinText = Text::zeichen("");
 // In Pseudo the German result is marked.
 std::string waehle(std::string de, std::string en);
 
+// Text from outside (a file's token, a typed entry) as a message may quote
+// it: control characters (C0, DEL, C1) and bytes that are no valid UTF-8
+// written visibly as \x1B or \u009B, so that nothing cuts the message
+// short, colours a terminal or breaks the page's JSON.
+std::string zitat(std::string_view roh);
+
 }  // namespace zirkulon

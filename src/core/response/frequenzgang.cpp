@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "core/networks/solver.h"
 #include "core/platform/number_text.h"
@@ -158,6 +159,8 @@ std::string db_text(Extended db) {
   if (!(db < 99.95L)) return "> 99.9";
   char puffer[32];
   std::snprintf(puffer, sizeof puffer, "%.1Lf", static_cast<long double>(db));
+  // A lossless point gives -0 dB, a tiny gain -0.04 dB: no sign on a zero.
+  if (std::strcmp(puffer, "-0.0") == 0) return "0.0";
   return puffer;
 }
 

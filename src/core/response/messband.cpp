@@ -117,9 +117,10 @@ std::vector<Bandzahlen> bandzahlen(const Zustand& z, const Messdaten& m, Messsei
   return alle;
 }
 
-std::string messbereich_text(const Messdaten& m) {
+std::string messbereich_text(const Messdaten& m, int stellen) {
   if (m.punkte.empty()) return {};
-  return texte::band_grenzen(wert_text(m.punkte.front().f, "Hz", 4), wert_text(m.punkte.back().f, "Hz", 4));
+  return texte::band_grenzen(wert_text(m.punkte.front().f, "Hz", stellen),
+                             wert_text(m.punkte.back().f, "Hz", stellen));
 }
 
 std::string pegel_text(Extended pegel) {

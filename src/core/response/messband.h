@@ -90,7 +90,7 @@ inline std::vector<Bandzahlen> bandzahlen(const Zustand& z, const Messung& m, in
 std::vector<Komplex> angepasste_ortskurve(const Bandverlauf& v);
 
 // The measured band as "400 MHz … 500 MHz".
-std::string messbereich_text(const Messdaten& m);
+std::string messbereich_text(const Messdaten& m, int stellen = 4);
 
 // The level as the table's headings write it: "10", "12.5".
 std::string pegel_text(Extended pegel);

@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <utility>
 
+#include "core/entry/eingabe.h"
 #include "core/export/texte.h"
 #include "core/model/sitzung.h"
 #include "core/practice/texte.h"
@@ -147,10 +148,19 @@ Auftrag auftrag_lesen(int argc, char** argv) {
     a.messdatei = parser.value(messdatei);
     if (!parser.isSet(f0)) return fehler(texte::kMessdateiOhneF0);
     a.f0 = parser.value(f0);
+    // A value that is no frequency at all is asked wrongly, whatever the
+    // file; one outside its band is the file's.
+    if (const Pruefung p = eingabe_pruefen(Feld::freq, a.f0.toStdString()); !p.ok)
+      return fehler(texte::f0_abgelehnt(p.meldung));
     if (parser.isSet(tor)) {
       const QString t = parser.value(tor).toUpper();
       if (t != QStringLiteral("S11") && t != QStringLiteral("S22")) return fehler(texte::kTorBereich);
       a.tor = t == QStringLiteral("S11") ? Tor::S11 : Tor::S22;
+      // A one-port has no second port; a file that cannot be read is
+      // refused as such later.
+      if (a.tor == Tor::S22)
+        if (const TouchstoneGelesen g = messdatei_lesen(a.messdatei, Tor::S22); g.ok && g.tore == 1)
+          return fehler(texte::tor_nur_zweitor(QFileInfo(a.messdatei).fileName().toStdString()));
     }
   }
   const auto zahl = [&](const QCommandLineOption& o, int von, int bis, int& ziel) {

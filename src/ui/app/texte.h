@@ -150,6 +150,11 @@ inline constexpr Text kMessdateiOhneF0{"--messdatei braucht --f0", "--messdatei 
 inline constexpr Text kNurMitMessdatei{"--tor und --f0 gelten nur zusammen mit --messdatei",
                                        "--tor and --f0 apply only together with --messdatei"};
 inline constexpr Text kTorBereich{"--tor muss S11 oder S22 sein", "--tor must be S11 or S22"};
+inline std::string tor_nur_zweitor(const std::string& datei) {
+  return waehle("--tor S22 gilt nur für Zweitore; " + datei + " beschreibt ein Eintor",
+                "--tor S22 applies only to two-ports; " + datei + " describes a one-port");
+}
+inline std::string f0_abgelehnt(const std::string& grund) { return "--f0: " + grund; }
 inline std::string kein_netzwerk(int k) {
   const std::string nw = "NW " + std::to_string(k);
   return k == 0 ? waehle("dieser Entwurf hat kein Transformations-Netzwerk", "this design has no matching network")
