@@ -260,6 +260,54 @@ void auf_bildschirm_halten(QWidget* w) {
   if (p != aussen.topLeft()) w->move(p);
 }
 
+namespace {
+
+// Raises a window of the program that is clicked while another one lies
+// over it, and above it again the windows that belong to it (the practice
+// beside the main window): without a window manager nothing else does, and
+// a window once covered could not be reached again.
+class Klickheber : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::MouseButtonPress || !o->isWindowType()) return false;
+    const QWidgetList alle = QApplication::topLevelWidgets();
+    for (QWidget* w : alle)
+      if (w->windowHandle() == o) {
+        if (verdeckt(w, alle)) heben(w, alle);
+        break;
+      }
+    return false;
+  }
+
+ private:
+  static bool sichtbar(const QWidget* w) { return w->isVisible() && oben_auf(w); }
+  static bool verdeckt(const QWidget* w, const QWidgetList& alle) {
+    if (!sichtbar(w)) return false;
+    for (const QWidget* a : alle)
+      if (a != w && a->parentWidget() != w && sichtbar(a) && a->frameGeometry().intersects(w->frameGeometry()))
+        return true;
+    return false;
+  }
+  static void heben(QWidget* w, const QWidgetList& alle) {
+    w->raise();
+    for (QWidget* a : alle)
+      if (a->parentWidget() == w && sichtbar(a)) a->raise();
+  }
+};
+
+}  // namespace
+
+void fenster_beim_klick_heben() {
+  static Klickheber* heber = nullptr;
+  if (!heber) {
+    heber = new Klickheber(qApp);
+    qApp->installEventFilter(heber);
+  }
+}
+
 void fenster_auf_bildschirm_halten() {
   static Bildschirmwaechter* waechter = nullptr;
   if (!waechter) {

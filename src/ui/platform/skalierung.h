@@ -51,6 +51,10 @@ void auf_bildschirm_halten(QWidget* w);
 // screen when it is shown, grows or its content needs more room, and once
 // its frame is known.
 void fenster_auf_bildschirm_halten();
+// From now on a window of the program that is clicked while another lies
+// over it comes to the top, with the windows that belong to it above it,
+// as a window manager does it.
+void fenster_beim_klick_heben();
 // What a window placed by freier_platz should leave free, and how much:
 // the cost of each pixel of it the window covers.
 struct Freihalten {
