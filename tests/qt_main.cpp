@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
   zirkulon::grundskala_lesen();
   QApplication app(argc, argv);
   zirkulon::schriften_einrichten();
+  // Windows are kept on the screen as in the program.
+  zirkulon::fenster_auf_bildschirm_halten();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

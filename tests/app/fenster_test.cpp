@@ -1,8 +1,10 @@
 // Where the windows come up: wholly on the screen, the practice window
-// beside the chart and never over the task, its buttons still.
+// beside the chart and never over the task, its buttons still; the
+// response window stays on the screen whatever it shows.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QChartView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -12,9 +14,11 @@
 #include "core/chart/diagramm.h"
 #include "core/practice/uebung.h"
 #include "form1_fixture.h"
+#include "support/sprache_pruefen.h"
 #include "ui/overview/form2.h"
 #include "ui/platform/skalierung.h"
 #include "ui/practice/uebungsfenster.h"
+#include "ui/response/frequenzfenster.h"
 
 namespace zirkulon {
 namespace {
@@ -149,6 +153,82 @@ TEST_F(Fenster, ThePracticeButtonsDoNotJump) {
       EXPECT_FALSE(u->urteil()->text().isEmpty());
       EXPECT_EQ(orte(), vorher);
       EXPECT_EQ(u->size(), groesse);
+    }
+  }
+}
+
+// The response window with the measured band is wider than this screen
+// (800 x 800 at 100 %); a practice, a language and a size change what it
+// shows. It stays on the free screen through all of them, its content
+// whole (scrolled, not cut), and Escape closes it as "Schließen" does.
+TEST_F(Fenster, TheResponseWindowKeepsToTheScreen) {
+  const InSprache deutsch_danach(Sprache::Deutsch);
+  struct Zurueck {
+    ~Zurueck() { groesse_setzen(1); }
+  } zurueck;
+  Sitzung& s = form.sitzung();
+  const struct Schritt {
+    const char* name;
+    std::function<void()> tun;
+  } schritte[] = {
+      {"opened with the measured load",
+       [&] {
+         antenne_berechnen();
+         form.FrequenzgangClick();
+       }},
+      {"a practice begins", [&] { form.uebung_fortsetzen(4711); }},
+      {"the practice ends", [&] { s.uebung_beenden(); }},
+      {"in English", [&] { form.sprache_waehlen(Sprache::Englisch); }},
+      {"in German again", [&] { form.sprache_waehlen(Sprache::Deutsch); }},
+      {"at 150 %", [&] { groesse_setzen(1.5); }},
+      {"at 100 % again", [&] { groesse_setzen(1); }},
+  };
+  for (const Schritt& schritt : schritte) {
+    SCOPED_TRACE(schritt.name);
+    schritt.tun();
+    // The layouts settle over a few rounds of posted events.
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    TFrequenzgang* f = form.frequenzgang();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->isVisible());
+    const QRect r = f->frameGeometry();
+    EXPECT_TRUE(bildschirm().contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    const QWidget* inhalt = f->ansicht()->parentWidget();
+    EXPECT_GE(inhalt->width(), inhalt->minimumSizeHint().width());
+    EXPECT_GE(inhalt->height(), inhalt->minimumSizeHint().height());
+  }
+  QTest::keyClick(form.frequenzgang(), Qt::Key_Escape);
+  EXPECT_FALSE(form.frequenzgang()->isVisible());
+  EXPECT_FALSE(s.frequenzgang_offen());
+}
+
+// Below the measured band's plot every line shows whole at every size:
+// none lies under the plot or is cut to less than its height, the wrapped
+// ranking line neither.
+TEST_F(Fenster, TheResponseWindowsLinesAreWhole) {
+  struct Zurueck {
+    ~Zurueck() { groesse_setzen(1); }
+  } zurueck;
+  antenne_berechnen();
+  form.FrequenzgangClick();
+  for (const qreal groesse : {1.0, 1.5}) {
+    SCOPED_TRACE(groesse);
+    groesse_setzen(groesse);
+    QCoreApplication::processEvents();
+    TFrequenzgang* f = form.frequenzgang();
+    ASSERT_TRUE(f->isVisible());
+    const QWidget* inhalt = f->ansicht()->parentWidget();
+    const auto rechteck = [inhalt](const QWidget* w) { return QRect(w->mapTo(inhalt, QPoint()), w->size()); };
+    ASSERT_TRUE(f->bandansicht()->isVisible());
+    const QRect plot = rechteck(f->bandansicht());
+    std::vector<const QLabel*> zeilen{f->hinweis(), f->ablesung(), f->bandtitel(), f->bandkriterium()};
+    for (int k = 1; k <= 4; ++k) zeilen.push_back(f->fakten(k));
+    for (const QLabel* l : zeilen) {
+      if (!l->isVisible()) continue;
+      SCOPED_TRACE(l->text().toStdString());
+      EXPECT_FALSE(rechteck(l).intersects(plot));
+      const int hoehe = l->hasHeightForWidth() ? l->heightForWidth(l->width()) : l->minimumSizeHint().height();
+      EXPECT_GE(l->height(), hoehe);
     }
   }
 }

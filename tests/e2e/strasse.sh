@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Drives the real program under Xvfb with real input events along the
-# typical road: mode, entry, markers, networks, NW 1, ratios, tolerances,
-# overview; then a series-only network, one with equal real parts, the
-# command line's picture, the practice mode, the readout and a drag.
+# Drives the real program under Xvfb (no window manager) with real input
+# events along the typical road: the keys at once after the start message,
+# mode, entry, markers, networks, NW 1, ratios, tolerances, overview; then a
+# series-only network, one with equal real parts, the command line's
+# picture, the practice mode, the readout, a drag, a measured load and the
+# response window, which a click on the main window puts behind it.
 # Checks chosen pixels and cleans up in every case. In English (en) the
 # program starts with --sprache en and the windows are found by their
 # English titles.
@@ -19,6 +21,7 @@ case $SPRACHE in
     T_MELDUNG='^Informationen$' T_HAUPT='PROGRAMM    ZIRKULON' T_UEBERSICHT='ANZEIGE ALLER TRANSFORMATIONS-NETZWERKE'
     T_UEBUNG='BUNG$' T_FREQUENZ='^Frequenzgang der Netzwerke$' T_MESSDATEI='^Z aus aus Messdatei$'
     T_F0='^Betriebsfrequenz f0 für antenne.s1p$' T_FRAGE='^Bestätigen$' VERWERFEN=alt+v
+    T_OEFFNEN='^Entwurf öffnen$'
     M_VERH=150 M_TOL=490 M_ALLE=750 M_EXTRAS=995
     ;;
   en)
@@ -26,6 +29,7 @@ case $SPRACHE in
     T_MELDUNG='^Information$' T_HAUPT='PROGRAM    ZIRKULON' T_UEBERSICHT='ALL MATCHING NETWORKS'
     T_UEBUNG='PRACTICE$' T_FREQUENZ='^Frequency response of the networks$' T_MESSDATEI='^Z out from measurement file$'
     T_F0='^Operating frequency f0 for antenne.s1p$' T_FRAGE='^Confirm$' VERWERFEN=alt+d
+    T_OEFFNEN='^Open design$'
     M_VERH=165 M_TOL=425 M_ALLE=660 M_EXTRAS=800
     ;;
   *) echo "e2e: no language $SPRACHE"; exit 2 ;;
@@ -50,6 +54,14 @@ SCHRITT="confirm the information message"
 xdotool windowfocus --sync "$MELDUNG" 2>/dev/null
 taste Return
 warte_weg "$T_MELDUNG" || fehler "the message stays open"
+
+SCHRITT="the keys work at once, with no click and the pointer off the window"
+xdotool mousemove 5 1019
+taste ctrl+o
+OEFFNEN=$(warte_fenster "$T_OEFFNEN") || fehler "Ctrl+O opens no file dialog after the message"
+xdotool windowfocus --sync "$OEFFNEN" 2>/dev/null
+taste Escape
+warte_weg "$T_OEFFNEN" || fehler "the file dialog stays open"
 # The menu bar's height: below the menu, the real axis (client y 341) is the
 # first black pixel in column 300.
 achse() {
@@ -322,8 +334,15 @@ vier_kurven() {
   }' >"$OUT/frequenzgang.txt"
 }
 bis vier_kurven || fehler "$(cat "$OUT/frequenzgang.txt")"
-xdotool windowclose "$FREQUENZ" 2>/dev/null || xdotool key --window "$FREQUENZ" Escape
-warte_weg "$T_FREQUENZ" || fehler "the frequency response window stays open"
+# The window lies over the panel column; a click on the main window beside
+# it brings the main window up again (there is no window manager to do it).
+bis nicht ist_farbe $((OX + 648 + 5)) $((OY + 70 + 60)) "#C0DCC0" || fehler "the response window does not cover P_norm"
+klick 10 400
+erwarte $((OX + 648 + 5)) $((OY + 70 + 60)) "#C0DCC0" "P_norm over the response window after a click on the main window"
+# Escape closes it, also without a close button of a window manager.
+xdotool windowfocus --sync "$FREQUENZ" 2>/dev/null
+taste Escape
+warte_weg "$T_FREQUENZ" || fehler "Escape leaves the frequency response window open"
 
 SCHRITT="end: Programm beenden"
 klick $((671 + 160)) $((670 + 10))

@@ -463,6 +463,9 @@ void TForm1::starten() {
     resize(kForm1Breite - (aussen.width() - innen.width()), kForm1Hoehe - (aussen.height() - innen.height()));
   // The information message; the chart area stays white until OK.
   meldungen_.show(MessageKind::Information, start_information());
+  // Without a window manager nothing gives the focus back when the box
+  // closes: no key would reach the window before a click.
+  activateWindow();
   // The chart, painted at once.
   gestartet_ = true;
   diagramm_neu();

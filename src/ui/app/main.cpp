@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
   if (auftrag.sprache) zirkulon::sprache_merken(*auftrag.sprache);
   zirkulon::qt_sprache_einrichten(zirkulon::sprache());
   zirkulon::fenster_auf_bildschirm_halten();
+  zirkulon::fenster_beim_klick_heben();
 
   zirkulon::QtMessages meldungen;
   zirkulon::TForm1 form1(meldungen);

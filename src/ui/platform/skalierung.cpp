@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMargins>
 #include <QPixmapCache>
 #include <QPointer>
@@ -174,10 +175,16 @@ class Bildschirmwaechter : public QObject {
         }
       return false;
     }
-    if (t != QEvent::Show && t != QEvent::Resize && t != QEvent::Move) return false;
+    if (t != QEvent::Show && t != QEvent::Resize && t != QEvent::Move && t != QEvent::LayoutRequest) return false;
     if (!o->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(o);
     if (!betroffen(w)) return false;
+    // Content that needs more room than before: the window grows at most
+    // to the screen (before its layout makes it grow).
+    if (t == QEvent::LayoutRequest) {
+      auf_bildschirm_halten(w);
+      return false;
+    }
     if (t == QEvent::Show) w->setProperty(kErstesBild, true);
     const bool offen = w->property(kRahmenOffen).toBool();
     if (t == QEvent::Move && !offen) return false;
@@ -201,21 +208,104 @@ class Bildschirmwaechter : public QObject {
 
 }  // namespace
 
+namespace {
+
+constexpr char kMindestBegrenzt[] = "zirkulon_mindest_begrenzt";
+
+// A layout makes its window at least as large as its content needs. Where
+// that is more than the screen holds, the window's minimum is set to the
+// screen (a minimum set on the window holds over the layout's) and the
+// content shares the room; once it fits again, the layout's own minimum
+// comes back.
+void mindestgroesse_begrenzen(QWidget* w, const QSize& platz) {
+  QLayout* l = w->layout();
+  if (!l || l->sizeConstraint() != QLayout::SetDefaultConstraint) return;
+  const QSize noetig = l->totalMinimumSize();
+  const bool begrenzt = w->property(kMindestBegrenzt).toBool();
+  if (noetig.width() <= platz.width() && noetig.height() <= platz.height()) {
+    if (!begrenzt) return;
+    w->setProperty(kMindestBegrenzt, false);
+    w->setMinimumSize(0, 0);
+    l->invalidate();
+    l->activate();
+    return;
+  }
+  w->setProperty(kMindestBegrenzt, true);
+  if (w->minimumSize() != noetig.boundedTo(platz)) w->setMinimumSize(noetig.boundedTo(platz));
+}
+
+}  // namespace
+
 void auf_bildschirm_halten(QWidget* w) {
   const QScreen* s = w->screen();
   if (!s) return;
   const QRect frei = s->availableGeometry();
-  const QRect aussen = w->geometry().marginsAdded(fensterrahmen(w));
+  const QMargins rahmen = fensterrahmen(w);
   // At a fractional scale the edges round to device pixels: one logical
   // pixel to spare.
   const qreal f = grund_ * groesse_;
   const int rand = qFuzzyCompare(f, std::round(f)) ? 0 : 1;
+  // The main window keeps its designed size; the sizes offered fit it.
+  if (!w->inherits("QMainWindow")) {
+    const QSize platz = frei.size().shrunkBy(rahmen) - QSize(rand, rand);
+    mindestgroesse_begrenzen(w, platz);
+    if (const QSize g = w->size().boundedTo(platz).expandedTo(w->minimumSize()); g != w->size()) w->resize(g);
+  }
+  const QRect aussen = w->geometry().marginsAdded(rahmen);
   QPoint p = aussen.topLeft();
   p.setX(std::max(frei.left(), std::min(p.x(), frei.right() + 1 - aussen.width() - rand)));
   p.setY(std::max(frei.top(), std::min(p.y(), frei.bottom() + 1 - aussen.height() - rand)));
   // move() places the frame, also of a window not framed yet: the window
   // manager puts the frame where the window was asked to go.
   if (p != aussen.topLeft()) w->move(p);
+}
+
+namespace {
+
+// Raises a window of the program that is clicked while another one lies
+// over it, and above it again the windows that belong to it (the practice
+// beside the main window): without a window manager nothing else does, and
+// a window once covered could not be reached again.
+class Klickheber : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::MouseButtonPress || !o->isWindowType()) return false;
+    const QWidgetList alle = QApplication::topLevelWidgets();
+    for (QWidget* w : alle)
+      if (w->windowHandle() == o) {
+        if (verdeckt(w, alle)) heben(w, alle);
+        break;
+      }
+    return false;
+  }
+
+ private:
+  static bool sichtbar(const QWidget* w) { return w->isVisible() && oben_auf(w); }
+  static bool verdeckt(const QWidget* w, const QWidgetList& alle) {
+    if (!sichtbar(w)) return false;
+    for (const QWidget* a : alle)
+      if (a != w && a->parentWidget() != w && sichtbar(a) && a->frameGeometry().intersects(w->frameGeometry()))
+        return true;
+    return false;
+  }
+  static void heben(QWidget* w, const QWidgetList& alle) {
+    w->raise();
+    for (QWidget* a : alle)
+      if (a->parentWidget() == w && sichtbar(a)) a->raise();
+  }
+};
+
+}  // namespace
+
+void fenster_beim_klick_heben() {
+  static Klickheber* heber = nullptr;
+  if (!heber) {
+    heber = new Klickheber(qApp);
+    qApp->installEventFilter(heber);
+  }
 }
 
 void fenster_auf_bildschirm_halten() {

@@ -43,12 +43,18 @@ void faktor_setzen_ersetzen(void (*setzen)(double));
 // known (before the window manager took the window), that of another window.
 QMargins fensterrahmen(const QWidget* w);
 // Moves a top-level window so that its frame lies on the free part of its
-// screen, as far as it fits. Before the window manager framed the window,
-// the frame of another window stands in for its own.
+// screen; a window other than the main window is made smaller where it
+// does not fit, also when its content needs more. Before the window manager
+// framed the window, the frame of another window stands in for its own.
 void auf_bildschirm_halten(QWidget* w);
 // From now on every window (but the main window at 100 %) is kept on the
-// screen when it is shown or grows, and once its frame is known.
+// screen when it is shown, grows or its content needs more room, and once
+// its frame is known.
 void fenster_auf_bildschirm_halten();
+// From now on a window of the program that is clicked while another lies
+// over it comes to the top, with the windows that belong to it above it,
+// as a window manager does it.
+void fenster_beim_klick_heben();
 // What a window placed by freier_platz should leave free, and how much:
 // the cost of each pixel of it the window covers.
 struct Freihalten {

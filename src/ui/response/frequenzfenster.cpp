@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLegendMarker>
@@ -20,8 +21,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSvgGenerator>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 
 #include "core/export/texte.h"
@@ -74,6 +79,44 @@ QLabel* zelle(QWidget* eltern, const QString& text, const QColor& farbe, bool fe
   l->setTextInteractionFlags(Qt::TextSelectableByMouse);
   return l;
 }
+
+// The plot, its facts and the table: as large as they need where the
+// screen has room, scrolled where it has not, for the window keeps to the
+// screen and its buttons stay in view.
+class Inhaltsbereich : public QScrollArea {
+ public:
+  explicit Inhaltsbereich(QWidget* eltern) : QScrollArea(eltern) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+  }
+  QSize minimumSizeHint() const override { return widget() ? noetig(widget()->minimumSizeHint()) : QSize(); }
+  QSize sizeHint() const override {
+    return widget() ? noetig(widget()->sizeHint().expandedTo(widget()->minimumSizeHint())) : QSize();
+  }
+
+ protected:
+  // What the content needs is the area's: the window's layout asks again,
+  // also when a new width wraps the table's lines anew.
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::LayoutRequest && (o == widget() || o == viewport())) updateGeometry();
+    return QScrollArea::eventFilter(o, e);
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    QScrollArea::resizeEvent(e);
+    if (e->size().width() != e->oldSize().width()) updateGeometry();
+  }
+
+ private:
+  // With the height its wrapped lines take at the width it has (a
+  // layout's minimum leaves them out), and the scroll bar's where it is
+  // narrower than its content.
+  QSize noetig(QSize s) const {
+    if (widget()->hasHeightForWidth())
+      s.setHeight(std::max(s.height(), widget()->heightForWidth(std::max(s.width(), viewport()->width()))));
+    if (width() < s.width()) s.rheight() += horizontalScrollBar()->sizeHint().height();
+    return s;
+  }
+};
 
 }  // namespace
 
@@ -234,7 +277,10 @@ TFrequenzgang::TFrequenzgang(Sitzung& s, Messages& meldungen, Ausfuehren ausfueh
   band_spalte->addLayout(band_gitter_);
   band_->hide();
   spalte->addWidget(band_);
-  aussen->addWidget(inhalt_, 1);
+  auto* bereich = new Inhaltsbereich(this);
+  bereich->setWidget(inhalt_);
+  bereich->viewport()->installEventFilter(bereich);
+  aussen->addWidget(bereich, 1);
 
   auto* knoepfe = new QHBoxLayout();
   // Outside the plot's part: not in pictures.
@@ -311,6 +357,16 @@ void TFrequenzgang::modell_zeigen(unsigned was) {
     raise();
     activateWindow();
   }
+}
+
+// Without a window manager the window has no close button of its own:
+// Escape does what "Schließen" does, as in the overview.
+void TFrequenzgang::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 void TFrequenzgang::closeEvent(QCloseEvent* e) {

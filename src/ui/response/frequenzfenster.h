@@ -75,6 +75,7 @@ class TFrequenzgang : public QWidget {
 
  protected:
   bool eventFilter(QObject* obj, QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
