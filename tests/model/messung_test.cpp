@@ -71,6 +71,9 @@ TEST(Messung, RefusesWhatTheEntryCannotTake) {
       {drei_punkte(), "6e8", "f0 = 600.0 MHz liegt nicht im Messbereich von last.s1p (400.0 MHz … 500.0 MHz)."},
       {drei_punkte(), "3.999e8", "f0 = 399.9 MHz liegt nicht im Messbereich"},
       {drei_punkte(), "abc", "Ihre Eingabe   abc\renthält unzulässige Zeichen!"},
+      // An empty answer is asked for, not called a wrong character.
+      {drei_punkte(), "", "Bitte geben Sie die Betriebsfrequenz f0 ein."},
+      {drei_punkte(), "   ", "Bitte geben Sie die Betriebsfrequenz f0 ein."},
       {drei_punkte(), "-1", "Für die Frequenz  f  sind nur"},
       {negativ, "4.5e8", "Der Messwert aus last.s1p bei f0 = 450.0 MHz passt nicht in die Eingabe:\rFür den Realteil"},
   };
