@@ -138,9 +138,11 @@ json befehl(Programm& p, const json& b) {
   } else if (n == "schritt_wachsen") {
     s.schritt_wachsen(b.at("anteil").get<double>());
   } else if (n == "oeffnen") {
+    // A file over the limit is refused by its size, unread, as the desktop
+    // refuses it.
     const std::string name = b.at("name").get<std::string>();
-    const std::string text = b.at("text").get<std::string>();
-    const EntwurfGelesen g = text.size() > static_cast<std::size_t>(kHoechsteDateigroesse)
+    const std::string text = b.value("text", "");
+    const EntwurfGelesen g = b.value("groesse", static_cast<std::int64_t>(text.size())) > kHoechsteDateigroesse
                                  ? EntwurfGelesen{false, {}, texte::kZuGross}
                                  : entwurf_aus_json(text);
     if (g.ok) {
@@ -154,11 +156,16 @@ json befehl(Programm& p, const json& b) {
     // then the measurement of the port chosen at f0.
     if (n == "messung_lesen") {
       p.messname = b.at("name").get<std::string>();
-      p.messtext = b.at("text").get<std::string>();
+      p.messtext = b.value("text", "");
     }
     const Tor tor = b.value("tor", "S11") == "S22" ? Tor::S22 : Tor::S11;
     const bool ein = b.value("seite", "aus") == "ein";
-    const TouchstoneGelesen g = touchstone_lesen(p.messtext, p.messname, tor);
+    TouchstoneGelesen g;
+    if (n == "messung_lesen" &&
+        b.value("groesse", static_cast<std::int64_t>(p.messtext.size())) > kHoechsteMessdateigroesse)
+      g.fehler = texte::kMessdateiZuGross.str();
+    else
+      g = touchstone_lesen(p.messtext, p.messname, tor);
     if (!g.ok) {
       r["ok"] = false;
       m.push_back({MessageKind::Error, texte::nicht_geoeffnet(p.messname, g.fehler)});

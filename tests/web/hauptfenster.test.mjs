@@ -178,6 +178,47 @@ test('a design saved and opened again gives the same file, byte for byte; a brok
   assert.equal(await page.evaluate(() => Zirkulon.ansicht().datei), 'zweite.zirkulon', 'the design stays');
 });
 
+// A file over the limit is refused by its size before any of it is read,
+// with the desktop's message: one byte over, 20 MB and 200 MB (sparse
+// files), as a design and as a measurement.
+test('a file over 16 MB is refused at once, unread, with the desktop\'s message', async () => {
+  const {page, fehler} = await oeffnen(browser);
+  await page.evaluate(() => {
+    window.gelesen = 0;
+    for (const f of ['text', 'arrayBuffer', 'stream', 'slice']) {
+      const alt = Blob.prototype[f];
+      Blob.prototype[f] = function (...a) {
+        ++window.gelesen;
+        return alt.apply(this, a);
+      };
+    }
+  });
+  const MB = 1 << 20;
+  const faelle = [
+    ['Öffnen', '.zirkulon', 'Sie ist größer als 16 MB und daher kein Zirkulon-Entwurf.'],
+    ['Z aus aus Messdatei', '.s1p', 'Sie ist größer als 16 MB; so große Messdateien werden nicht gelesen.'],
+  ];
+  for (const [eintrag, endung, grund] of faelle) {
+    for (const groesse of [16 * MB + 1, 20 * MB, 200 * MB]) {
+      const name = `gross_${groesse}${endung}`;
+      const datei = path.join(tmp, name);
+      fs.writeFileSync(datei, '');
+      fs.truncateSync(datei, groesse);
+      await page.locator('#menue_Extras').click();
+      const wahl = page.waitForEvent('filechooser');
+      await page.locator('.menue .eintrag', {hasText: eintrag}).click();
+      await (await wahl).setFiles(datei);
+      // Read, the page would hang for minutes: the message comes at once.
+      await page.locator('#meldung[open]').waitFor({timeout: 10000});
+      assert.equal(await meldungBestaetigen(page), `Die Datei  ${name}  kann nicht geöffnet werden:\n${grund}`);
+      fs.rmSync(datei);
+    }
+  }
+  assert.equal(await page.evaluate(() => window.gelesen), 0, 'nothing of the files was read');
+  assert.equal(await page.evaluate(() => Zirkulon.ansicht().datei), '');
+  assert.deepEqual(fehler, []);
+});
+
 test('dragging z aus moves it and writes its fields; a tolerance press draws the clouds', async () => {
   const {page} = await oeffnen(browser, {breite: 1023, hoehe: 750});
   await startbeispielRechnen(page);

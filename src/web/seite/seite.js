@@ -730,9 +730,9 @@ const Zirkulon = (() => {
     wahl.click();
   }
 
+  // A file over the limit is refused at once by its size, unread.
   async function dateiLesen(datei) {
-    if (datei.size > texte.hoechste_dateigroesse)
-      return befehl({b: 'oeffnen', name: datei.name, text: 'x'.repeat(texte.hoechste_dateigroesse + 1)});
+    if (datei.size > texte.hoechste_dateigroesse) return befehl({b: 'oeffnen', name: datei.name, groesse: datei.size});
     const text = await datei.text();
     return befehl({b: 'oeffnen', name: datei.name, text});
   }
@@ -749,9 +749,9 @@ const Zirkulon = (() => {
   }
 
   async function messungLesen(datei, seite) {
-    const text = datei.size > texte.hoechste_messdateigroesse ? 'x'.repeat(texte.hoechste_messdateigroesse + 1)
-      : await datei.text();
-    const r = await befehl({b: 'messung_lesen', name: datei.name, text, seite});
+    const r = await befehl(datei.size > texte.hoechste_messdateigroesse
+      ? {b: 'messung_lesen', name: datei.name, groesse: datei.size, seite}
+      : {b: 'messung_lesen', name: datei.name, text: await datei.text(), seite});
     if (!r.ok) return;
     const titel = seite === 'aus' ? texte.messung_aus_titel : texte.messung_ein_titel;
     let tor = 'S11';
