@@ -109,6 +109,39 @@ test('field checks: a refused value keeps the focus and says why; Enter moves on
   assert.equal(await page.evaluate(() => Zirkulon.opsVon('diagramm').marken), 0, 'nothing marked');
 });
 
+// Tab goes round the window as the desktop's focus chain does (the control
+// table's Tab column within each parent, a radio group one stop at its
+// chosen item), back to the first control after the last, and Shift+Tab
+// the other way; every button the mouse can use is on the way.
+test('Tab and Shift+Tab go round the window in the desktop\'s order', async () => {
+  const {page} = await oeffnen(browser);
+  const folge = async (taste, n) => {
+    const ids = [];
+    for (let i = 0; i < n; ++i) {
+      await page.keyboard.press(taste);
+      ids.push(await page.evaluate(() => document.activeElement.id));
+    }
+    return ids;
+  };
+  await page.locator('#RG_z_be_0').check();
+  await klicken(page, 'B_ein');
+  await klicken(page, 'B_nw_rechnen');
+  const runde = ['E_rezan', 'E_imzan', 'E_rezen', 'E_imzen', 'B_norm_nw1', 'B_norm_nw2', 'B_norm_nw3', 'B_norm_nw4',
+    'RG_z_be_0', 'B_beenden', 'RG_imped_0', 'B_ein', 'B_nw_rechnen'];
+  assert.deepEqual(await folge('Tab', 14), [...runde, runde[0]]);
+  assert.deepEqual(await folge('Shift+Tab', 13), [...runde].reverse());
+  assert.equal(await offeneMeldung(page), null);
+
+  // Tolerance mode: the groups in the table's order (the frequency's last,
+  // though it stands first), the end button, the network buttons once a
+  // tolerance is chosen.
+  await page.locator('#menue_Toleranzauswirkungen').click();
+  await page.locator('#P_toleranz').waitFor({state: 'visible'});
+  await page.locator('#rg_ra_3').check();
+  assert.deepEqual(await folge('Tab', 11), ['rg_xa_0', 'rg_x1_0', 'rg_x2_0', 'rg_f_0', 'B_ende_tol', 'B_tol_nw1',
+    'B_tol_nw2', 'B_tol_nw3', 'B_tol_nw4', 'B_beenden', 'rg_ra_3']);
+});
+
 test('element pairs typed in give the card the same design opened from its file gives', async () => {
   const {page, fehler} = await oeffnen(browser);
   await page.locator('#RG_z_be_1').check();

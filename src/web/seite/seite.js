@@ -190,20 +190,43 @@ const Zirkulon = (() => {
     folge.forEach((w, i) => { w.tabIndex = i + 1; });
   }
 
-  const erreichbar = (w) => !w.disabled && w.offsetParent !== null && !w.closest('[hidden]') &&
+  const erreichbar = (w) => !w.matches(':disabled') && w.offsetParent !== null && !w.closest('[hidden]') &&
     !w.closest('.aus');
 
-  // The next control in the tab order that can take the focus.
+  // A radio group is one stop, at its chosen item or else its first, as
+  // on the desktop.
+  function haltestelle(w) {
+    if (w.type !== 'radio') return true;
+    const gewaehlt = document.querySelector(`input[name="${w.name}"]:checked`);
+    return gewaehlt ? w === gewaehlt : w.value === '0';
+  }
+
+  // The next control in the tab order that can take the focus; from
+  // outside the order, the first (or the last going back).
   function weiter(w, vor = true) {
-    const i = tabfolge.indexOf(w);
-    for (let j = 1; j <= tabfolge.length; ++j) {
-      const n = tabfolge[(i + (vor ? j : -j) + tabfolge.length) % tabfolge.length];
-      if (erreichbar(n) && getComputedStyle(n).visibility !== 'hidden') {
-        n.focus();
-        if (n.select) n.select();
+    const n = tabfolge.length;
+    let i = tabfolge.indexOf(w);
+    if (i < 0) i = vor ? -1 : n;
+    for (let j = 1; j <= n; ++j) {
+      const k = tabfolge[(((i + (vor ? j : -j)) % n) + n) % n];
+      if (k !== w && haltestelle(k) && erreichbar(k) && getComputedStyle(k).visibility !== 'hidden') {
+        k.focus();
+        if (k.select) k.select();
         return;
       }
     }
+  }
+
+  // Tab and Shift+Tab go round the window's tab order as the desktop's
+  // focus chain does, whatever the browser's own habit: some reach no
+  // button by Tab, and none keeps to the window. The further windows keep
+  // the browser's.
+  function tabTaste(e) {
+    if (e.key !== 'Tab' || e.ctrlKey || e.altKey || e.metaKey || dialogOffen) return;
+    const a = document.activeElement;
+    if (a && a !== document.body && !tabfolge.includes(a) && !$('fenster').contains(a)) return;
+    e.preventDefault();
+    weiter(a, !e.shiftKey);
   }
 
   // ---- Entry fields: leaving, Enter and a click, as on the desktop ----------
@@ -955,6 +978,7 @@ const Zirkulon = (() => {
         return;
       }
     }, true);
+    document.addEventListener('keydown', tabTaste);
     document.addEventListener('keydown', (e) => {
       const strg = e.ctrlKey || e.metaKey;
       if (!strg || dialogOffen) return;
