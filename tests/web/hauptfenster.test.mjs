@@ -301,6 +301,33 @@ test('a finger drags z ein on a touch screen', async () => {
   assert.equal(await offeneMeldung(page), null);
 });
 
+// The value rows are a little wider than their panels: as on the desktop,
+// nothing of a control shows outside the panel that holds it.
+test('a panel\'s controls show only within the panel', async () => {
+  const {page} = await oeffnen(browser);
+  await page.locator('#RG_z_be_0').check();
+  await page.locator('#RG_imped_1').check();
+  await klicken(page, 'B_norm');
+  const heraus = await page.evaluate(() => {
+    const r = [];
+    for (const w of document.querySelectorAll('#flaeche .ctl')) {
+      const eltern = w.parentElement.closest('.panel');
+      if (!eltern || w.offsetParent === null) continue;
+      const a = w.getBoundingClientRect(), e = eltern.getBoundingClientRect();
+      // A point of the control just outside each side of its panel.
+      const y = (Math.max(a.top, e.top) + Math.min(a.bottom, e.bottom)) / 2;
+      const x = (Math.max(a.left, e.left) + Math.min(a.right, e.right)) / 2;
+      for (const [px, py] of [[e.right + 2, y], [e.left - 2, y], [x, e.bottom + 2], [x, e.top - 2]]) {
+        if (px <= a.left || px >= a.right || py <= a.top || py >= a.bottom) continue;
+        const da = document.elementFromPoint(px, py);
+        if (da && w.contains(da)) r.push(`${w.id} at ${px},${py}`);
+      }
+    }
+    return r;
+  });
+  assert.deepEqual(heraus, []);
+});
+
 test('the page at 1024 x 768 and 1920 x 1080: the whole window shows, nothing cut off', async () => {
   for (const [breite, hoehe] of [[1024, 768], [1920, 1080], [800, 1280]]) {
     const {page} = await oeffnen(browser, {breite, hoehe});
