@@ -171,6 +171,7 @@ json befehl(Programm& p, const json& b) {
       m.push_back({MessageKind::Error, texte::nicht_geoeffnet(p.messname, g.fehler)});
     } else if (n == "messung_lesen") {
       r["tore"] = g.tore;
+      r["titel"] = texte::f0_titel(p.messname);
       r["frage"] = texte::f0_frage(messbereich_text(g.daten), ein);
       r["vorschlag"] = exakter_text(g.daten.punkte[g.daten.punkte.size() / 2].f);
     } else {

@@ -45,39 +45,58 @@ const Zirkulon = (() => {
   }
 
   // ---- Message boxes --------------------------------------------------------
-  function box(art, titel, text, knoepfe) {
+  function box(art, titel, text, knoepfe, vorgabe) {
     return new Promise((fertig) => {
       const d = $('meldung');
+      const feld = $('meldung_feld');
+      const fragt = vorgabe !== undefined;
       $('meldung_titel').textContent = titel;
       $('meldung_text').textContent = text.replace(/\r/g, '\n');
       $('meldung_symbol').className = 'symbol art' + art;
+      $('meldung_symbol').hidden = fragt;
+      feld.hidden = !fragt;
+      feld.value = fragt ? vorgabe : '';
+      feld.onkeydown = null;
       const leiste = $('meldung_knoepfe');
       leiste.textContent = '';
       let erster = null;
+      const schliessen = (wert) => {
+        d.close();
+        dialogOffen = false;
+        fertig(wert);
+      };
       for (const [text, wert] of knoepfe) {
         const k = document.createElement('button');
         k.textContent = text;
-        k.addEventListener('click', () => {
-          d.close();
-          dialogOffen = false;
-          fertig(wert);
-        });
+        k.addEventListener('click', () => schliessen(fragt && wert !== null ? feld.value : wert));
         leiste.appendChild(k);
         erster = erster || k;
       }
       d.oncancel = (e) => {
         e.preventDefault();
-        if (knoepfe.length === 1) {
-          d.close();
-          dialogOffen = false;
-          fertig(knoepfe[0][1]);
-        }
+        if (fragt) schliessen(null);
+        else if (knoepfe.length === 1) schliessen(knoepfe[0][1]);
       };
       dialogOffen = true;
       d.showModal();
-      if (erster) erster.focus();  // the end box has no button
+      if (fragt) {
+        feld.onkeydown = (e) => {
+          if (e.key !== 'Enter') return;
+          e.preventDefault();
+          schliessen(feld.value);
+        };
+        feld.focus();
+        feld.select();
+      } else if (erster) {
+        erster.focus();  // the end box has no button
+      }
     });
   }
+  // A question answered by a text, in the page's own box: the field has the
+  // focus with the proposal selected, Enter or OK take the text, Escape or
+  // Abbrechen give null.
+  const fragen = (titel, text, vorgabe) =>
+    box(3, titel, text, [[texte.ok, true], [texte.abbrechen, null]], vorgabe);
   async function meldungenZeigen(liste) {
     for (const x of liste) await box(x.art, x.titel, x.text, [[texte.ok, true]]);
   }
@@ -784,7 +803,7 @@ const Zirkulon = (() => {
     }
     let f0 = r.vorschlag;
     for (;;) {
-      f0 = prompt(r.frage, f0);
+      f0 = await fragen(r.titel, r.frage, f0);
       if (f0 === null) return;
       if ((await befehl({b: 'messung_laden', seite, tor, f0})).ok) return;
     }
