@@ -318,6 +318,8 @@ json ansicht_json(const Sitzung& s) {
   v["ziehen"] = s.ziehen_moeglich();
   v["geaendert"] = s.geaendert();
   v["datei"] = s.datei();
+  // Pictures are named after the design.
+  v["bildname"] = dateiname_ohne_endung(s.datei().empty() ? std::string(texte::kUnbenannt) : s.datei());
   const Uebungsstand& u = s.uebung();
   json uj = {{"aktiv", u.aktiv},
              {"technisch", u.technisch},

@@ -863,7 +863,7 @@ const Zirkulon = (() => {
   }
 
   function bildSpeichern() {
-    return flaecheSpeichern('bild', texte.bild_breite, texte.bild_hoehe, 'zirkulon', texte.titel);
+    return flaecheSpeichern('bild', texte.bild_breite, texte.bild_hoehe, ansicht.bildname, texte.titel);
   }
 
   // The picture to the clipboard, where the browser allows it.
