@@ -138,9 +138,11 @@ json befehl(Programm& p, const json& b) {
   } else if (n == "schritt_wachsen") {
     s.schritt_wachsen(b.at("anteil").get<double>());
   } else if (n == "oeffnen") {
+    // A file over the limit is refused by its size, unread, as the desktop
+    // refuses it.
     const std::string name = b.at("name").get<std::string>();
-    const std::string text = b.at("text").get<std::string>();
-    const EntwurfGelesen g = text.size() > static_cast<std::size_t>(kHoechsteDateigroesse)
+    const std::string text = b.value("text", "");
+    const EntwurfGelesen g = b.value("groesse", static_cast<std::int64_t>(text.size())) > kHoechsteDateigroesse
                                  ? EntwurfGelesen{false, {}, texte::kZuGross}
                                  : entwurf_aus_json(text);
     if (g.ok) {
@@ -154,16 +156,22 @@ json befehl(Programm& p, const json& b) {
     // then the measurement of the port chosen at f0.
     if (n == "messung_lesen") {
       p.messname = b.at("name").get<std::string>();
-      p.messtext = b.at("text").get<std::string>();
+      p.messtext = b.value("text", "");
     }
     const Tor tor = b.value("tor", "S11") == "S22" ? Tor::S22 : Tor::S11;
     const bool ein = b.value("seite", "aus") == "ein";
-    const TouchstoneGelesen g = touchstone_lesen(p.messtext, p.messname, tor);
+    TouchstoneGelesen g;
+    if (n == "messung_lesen" &&
+        b.value("groesse", static_cast<std::int64_t>(p.messtext.size())) > kHoechsteMessdateigroesse)
+      g.fehler = texte::kMessdateiZuGross.str();
+    else
+      g = touchstone_lesen(p.messtext, p.messname, tor);
     if (!g.ok) {
       r["ok"] = false;
       m.push_back({MessageKind::Error, texte::nicht_geoeffnet(p.messname, g.fehler)});
     } else if (n == "messung_lesen") {
       r["tore"] = g.tore;
+      r["titel"] = texte::f0_titel(p.messname);
       r["frage"] = texte::f0_frage(messbereich_text(g.daten), ein);
       r["vorschlag"] = exakter_text(g.daten.punkte[g.daten.punkte.size() / 2].f);
     } else {
@@ -310,6 +318,8 @@ json ansicht_json(const Sitzung& s) {
   v["ziehen"] = s.ziehen_moeglich();
   v["geaendert"] = s.geaendert();
   v["datei"] = s.datei();
+  // Pictures are named after the design.
+  v["bildname"] = dateiname_ohne_endung(s.datei().empty() ? std::string(texte::kUnbenannt) : s.datei());
   const Uebungsstand& u = s.uebung();
   json uj = {{"aktiv", u.aktiv},
              {"technisch", u.technisch},

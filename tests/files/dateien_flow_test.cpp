@@ -317,6 +317,7 @@ TEST_F(DateienFlow, MeasurementFromAFile) {
     const char* meldung;
   } kAbgelehnt[] = {
       {antenne, "5.5e8", "f0 = 550.0 MHz liegt nicht im Messbereich von antenne.s1p"},
+      {antenne, "", "Bitte geben Sie die Betriebsfrequenz f0 ein."},
       {pfad("kaputt.s1p"), "4e8", "Die Datei  kaputt.s1p  kann nicht geöffnet werden:\rZeile 3:"},
       {pfad("fehlt.s1p"), "4e8", "Die Datei  fehlt.s1p  kann nicht geöffnet werden:\rEs gibt sie nicht."},
   };

@@ -78,6 +78,9 @@ TEST(Messung, RefusesWhatTheEntryCannotTake) {
       {drei_punkte(), "500000000.4",
        "f0 = 500.0000004 MHz liegt nicht im Messbereich von last.s1p (400.0000000 MHz … 500.0000000 MHz)."},
       {drei_punkte(), "abc", "Ihre Eingabe   abc\renthält unzulässige Zeichen!"},
+      // An empty answer is asked for, not called a wrong character.
+      {drei_punkte(), "", "Bitte geben Sie die Betriebsfrequenz f0 ein."},
+      {drei_punkte(), "   ", "Bitte geben Sie die Betriebsfrequenz f0 ein."},
       {drei_punkte(), "-1", "Für die Frequenz  f  sind nur"},
       {negativ, "4.5e8", "Der Messwert aus last.s1p bei f0 = 450.0 MHz passt nicht in die Eingabe:\rFür den Realteil"},
       {fast_verlustlos, "4.5e8",

@@ -95,7 +95,7 @@ TEST_F(MessbandFlow, PlotOverTheMeasuredBandAndRankedTable) {
 
   EXPECT_EQ(f->bandtitel()->text().toStdString(), texte::kBandTitel);
   EXPECT_EQ(f->bandkriterium()->text().toStdString(), texte::band_kriterium("10"));
-  EXPECT_EQ(kopf(f), texte::band_kopf("10"));
+  EXPECT_EQ(kopf(f), bandkopf(10));
   EXPECT_EQ(tabelle(f), erwartet());
   ASSERT_EQ(f->bandzeilen().size(), static_cast<std::size_t>(gueltig));
   for (const auto& zeile : f->bandzeilen()) {
@@ -134,7 +134,7 @@ TEST_F(MessbandFlow, LevelAndF0FieldsAreCommands) {
   QTest::keyClicks(f->pegel(), QStringLiteral("20"));
   QTest::keyClick(f->pegel(), Qt::Key_Return);
   EXPECT_EQ(form.sitzung().bandpegel(), 20);
-  EXPECT_EQ(kopf(f), texte::band_kopf("20"));
+  EXPECT_EQ(kopf(f), bandkopf(20));
   EXPECT_EQ(f->bandkriterium()->text().toStdString(), texte::band_kriterium("20"));
   EXPECT_EQ(tabelle(f), erwartet());
   EXPECT_NE(tabelle(f), zehn);
@@ -160,7 +160,7 @@ TEST_F(MessbandFlow, LevelAndF0FieldsAreCommands) {
   QTest::keyClicks(f->pegel(), QStringLiteral("12,5"));
   f->f0()->setFocus();
   EXPECT_EQ(form.sitzung().bandpegel(), 12.5L);
-  EXPECT_EQ(kopf(f), texte::band_kopf("12.5"));
+  EXPECT_EQ(kopf(f), bandkopf(12.5L));
   EXPECT_EQ(tabelle(f), erwartet());
   // A level above the usual top of the plot raises it.
   auto* y = static_cast<QValueAxis*>(f->banddiagramm()->axes(Qt::Vertical).first());

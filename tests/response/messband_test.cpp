@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/networks/solver.h"
@@ -340,10 +341,8 @@ TEST(Messband, TableRows) {
       {400e6L,
        500e6L,
        10,
-       {{"1", "NW 3", "55.7 MHz (12.4 %)", "16.8 MHz (3.7 %)", "55.7 MHz (12.4 %)", "423.0 MHz … 478.7 MHz", "10.0",
-         "5.4"},
-        {"2", "NW 1", "53.1 MHz (11.8 %)", "16.0 MHz (3.6 %)", "53.1 MHz (11.8 %)", "424.3 MHz … 477.3 MHz", "10.0",
-         "5.1"}}},
+       {{"1", "NW 3", "55.7 MHz (12.4 %)", "16.8 MHz (3.7 %)", "423.0 MHz … 478.7 MHz", "10.0", "5.4"},
+        {"2", "NW 1", "53.1 MHz (11.8 %)", "16.0 MHz (3.6 %)", "424.3 MHz … 477.3 MHz", "10.0", "5.1"}}},
       {440e6L,
        460e6L,
        12.5L,
@@ -354,8 +353,8 @@ TEST(Messband, TableRows) {
       {460e6L,
        470e6L,
        10,
-       {{"1", "NW 3", "kein Band", "kein Band", "kein Band", "kein Band", "kein Band", "12.8"},
-        {"2", "NW 1", "kein Band", "kein Band", "kein Band", "kein Band", "kein Band", "12.4"}}},
+       {{"1", "NW 3", "kein Band", "kein Band", "kein Band", "kein Band", "12.8"},
+        {"2", "NW 1", "kein Band", "kein Band", "kein Band", "kein Band", "12.4"}}},
   };
   for (const Fall& f : kFaelle) {
     const std::vector<Bandzahlen> n =
@@ -364,12 +363,41 @@ TEST(Messband, TableRows) {
     for (std::size_t i = 0; i < n.size(); ++i) {
       const Zeile zeile = bandzeile(z, n[i], static_cast<int>(i + 1));
       EXPECT_EQ(zeile, f.zeilen[i]);
-      EXPECT_EQ(zeile.size(), texte::band_kopf("10").size());
+      EXPECT_EQ(zeile.size(), bandkopf(f.pegel).size());
     }
   }
   EXPECT_EQ(pegel_text(10), "10");
   EXPECT_EQ(pegel_text(12.5L), "12.5");
   EXPECT_EQ(texte::band_kopf(pegel_text(12.5L))[4], "B12.5 um f0");
+}
+
+// The level's own column only where it is not the 10 dB or 20 dB column
+// again; a level written as 10 counts as 10.
+TEST(Messband, LevelColumnOnlyBesideB10AndB20) {
+  const std::vector<std::string> ohne{"Rang",
+                                      "Netzwerk",
+                                      "B10 um f0",
+                                      "B20 um f0",
+                                      "Grenzen bei 10 dB",
+                                      "min. Rückfl. im Band / dB",
+                                      "min. Rückfl. im Messbereich / dB"};
+  EXPECT_EQ(bandkopf(10), ohne);
+  EXPECT_EQ(bandkopf(10.04L), ohne);
+  const struct {
+    Extended pegel;
+    const char* spalte;  // the level's column, or none
+  } kFaelle[] = {{10, nullptr}, {20, nullptr}, {10.04L, nullptr}, {12.5L, "B12.5 um f0"}, {3, "B3 um f0"},
+                 {19.94L, "B19.9 um f0"}};
+  for (const auto& f : kFaelle) {
+    SCOPED_TRACE(static_cast<double>(f.pegel));
+    const std::vector<std::string> k = bandkopf(f.pegel);
+    EXPECT_EQ(k.size(), f.spalte ? 8u : 7u);
+    EXPECT_EQ(std::count(k.begin(), k.end(), "B10 um f0"), 1);
+    EXPECT_EQ(std::count(k.begin(), k.end(), "B20 um f0"), 1);
+    if (f.spalte) {
+      EXPECT_EQ(k[4], f.spalte);
+    }
+  }
 }
 
 }  // namespace

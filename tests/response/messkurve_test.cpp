@@ -189,6 +189,56 @@ TEST(Messkurve, TheMeasuredAndTheMatchedLocus) {
             ecken(mit_farbe(gezeichnet(alle, ohne), Op::LineTo, kNetzfarbe[2])));
 }
 
+// The ends' labels keep clear of the z ein marker and of the f0 ring, so
+// that none reads as the marker's: a measured source rings z ein, and a
+// matched locus that stays near z ein across the band has both its ends
+// there; at the band's lower end the matched locus of a load starts beside
+// z ein.
+TEST(Messkurve, TheEndsLabelsKeepOffTheZEinMarkerAndTheRing) {
+  const struct {
+    Messseite seite;
+    const char* f0;
+    int netz;
+  } kFaelle[] = {{Messseite::Ein, "450e6", 3}, {Messseite::Aus, "400e6", 1}};
+  // The free pixels between two boxes (right and bottom edges excluded).
+  const auto luecke = [](int l1, int o1, int r1, int u1, int l2, int o2, int r2, int u2) {
+    return std::max({l2 - r1, l1 - r2, o2 - u1, o1 - u2});
+  };
+  for (const auto& f : kFaelle) {
+    SCOPED_TRACE(f.f0);
+    Sitzung s;
+    ASSERT_TRUE(s.messung_laden(messung_fuer(antenne(), f.seite), f.f0).ok);
+    s.normieren();
+    s.eintragen();
+    s.berechnen();
+    ASSERT_TRUE(s.zustand().nw_valid[f.netz]);
+    s.netz_zeigen(f.netz, true);
+    const Zustand z = mit_geometrie(s.zustand());
+    const RecordingCanvas rec = gezeichnet(s.zustand(), s.bildinhalt());
+    const Punkt ze = diagramm_punkt(z, z.r_ein, z.x_ein);
+    // The marker with 6 free pixels around it, the ring where it stands on
+    // z ein with 4.
+    std::vector<std::pair<std::vector<int>, int>> meiden;
+    for (const Operation& o : rec.ops()) {
+      const bool marker = o.op == Op::Rectangle && o.brush.color == clLime;
+      const bool ring = o.op == Op::Ellipse && o.pen.color == kFarbeMesskurve && o.args[2] - o.args[0] > 15;
+      if ((marker || ring) && o.args[0] + o.args[2] == 2 * ze.x + 1 && o.args[1] + o.args[3] == 2 * ze.y + 1)
+        meiden.emplace_back(o.args, marker ? 6 : 4);
+    }
+    ASSERT_EQ(meiden.size(), f.seite == Messseite::Ein ? 2u : 1u);
+    std::vector<Operation> beschriftungen = mit_farbe(rec, Op::TextOut, kNetzfarbe[f.netz]);
+    for (const Operation& o : mit_farbe(rec, Op::TextOut, kFarbeMesskurve))
+      if (o.text != texte::kMessF0) beschriftungen.push_back(o);
+    for (const Operation& t : beschriftungen) {
+      int zeichen = 0;
+      for (const char ch : t.text) zeichen += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+      for (const auto& [m, frei] : meiden)
+        EXPECT_GE(luecke(t.args[0], t.args[1], t.args[0] + 8 * zeichen, t.args[1] + 16, m[0], m[1], m[2], m[3]), frei)
+            << t.text << " at " << t.args[0] << "," << t.args[1];
+    }
+  }
+}
+
 // With standard parts the matched locus is the one of the network built
 // from them: through the square where it lands at f0, not the ideal one.
 TEST(Messkurve, TheMatchedLocusUsesTheStandardParts) {

@@ -170,7 +170,8 @@ test('pictures as SVG: the chart with the card\'s values, and the response windo
     await laden.saveAs(datei);
     return datei;
   };
-  const datei = await svgSpeichern(() => extras(page, 'Bild speichern…'), 'zirkulon.svg');
+  // Pictures are named after the design, an unsaved one as such.
+  const datei = await svgSpeichern(() => extras(page, 'Bild speichern…'), 'Unbenannt.svg');
   const text = fs.readFileSync(datei, 'utf8');
   // The browser parses it as SVG and finds the card's values as texts.
   const texte = await page.evaluate((t) => {
@@ -195,17 +196,19 @@ test('pictures as SVG: the chart with the card\'s values, and the response windo
   assert.ok(anders < soll.breite * soll.hoehe * 0.02, `${anders} pixels differ strongly`);
 
   // The PNG at the scale the user picks.
+  await speichern(page, 'kreis.zirkulon');
   await extras(page, 'Bild speichern…');
   await page.locator('#meldung_knoepfe button', {hasText: 'PNG'}).click();
   const [laden] = await Promise.all([page.waitForEvent('download'),
     meldungBestaetigen(page, 'Maßstab des PNG-Bildes:', '3')]);
-  const pngDatei = path.join(tmp, 'zirkulon.png');
+  assert.equal(laden.suggestedFilename(), 'kreis.png');
+  const pngDatei = path.join(tmp, 'kreis.png');
   await laden.saveAs(pngDatei);
   assert.equal(fs.readFileSync(pngDatei).readUInt32BE(16), 3 * (await page.evaluate(() => Zirkulon.bild(1).breite)));
 
   // The response window's picture holds its facts.
   await extras(page, 'Frequenzgang der Netzwerke…');
-  const fg = await svgSpeichern(() => page.locator('#fg_bild').click(), 'frequenzgang.svg');
+  const fg = await svgSpeichern(() => page.locator('#fg_bild').click(), 'kreis_frequenzgang.svg');
   const fgText = entschluesselt(fs.readFileSync(fg, 'utf8'));
   for (const z of await fakten(page)) assert.ok(fgText.includes(z), `the picture lacks "${z}"`);
   execFileSync('rsvg-convert', ['-o', path.join(tmp, 'frequenzgang.png'), fg]);

@@ -109,6 +109,39 @@ test('field checks: a refused value keeps the focus and says why; Enter moves on
   assert.equal(await page.evaluate(() => Zirkulon.opsVon('diagramm').marken), 0, 'nothing marked');
 });
 
+// Tab goes round the window as the desktop's focus chain does (the control
+// table's Tab column within each parent, a radio group one stop at its
+// chosen item), back to the first control after the last, and Shift+Tab
+// the other way; every button the mouse can use is on the way.
+test('Tab and Shift+Tab go round the window in the desktop\'s order', async () => {
+  const {page} = await oeffnen(browser);
+  const folge = async (taste, n) => {
+    const ids = [];
+    for (let i = 0; i < n; ++i) {
+      await page.keyboard.press(taste);
+      ids.push(await page.evaluate(() => document.activeElement.id));
+    }
+    return ids;
+  };
+  await page.locator('#RG_z_be_0').check();
+  await klicken(page, 'B_ein');
+  await klicken(page, 'B_nw_rechnen');
+  const runde = ['E_rezan', 'E_imzan', 'E_rezen', 'E_imzen', 'B_norm_nw1', 'B_norm_nw2', 'B_norm_nw3', 'B_norm_nw4',
+    'RG_z_be_0', 'B_beenden', 'RG_imped_0', 'B_ein', 'B_nw_rechnen'];
+  assert.deepEqual(await folge('Tab', 14), [...runde, runde[0]]);
+  assert.deepEqual(await folge('Shift+Tab', 13), [...runde].reverse());
+  assert.equal(await offeneMeldung(page), null);
+
+  // Tolerance mode: the groups in the table's order (the frequency's last,
+  // though it stands first), the end button, the network buttons once a
+  // tolerance is chosen.
+  await page.locator('#menue_Toleranzauswirkungen').click();
+  await page.locator('#P_toleranz').waitFor({state: 'visible'});
+  await page.locator('#rg_ra_3').check();
+  assert.deepEqual(await folge('Tab', 11), ['rg_xa_0', 'rg_x1_0', 'rg_x2_0', 'rg_f_0', 'B_ende_tol', 'B_tol_nw1',
+    'B_tol_nw2', 'B_tol_nw3', 'B_tol_nw4', 'B_beenden', 'rg_ra_3']);
+});
+
 test('element pairs typed in give the card the same design opened from its file gives', async () => {
   const {page, fehler} = await oeffnen(browser);
   await page.locator('#RG_z_be_1').check();
@@ -178,6 +211,47 @@ test('a design saved and opened again gives the same file, byte for byte; a brok
   assert.equal(await page.evaluate(() => Zirkulon.ansicht().datei), 'zweite.zirkulon', 'the design stays');
 });
 
+// A file over the limit is refused by its size before any of it is read,
+// with the desktop's message: one byte over, 20 MB and 200 MB (sparse
+// files), as a design and as a measurement.
+test('a file over 16 MB is refused at once, unread, with the desktop\'s message', async () => {
+  const {page, fehler} = await oeffnen(browser);
+  await page.evaluate(() => {
+    window.gelesen = 0;
+    for (const f of ['text', 'arrayBuffer', 'stream', 'slice']) {
+      const alt = Blob.prototype[f];
+      Blob.prototype[f] = function (...a) {
+        ++window.gelesen;
+        return alt.apply(this, a);
+      };
+    }
+  });
+  const MB = 1 << 20;
+  const faelle = [
+    ['Öffnen', '.zirkulon', 'Sie ist größer als 16 MB und daher kein Zirkulon-Entwurf.'],
+    ['Z aus aus Messdatei', '.s1p', 'Sie ist größer als 16 MB; so große Messdateien werden nicht gelesen.'],
+  ];
+  for (const [eintrag, endung, grund] of faelle) {
+    for (const groesse of [16 * MB + 1, 20 * MB, 200 * MB]) {
+      const name = `gross_${groesse}${endung}`;
+      const datei = path.join(tmp, name);
+      fs.writeFileSync(datei, '');
+      fs.truncateSync(datei, groesse);
+      await page.locator('#menue_Extras').click();
+      const wahl = page.waitForEvent('filechooser');
+      await page.locator('.menue .eintrag', {hasText: eintrag}).click();
+      await (await wahl).setFiles(datei);
+      // Read, the page would hang for minutes: the message comes at once.
+      await page.locator('#meldung[open]').waitFor({timeout: 10000});
+      assert.equal(await meldungBestaetigen(page), `Die Datei  ${name}  kann nicht geöffnet werden:\n${grund}`);
+      fs.rmSync(datei);
+    }
+  }
+  assert.equal(await page.evaluate(() => window.gelesen), 0, 'nothing of the files was read');
+  assert.equal(await page.evaluate(() => Zirkulon.ansicht().datei), '');
+  assert.deepEqual(fehler, []);
+});
+
 test('dragging z aus moves it and writes its fields; a tolerance press draws the clouds', async () => {
   const {page} = await oeffnen(browser, {breite: 1023, hoehe: 750});
   await startbeispielRechnen(page);
@@ -225,6 +299,33 @@ test('a finger drags z ein on a touch screen', async () => {
   await finger('touchEnd');
   await page.waitForFunction((v) => document.querySelector('#E_rezen').value !== v, vorher);
   assert.equal(await offeneMeldung(page), null);
+});
+
+// The value rows are a little wider than their panels: as on the desktop,
+// nothing of a control shows outside the panel that holds it.
+test('a panel\'s controls show only within the panel', async () => {
+  const {page} = await oeffnen(browser);
+  await page.locator('#RG_z_be_0').check();
+  await page.locator('#RG_imped_1').check();
+  await klicken(page, 'B_norm');
+  const heraus = await page.evaluate(() => {
+    const r = [];
+    for (const w of document.querySelectorAll('#flaeche .ctl')) {
+      const eltern = w.parentElement.closest('.panel');
+      if (!eltern || w.offsetParent === null) continue;
+      const a = w.getBoundingClientRect(), e = eltern.getBoundingClientRect();
+      // A point of the control just outside each side of its panel.
+      const y = (Math.max(a.top, e.top) + Math.min(a.bottom, e.bottom)) / 2;
+      const x = (Math.max(a.left, e.left) + Math.min(a.right, e.right)) / 2;
+      for (const [px, py] of [[e.right + 2, y], [e.left - 2, y], [x, e.bottom + 2], [x, e.top - 2]]) {
+        if (px <= a.left || px >= a.right || py <= a.top || py >= a.bottom) continue;
+        const da = document.elementFromPoint(px, py);
+        if (da && w.contains(da)) r.push(`${w.id} at ${px},${py}`);
+      }
+    }
+    return r;
+  });
+  assert.deepEqual(heraus, []);
 });
 
 test('the page at 1024 x 768 and 1920 x 1080: the whole window shows, nothing cut off', async () => {

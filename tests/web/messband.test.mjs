@@ -51,9 +51,13 @@ test('measured load: the band plot and table as the desktop has them, the level,
     const rang = desktop.indexOf('Rang');
     assert.ok(rang > 0, 'the desktop\'s picture has the band table');
     const t = await tabelle(page);
-    assert.deepEqual(t.kopf, desktop.slice(rang, rang + 8));
+    // At 10 dB the level has no column of its own: B10 is there already.
+    const spalten = ['Rang', 'Netzwerk', 'B10 um f0', 'B20 um f0', 'Grenzen bei 10 dB', 'min. Rückfl. im Band / dB',
+      'min. Rückfl. im Messbereich / dB'];
+    assert.deepEqual(t.kopf, spalten);
+    assert.deepEqual(t.kopf, desktop.slice(rang, rang + 7));
     assert.equal(t.zeilen.length, 2);
-    t.zeilen.forEach((z, i) => assert.deepEqual(z.zellen, desktop.slice(rang + 8 * (i + 1), rang + 8 * (i + 2))));
+    t.zeilen.forEach((z, i) => assert.deepEqual(z.zellen, desktop.slice(rang + 7 * (i + 1), rang + 7 * (i + 2))));
     assert.deepEqual(t.zeilen.map((z) => [z.zellen[1], z.farbe]), [['NW 2', 'rgb(200, 0, 0)'],
       ['NW 1', 'rgb(0, 90, 200)']]);
     assert.equal(await page.locator('#fg_band .fg_band_titel').textContent(), 'Am besten über das Band');
@@ -75,10 +79,10 @@ test('measured load: the band plot and table as the desktop has them, the level,
     const pegel = page.locator('#fg_pegel');
     assert.equal(await pegel.inputValue(), '10');
     await tippen(page, 'fg_pegel', '20');
-    await page.waitForFunction(() => document.querySelector('#fg_band th:nth-child(5)').textContent === 'B20 um f0');
+    await page.waitForFunction(() => document.querySelector('#fg_band th:nth-child(5)').textContent === 'Grenzen bei 20 dB');
     const bei20 = await tabelle(page);
-    assert.equal(bei20.kopf[5], 'Grenzen bei 20 dB');
-    for (const z of bei20.zeilen) assert.equal(z.zellen[4], z.zellen[3]);
+    assert.deepEqual(bei20.kopf, spalten.map((k) => k.replace('10 dB', '20 dB')));
+    for (const z of bei20.zeilen) assert.equal(z.zellen.length, 7);
     assert.notDeepEqual(bei20.zeilen, t.zeilen);
     assert.match(await page.locator('#fg_band').textContent(), /mit mindestens 20 dB Rückflussdämpfung/);
     await pegel.fill('12,5');

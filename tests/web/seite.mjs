@@ -58,14 +58,25 @@ export async function meldungBestaetigen(page, erwartet, knopf) {
   return text;
 }
 
+// The page's own question box: its question, answered by typing into its
+// field and Enter, as a user does.
+export async function frageBeantworten(page, antwort) {
+  await page.locator('#meldung[open] #meldung_feld:not([hidden])').waitFor();
+  const frage = await page.locator('#meldung_text').textContent();
+  await page.locator('#meldung_feld').fill(antwort);
+  await page.locator('#meldung_feld').press('Enter');
+  await page.waitForFunction(() => !document.querySelector('#meldung_feld:focus'));
+  return frage;
+}
+
 // The example antenna as z aus from "Z aus aus Messdatei …" at f0 = 450 MHz,
 // its load shown in the technical entry.
 export async function antenneLaden(page) {
-  page.on('dialog', (d) => d.accept('450e6'));
   await page.locator('#menue_Extras').click();
   const wahl = page.waitForEvent('filechooser');
   await page.locator('.menue .eintrag', {hasText: 'Z aus aus Messdatei …'}).click();
   await (await wahl).setFiles(path.join(wurzel, 'beispiele/antenne.s1p'));
+  await frageBeantworten(page, '450e6');
   await page.waitForFunction(() => Zirkulon.ansicht().felder.some((f) => f.text === '1.675E+001'));
 }
 

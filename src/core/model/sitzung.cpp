@@ -413,6 +413,10 @@ std::string Sitzung::f0_ausserhalb(const Messung& m, Extended f0) const {
 Sitzung::Eingabe Sitzung::messung_laden(Messung m, const std::string& f0) {
   Eingabe e;
   ablauf([&] {
+    if (f0.find_first_not_of(" \t") == std::string::npos) {
+      e = {false, {{MessageKind::Error, texte::kF0Fehlt}}};
+      return;
+    }
     const Pruefung pf = eingabe_pruefen(Feld::freq, f0);
     if (!pf.ok) {
       e = {false, {{pf.art, pf.meldung}}};

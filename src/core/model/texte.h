@@ -68,6 +68,9 @@ inline std::string f0_frage(const std::string& band, bool ein) {
                 std::string(ein ? "Z in is the complex conjugate of the measured source impedance.\n" : "") +
                     "Operating frequency f0 in Hz within the measured band " + band + ":");
 }
+// An empty answer to the question of f0 is no wrong character.
+inline constexpr Text kF0Fehlt{"Bitte geben Sie die Betriebsfrequenz f0 ein.",
+                               "Please enter the operating frequency f0."};
 inline constexpr Text kUebungBeendenFuerMessung{
     "Die Übung läuft noch.\rSie endet, wenn eine Messung geladen wird. Trotzdem laden?",
     "The practice is still running.\rIt ends when a measurement is loaded. Load anyway?"};

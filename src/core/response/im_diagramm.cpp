@@ -228,8 +228,10 @@ void messkurve_zeichnen(const Zustand& z, Canvas& c, const Messung& m, int weg, 
   // What the labels keep off: the chart's own labels, the markers, the
   // legend of all networks, the paths and the curves of this layer.
   std::vector<Bereich> belegt = beschriftungskaesten(z);
+  std::vector<Punkt> marker;
   for (const auto& [r, x] : {std::pair{z.r_aus, z.x_aus}, std::pair{z.r_ein, z.x_ein}})
     if (const auto q = abgebildet(z, {r, x}); im_bild(q)) {
+      marker.push_back(*q);
       const int d = p ? 11 : 8;
       belegt.push_back({q->x - d, q->y - d, q->x + d + 1, q->y + d + 1});
     }
@@ -266,8 +268,16 @@ void messkurve_zeichnen(const Zustand& z, Canvas& c, const Messung& m, int weg, 
   }
 
   // Marks and labels after every line, so that no line crosses a label.
+  // The ends' labels keep a gap off the markers and the f0 ring (gemieden,
+  // set below), so that none reads as a marker's; a label that must be
+  // there and finds no such place stands where it would without the gap.
+  std::vector<Bereich> gemieden;
   const auto beschriftet = [&](const std::optional<Punkt>& q, const std::string& text, int abstand, bool muss) {
-    if (const auto k = beschriften(c, *q, text, abstand, linien, belegt, b, muss)) belegt.push_back(*k);
+    std::vector<Bereich> weit = belegt;
+    weit.insert(weit.end(), gemieden.begin(), gemieden.end());
+    std::optional<Bereich> k = beschriften(c, *q, text, abstand, linien, weit, b, false);
+    if (!k && muss) k = beschriften(c, *q, text, abstand, linien, belegt, b, true);
+    if (k) belegt.push_back(*k);
   };
   const auto enden = [&](const std::vector<std::optional<Punkt>>& kurve) {
     const int r = p ? 3 : 2;
@@ -288,6 +298,15 @@ void messkurve_zeichnen(const Zustand& z, Canvas& c, const Messung& m, int weg, 
   if (im_bild(f0)) c.Ellipse(f0->x - ring, f0->y - ring, f0->x + ring + 1, f0->y + ring + 1);
   c.font.color = kFarbeMesskurve;
   if (im_bild(f0)) beschriftet(f0, texte::kMessF0, ring + 2, true);
+  constexpr int kLuecke = 4;
+  for (const Punkt& q : marker) {
+    const int d = (p ? 11 : 8) + kLuecke;
+    gemieden.push_back({q.x - d, q.y - d, q.x + d + 1, q.y + d + 1});
+  }
+  if (im_bild(f0)) {
+    const int d = ring + kLuecke;
+    gemieden.push_back({f0->x - d, f0->y - d, f0->x + d + 1, f0->y + d + 1});
+  }
   if (im_bild(mess.front())) beschriftet(mess.front(), unten, 4, true);
   if (im_bild(mess.back()) && mess.size() > 1) beschriftet(mess.back(), oben, 4, true);
   if (mit_netz) {

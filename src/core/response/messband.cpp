@@ -94,6 +94,7 @@ std::vector<Bandzahlen> bandzahlen(const Zustand& z, const Messdaten& m, Messsei
     n.b10 = baender(n.verlauf, 10);
     n.b20 = baender(n.verlauf, 20);
     n.eigen = baender(n.verlauf, pegel);
+    n.pegel = pegel;
     const std::vector<Bandpunkt>& p = n.verlauf.punkte;
     n.schlechteste_db = p.empty() ? 0 : p.front().db;
     for (const Bandpunkt& q : p) n.schlechteste_db = std::min(n.schlechteste_db, q.db);
@@ -142,9 +143,21 @@ std::string breite_text(const Zustand& z, const Baender& b) {
 
 }  // namespace
 
+bool pegelspalte(Extended pegel) {
+  const std::string p = pegel_text(pegel);
+  return p != "10" && p != "20";
+}
+
+std::vector<std::string> bandkopf(Extended pegel) {
+  std::vector<std::string> k = texte::band_kopf(pegel_text(pegel));
+  if (!pegelspalte(pegel)) k.erase(k.begin() + 4);
+  return k;
+}
+
 std::vector<std::string> bandzeile(const Zustand& z, const Bandzahlen& b, int rang) {
   std::vector<std::string> zeile{std::to_string(rang), texte::netz_name(b.netz), breite_text(z, b.b10),
-                                 breite_text(z, b.b20), breite_text(z, b.eigen)};
+                                 breite_text(z, b.b20)};
+  if (pegelspalte(b.pegel)) zeile.push_back(breite_text(z, b.eigen));
   if (b.eigen.um_f0) {
     const Band& band = b.eigen.alle[*b.eigen.um_f0];
     const std::string unten = wert_text(band.unten, "Hz"), oben = wert_text(band.oben, "Hz");

@@ -64,6 +64,7 @@ struct Bandzahlen {
   Bandverlauf verlauf;
   Baender b10, b20;                   // at 10 dB and 20 dB
   Baender eigen;                      // at the level the user gave
+  Extended pegel = 10;                // that level, dB
   Extended schlechteste_db = 0;       // the lowest return loss across the whole file
   Extended schlechteste_im_band = 0;  // the lowest inside the band at the user's level around f0
 };
@@ -94,10 +95,16 @@ std::string messbereich_text(const Messdaten& m, int stellen = 4);
 
 // The level as the table's headings write it: "10", "12.5".
 std::string pegel_text(Extended pegel);
-// One row of the band table for reading, under texte::band_kopf: rank,
-// network, the bands around f0 at 10 dB, 20 dB and the user's level
-// (absolute and relative to f0), that band's edges, its worst return loss
-// and the worst across the measurement.
+// Whether the table has a column for the band at the user's level: not
+// at a level it would write as 10 or 20 dB, whose columns are there anyway.
+bool pegelspalte(Extended pegel);
+// The table's headings at the user's level (texte::band_kopf, without
+// the level's column where pegelspalte says so).
+std::vector<std::string> bandkopf(Extended pegel);
+// One row of the band table for reading, under bandkopf: rank, network,
+// the bands around f0 at 10 dB, 20 dB and the user's level (absolute and
+// relative to f0; see pegelspalte), that band's edges, its worst return
+// loss and the worst across the measurement.
 std::vector<std::string> bandzeile(const Zustand& z, const Bandzahlen& b, int rang);
 
 }  // namespace zirkulon

@@ -63,7 +63,7 @@ Bandtabelle bandtabelle(const Zustand& z, const Messung& m, int reihe, Extended 
   Bandtabelle t{texte::kBandTitel,
                 texte::band_kriterium(p),
                 reihe != 0 ? texte::band_normwerte(reihe) : "",
-                texte::band_kopf(p),
+                bandkopf(pegel),
                 {}};
   const std::vector<Bandzahlen> zahlen = bandzahlen(z, m, reihe, pegel);
   for (std::size_t n = 0; n < zahlen.size(); ++n)

@@ -563,7 +563,7 @@ void TFrequenzgang::bandtabelle_zeigen(const Messung& m, int reihe) {
     for (QLabel* l : zeile) delete l;
   band_kopf_.clear();
   band_zeilen_.clear();
-  const std::vector<std::string> kopf = texte::band_kopf(pegel);
+  const std::vector<std::string> kopf = zirkulon::bandkopf(s_.bandpegel());
   for (std::size_t i = 0; i < kopf.size(); ++i) {
     QLabel* l = zelle(band_, qs(kopf[i]), Qt::black, true);
     band_gitter_->addWidget(l, 0, static_cast<int>(i));

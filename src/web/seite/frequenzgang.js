@@ -101,7 +101,8 @@
     });
     el.bild.addEventListener('click', () => api.nacheinander(() =>
       api.flaecheSpeichern('frequenzgang_bild', t.breite,
-        api.ansicht().frequenzfenster.messung ? t.band_bild_hoehe : t.bild_hoehe, 'frequenzgang', t.titel)));
+        api.ansicht().frequenzfenster.messung ? t.band_bild_hoehe : t.bild_hoehe,
+        api.ansicht().bildname + '_frequenzgang', t.titel)));
     el.schliessen.addEventListener('click', schliessen);
     // One readout per frame: the pointer moves faster than the page draws.
     let rahmen = 0, zuletzt = null;

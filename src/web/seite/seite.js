@@ -45,39 +45,58 @@ const Zirkulon = (() => {
   }
 
   // ---- Message boxes --------------------------------------------------------
-  function box(art, titel, text, knoepfe) {
+  function box(art, titel, text, knoepfe, vorgabe) {
     return new Promise((fertig) => {
       const d = $('meldung');
+      const feld = $('meldung_feld');
+      const fragt = vorgabe !== undefined;
       $('meldung_titel').textContent = titel;
       $('meldung_text').textContent = text.replace(/\r/g, '\n');
       $('meldung_symbol').className = 'symbol art' + art;
+      $('meldung_symbol').hidden = fragt;
+      feld.hidden = !fragt;
+      feld.value = fragt ? vorgabe : '';
+      feld.onkeydown = null;
       const leiste = $('meldung_knoepfe');
       leiste.textContent = '';
       let erster = null;
+      const schliessen = (wert) => {
+        d.close();
+        dialogOffen = false;
+        fertig(wert);
+      };
       for (const [text, wert] of knoepfe) {
         const k = document.createElement('button');
         k.textContent = text;
-        k.addEventListener('click', () => {
-          d.close();
-          dialogOffen = false;
-          fertig(wert);
-        });
+        k.addEventListener('click', () => schliessen(fragt && wert !== null ? feld.value : wert));
         leiste.appendChild(k);
         erster = erster || k;
       }
       d.oncancel = (e) => {
         e.preventDefault();
-        if (knoepfe.length === 1) {
-          d.close();
-          dialogOffen = false;
-          fertig(knoepfe[0][1]);
-        }
+        if (fragt) schliessen(null);
+        else if (knoepfe.length === 1) schliessen(knoepfe[0][1]);
       };
       dialogOffen = true;
       d.showModal();
-      if (erster) erster.focus();  // the end box has no button
+      if (fragt) {
+        feld.onkeydown = (e) => {
+          if (e.key !== 'Enter') return;
+          e.preventDefault();
+          schliessen(feld.value);
+        };
+        feld.focus();
+        feld.select();
+      } else if (erster) {
+        erster.focus();  // the end box has no button
+      }
     });
   }
+  // A question answered by a text, in the page's own box: the field has the
+  // focus with the proposal selected, Enter or OK take the text, Escape or
+  // Abbrechen give null.
+  const fragen = (titel, text, vorgabe) =>
+    box(3, titel, text, [[texte.ok, true], [texte.abbrechen, null]], vorgabe);
   async function meldungenZeigen(liste) {
     for (const x of liste) await box(x.art, x.titel, x.text, [[texte.ok, true]]);
   }
@@ -190,20 +209,43 @@ const Zirkulon = (() => {
     folge.forEach((w, i) => { w.tabIndex = i + 1; });
   }
 
-  const erreichbar = (w) => !w.disabled && w.offsetParent !== null && !w.closest('[hidden]') &&
+  const erreichbar = (w) => !w.matches(':disabled') && w.offsetParent !== null && !w.closest('[hidden]') &&
     !w.closest('.aus');
 
-  // The next control in the tab order that can take the focus.
+  // A radio group is one stop, at its chosen item or else its first, as
+  // on the desktop.
+  function haltestelle(w) {
+    if (w.type !== 'radio') return true;
+    const gewaehlt = document.querySelector(`input[name="${w.name}"]:checked`);
+    return gewaehlt ? w === gewaehlt : w.value === '0';
+  }
+
+  // The next control in the tab order that can take the focus; from
+  // outside the order, the first (or the last going back).
   function weiter(w, vor = true) {
-    const i = tabfolge.indexOf(w);
-    for (let j = 1; j <= tabfolge.length; ++j) {
-      const n = tabfolge[(i + (vor ? j : -j) + tabfolge.length) % tabfolge.length];
-      if (erreichbar(n) && getComputedStyle(n).visibility !== 'hidden') {
-        n.focus();
-        if (n.select) n.select();
+    const n = tabfolge.length;
+    let i = tabfolge.indexOf(w);
+    if (i < 0) i = vor ? -1 : n;
+    for (let j = 1; j <= n; ++j) {
+      const k = tabfolge[(((i + (vor ? j : -j)) % n) + n) % n];
+      if (k !== w && haltestelle(k) && erreichbar(k) && getComputedStyle(k).visibility !== 'hidden') {
+        k.focus();
+        if (k.select) k.select();
         return;
       }
     }
+  }
+
+  // Tab and Shift+Tab go round the window's tab order as the desktop's
+  // focus chain does, whatever the browser's own habit: some reach no
+  // button by Tab, and none keeps to the window. The further windows keep
+  // the browser's.
+  function tabTaste(e) {
+    if (e.key !== 'Tab' || e.ctrlKey || e.altKey || e.metaKey || dialogOffen) return;
+    const a = document.activeElement;
+    if (a && a !== document.body && !tabfolge.includes(a) && !$('fenster').contains(a)) return;
+    e.preventDefault();
+    weiter(a, !e.shiftKey);
   }
 
   // ---- Entry fields: leaving, Enter and a click, as on the desktop ----------
@@ -730,9 +772,9 @@ const Zirkulon = (() => {
     wahl.click();
   }
 
+  // A file over the limit is refused at once by its size, unread.
   async function dateiLesen(datei) {
-    if (datei.size > texte.hoechste_dateigroesse)
-      return befehl({b: 'oeffnen', name: datei.name, text: 'x'.repeat(texte.hoechste_dateigroesse + 1)});
+    if (datei.size > texte.hoechste_dateigroesse) return befehl({b: 'oeffnen', name: datei.name, groesse: datei.size});
     const text = await datei.text();
     return befehl({b: 'oeffnen', name: datei.name, text});
   }
@@ -749,9 +791,9 @@ const Zirkulon = (() => {
   }
 
   async function messungLesen(datei, seite) {
-    const text = datei.size > texte.hoechste_messdateigroesse ? 'x'.repeat(texte.hoechste_messdateigroesse + 1)
-      : await datei.text();
-    const r = await befehl({b: 'messung_lesen', name: datei.name, text, seite});
+    const r = await befehl(datei.size > texte.hoechste_messdateigroesse
+      ? {b: 'messung_lesen', name: datei.name, groesse: datei.size, seite}
+      : {b: 'messung_lesen', name: datei.name, text: await datei.text(), seite});
     if (!r.ok) return;
     const titel = seite === 'aus' ? texte.messung_aus_titel : texte.messung_ein_titel;
     let tor = 'S11';
@@ -761,7 +803,7 @@ const Zirkulon = (() => {
     }
     let f0 = r.vorschlag;
     for (;;) {
-      f0 = prompt(r.frage, f0);
+      f0 = await fragen(r.titel, r.frage, f0);
       if (f0 === null) return;
       if ((await befehl({b: 'messung_laden', seite, tor, f0})).ok) return;
     }
@@ -821,7 +863,7 @@ const Zirkulon = (() => {
   }
 
   function bildSpeichern() {
-    return flaecheSpeichern('bild', texte.bild_breite, texte.bild_hoehe, 'zirkulon', texte.titel);
+    return flaecheSpeichern('bild', texte.bild_breite, texte.bild_hoehe, ansicht.bildname, texte.titel);
   }
 
   // The picture to the clipboard, where the browser allows it.
@@ -955,6 +997,7 @@ const Zirkulon = (() => {
         return;
       }
     }, true);
+    document.addEventListener('keydown', tabTaste);
     document.addEventListener('keydown', (e) => {
       const strg = e.ctrlKey || e.metaKey;
       if (!strg || dialogOffen) return;
