@@ -446,7 +446,9 @@ TEST_F(DateienFlow, MeasurementFromAFile) {
   ASSERT_TRUE(form.messung_oeffnen(antenne, Messseite::Aus, std::nullopt, QStringLiteral("450e6")));
   EXPECT_TRUE(meldungen.entries.empty()) << "no message for a measurement taken";
   EXPECT_FALSE(form.control(form1::P_techn)->isHidden()) << "the technical entry shows";
-  EXPECT_EQ(form.control(Feld::R_aus)->text().toStdString(), feldtext(Feld::R_aus, form.zustand()));
+  // The point at 450 MHz, Γ = -0.469009 - j0.206776: Z = 50 (1 + Γ) / (1 - Γ).
+  EXPECT_EQ(form.control(Feld::R_aus)->text().toStdString(), "1.675E+001");
+  EXPECT_EQ(form.control(Feld::X_aus)->text().toStdString(), "-9.396E+000");
   EXPECT_EQ(form.control(Feld::Rb)->text().toStdString(), "5.000E+001");
   klicken(form1::B_norm);
   klicken(form1::B_ein);
