@@ -9,7 +9,7 @@ pakete=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation
-  xvfb xauth xdotool imagemagick librsvg2-bin poppler-utils
+  xvfb xauth xdotool imagemagick librsvg2-bin poppler-utils procps
   dpkg-dev desktop-file-utils appstream
   nlohmann-json3-dev emscripten node-acorn chromium-headless-shell
 )

@@ -6,11 +6,13 @@
 # the web edition built with emscripten and tested in headless Chromium.
 # Prints a summary; fails if any part fails.
 #
-# On two cores the parts overlap where one leaves a core idle: the sanitizer
-# build runs beside the normal tests (which wait on windows much of the
-# time), the web edition beside the rest of the sanitizer build, the
-# fuzz targets' build and the fuzz runs beside the sanitizer tests. Each
-# part's output is printed whole when it ends.
+# On two cores the parts overlap where one leaves a core idle. The web
+# edition starts at once, beside everything else: its chain (npm, on a
+# machine's first run emscripten's system libraries, the build, the page's
+# tests in Chromium) is the longest of one part, and much of it waits. The
+# sanitizer build runs beside the normal tests (which wait on windows much
+# of the time), the fuzz targets' build and the fuzz runs beside the
+# sanitizer tests. Each part's output is printed whole when it ends.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh || exit 1
@@ -65,10 +67,15 @@ fuzz_bauen() {
 
 # The web edition: its one HTML file built, then driven in Debian's
 # headless Chromium by the tests in tests/web (their driver comes from the
-# npm registry, pinned by the lock file).
+# npm registry, pinned by the lock file). The tests compare the page with
+# the desktop program: they wait for the normal build.
 web() {
-  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error) && bauen web &&
-    node --test tests/web/*.test.mjs
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error) && bauen web || return 1
+  until [ -s "$PROTOKOLLE/$normal_bau.ergebnis" ]; do sleep 1; done
+  local rc
+  read -r rc _ <"$PROTOKOLLE/$normal_bau.ergebnis"
+  [ "$rc" -eq 0 ] || { echo "not tested: the normal build, whose program the tests compare with, failed"; return 1; }
+  node --test tests/web/*.test.mjs
 }
 
 fuzz() {  # target, seed corpus
@@ -84,6 +91,8 @@ fuzz() {  # target, seed corpus
 
 beginnen "normal build" bauen default
 normal_bau=$LETZTER
+beginnen "web edition: built with emscripten, tested in headless Chromium" web
+web_teil=$LETZTER
 warten "$normal_bau"
 normal_ok=$?
 
@@ -95,16 +104,13 @@ fi
 beginnen "sanitizer build (ASan + UBSan)" bauen asan
 asan_bau=$LETZTER
 [ "$normal_ok" -eq 0 ] && warten "$normal_tests"
-if [ "$normal_ok" -eq 0 ]; then
-  beginnen "web edition: built with emscripten, tested in headless Chromium" web
-  web_teil=$LETZTER
-fi
 warten "$asan_bau"
 asan_ok=$?
 
-# The sanitizer tests beside the fuzz targets' build and the fuzz runs.
+# The sanitizer tests beside the fuzz targets' build and the fuzz runs;
+# each test program runs in two shards, side by side.
 if [ "$asan_ok" -eq 0 ]; then
-  beginnen "sanitizer tests (ASan + UBSan): the same tests" ctest --preset asan
+  beginnen "sanitizer tests (ASan + UBSan): the same tests" ctest --preset asan -j 2
   asan_tests=$LETZTER
 fi
 beginnen "fuzz targets' build" fuzz_bauen
@@ -124,7 +130,7 @@ if [ "$fuzz_ok" -eq 0 ]; then
   warten "$fuzz2"
   warten "$fuzz3"
 fi
-[ "$normal_ok" -eq 0 ] && warten "$web_teil"
+warten "$web_teil"
 
 echo
 echo "=== Summary"

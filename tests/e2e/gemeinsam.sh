@@ -70,6 +70,15 @@ warte_weg() {
   done
   return 1
 }
+# The window is the started program's own (its _NET_WM_PID), and that
+# process started no other: a new start would show a window of another.
+# Other copies of the program elsewhere on the machine do not count.
+eigenes_fenster() {  # window id
+  local pid
+  pid=$(xdotool getwindowpid "$1" 2>/dev/null)
+  [ "$pid" = "$APP_PID" ] || fehler "window $1 belongs to process ${pid:-(none)}, not to the started $APP_PID"
+  [ -z "$(pgrep -P "$APP_PID")" ] || fehler "the program started another process: $(pgrep -a -P "$APP_PID")"
+}
 # Screenshots as PPM: no compression to wait for, and a pixel is read
 # straight from its offset.
 SHOT="$OUT/bild.ppm"

@@ -95,7 +95,7 @@ menue_pause
 taste Down Return
 warte_breite 1535 || fehler "the window is ${WIDTH} wide at 150 %, not 1535"
 kill -0 "$APP_PID" 2>/dev/null || fehler "the program is gone"
-[ "$(pgrep -c -f "^$BIN")" -eq 1 ] || fehler "another process of the program runs"
+eigenes_fenster "$HAUPT"
 [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1920 ] && [ $((Y + HEIGHT)) -le 1200 ] ||
   fehler "the window at 150 % is off the screen: ${WIDTH}x${HEIGHT}+$X+$Y"
 # Sharp: drawn at the new scale, not enlarged: more than 1.5 times the pure
@@ -238,6 +238,7 @@ groesse_menue
 # From the first item up to the last, "An Bildschirm anpassen".
 taste Up Return
 warte_breite 1432 || fehler "the window is ${WIDTH} wide after fitting again, not 1432"
+eigenes_fenster "$HAUPT"
 warte_drauf "$HAUPT" "the main window after fitting again"
 xdotool windowfocus --sync "$HAUPT" 2>/dev/null
 menue_pause

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <csignal>
 #include <cstring>
 
 #include "core/entry/eingabe.h"
@@ -218,6 +221,110 @@ TEST_F(DateienFlow, AFailedSaveSaysSo) {
       << meldungen.entries[0].text;
 }
 
+// The file size limit of the process: writing beyond it fails as on a full
+// disk (with SIGXFSZ ignored, write gives EFBIG), for any user. The old
+// limit and signal come back at the end.
+class Dateigrenze {
+ public:
+  explicit Dateigrenze(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &vorher_);
+    signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit r = vorher_;
+    r.rlim_cur = bytes;
+    gesetzt_ = setrlimit(RLIMIT_FSIZE, &r) == 0;
+  }
+  ~Dateigrenze() {
+    setrlimit(RLIMIT_FSIZE, &vorher_);
+    std::signal(SIGXFSZ, signal_);
+  }
+  Dateigrenze(const Dateigrenze&) = delete;
+  Dateigrenze& operator=(const Dateigrenze&) = delete;
+  bool gesetzt() const { return gesetzt_; }
+
+ private:
+  rlimit vorher_{};
+  void (*signal_)(int) = SIG_DFL;
+  bool gesetzt_ = false;
+};
+
+QByteArray inhalt(const QString& pfad) {
+  QFile f(pfad);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+// Saving on a full disk fails with the reason; the file saved before stays
+// as it was, a new file is not made, no temporary file is left, and the
+// design still counts as unsaved.
+TEST_F(DateienFlow, SavingOnAFullDiskKeepsTheOldFile) {
+  ASSERT_TRUE(form.datei_speichern(pfad("voll.zirkulon")));
+  const QByteArray alt = inhalt(pfad("voll.zirkulon"));
+  waehlen(form1::RG_z_be, 0);
+  eingeben(form1::E_rezan, "0.4");
+  ASSERT_TRUE(form.sitzung().geaendert());
+  for (const char* name : {"voll.zirkulon", "neu.zirkulon"}) {
+    meldungen.entries.clear();
+    {
+      const Dateigrenze grenze(64);  // far less than a design
+      ASSERT_TRUE(grenze.gesetzt());
+      EXPECT_FALSE(form.datei_speichern(pfad(name))) << name;
+    }
+    EXPECT_EQ(inhalt(pfad("voll.zirkulon")), alt) << name;
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("voll.zirkulon")})
+        << name;
+    EXPECT_TRUE(form.sitzung().geaendert()) << name;
+    ASSERT_EQ(meldungen.entries.size(), 1u) << name;
+    EXPECT_EQ(meldungen.entries[0].kind, MessageKind::Error);
+    EXPECT_EQ(meldungen.entries[0].text,
+              std::string("Die Datei  ") + name +
+                  "  kann nicht gespeichert werden:\rSie kann nicht geschrieben werden "
+                  "(Datenträger voll?).\rEine vorhandene Datei dieses Namens ist unverändert.");
+  }
+}
+
+// Without the right to write or to read, the message names the missing
+// right and the old file stays. Root has every right, so as root these run
+// as an unprivileged user in the ctest entry ohne_rechte.
+TEST_F(DateienFlow, MissingPermissionsAreNamed) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may read and write anything; ctest's ohne_rechte runs this as nobody";
+  ASSERT_TRUE(form.datei_speichern(pfad("gesperrt.zirkulon")));
+  const QByteArray alt = inhalt(pfad("gesperrt.zirkulon"));
+  ASSERT_TRUE(QFile::setPermissions(pfad("gesperrt.zirkulon"), QFile::ReadOwner));
+  ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("ordner")));
+  ASSERT_TRUE(QFile::setPermissions(pfad("ordner"), QFile::ReadOwner | QFile::ExeOwner));
+  ASSERT_TRUE(form.datei_speichern(pfad("unlesbar.zirkulon")));
+  ASSERT_TRUE(QFile::setPermissions(pfad("unlesbar.zirkulon"), QFile::WriteOwner));
+  waehlen(form1::RG_z_be, 0);
+  eingeben(form1::E_rezan, "0.4");
+
+  const struct {
+    const char* datei;
+    const char* meldung;
+  } kSpeichern[] = {
+      {"gesperrt.zirkulon",
+       "Die Datei  gesperrt.zirkulon  kann nicht gespeichert werden:\rDie vorhandene Datei darf nicht überschrieben "
+       "werden (keine Schreibrechte).\rEine vorhandene Datei dieses Namens ist unverändert."},
+      {"ordner/neu.zirkulon",
+       "Die Datei  neu.zirkulon  kann nicht gespeichert werden:\rIn diesen Ordner darf nicht geschrieben werden "
+       "(keine Schreibrechte).\rEine vorhandene Datei dieses Namens ist unverändert."},
+  };
+  for (const auto& f : kSpeichern) {
+    meldungen.entries.clear();
+    EXPECT_FALSE(form.datei_speichern(pfad(f.datei))) << f.datei;
+    ASSERT_EQ(meldungen.entries.size(), 1u) << f.datei;
+    EXPECT_EQ(meldungen.entries[0].text, f.meldung);
+  }
+  EXPECT_EQ(inhalt(pfad("gesperrt.zirkulon")), alt);
+  EXPECT_TRUE(QDir(pfad("ordner")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+
+  meldungen.entries.clear();
+  EXPECT_FALSE(form.datei_oeffnen(pfad("unlesbar.zirkulon")));
+  ASSERT_EQ(meldungen.entries.size(), 1u);
+  EXPECT_EQ(meldungen.entries[0].text,
+            "Die Datei  unlesbar.zirkulon  kann nicht geöffnet werden:\rSie darf nicht gelesen werden (keine "
+            "Leserechte).");
+  EXPECT_EQ(form.zustand().r_aus, 0.4L);
+}
+
 // A design file says first what it is: format and version lead.
 TEST_F(DateienFlow, FormatAndVersionComeFirst) {
   ASSERT_TRUE(form.datei_speichern(pfad("kopf.zirkulon")));
@@ -340,7 +447,9 @@ TEST_F(DateienFlow, MeasurementFromAFile) {
   ASSERT_TRUE(form.messung_oeffnen(antenne, Messseite::Aus, std::nullopt, QStringLiteral("450e6")));
   EXPECT_TRUE(meldungen.entries.empty()) << "no message for a measurement taken";
   EXPECT_FALSE(form.control(form1::P_techn)->isHidden()) << "the technical entry shows";
-  EXPECT_EQ(form.control(Feld::R_aus)->text().toStdString(), feldtext(Feld::R_aus, form.zustand()));
+  // The point at 450 MHz, Γ = -0.469009 - j0.206776: Z = 50 (1 + Γ) / (1 - Γ).
+  EXPECT_EQ(form.control(Feld::R_aus)->text().toStdString(), "1.675E+001");
+  EXPECT_EQ(form.control(Feld::X_aus)->text().toStdString(), "-9.396E+000");
   EXPECT_EQ(form.control(Feld::Rb)->text().toStdString(), "5.000E+001");
   klicken(form1::B_norm);
   klicken(form1::B_ein);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -50,6 +51,10 @@ TEST(EntwurfJson, WritesFilesByteForByteAsEver) {
     ASSERT_TRUE(g.ok) << f.name << ": " << g.fehler;
     const std::string geschrieben = entwurf_als_json(g.entwurf);
     EXPECT_EQ(geschrieben, datei(std::string(ZIRKULON_ENTWUERFE "/") + f.name + ".zirkulon")) << f.name;
+    // scripts/erwartungen.sh takes the files from here into a folder of its
+    // own, shows the difference and only then replaces the expected ones.
+    if (const char* neu = std::getenv("ZIRKULON_ERWARTUNGEN_NACH"))
+      std::ofstream(std::string(neu) + "/" + f.name + ".zirkulon", std::ios::binary) << geschrieben;
     // And what was written reads back to the very same design.
     const EntwurfGelesen zurueck = entwurf_aus_json(geschrieben);
     ASSERT_TRUE(zurueck.ok) << f.name;

@@ -62,6 +62,17 @@ const SolverCase kCases[] = {
 };
 // clang-format on
 
+// z ein seen through the ladder b1, x2, b3 terminated by z aus.
+std::complex<Extended> leiter(Extended ra, Extended xa, const Leiterwerte& l) {
+  using C = std::complex<Extended>;
+  C zz(ra, xa);
+  zz = C(1) / (C(1) / zz + C(0, l.b1));
+  zz += C(0, l.x2);
+  return C(1) / (C(1) / zz + C(0, l.b3));
+}
+
+// Each case by its printed figures, and each network found through the
+// ladder it forms: it transforms z aus into z ein.
 TEST(Solver, EdgeCases) {
   for (const SolverCase& c : kCases) {
     Zustand z = mit(c.ra, c.xa, c.re, c.xe);
@@ -77,6 +88,8 @@ TEST(Solver, EdgeCases) {
       EXPECT_NEAR(z.nw_elements[k].b1, n.b1, kGedruckt) << c.name << ", NW " << k;
       EXPECT_NEAR(z.nw_elements[k].x2, n.x2, kGedruckt) << c.name << ", NW " << k;
       EXPECT_NEAR(z.nw_elements[k].b3, n.b3, kGedruckt) << c.name << ", NW " << k;
+      EXPECT_LT(std::abs(leiter(c.ra, c.xa, z.nw_elements[k]) - std::complex<Extended>(c.re, c.xe)), kTol)
+          << c.name << ", NW " << k;
     }
   }
 }
@@ -138,15 +151,6 @@ TEST(Solver, RealPartsOfZeroOrBelowAndNonFiniteValuesGiveNoNetwork) {
     EXPECT_EQ(netzwerke_loesen(z).status, LoeseStatus::UngueltigeEingabe);
     for (int k = 1; k <= 4; ++k) EXPECT_FALSE(z.nw_valid[k]);
   }
-}
-
-// z ein seen through the ladder b1, x2, b3 terminated by z aus.
-std::complex<Extended> leiter(Extended ra, Extended xa, const Leiterwerte& l) {
-  using C = std::complex<Extended>;
-  C zz(ra, xa);
-  zz = C(1) / (C(1) / zz + C(0, l.b1));
-  zz += C(0, l.x2);
-  return C(1) / (C(1) / zz + C(0, l.b3));
 }
 
 TEST(Solver, EveryNetworkTransformsZausIntoZein) {

@@ -27,8 +27,10 @@ std::string grund(const QString& pfad) {
 std::string datei_schreiben(const QString& pfad, const QByteArray& daten) {
   QSaveFile f(pfad);
   if (!f.open(QIODevice::WriteOnly)) return grund(pfad);
-  // An unfinished QSaveFile removes its temporary file when it goes.
-  if (f.write(daten) != daten.size() || !f.commit()) return grund(pfad);
+  // An unfinished QSaveFile removes its temporary file when it goes. A
+  // small file sits in the buffer until it is flushed, and commit does not
+  // see a flush that fails (a full disk): flushed here, where it counts.
+  if (f.write(daten) != daten.size() || !f.flush() || !f.commit()) return grund(pfad);
   return {};
 }
 
