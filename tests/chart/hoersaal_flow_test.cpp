@@ -91,6 +91,42 @@ TEST_F(Hoersaal, AllNetworksInOneChart) {
   EXPECT_EQ(bild(), einzeln);
 }
 
+// A middle point that lies under the legend of all networks stays in
+// sight over it, in projection too.
+TEST(AlleNetze, TheLegendHidesNoMiddlePoint) {
+  int gefunden = 0;
+  for (const bool projektion : {false, true})
+    for (const char* r_aus : {"0.3", "0.6", "1", "1.5"})
+      for (const char* x_aus : {"-1", "-0.5", "0", "0.5", "1"}) {
+        Sitzung s;
+        s.eingabeart_waehlen(0);
+        s.feld_eingeben(Feld::r_aus, r_aus);
+        s.feld_eingeben(Feld::x_aus, x_aus);
+        s.eintragen();
+        s.berechnen();
+        s.netz_zeigen(1, true);
+        s.ebene_schalten(&Ansicht::alle_netze, true);
+        s.ebene_schalten(&Ansicht::projektion, projektion);
+        QImage b(kFlaecheBreite, kFlaecheHoehe, QImage::Format_RGB32);
+        b.fill(Qt::white);
+        RasterCanvas c(&b);
+        diagramm_malen(s, c);
+        int n = 0;
+        for (int k = 1; k <= 4; ++k) n += s.zustand().nw_valid[k];
+        const Kasten kasten = netzlegende_kasten(n, 40);
+        for (int k = 1; k <= 4; ++k) {
+          if (!s.zustand().nw_valid[k]) continue;
+          const Punkt p = diagramm_punkt(s.zustand(), s.zustand().nw_r_mid[k], s.zustand().nw_x_mid[k]);
+          if (p.x < kasten.links + 8 || p.x > kasten.rechts - 8 || p.y < kasten.oben + 8 || p.y > kasten.unten - 8)
+            continue;
+          ++gefunden;
+          EXPECT_EQ(b.pixel(p.x, p.y), rgb(kNetzfarbe[k]))
+              << "NW " << k << " of " << r_aus << " + j" << x_aus << (projektion ? ", projection" : "");
+        }
+      }
+  EXPECT_GT(gefunden, 0) << "no middle point under the legend: the case is not tried";
+}
+
 // Stage 0 shows z aus and z ein alone, stage 1 the first element's step
 // (NW 1: the series step, lime), stage 2 both; a growing step stands
 // between; back goes one stage; the card gives the values drawn so far.

@@ -153,25 +153,15 @@ Kasten netzlegende_kasten(int n, int zeichen) {
 }
 
 void alle_wege_zeichnen(const Zustand& z, Canvas& c, const OneBased<std::string, 4>& legende) {
-  int n = 0;
+  int n = 0, zeichen = 0;
   for (int k = 1; k <= 4; ++k)
     if (z.nw_valid[k]) {
-      farbweg_zeichnen(z, c, k);
       ++n;
-    }
-  // The middle points over every path.
-  for (int k = 1; k <= 4; ++k)
-    if (z.nw_valid[k]) {
-      const Punkt p = diagramm_punkt(z, z.nw_r_mid[k], z.nw_x_mid[k]);
-      c.pen = {clBlack, 1, PenStyle::Solid};
-      c.brush = {kNetzfarbe[k], BrushStyle::Solid};
-      const int r = z.ansicht.projektion ? 7 : 4;
-      c.Ellipse(p.x - r, p.y - r, p.x + r + 1, p.y + r + 1);
+      zeichen = std::max(zeichen, zeichenzahl(legende[k]));
     }
   if (n == 0) return;
-  int zeichen = 0;
-  for (int k = 1; k <= 4; ++k)
-    if (z.nw_valid[k]) zeichen = std::max(zeichen, zeichenzahl(legende[k]));
+  // The legend first: the paths and middle points that cross it stay in
+  // sight over it.
   const Kasten b = netzlegende_kasten(n, zeichen);
   c.pen = {clBlack, 1, PenStyle::Solid};
   c.brush = {clSilver, BrushStyle::Solid};
@@ -192,7 +182,19 @@ void alle_wege_zeichnen(const Zustand& z, Canvas& c, const OneBased<std::string,
     c.TextOut(b.links + 50, y, legende[k]);
     y += 16;
   }
+  for (int k = 1; k <= 4; ++k)
+    if (z.nw_valid[k]) farbweg_zeichnen(z, c, k);
+  // The middle points over every path.
+  for (int k = 1; k <= 4; ++k)
+    if (z.nw_valid[k]) {
+      const Punkt p = diagramm_punkt(z, z.nw_r_mid[k], z.nw_x_mid[k]);
+      c.pen = {clBlack, 1, PenStyle::Solid};
+      c.brush = {kNetzfarbe[k], BrushStyle::Solid};
+      const int r = z.ansicht.projektion ? 7 : 4;
+      c.Ellipse(p.x - r, p.y - r, p.x + r + 1, p.y + r + 1);
+    }
   c.pen = {clBlack, 1, PenStyle::Solid};
+  c.brush.style = BrushStyle::Clear;
 }
 
 namespace {
