@@ -210,3 +210,28 @@ test('the language chosen survives a reload', async () => {
   assert.deepEqual(fehler, []);
   await page.context().close();
 });
+
+// Every radio group's items, in either language, stand side by side inside
+// the group: none runs under the next one's button or past the frame.
+test('the radio groups keep their items apart in English too', async () => {
+  const {page, fehler} = await oeffnen(browser);
+  const ueberlappungen = () => page.evaluate(() => {
+    const falsch = [];
+    for (const g of document.querySelectorAll('fieldset.gruppe')) {
+      const rahmen = g.getBoundingClientRect();
+      const items = [...g.querySelectorAll(':scope > label')].map((l) => [l.textContent, l.getBoundingClientRect()]);
+      for (const [t, r] of items) {
+        if (r.right > rahmen.right + 0.5) falsch.push(`${t} past the frame`);
+        for (const [u, s] of items)
+          if (t !== u && r.left < s.left && r.right > s.left + 0.5 && r.top < s.bottom && s.top < r.bottom)
+            falsch.push(`${t} under ${u}`);
+      }
+    }
+    return falsch;
+  });
+  assert.deepEqual(await ueberlappungen(), []);
+  await spracheWaehlen(page, 'English');
+  assert.deepEqual(await ueberlappungen(), []);
+  assert.deepEqual(fehler, []);
+  await page.context().close();
+});

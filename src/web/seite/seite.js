@@ -155,6 +155,8 @@ const Zirkulon = (() => {
       el[c.name] = w;
       eltern.appendChild(w);
     }
+    gruppenLegen();
+    document.fonts.ready.then(gruppenLegen);
     tabfolgeSetzen();
   }
 
@@ -190,6 +192,29 @@ const Zirkulon = (() => {
       w.appendChild(l);
     });
     return w;
+  }
+
+  // As on the desktop: a column whose longest item needs more than its
+  // share takes room from columns that need less, if together they fit (a
+  // longer translation); otherwise the columns are of equal width.
+  function gruppenLegen() {
+    for (const c of tabelle || []) {
+      if (c.art !== ART.RadioGroup) continue;
+      const labels = [...el[c.name].querySelectorAll(':scope > label')];
+      const spalten = Math.max(1, c.columns);
+      const zeilen = Math.ceil(labels.length / spalten);
+      const breite = (c.width - 8) / spalten;
+      const bedarf = new Array(spalten).fill(0);
+      labels.forEach((l, i) => {
+        const k = Math.floor(i / zeilen);
+        bedarf[k] = Math.max(bedarf[k], l.offsetWidth);
+      });
+      const summe = bedarf.reduce((a, b) => a + b, 0);
+      const eng = bedarf.some((b) => b > breite) && summe <= breite * spalten;
+      const links = [6];
+      for (let k = 1; k < spalten; ++k) links.push(links[k - 1] + (eng ? bedarf[k - 1] + (breite * spalten - summe) / spalten : breite));
+      labels.forEach((l, i) => { l.style.left = links[Math.floor(i / zeilen)] + 'px'; });
+    }
   }
 
   // Tab order within each parent follows the table's Tab column; a panel is
@@ -952,6 +977,7 @@ const Zirkulon = (() => {
       const items = c.items.split('\n');
       w.querySelectorAll(':scope > label').forEach((l, i) => { l.lastChild.data = items[i]; });
     }
+    gruppenLegen();
     leisteBeschriften();
     uebersichtBeschriften();
     for (const f of weitere) if (f.beschriften) f.beschriften();
