@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
 
 #include "core/model/schnappschuss.h"
 #include "core/platform/number_text.h"
@@ -72,6 +73,50 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
   anderer.berechnet = true;
   anderer.netzwerk = 1;
 
+  // The history as the user saw it: the design at each of its points when
+  // last there, and the point saved (-1 where none is left).
+  std::vector<Stand> punkte{{s.entwurf(), s.bandpegel()}};
+  std::ptrdiff_t gespeichert = 0;
+  int zurueckgeholt = 0;
+  const auto punkt_pruefen = [&](const char* wie) {
+    ++zurueckgeholt;
+    const std::size_t pos = s.verlauf().position();
+    ASSERT_LT(pos, punkte.size()) << wie;
+    EXPECT_TRUE(gleicher_stand({s.entwurf(), s.bandpegel()}, punkte[pos]))
+        << wie << " to " << pos << ": " << unterschied(s.entwurf(), punkte[pos].entwurf);
+    EXPECT_EQ(s.geaendert(), gespeichert != static_cast<std::ptrdiff_t>(pos)) << wie << " to " << pos;
+  };
+
+  // Every change of the user's design is a step; the task of a practice is
+  // none. Undo and redo bring back the design as it was at that point.
+  // Each command is followed as it is announced.
+  int aktion = -1;
+  std::size_t pos_zuletzt = 0;
+  s.beobachten([&](unsigned) {
+    const std::size_t pos = s.verlauf().position();
+    const std::size_t vorher = std::exchange(pos_zuletzt, pos);
+    if (aktion == 19) {
+      punkte = {{s.entwurf(), s.bandpegel()}};
+      gespeichert = 0;
+      return;
+    }
+    if (s.uebung_aktiv()) return;
+    const Stand jetzt{s.entwurf(), s.bandpegel()};
+    if (aktion == 25 || aktion == 26) {
+      punkt_pruefen(aktion == 25 ? "undo" : "redo");
+    } else if (pos > vorher || (pos == vorher && !gleicher_stand(jetzt, punkte[pos]))) {
+      // A new step drops what could be redone; a step continued (a drag)
+      // replaces its point. A saved point among them is gone.
+      EXPECT_TRUE(pos == vorher || pos == vorher + 1) << "a command made more than one step";
+      if (gespeichert >= static_cast<std::ptrdiff_t>(pos)) gespeichert = -1;
+    } else {
+      // A drag that came back to where it began is no step.
+      EXPECT_TRUE(pos == vorher || pos + 1 == vorher) << "a command moved the history";
+    }
+    punkte.resize(s.verlauf().laenge());
+    punkte[pos] = jetzt;
+  });
+
   int ausgefuehrt = 0;  // actions the window offered at that moment
   for (int schritt = 0; schritt < 20000; ++schritt) {
     SCOPED_TRACE(schritt);
@@ -86,7 +131,8 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
       return f();
     };
     Meldungen m;
-    const int aktion = wahl(25);
+    const std::size_t pos_vorher = s.verlauf().position();
+    aktion = wahl(27);
     switch (aktion) {
       case 0:
       case 1: {
@@ -294,6 +340,17 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
         m = e.meldungen;
         break;
       }
+      case 25:
+      case 26:
+        // Undo and redo, offered outside a practice.
+        if (aktion == 25 ? s.rueckgaengig_moeglich() : s.wiederholen_moeglich()) {
+          befehl([&] { aktion == 25 ? s.rueckgaengig() : s.wiederholen(); });
+          EXPECT_EQ(s.verlauf().position(), aktion == 25 ? pos_vorher - 1 : pos_vorher + 1);
+          ersetzt = true;
+        } else {
+          EXPECT_TRUE(s.uebung_aktiv() || (aktion == 25 ? pos_vorher == 0 : pos_vorher + 1 == s.verlauf().laenge()));
+        }
+        break;
       case 22:
         // The response window: only over computed networks.
         if (s.frequenzgang_offen()) {
@@ -319,6 +376,10 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
     }
     if (befehle > 0) ++ausgefuehrt;
     EXPECT_EQ(gehoert - gehoert_vorher, befehle);
+    // Every change of the user's design is a step; the task of a practice
+    // is none. Undo and redo bring back the design as it was at that point.
+    if (aktion == 21 || aktion == 24) gespeichert = static_cast<std::ptrdiff_t>(s.verlauf().position());
+    EXPECT_EQ(s.geaendert(), gespeichert != static_cast<std::ptrdiff_t>(s.verlauf().position()));
     meldungen += static_cast<unsigned>(m.size());
     for (const Meldung& x : m) EXPECT_FALSE(x.text.empty());
     // Nothing the user entered is lost without an action that replaces it.
@@ -377,6 +438,23 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
   }
   EXPECT_GT(meldungen, 100u);
   EXPECT_GE(ausgefuehrt, 10000);
+  EXPECT_GT(zurueckgeholt, 300);
+
+  // Back to the start and forward to the end, every point as it was.
+  s.uebung_beenden();
+  ASSERT_FALSE(s.uebung_aktiv());
+  while (s.rueckgaengig_moeglich()) {
+    s.rueckgaengig();
+    punkt_pruefen("undo");
+    if (::testing::Test::HasFailure()) return;
+  }
+  EXPECT_EQ(s.verlauf().position(), 0u);
+  while (s.wiederholen_moeglich()) {
+    s.wiederholen();
+    punkt_pruefen("redo");
+    if (::testing::Test::HasFailure()) return;
+  }
+  EXPECT_EQ(s.verlauf().position(), punkte.size() - 1);
 }
 
 // A drag step solves once: the network shown is drawn from the record of
