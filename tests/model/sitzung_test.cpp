@@ -441,14 +441,17 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
   EXPECT_GT(zurueckgeholt, 300);
 
   // Back to the start and forward to the end, every point as it was.
+  aktion = -1;
   s.uebung_beenden();
   ASSERT_FALSE(s.uebung_aktiv());
+  aktion = 25;
   while (s.rueckgaengig_moeglich()) {
     s.rueckgaengig();
     punkt_pruefen("undo");
     if (::testing::Test::HasFailure()) return;
   }
   EXPECT_EQ(s.verlauf().position(), 0u);
+  aktion = 26;
   while (s.wiederholen_moeglich()) {
     s.wiederholen();
     punkt_pruefen("redo");
@@ -478,6 +481,102 @@ TEST(Sitzung, ADragStepIsOneCommand) {
   EXPECT_EQ(s.zustand().nw_r_aus, 0.6L);
   EXPECT_EQ(s.bildinhalt().art, Bildinhalt::Art::Netz);
   EXPECT_EQ(s.feldtext(Feld::r_aus), " 6.000E-001");
+}
+
+// Each item names the step it takes back; a field entered and typed into is
+// one step, a drag from press to release another, and a drag released where
+// it began is none.
+TEST(Verlauf, EachStepIsNamedAndADragIsOne) {
+  Sitzung s;
+  EXPECT_FALSE(s.rueckgaengig_moeglich());
+  EXPECT_EQ(s.rueckgaengig_text(), "Rückgängig");
+  s.eingabeart_waehlen(0);
+  s.eintragen();
+  EXPECT_EQ(s.rueckgaengig_text(), "Rückgängig: Eintragen");
+  s.berechnen();
+  s.feld_betreten();
+  ASSERT_TRUE(s.feld_eingeben(Feld::x_aus, "0.4").ok);
+  EXPECT_EQ(s.rueckgaengig_text(), "Rückgängig: x aus");
+  s.eintragen();
+  const std::size_t vor_dem_zug = s.verlauf().position();
+  for (int i = 1; i <= 20; ++i) s.ziehen(1, 0.5L + i / 100.0L, 0.3L, i == 20);
+  EXPECT_EQ(s.verlauf().position(), vor_dem_zug + 1);
+  EXPECT_EQ(s.feldtext(Feld::r_aus), " 7.000E-001");
+  EXPECT_EQ(s.rueckgaengig_text(), "Rückgängig: z aus ziehen");
+  for (const auto& [r, los] : {std::pair{0.9L, false}, std::pair{0.7L, true}}) s.ziehen(1, r, 0.3L, los);
+  EXPECT_EQ(s.verlauf().position(), vor_dem_zug + 1);
+
+  s.rueckgaengig();
+  EXPECT_EQ(s.feldtext(Feld::r_aus), " 7.000E-001");
+  EXPECT_EQ(s.feldtext(Feld::x_aus), " 4.000E-001");
+  EXPECT_EQ(s.wiederholen_text(), "Wiederholen: z aus ziehen");
+  s.rueckgaengig();
+  s.rueckgaengig();
+  EXPECT_EQ(s.feldtext(Feld::x_aus), " 5.000E-001");
+  sprache_setzen(Sprache::Englisch);
+  EXPECT_EQ(s.wiederholen_text(), "Redo: x out");
+  EXPECT_EQ(s.rueckgaengig_text(), "Undo: computation");
+  sprache_setzen(Sprache::Deutsch);
+  for (int i = 0; i < 3; ++i) s.wiederholen();
+  EXPECT_EQ(s.feldtext(Feld::r_aus), " 7.000E-001");
+  EXPECT_EQ(s.feldtext(Feld::x_aus), " 3.000E-001");
+  EXPECT_FALSE(s.wiederholen_moeglich());
+}
+
+// Unsaved means away from the saved point: undo back to it is saved again,
+// and a new step after undoing past it leaves no saved point behind.
+TEST(Verlauf, UnsavedIsAwayFromTheSavedPoint) {
+  Sitzung s;
+  s.eingabeart_waehlen(0);
+  ASSERT_TRUE(s.feld_eingeben(Feld::r_aus, "0.3").ok);
+  s.gespeichert("a.zirkulon");
+  EXPECT_FALSE(s.geaendert());
+  ASSERT_TRUE(s.feld_eingeben(Feld::r_aus, "0.4").ok);
+  EXPECT_TRUE(s.geaendert());
+  s.rueckgaengig();
+  EXPECT_FALSE(s.geaendert());
+  s.wiederholen();
+  EXPECT_TRUE(s.geaendert());
+  // The same value typed back is another step, not the saved point.
+  ASSERT_TRUE(s.feld_eingeben(Feld::r_aus, "0.3").ok);
+  EXPECT_TRUE(s.geaendert());
+  s.rueckgaengig();
+  s.rueckgaengig();
+  EXPECT_FALSE(s.geaendert());
+  s.rueckgaengig();
+  EXPECT_TRUE(s.geaendert());
+  ASSERT_TRUE(s.feld_eingeben(Feld::r_aus, "0.3").ok);
+  EXPECT_TRUE(gleicher_entwurf(s.entwurf(), s.eigener_entwurf()));
+  EXPECT_TRUE(s.geaendert());
+  EXPECT_FALSE(s.wiederholen_moeglich());
+}
+
+// A practice's task is not the user's design: no step during it, and none
+// to undo into; the tolerance mode keeps running when a choice is undone.
+TEST(Verlauf, PracticeAndToleranceModeKeepTheirRules) {
+  Sitzung s;
+  s.eingabeart_waehlen(0);
+  ASSERT_TRUE(s.feld_eingeben(Feld::x_ein, "0.2").ok);
+  const std::size_t vorher = s.verlauf().position();
+  ASSERT_TRUE(s.aufgabe_stellen(4711).empty());
+  EXPECT_FALSE(s.rueckgaengig_moeglich());
+  s.rueckgaengig();
+  EXPECT_TRUE(s.uebung_aktiv());
+  s.uebung_beenden();
+  EXPECT_EQ(s.verlauf().position(), vorher);
+  EXPECT_TRUE(s.rueckgaengig_moeglich());
+
+  s.eintragen();
+  s.berechnen();
+  ASSERT_TRUE(s.toleranz_beginnen().empty());
+  s.toleranz_waehlen(1, 3);
+  EXPECT_EQ(s.rueckgaengig_text(), "Rückgängig: Toleranz");
+  s.rueckgaengig();
+  EXPECT_TRUE(s.toleranzmodus());
+  EXPECT_EQ(s.toleranzwahl(1), 0);
+  s.wiederholen();
+  EXPECT_TRUE(s.toleranzmodus());
+  EXPECT_EQ(s.toleranzwahl(1), 3);
 }
 
 // Opening a design during practice ends the practice and keeps the opened

@@ -27,7 +27,7 @@ bool Verlauf::eintragen(Stand s, Schrittname name, bool fortsetzen) {
       --index_;
       return false;
     }
-    schritte_[index_].stand = std::move(s);
+    schritte_[index_] = {std::move(s), std::move(name)};
     return true;
   }
   schritte_.push_back({std::move(s), std::move(name)});

@@ -39,8 +39,9 @@ class Verlauf {
 
   const Stand& aktuell() const { return schritte_[index_].stand; }
   // A step onto the history; what could be redone is gone. A step that
-  // continues the one before (a drag, press to release) replaces it, and
-  // is dropped where it leads back to where that one began.
+  // continues the one before (a drag, press to release) replaces it under
+  // its own name, and is dropped where it leads back to where that one
+  // began.
   // True where the history ends in this step (not where it was dropped).
   bool eintragen(Stand s, Schrittname name, bool fortsetzen);
 
