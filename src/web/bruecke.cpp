@@ -117,6 +117,10 @@ json befehl(Programm& p, const json& b) {
     if (w == "Toleranzauswirkungen") m = s.toleranz_beginnen();
     if (w == "est1") m = s.uebersicht_oeffnen();
     if (w == "Frequenzgang") m = s.frequenzgang_oeffnen();
+  } else if (n == "rueckgaengig") {
+    s.rueckgaengig();
+  } else if (n == "wiederholen") {
+    s.wiederholen();
   } else if (n == "uebersicht_zu") {
     s.uebersicht_geschlossen();
   } else if (n == "frequenzgang_zu") {
@@ -317,6 +321,10 @@ json ansicht_json(const Sitzung& s) {
   v["toleranzmodus"] = s.toleranzmodus();
   v["ziehen"] = s.ziehen_moeglich();
   v["geaendert"] = s.geaendert();
+  v["verlauf"] = {{"zurueck", s.rueckgaengig_moeglich()},
+                  {"vor", s.wiederholen_moeglich()},
+                  {"zurueck_text", s.rueckgaengig_text()},
+                  {"vor_text", s.wiederholen_text()}};
   v["datei"] = s.datei();
   // Pictures are named after the design.
   v["bildname"] = dateiname_ohne_endung(s.datei().empty() ? std::string(texte::kUnbenannt) : s.datei());

@@ -285,6 +285,19 @@ bool TForm1::eventFilter(QObject* obj, QEvent* e) {
         ausfuehren_ohne_felder([this, feld] { E_exit(feld); });
       break;
     }
+    case QEvent::ShortcutOverride: {
+      // The field's own undo while it has typing to take back; past that,
+      // the keys undo and redo the design.
+      const QKeyCombination k = static_cast<QKeyEvent*>(e)->keyCombination();
+      const bool zurueck = k == QKeyCombination(Qt::CTRL, Qt::Key_Z);
+      const bool vor =
+          k == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z) || k == QKeyCombination(Qt::CTRL, Qt::Key_Y);
+      if ((zurueck && !feld->isUndoAvailable()) || (vor && !feld->isRedoAvailable())) {
+        e->ignore();
+        return true;
+      }
+      break;
+    }
     case QEvent::KeyPress: {
       const int taste = static_cast<QKeyEvent*>(e)->key();
       if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
@@ -407,6 +420,15 @@ void TForm1::modell_zeigen(unsigned was) {
   if ((was & aenderung::kUebung) && uebung_ && !s_.uebung_aktiv()) uebung_->hide();
   if (was & aenderung::kUebung) uebung_platz_pruefen();
   if (was & aenderung::kDatei) titel_zeigen();
+  if (was & (aenderung::kDatei | aenderung::kUebung | aenderung::kSprache)) verlauf_zeigen();
+}
+
+void TForm1::verlauf_zeigen() {
+  if (!rueckgaengig_) return;
+  rueckgaengig_->setText(qs(s_.rueckgaengig_text()));
+  rueckgaengig_->setEnabled(s_.rueckgaengig_moeglich());
+  wiederholen_->setText(qs(s_.wiederholen_text()));
+  wiederholen_->setEnabled(s_.wiederholen_moeglich());
 }
 
 QObject* TForm1::teil_objekt(Teil t) const {
@@ -495,6 +517,20 @@ void TForm1::extras_bauen() {
   eintrag(texte::kMenueOeffnen, QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::OeffnenClick);
   eintrag(texte::kMenueSpeichern, QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::SpeichernClick);
   eintrag(texte::kMenueSpeichernUnter, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TForm1::SpeichernUnterClick);
+  extras->addSeparator();
+  // Undo and redo name their step; the model's texts follow each change.
+  // A field's text not yet taken is dropped, not taken as one more step.
+  const auto verlauf_eintrag = [&](QList<QKeySequence> tasten, void (Sitzung::*befehl)()) {
+    QAction* a = extras->addAction(QString());
+    a->setShortcuts(tasten);
+    connect(a, &QAction::triggered, this,
+            [this, befehl] { ausfuehren_ohne_felder([this, befehl] { (s_.*befehl)(); }); });
+    return a;
+  };
+  rueckgaengig_ = verlauf_eintrag({QKeySequence(Qt::CTRL | Qt::Key_Z)}, &Sitzung::rueckgaengig);
+  wiederholen_ = verlauf_eintrag({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+                                 &Sitzung::wiederholen);
+  verlauf_zeigen();
   extras->addSeparator();
   eintrag(texte::kMenueMessungAus, QKeySequence(), &TForm1::MessungAusClick);
   eintrag(texte::kMenueMessungEin, QKeySequence(), &TForm1::MessungEinClick);

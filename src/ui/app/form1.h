@@ -12,8 +12,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-
-#include <QPointer>
 #include <string>
 #include <vector>
 
@@ -228,6 +226,10 @@ class TForm1 : public QMainWindow {
   void schritt_ticken();
   void schritte_zeigen();
   QAction* schritt_eintrag_ = nullptr;
+  // Undo and redo, named by the model.
+  QAction* rueckgaengig_ = nullptr;
+  QAction* wiederholen_ = nullptr;
+  void verlauf_zeigen();
   QAction* frequenzgang_eintrag_ = nullptr;
   QAction* uebungsblatt_eintrag_ = nullptr;
   // The menu item that shows a part of the model, for the parts that are

@@ -275,6 +275,8 @@ const Zirkulon = (() => {
 
   // ---- Entry fields: leaving, Enter and a click, as on the desktop ----------
   const feldNummer = (w) => ansicht.felder.findIndex((f) => f.id === w.id);
+  // The text the model wrote into a field; null for a field of the page's own.
+  const feldText = (w) => (feldNummer(w) < 0 ? null : ansicht.felder[feldNummer(w)].text);
   let zurueck = null;  // the field that gets the focus back
   // A value refused on leaving a field keeps the focus there: the click
   // that left it does nothing, as the desktop's message box swallows it.
@@ -752,6 +754,11 @@ const Zirkulon = (() => {
       {text: t.Speichern, taste: taste('S'), tun: () => speichern(false)},
       {text: t.SpeichernUnter, taste: taste(t.umschalt, 'S'), tun: () => speichern(true)},
       '-',
+      {text: ansicht.verlauf.zurueck_text, taste: taste('Z'), aus: !ansicht.verlauf.zurueck,
+        tun: () => befehl({b: 'rueckgaengig'})},
+      {text: ansicht.verlauf.vor_text, taste: taste(t.umschalt, 'Z'), aus: !ansicht.verlauf.vor,
+        tun: () => befehl({b: 'wiederholen'})},
+      '-',
       {text: t.MessungAus, tun: () => messungOeffnen('aus')},
       {text: t.MessungEin, tun: () => messungOeffnen('ein')},
       '-',
@@ -1028,7 +1035,13 @@ const Zirkulon = (() => {
       const strg = e.ctrlKey || e.metaKey;
       if (!strg || dialogOffen) return;
       const k = e.key.toLowerCase();
-      if (k === 'o') nacheinander(oeffnen);
+      // In a field with typing of its own, the browser's undo takes that
+      // back; past it, the keys undo and redo the design.
+      const zurueck = k === 'z' && !e.shiftKey, vor = (k === 'z' && e.shiftKey) || k === 'y';
+      if ((zurueck || vor) && e.target.tagName === 'INPUT' && e.target.value !== feldText(e.target)) return;
+      if (zurueck) nacheinander(() => befehl({b: 'rueckgaengig'}));
+      else if (vor) nacheinander(() => befehl({b: 'wiederholen'}));
+      else if (k === 'o') nacheinander(oeffnen);
       else if (k === 'p') nacheinander(drucken);
       else if (k === 'c' && e.shiftKey) nacheinander(bildKopieren);
       else if (k === 's') nacheinander(() => speichern(e.shiftKey));
