@@ -16,6 +16,7 @@
 #include "core/files/entwurf_json.h"
 #include "core/files/texte.h"
 #include "core/files/touchstone.h"
+#include "core/model/aktionen.h"
 #include "core/model/sitzung.h"
 #include "core/model/steuerelemente.h"
 #include "core/model/texte.h"
@@ -117,10 +118,15 @@ json befehl(Programm& p, const json& b) {
     if (w == "Toleranzauswirkungen") m = s.toleranz_beginnen();
     if (w == "est1") m = s.uebersicht_oeffnen();
     if (w == "Frequenzgang") m = s.frequenzgang_oeffnen();
-  } else if (n == "rueckgaengig") {
-    s.rueckgaengig();
-  } else if (n == "wiederholen") {
-    s.wiederholen();
+  } else if (n == "aktion") {
+    // The items of the action table whose command is the model's own; the
+    // page runs the others (dialogs, downloads) itself.
+    const std::string w = b.at("name").get<std::string>();
+    for (const Aktionseintrag& e : aktionen()) {
+      if (w != e.name || !aktion_moeglich(e, s)) continue;
+      if (e.id == Aktion::Rueckgaengig) s.rueckgaengig();
+      if (e.id == Aktion::Wiederholen) s.wiederholen();
+    }
   } else if (n == "uebersicht_zu") {
     s.uebersicht_geschlossen();
   } else if (n == "frequenzgang_zu") {
@@ -321,10 +327,19 @@ json ansicht_json(const Sitzung& s) {
   v["toleranzmodus"] = s.toleranzmodus();
   v["ziehen"] = s.ziehen_moeglich();
   v["geaendert"] = s.geaendert();
-  v["verlauf"] = {{"zurueck", s.rueckgaengig_moeglich()},
-                  {"vor", s.wiederholen_moeglich()},
-                  {"zurueck_text", s.rueckgaengig_text()},
-                  {"vor_text", s.wiederholen_text()}};
+  // The action table: each item's text, whether it can be chosen, its keys
+  // with Ctrl, and whether it takes a field's typing first.
+  json aktionen_json = json::object();
+  for (const Aktionseintrag& e : aktionen()) {
+    json kuerzel = json::array();
+    for (const Kuerzel& k : e.kuerzel)
+      if (k.taste != 0) kuerzel.push_back({{"taste", std::string(1, k.taste)}, {"umschalt", k.umschalt}});
+    aktionen_json[e.name] = {{"text", aktion_text(e, s)},
+                             {"an", aktion_moeglich(e, s)},
+                             {"kuerzel", kuerzel},
+                             {"felder_zuerst", e.felder_zuerst}};
+  }
+  v["aktionen"] = aktionen_json;
   v["datei"] = s.datei();
   // Pictures are named after the design.
   v["bildname"] = dateiname_ohne_endung(s.datei().empty() ? std::string(texte::kUnbenannt) : s.datei());

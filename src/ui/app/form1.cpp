@@ -420,15 +420,37 @@ void TForm1::modell_zeigen(unsigned was) {
   if ((was & aenderung::kUebung) && uebung_ && !s_.uebung_aktiv()) uebung_->hide();
   if (was & aenderung::kUebung) uebung_platz_pruefen();
   if (was & aenderung::kDatei) titel_zeigen();
-  if (was & (aenderung::kDatei | aenderung::kUebung | aenderung::kSprache)) verlauf_zeigen();
+  aktionen_zeigen();
 }
 
-void TForm1::verlauf_zeigen() {
-  if (!rueckgaengig_) return;
-  rueckgaengig_->setText(qs(s_.rueckgaengig_text()));
-  rueckgaengig_->setEnabled(s_.rueckgaengig_moeglich());
-  wiederholen_->setText(qs(s_.wiederholen_text()));
-  wiederholen_->setEnabled(s_.wiederholen_moeglich());
+// The items of the action table as the model has them now.
+void TForm1::aktionen_zeigen() {
+  for (const Aktionseintrag& e : aktionen()) {
+    QAction* a = aktionen_[static_cast<std::size_t>(e.id)];
+    if (!a) continue;
+    if (const QString t = qs(aktion_text(e, s_)); a->text() != t) a->setText(t);
+    if (const bool an = aktion_moeglich(e, s_); a->isEnabled() != an) a->setEnabled(an);
+  }
+}
+
+// What each item of the action table does in this window.
+void TForm1::aktion_ausfuehren(Aktion id) {
+  switch (id) {
+    case Aktion::Oeffnen: OeffnenClick(); break;
+    case Aktion::Speichern: SpeichernClick(); break;
+    case Aktion::SpeichernUnter: SpeichernUnterClick(); break;
+    case Aktion::Rueckgaengig: s_.rueckgaengig(); break;
+    case Aktion::Wiederholen: s_.wiederholen(); break;
+    case Aktion::MessungAus: MessungAusClick(); break;
+    case Aktion::MessungEin: MessungEinClick(); break;
+    case Aktion::BildSpeichern: BildSpeichernClick(); break;
+    case Aktion::BildKopieren: BildKopierenClick(); break;
+    case Aktion::Drucken: DruckenClick(); break;
+    case Aktion::Frequenzgang: FrequenzgangClick(); break;
+    case Aktion::NeueAufgabe: NeueAufgabeClick(); break;
+    case Aktion::Uebungsblatt: UebungsblattClick(); break;
+    case Aktion::Ueber: UeberClick(); break;
+  }
 }
 
 QObject* TForm1::teil_objekt(Teil t) const {
@@ -508,36 +530,36 @@ void TForm1::extras_bauen() {
   QMenu* extras = menuBar()->addMenu(QString());
   beschriften_([extras] { extras->setTitle(qs(texte::kMenueExtras)); });
   extras->setObjectName(QStringLiteral("Extras"));
-  const auto eintrag = [&](Text text, const QKeySequence& taste, void (TForm1::*h)()) {
-    QAction* a = extras->addAction(QString());
-    beschriften_.text(a, text);
-    a->setShortcut(taste);
-    connect(a, &QAction::triggered, this, [this, h] { ausfuehren([this, h] { (this->*h)(); }); });
-  };
-  eintrag(texte::kMenueOeffnen, QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::OeffnenClick);
-  eintrag(texte::kMenueSpeichern, QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::SpeichernClick);
-  eintrag(texte::kMenueSpeichernUnter, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TForm1::SpeichernUnterClick);
-  extras->addSeparator();
-  // Undo and redo name their step; the model's texts follow each change.
-  // A field's text not yet taken is dropped, not taken as one more step.
-  const auto verlauf_eintrag = [&](QList<QKeySequence> tasten, void (Sitzung::*befehl)()) {
-    QAction* a = extras->addAction(QString());
+  // The items of the action table; each runs its command below.
+  const auto eintrag = [&](Aktion id, QMenu* menue = nullptr) {
+    const Aktionseintrag& e = aktion(id);
+    QAction* a = (menue ? menue : extras)->addAction(QString());
+    QList<QKeySequence> tasten;
+    for (const Kuerzel& k : e.kuerzel)
+      if (k.taste != 0)
+        tasten << QKeySequence(QKeyCombination(k.umschalt ? Qt::CTRL | Qt::SHIFT : Qt::CTRL, Qt::Key(k.taste)));
     a->setShortcuts(tasten);
+    // Undo and redo drop a field's text not yet taken instead of taking it
+    // as one more step.
+    const auto f = [this, id] { aktion_ausfuehren(id); };
     connect(a, &QAction::triggered, this,
-            [this, befehl] { ausfuehren_ohne_felder([this, befehl] { (s_.*befehl)(); }); });
+            [this, f, &e] { e.felder_zuerst ? ausfuehren(f) : ausfuehren_ohne_felder(f); });
+    aktionen_[static_cast<std::size_t>(id)] = a;
     return a;
   };
-  rueckgaengig_ = verlauf_eintrag({QKeySequence(Qt::CTRL | Qt::Key_Z)}, &Sitzung::rueckgaengig);
-  wiederholen_ = verlauf_eintrag({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-                                 &Sitzung::wiederholen);
-  verlauf_zeigen();
+  eintrag(Aktion::Oeffnen);
+  eintrag(Aktion::Speichern);
+  eintrag(Aktion::SpeichernUnter);
   extras->addSeparator();
-  eintrag(texte::kMenueMessungAus, QKeySequence(), &TForm1::MessungAusClick);
-  eintrag(texte::kMenueMessungEin, QKeySequence(), &TForm1::MessungEinClick);
+  eintrag(Aktion::Rueckgaengig);
+  eintrag(Aktion::Wiederholen);
   extras->addSeparator();
-  eintrag(texte::kMenueBildSpeichern, QKeySequence(), &TForm1::BildSpeichernClick);
-  eintrag(texte::kMenueBildKopieren, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TForm1::BildKopierenClick);
-  eintrag(texte::kMenueDrucken, QKeySequence(Qt::CTRL | Qt::Key_P), &TForm1::DruckenClick);
+  eintrag(Aktion::MessungAus);
+  eintrag(Aktion::MessungEin);
+  extras->addSeparator();
+  eintrag(Aktion::BildSpeichern);
+  eintrag(Aktion::BildKopieren);
+  eintrag(Aktion::Drucken);
   extras->addSeparator();
   QMenu* ansicht = untermenue(extras, texte::kMenueAnsicht);
   ansicht->setObjectName(QStringLiteral("Ansicht"));
@@ -607,16 +629,11 @@ void TForm1::extras_bauen() {
   groesse->setToolTipsVisible(true);
   connect(groesse, &QMenu::aboutToShow, this, [this] { groessen_pruefen(); });
   ansicht->addAction(darstellung_[1]);
-  eintrag(texte::kMenueFrequenzgang, QKeySequence(), &TForm1::FrequenzgangClick);
-  frequenzgang_eintrag_ = extras->actions().back();
+  frequenzgang_eintrag_ = eintrag(Aktion::Frequenzgang);
   QMenu* uebung = untermenue(extras, texte::kMenueUebung);
   uebung->setObjectName(QStringLiteral("Uebung"));
-  for (const auto& [text, h] : {std::pair{texte::kMenueNeueAufgabe, &TForm1::NeueAufgabeClick},
-                                std::pair{texte::kMenueUebungsblatt, &TForm1::UebungsblattClick}}) {
-    uebungsblatt_eintrag_ = uebung->addAction(QString());
-    beschriften_.text(uebungsblatt_eintrag_, text);
-    connect(uebungsblatt_eintrag_, &QAction::triggered, this, [this, h] { ausfuehren([this, h] { (this->*h)(); }); });
-  }
+  eintrag(Aktion::NeueAufgabe, uebung);
+  uebungsblatt_eintrag_ = eintrag(Aktion::Uebungsblatt, uebung);
   // Each language named in itself, so a user lost in the other one finds
   // their own.
   QMenu* sprachmenue = untermenue(extras, texte::kMenueSprache);
@@ -637,16 +654,16 @@ void TForm1::extras_bauen() {
     sprache_[1]->setChecked(sprache() == Sprache::Englisch);
   });
   extras->addSeparator();
-  eintrag(texte::kMenueUeber, QKeySequence(), &TForm1::UeberClick);
+  eintrag(Aktion::Ueber);
+  aktionen_zeigen();
 
   // A right click on the chart offers the picture.
   flaeche_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(flaeche_, &QWidget::customContextMenuRequested, this, [this](const QPoint& wo) {
     QMenu menue(this);
-    connect(menue.addAction(qs(texte::kMenueBildKopieren)), &QAction::triggered, this,
-            [this] { ausfuehren([this] { BildKopierenClick(); }); });
-    connect(menue.addAction(qs(texte::kMenueBildSpeichern)), &QAction::triggered, this,
-            [this] { ausfuehren([this] { BildSpeichernClick(); }); });
+    for (const Aktion id : {Aktion::BildKopieren, Aktion::BildSpeichern})
+      connect(menue.addAction(qs(aktion_text(aktion(id), s_))), &QAction::triggered, this,
+              [this, id] { ausfuehren([this, id] { aktion_ausfuehren(id); }); });
     menue.addSeparator();
     for (QAction* a : ansicht_) menue.addAction(a);
     menue.exec(flaeche_->mapToGlobal(wo));

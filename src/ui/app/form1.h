@@ -19,6 +19,7 @@
 #include "core/export/bildinhalt.h"
 #include "core/files/entwurf.h"
 #include "core/files/touchstone.h"
+#include "core/model/aktionen.h"
 #include "core/model/sitzung.h"
 #include "core/model/steuerelemente.h"
 #include "core/platform/messages.h"
@@ -226,10 +227,10 @@ class TForm1 : public QMainWindow {
   void schritt_ticken();
   void schritte_zeigen();
   QAction* schritt_eintrag_ = nullptr;
-  // Undo and redo, named by the model.
-  QAction* rueckgaengig_ = nullptr;
-  QAction* wiederholen_ = nullptr;
-  void verlauf_zeigen();
+  // The items of the action table, by their id.
+  std::array<QAction*, kAnzahlAktionen> aktionen_{};
+  void aktionen_zeigen();
+  void aktion_ausfuehren(Aktion id);
   QAction* frequenzgang_eintrag_ = nullptr;
   QAction* uebungsblatt_eintrag_ = nullptr;
   // The menu item that shows a part of the model, for the parts that are

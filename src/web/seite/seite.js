@@ -746,40 +746,59 @@ const Zirkulon = (() => {
       {text: t.projektion, an: a.projektion, tun: () => befehl({b: 'ebene', name: 'projektion', an: !a.projektion})}];
   }
 
+  // What each item of the core's action table does in the page; its text,
+  // keys and whether it can be chosen come with the view.
+  const aktionsbefehle = {
+    Oeffnen: oeffnen,
+    Speichern: () => speichern(false),
+    SpeichernUnter: () => speichern(true),
+    Rueckgaengig: () => befehl({b: 'aktion', name: 'Rueckgaengig'}),
+    Wiederholen: () => befehl({b: 'aktion', name: 'Wiederholen'}),
+    MessungAus: () => messungOeffnen('aus'),
+    MessungEin: () => messungOeffnen('ein'),
+    BildSpeichern: bildSpeichern,
+    BildKopieren: bildKopieren,
+    Drucken: drucken,
+    Frequenzgang: () => menuePunkt('Frequenzgang'),
+    NeueAufgabe: () => haken('neueAufgabe'),
+    Uebungsblatt: () => haken('uebungsblatt'),
+    Ueber: () => meldungenZeigen([{art: 0, titel: texte.titel_info, text: texte.ueber}]),
+  };
+  function aktion(name) {
+    const a = ansicht.aktionen[name], t = texte.menue, k = a.kuerzel[0];
+    return {text: a.text, taste: k ? [t.strg, ...(k.umschalt ? [t.umschalt] : []), k.taste].join('+') : undefined,
+      aus: !a.an, tun: aktionsbefehle[name]};
+  }
+  // The item a key with Ctrl chooses, by the table's keys.
+  function aktionZuTaste(taste, umschalt) {
+    const t = taste.toUpperCase();
+    return Object.keys(ansicht.aktionen).find((n) =>
+      ansicht.aktionen[n].kuerzel.some((k) => k.taste === t && k.umschalt === umschalt));
+  }
+
   function extras() {
     const t = texte.menue;
-    const taste = (...k) => [t.strg, ...k].join('+');
     return [
-      {text: t.Oeffnen, taste: taste('O'), tun: oeffnen},
-      {text: t.Speichern, taste: taste('S'), tun: () => speichern(false)},
-      {text: t.SpeichernUnter, taste: taste(t.umschalt, 'S'), tun: () => speichern(true)},
+      aktion('Oeffnen'), aktion('Speichern'), aktion('SpeichernUnter'),
       '-',
-      {text: ansicht.verlauf.zurueck_text, taste: taste('Z'), aus: !ansicht.verlauf.zurueck,
-        tun: () => befehl({b: 'rueckgaengig'})},
-      {text: ansicht.verlauf.vor_text, taste: taste(t.umschalt, 'Z'), aus: !ansicht.verlauf.vor,
-        tun: () => befehl({b: 'wiederholen'})},
+      aktion('Rueckgaengig'), aktion('Wiederholen'),
       '-',
-      {text: t.MessungAus, tun: () => messungOeffnen('aus')},
-      {text: t.MessungEin, tun: () => messungOeffnen('ein')},
+      aktion('MessungAus'), aktion('MessungEin'),
       '-',
-      {text: t.BildSpeichern, tun: bildSpeichern},
-      {text: t.BildKopieren, taste: taste(t.umschalt, 'C'), tun: bildKopieren},
-      {text: t.Drucken, taste: taste('P'), tun: drucken},
+      aktion('BildSpeichern'), aktion('BildKopieren'), aktion('Drucken'),
       '-',
       {text: t.Ansicht, unter: ansichtMenue},
-      {text: t.Frequenzgang, aus: !ansicht.menue.Frequenzgang, tun: () => menuePunkt('Frequenzgang')},
-      {text: t.Uebung, unter: () => [{text: t.NeueAufgabe, tun: () => haken('neueAufgabe')},
-        {text: t.Uebungsblatt, aus: !ansicht.menue.Uebungsblatt, tun: () => haken('uebungsblatt')}]},
+      aktion('Frequenzgang'),
+      {text: t.Uebung, unter: () => [aktion('NeueAufgabe'), aktion('Uebungsblatt')]},
       {text: t.Sprache, unter: () => ['de', 'en'].map((s) => ({text: t[s], rund: true, an: ansicht.sprache === s,
         tun: () => spracheWaehlen(s)}))},
       '-',
-      {text: t.Ueber, tun: () => meldungenZeigen([{art: 0, titel: texte.titel_info, text: texte.ueber}])},
+      aktion('Ueber'),
     ];
   }
 
   function kontextmenue() {
-    return [{text: texte.menue.BildKopieren, tun: bildKopieren}, {text: texte.menue.BildSpeichern, tun: bildSpeichern},
-      '-', ...ebenen()];
+    return [aktion('BildKopieren'), aktion('BildSpeichern'), '-', ...ebenen()];
   }
 
   // ---- Files -------------------------------------------------------------------------
@@ -1034,18 +1053,12 @@ const Zirkulon = (() => {
     document.addEventListener('keydown', (e) => {
       const strg = e.ctrlKey || e.metaKey;
       if (!strg || dialogOffen) return;
-      const k = e.key.toLowerCase();
-      // In a field with typing of its own, the browser's undo takes that
-      // back; past it, the keys undo and redo the design.
-      const zurueck = k === 'z' && !e.shiftKey, vor = (k === 'z' && e.shiftKey) || k === 'y';
-      if ((zurueck || vor) && e.target.tagName === 'INPUT' && e.target.value !== feldText(e.target)) return;
-      if (zurueck) nacheinander(() => befehl({b: 'rueckgaengig'}));
-      else if (vor) nacheinander(() => befehl({b: 'wiederholen'}));
-      else if (k === 'o') nacheinander(oeffnen);
-      else if (k === 'p') nacheinander(drucken);
-      else if (k === 'c' && e.shiftKey) nacheinander(bildKopieren);
-      else if (k === 's') nacheinander(() => speichern(e.shiftKey));
-      else return;
+      const name = e.key.length === 1 ? aktionZuTaste(e.key, e.shiftKey) : undefined;
+      if (!name) return;
+      // Undo and redo leave a field's own typing to the browser's undo.
+      if (!ansicht.aktionen[name].felder_zuerst && e.target.tagName === 'INPUT' &&
+          e.target.value !== feldText(e.target)) return;
+      if (ansicht.aktionen[name].an) nacheinander(aktionsbefehle[name]);
       e.preventDefault();
     });
     // Drag and drop of a design file onto the window.
