@@ -5,6 +5,7 @@
 #include <random>
 #include <utility>
 
+#include "core/model/befehle.h"
 #include "core/model/schnappschuss.h"
 #include "core/platform/number_text.h"
 #include "core/practice/urteil.h"
@@ -815,6 +816,38 @@ TEST(SitzungRegeln, AFinishedPracticeLeavesNoCardOfItsOwn) {
   EXPECT_TRUE(frisch);
   EXPECT_FALSE(s.versuch().has_value());
   EXPECT_TRUE(s.uebung().urteil.empty());
+}
+
+}  // namespace
+}  // namespace zirkulon
+
+namespace zirkulon {
+namespace {
+
+// Every button and radio group of the window reaches the model through the
+// one command table, found by the name the page sends; the window's own
+// "Programm beenden" is no command of the model's.
+TEST(Befehle, EveryControlOfTheWindowHasItsCommand) {
+  for (const Steuerelement& st : form1_steuerelemente()) {
+    ASSERT_EQ(control_namens(st.name), st.id) << st.name;
+    Sitzung s;
+    if (st.art == Art::Button) {
+      EXPECT_EQ(knopf_druecken(s, st.id).has_value(), st.id != Id::B_beenden) << st.name;
+    } else if (st.art == Art::RadioGroup) {
+      EXPECT_TRUE(gruppe_waehlen(s, st.id, 0)) << st.name;
+    } else {
+      EXPECT_FALSE(knopf_druecken(s, st.id).has_value() || gruppe_waehlen(s, st.id, 0)) << st.name;
+    }
+  }
+  EXPECT_EQ(control_namens("B_gibt_es_nicht"), std::nullopt);
+  for (const Menue m : {Menue::Signalverhaeltnisse, Menue::Toleranzauswirkungen, Menue::est1})
+    EXPECT_EQ(menue_namens(menue_name(m)), m);
+  // The same command by either way: the button and the model's own call.
+  Sitzung a, b;
+  a.eingabeart_waehlen(0);
+  ASSERT_TRUE(gruppe_waehlen(b, Id::RG_z_be, 0));
+  EXPECT_EQ(*knopf_druecken(a, Id::B_nw_rechnen), b.berechnen());
+  EXPECT_TRUE(gleicher_entwurf(a.entwurf(), b.entwurf()));
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "core/export/bildinhalt.h"
 #include "core/export/texte.h"
 #include "core/files/texte.h"
+#include "core/model/befehle.h"
 #include "core/model/schnappschuss.h"
 #include "core/model/steuerelemente.h"
 #include "core/platform/number_text.h"
@@ -73,15 +74,15 @@ TForm1::TForm1(Messages& meldungen, QWidget* parent) : QMainWindow(parent), meld
   setCentralWidget(flaeche_);
 
   auto* menue = menuBar();
-  const auto eintrag = [&](Menue m, const char* name, Text text) {
+  const auto eintrag = [&](Menue m, Text text) {
     QAction* a = menue->addAction(QString());
     beschriften_.text(a, text);
-    a->setObjectName(qs(name));
+    a->setObjectName(qs(menue_name(m)));
     menu_[static_cast<std::size_t>(m)] = a;
   };
-  eintrag(Menue::Signalverhaeltnisse, "Signalverhaeltnisse", texte::kMenueVerhaeltnisse);
-  eintrag(Menue::Toleranzauswirkungen, "Toleranzauswirkungen", texte::kMenueToleranz);
-  eintrag(Menue::est1, "est1", texte::kMenueUebersicht);
+  eintrag(Menue::Signalverhaeltnisse, texte::kMenueVerhaeltnisse);
+  eintrag(Menue::Toleranzauswirkungen, texte::kMenueToleranz);
+  eintrag(Menue::est1, texte::kMenueUebersicht);
   extras_bauen();
   new MenueTastatur(this);
 
@@ -228,34 +229,21 @@ void TForm1::ereignisse_verbinden() {
     connect(menu_item(m), &QAction::triggered, this, [this, h] { ausfuehren(h); });
   };
 
-  // What each control sends to the model; the designed handler's name
-  // beside it. A command's messages are shown.
+  // What each control sends to the model comes from the core's command
+  // table, as the page has it; a command's messages are shown.
   klick(B_beenden, [this] { B_beendenClick(); });
-  klick(B_ein, [this] { zeigen(s_.eintragen()); });                // za_ze_zeichnen
-  klick(B_nw_rechnen, [this] { zeigen(s_.berechnen()); });         // B_rechnenClick
-  klick(B_norm, [this] { s_.normieren(); });                       // B_normClick
-  klick(B_rechne_t_impedanz, [this] { zeigen(s_.umrechnen()); });  // B_rechne_t_impedanzClick
-  klick(B_verh_ende, [this] { s_.verhaeltnisse_schliessen(); });   // B_verh_endeClick
-  klick(B_ende_tol, [this] { s_.toleranz_beenden(); });            // B_ende_tolClick
-  for (int k = 1; k <= 4; ++k) {
-    klick(B_norm_nw[k], [this, k] { zeigen(s_.netz_zeigen(k, true)); });   // B_norm_nw1Click ..
-    klick(B_tech_nw[k], [this, k] { zeigen(s_.netz_zeigen(k, false)); });  // B_tech_nw1Click ..
-    klick(B_verh[k], [this, k] { zeigen(s_.verhaeltnis_zeigen(k)); });     // B_verh1Click ..
-    klick(B_tol_nw[k], [this, k] { s_.toleranzbild_zeigen(k); });          // B_tolClick
+  for (const Steuerelement& st : form1_steuerelemente()) {
+    const Id id = st.id;
+    if (st.art == Art::Button && id != Id::B_beenden)
+      klick(Ref<Art::Button>{id}, [this, id] {
+        if (const std::optional<Meldungen> m = knopf_druecken(s_, id)) zeigen(*m);
+      });
+    if (st.art == Art::RadioGroup)
+      gruppe(Ref<Art::RadioGroup>{id},
+             [this, id] { gruppe_waehlen(s_, id, control(Ref<Art::RadioGroup>{id})->itemIndex()); });
   }
-  gruppe(RG_z_be, [this] { s_.eingabeart_waehlen(control(RG_z_be)->itemIndex()); });
-  gruppe(RG_imped, [this] { s_.impedanzart_waehlen(control(RG_imped)->itemIndex() == 0 ? 0 : 1); });
-  for (const bool aus : {true, false}) {
-    const Ref<Art::RadioGroup> g = aus ? RG_za_sp : RG_ze_sp;
-    gruppe(g, [this, aus, g] { s_.elementart_waehlen(aus, control(g)->itemIndex()); });  // RG_za_spClick ..
-  }
-  for (int i = 0; i < 5; ++i) {
-    const Ref<Art::RadioGroup> g = kToleranzgruppen[static_cast<std::size_t>(i)];
-    gruppe(g, [this, i, g] { s_.toleranz_waehlen(i, control(g)->itemIndex()); });
-  }
-  menue(Menue::Signalverhaeltnisse, [this] { zeigen(s_.verhaeltnisse_zeigen()); });
-  menue(Menue::Toleranzauswirkungen, [this] { zeigen(s_.toleranz_beginnen()); });
-  menue(Menue::est1, [this] { zeigen(s_.uebersicht_oeffnen()); });  // Trafo_NW
+  for (const Menue m : {Menue::Signalverhaeltnisse, Menue::Toleranzauswirkungen, Menue::est1})
+    menue(m, [this, m] { zeigen(menue_waehlen(s_, m)); });
   for (int i = 0; i < kAnzahlFelder; ++i) control(static_cast<Feld>(i))->installEventFilter(this);
   druecke_beobachten();
 }
