@@ -90,6 +90,16 @@ json befehl(Programm& p, const json& b) {
   } else if (n == "menue") {
     const std::string w = b.at("name").get<std::string>();
     if (const auto menue = menue_namens(w)) m = menue_waehlen(s, *menue);
+  } else if (n == "fragen") {
+    // What to ask before a command that replaces what the user has.
+    const std::string v = b.at("vorhaben").get<std::string>();
+    const Vorhaben vorhaben = v == "messung"   ? Vorhaben::MessungLaden
+                              : v == "beenden" ? Vorhaben::Beenden
+                                               : Vorhaben::EntwurfOeffnen;
+    json fragen = json::array();
+    for (const Frage& f : fragen_vor(s, vorhaben))
+      fragen.push_back({{"speichern", f.art == Frageart::AenderungenSpeichern}, {"text", f.text}});
+    r["fragen"] = fragen;
   } else if (n == "aktion") {
     // The items of the action table whose command is the model's own; the
     // page runs the others (dialogs, downloads) itself.
@@ -398,9 +408,6 @@ json tabelle_json() {
                   {"umschalt", texte::kTasteUmschalt}}},
                 {"uebersicht_titel", texte::kForm2Titel},
                 {"anzeige_schliessen", texte::kAnzeigeSchliessen},
-                {"aenderungen_speichern", texte::kAenderungenSpeichern},
-                {"uebung_beenden_fuer_entwurf", texte::kUebungBeendenFuerEntwurf},
-                {"uebung_beenden_fuer_messung", texte::kUebungBeendenFuerMessung},
                 {"messung_aus_titel", texte::kMessungAusTitel},
                 {"messung_ein_titel", texte::kMessungEinTitel},
                 {"tor_frage", texte::kTorFrage},

@@ -364,7 +364,7 @@ TEST_F(DateienFlow, TheExtrasMenuKeepsTheMenuBarOneRow) {
 TEST_F(DateienFlow, UnsavedWorkIsNotLost) {
   const std::string titel = "    PROGRAMM    ZIRKULON    Version 02.01    Stand 06.09.15";
   EXPECT_EQ(form.windowTitle().toStdString(), titel);
-  EXPECT_TRUE(form.aenderungen_sichern());
+  EXPECT_TRUE(form.fragen_beantworten(Vorhaben::Beenden));
   EXPECT_TRUE(meldungen.entries.empty());
 
   waehlen(form1::RG_z_be, 0);
@@ -380,7 +380,7 @@ TEST_F(DateienFlow, UnsavedWorkIsNotLost) {
   EXPECT_EQ(meldungen.entries.size(), 1u);
   EXPECT_EQ(form.zustand().r_aus, 0.4L);
   meldungen.antwort = Entscheidung::Verwerfen;
-  EXPECT_TRUE(form.aenderungen_sichern());
+  EXPECT_TRUE(form.fragen_beantworten(Vorhaben::Beenden));
 
   // A design from a file: its name, the mark while changed, none once saved.
   ASSERT_TRUE(form.datei_speichern(pfad("eigen.zirkulon")));
@@ -389,7 +389,7 @@ TEST_F(DateienFlow, UnsavedWorkIsNotLost) {
   EXPECT_EQ(form.windowTitle().toStdString(), "*eigen.zirkulon –" + titel);
   meldungen.entries.clear();
   meldungen.antwort = Entscheidung::Speichern;
-  EXPECT_TRUE(form.aenderungen_sichern());  // saved to its file
+  EXPECT_TRUE(form.fragen_beantworten(Vorhaben::Beenden));  // saved to its file
   EXPECT_EQ(form.windowTitle().toStdString(), "eigen.zirkulon –" + titel);
   const EntwurfGelesen g = entwurf_lesen(pfad("eigen.zirkulon"));
   ASSERT_TRUE(g.ok);

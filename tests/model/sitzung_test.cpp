@@ -852,3 +852,47 @@ TEST(Befehle, EveryControlOfTheWindowHasItsCommand) {
 
 }  // namespace
 }  // namespace zirkulon
+
+namespace zirkulon {
+namespace {
+
+// The questions before a command that replaces what the user has, the same
+// for both front ends: a practice's task only when a design or measurement
+// would replace it, unsaved changes before another design and the end.
+TEST(Befehle, TheQuestionsBeforeACommandFollowTheSession) {
+  struct Fall {
+    bool uebung, geaendert;
+    Vorhaben v;
+    std::vector<Frageart> erwartet;
+  };
+  using enum Frageart;
+  const Fall kFaelle[] = {
+      {false, false, Vorhaben::EntwurfOeffnen, {}},
+      {false, true, Vorhaben::EntwurfOeffnen, {AenderungenSpeichern}},
+      {true, true, Vorhaben::EntwurfOeffnen, {UebungBeenden, AenderungenSpeichern}},
+      {true, false, Vorhaben::MessungLaden, {UebungBeenden}},
+      {false, true, Vorhaben::MessungLaden, {}},
+      {true, true, Vorhaben::Beenden, {AenderungenSpeichern}},
+      {true, false, Vorhaben::Beenden, {}},
+  };
+  for (const Fall& f : kFaelle) {
+    Sitzung s;
+    s.eingabeart_waehlen(0);
+    if (f.geaendert) {
+      ASSERT_TRUE(s.feld_eingeben(Feld::r_aus, "0.3").ok);
+    }
+    if (f.uebung) {
+      ASSERT_TRUE(s.aufgabe_stellen(7).empty());
+    }
+    ASSERT_EQ(s.geaendert(), f.geaendert);
+    std::vector<Frageart> arten;
+    for (const Frage& q : fragen_vor(s, f.v)) {
+      arten.push_back(q.art);
+      EXPECT_FALSE(q.text.empty());
+    }
+    EXPECT_EQ(arten, f.erwartet) << f.uebung << f.geaendert << static_cast<int>(f.v);
+  }
+}
+
+}  // namespace
+}  // namespace zirkulon

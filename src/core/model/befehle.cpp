@@ -1,5 +1,8 @@
 #include "core/model/befehle.h"
 
+#include "core/files/texte.h"
+#include "core/model/texte.h"
+
 namespace zirkulon {
 
 std::optional<Meldungen> knopf_druecken(Sitzung& s, Id id) {
@@ -39,6 +42,20 @@ Meldungen menue_waehlen(Sitzung& s, Menue m) {
     case Menue::est1: return s.uebersicht_oeffnen();  // Trafo_NW
   }
   return {};
+}
+
+std::vector<Frage> fragen_vor(const Sitzung& s, Vorhaben v) {
+  std::vector<Frage> f;
+  // A design or a measurement replaces the practice's task for good: the
+  // student says so.
+  if (s.uebung_aktiv() && v != Vorhaben::Beenden)
+    f.push_back({Frageart::UebungBeenden, v == Vorhaben::EntwurfOeffnen ? texte::kUebungBeendenFuerEntwurf.str()
+                                                                        : texte::kUebungBeendenFuerMessung.str()});
+  // Unsaved work is not lost without a word; a measurement keeps the rest of
+  // the design and can be undone.
+  if (s.geaendert() && v != Vorhaben::MessungLaden)
+    f.push_back({Frageart::AenderungenSpeichern, texte::kAenderungenSpeichern});
+  return f;
 }
 
 std::optional<Id> control_namens(std::string_view name) {

@@ -826,7 +826,7 @@ void TForm1::B_beendenClick() { close(); }
 
 void TForm1::closeEvent(QCloseEvent* e) {
   // Unsaved work is not lost without a word.
-  if (!neustart_ && !aenderungen_sichern()) {
+  if (!neustart_ && !fragen_beantworten(Vorhaben::Beenden)) {
     e->ignore();
     return;
   }

@@ -326,17 +326,27 @@ const Zirkulon = (() => {
   }
 
   async function beenden() {
-    if (!(await aenderungenSichern())) return;
+    if (!(await fragenBeantworten('beenden'))) return;
     box(0, texte.titel, texte.beendet, []);
   }
 
-  // Unsaved work is not lost without a word.
-  async function aenderungenSichern() {
-    if (!ansicht.geaendert) return true;
-    const w = await box(3, texte.titel_bestaetigen, texte.aenderungen_speichern,
-      [[texte.speichern, 'speichern'], [texte.verwerfen, 'verwerfen'], [texte.abbrechen, 'abbrechen']]);
-    if (w === 'speichern') await speichern(false);
-    return w === 'verwerfen' || (w === 'speichern' && !ansicht.geaendert);
+  // The model's questions before a command that replaces what the user
+  // has ('oeffnen', 'messung', 'beenden'), asked in turn; false stops it.
+  async function fragenBeantworten(vorhaben) {
+    for (const f of (await befehl({b: 'fragen', vorhaben})).fragen) {
+      if (!f.speichern) {
+        if (!(await box(3, texte.titel_bestaetigen, f.text, [[texte.ja, true], [texte.nein, false]]))) return false;
+        continue;
+      }
+      const w = await box(3, texte.titel_bestaetigen, f.text,
+        [[texte.speichern, 'speichern'], [texte.verwerfen, 'verwerfen'], [texte.abbrechen, 'abbrechen']]);
+      if (w === 'abbrechen') return false;
+      if (w === 'speichern') {
+        await speichern(false);
+        if (ansicht.geaendert) return false;
+      }
+    }
+    return true;
   }
 
   // ---- Showing the model ---------------------------------------------------------
@@ -813,10 +823,7 @@ const Zirkulon = (() => {
   }
 
   async function oeffnen() {
-    // A design replaces the practice's task for good: the student says so.
-    if (ansicht.uebung.aktiv && !(await box(3, texte.titel_bestaetigen, texte.uebung_beenden_fuer_entwurf,
-      [[texte.ja, true], [texte.nein, false]]))) return;
-    if (!(await aenderungenSichern())) return;
+    if (!(await fragenBeantworten('oeffnen'))) return;
     const wahl = $('dateiwahl');
     wahl.value = '';
     wahl.onchange = () => { if (wahl.files[0]) nacheinander(() => dateiLesen(wahl.files[0])); };
@@ -833,8 +840,7 @@ const Zirkulon = (() => {
   // A measurement for z aus or z ein: the file, of a two-port its port, then
   // f0 until the model takes it (a refused f0 keeps its text).
   async function messungOeffnen(seite) {
-    if (ansicht.uebung.aktiv && !(await box(3, texte.titel_bestaetigen, texte.uebung_beenden_fuer_messung,
-      [[texte.ja, true], [texte.nein, false]]))) return;
+    if (!(await fragenBeantworten('messung'))) return;
     const wahl = $('messwahl');
     wahl.value = '';
     wahl.onchange = () => { if (wahl.files[0]) nacheinander(() => messungLesen(wahl.files[0], seite)); };
@@ -1068,9 +1074,7 @@ const Zirkulon = (() => {
       const datei = e.dataTransfer.files[0];
       if (!datei) return;
       nacheinander(async () => {
-        if (ansicht.uebung.aktiv && !(await box(3, texte.titel_bestaetigen, texte.uebung_beenden_fuer_entwurf,
-          [[texte.ja, true], [texte.nein, false]]))) return;
-        if (await aenderungenSichern()) await dateiLesen(datei);
+        if (await fragenBeantworten('oeffnen')) await dateiLesen(datei);
       });
     });
     // Leaving or reloading the page with unsaved changes asks first.
