@@ -370,6 +370,13 @@ json tabelle_json() {
   json texte = {{"titel", form1_titel()},
                 {"start", start_information()},
                 {"breite", kForm1Breite},
+                {"schritt_ms", kSchrittWachsenMs},
+                {"aenderungen",
+                 [] {
+                   json a = json::object();
+                   for (const auto& [name, bit] : aenderung::kNamen) a[name] = bit;
+                   return a;
+                 }()},
                 {"hoehe", kForm1Hoehe},
                 {"menue",
                  {{"Signalverhaeltnisse", texte::kMenueVerhaeltnisse},

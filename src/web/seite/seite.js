@@ -6,8 +6,8 @@
 
 const Zirkulon = (() => {
   const ART = {Image: 0, Button: 1, Edit: 2, Label: 3, Panel: 4, RadioGroup: 5};
-  const WAS = {felder: 1, spalte: 2, diagramm: 4, karte: 8, uebersicht: 16, uebersichtOeffnen: 32, netze: 64,
-    ansicht: 128, datei: 256, uebung: 512, frequenzgang: 1024};
+  // What a command changed, by the model's own bits (filled with the texts).
+  const WAS = {};
   const BREITE = 1023, HOEHE = 750, MENUE = 21;
 
   let m = null;  // the module
@@ -527,12 +527,12 @@ const Zirkulon = (() => {
     return befehl({b: 'ziehen', welcher, x: p.x, y: p.y, los});
   }
 
-  // A step grows in about 1.5 s, one frame at a time.
+  // A step grows in the model's time (about 1.5 s), one frame at a time.
   function wachsen() {
     const beginn = performance.now();
     const takt = () => {
       if (!ansicht.ansicht.schritt_waechst) return;
-      befehl({b: 'schritt_wachsen', anteil: (performance.now() - beginn) / 1500});
+      befehl({b: 'schritt_wachsen', anteil: (performance.now() - beginn) / texte.schritt_ms});
       if (ansicht.ansicht.schritt_waechst) requestAnimationFrame(takt);
     };
     requestAnimationFrame(takt);
@@ -976,6 +976,7 @@ const Zirkulon = (() => {
     const t = JSON.parse(rufen('zk_tabelle'));
     tabelle = t.controls;
     texte = t.texte;
+    Object.assign(WAS, texte.aenderungen);
   }
 
   // ---- Language -------------------------------------------------------------------------
