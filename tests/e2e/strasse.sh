@@ -277,7 +277,9 @@ frequenzgang_oeffnen() {
 SCHRITT="11b: a measured load: Z aus from the example measurement at 450 MHz"
 xdotool mousemove $((OX + M_EXTRAS)) $((WY + (OY - WY) / 2)) click 1   # Extras
 menue_pause
-taste Down Down Down Down Return                                # Z aus aus Messdatei …
+# Past "Rückgängig", which the steps so far have enabled ("Wiederholen"
+# is not, so the keys pass it over).
+taste Down Down Down Down Down Return                           # Z aus aus Messdatei …
 DATEIWAHL=$(warte_fenster "$T_MESSDATEI") || fehler "no file dialog for the measurement"
 xdotool windowfocus --sync "$DATEIWAHL" 2>/dev/null
 taste ctrl+a
