@@ -152,6 +152,8 @@ void uebung_ansicht(const Sitzung& s, json& v) {
   json marken = json::array();
   if (u.aktiv && u.aufgabe) {
     Zustand z = aufgabe_zustand(u.aufgabe->aufgabe.aufgabe);
+    z.ansicht.diagramm = s.zustand().ansicht.diagramm;
+    z.ansicht.ausschnitt = s.zustand().ansicht.ausschnitt;
     geometrie_setzen(z);
     const Aufgabe& a = u.aufgabe->aufgabe.aufgabe;
     for (const auto& [r, x] : {std::pair{a.r_aus, a.x_aus}, std::pair{a.r_ein, a.x_ein}}) try {

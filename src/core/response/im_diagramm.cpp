@@ -245,7 +245,7 @@ void messkurve_zeichnen(const Zustand& z, Canvas& c, const Messung& m, int weg, 
       ++netze;
     }
   if (alle && netze > 0) {
-    const Kasten k = netzlegende_kasten(netze, 1000);
+    const Kasten k = netzlegende_kasten(z, netze, 1000);
     belegt.push_back({k.links, k.oben, k.rechts, k.unten});
   }
 
