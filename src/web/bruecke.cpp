@@ -84,6 +84,7 @@ bool Ansicht::*ebene(const std::string& n) {
   if (n == "messkurve") return &Ansicht::messkurve;
   if (n == "alle_netze") return &Ansicht::alle_netze;
   if (n == "projektion") return &Ansicht::projektion;
+  if (n == "wellenskala") return &Ansicht::wellenskala;
   return nullptr;
 }
 
@@ -307,6 +308,7 @@ json ansicht_json(const Sitzung& s) {
                   {"projektion", a.projektion},
                   {"diagramm", a.diagramm == Diagrammart::Smith ? "smith" : "impedanz"},
                   {"ausschnitt", a.ausschnitt},
+                  {"wellenskala", a.wellenskala},
                   {"normreihe", s.normreihe_gewaehlt()},
                   {"normwerte_moeglich", s.normwerte_moeglich()},
                   {"normwerte_grund", s.normwerte_moeglich() ? ""
@@ -404,6 +406,7 @@ json tabelle_json() {
                   {"Ausschnitt100", texte::kAusschnittGanz},
                   {"Ausschnitt50", texte::kAusschnittHalb},
                   {"Ausschnitt20", texte::kAusschnittMitte},
+                  {"wellenskala", texte::kMenueWellenskala},
                   {"Frequenzgang", texte::kMenueFrequenzgang},
                   {"Uebung", texte::kMenueUebung},
                   {"NeueAufgabe", texte::kMenueNeueAufgabe},

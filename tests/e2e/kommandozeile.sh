@@ -53,7 +53,7 @@ for schalter in --projektion --technisch; do
 done
 erwarte 2 "--skala with SVG" "$BIN" --bild "$OUT/a.svg" --skala 2 "$BEISPIELE/start.zirkulon"
 erwarte 2 "unknown layer" "$BIN" --bild "$OUT/a.png" --ebenen stehwelle,gibtsnicht "$BEISPIELE/start.zirkulon"
-grep -q "frequenzbahn und messkurve" "$OUT/stderr" || fehler "unknown layer says: $(cat "$OUT/stderr")"
+grep -q "messkurve und wellenskala" "$OUT/stderr" || fehler "unknown layer says: $(cat "$OUT/stderr")"
 erwarte 2 "unknown series" "$BIN" --bild "$OUT/a.png" --normwerte E6 "$BEISPIELE/elemente.zirkulon"
 erwarte 2 "--ebenen without --bild" "$BIN" --ebenen stehwelle "$BEISPIELE/start.zirkulon"
 erwarte 2 "--nw out of range" "$BIN" --bild "$OUT/x.png" --nw 5 "$BEISPIELE/start.zirkulon"
@@ -114,6 +114,11 @@ erwarte 0 "the plane by name" "$BIN" --bild "$OUT/ebene.png" --diagramm impedanz
 [ "$(compare -metric AE "$OUT/start.png" "$OUT/ebene.png" null: 2>&1)" = "0" ] || fehler "--diagramm impedanz changed the figure"
 erwarte 0 "Smith chart zoomed" "$BIN" --bild "$OUT/smith_mitte.png" --diagramm smith --ausschnitt 0.5 \
   "$BEISPIELE/start.zirkulon"
+erwarte 0 "Smith chart with its scales" "$BIN" --bild "$OUT/smith_skala.png" --diagramm smith --ebenen wellenskala \
+  "$BEISPIELE/start.zirkulon"
+erwarte 0 "Smith chart plain" "$BIN" --bild "$OUT/smith_schlicht.png" --diagramm smith "$BEISPIELE/start.zirkulon"
+[ "$(compare -metric AE "$OUT/smith_schlicht.png" "$OUT/smith_skala.png" null: 2>&1)" != "0" ] ||
+  fehler "--ebenen wellenskala changed nothing in the Smith chart"
 for falsch in "--diagramm kreis" "--diagramm smith --ausschnitt 0.3" "--ausschnitt 0.5"; do
   # shellcheck disable=SC2086
   erwarte 2 "$falsch" "$BIN" --bild "$OUT/x.png" $falsch "$BEISPIELE/start.zirkulon"

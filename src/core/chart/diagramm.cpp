@@ -408,7 +408,8 @@ struct Grundbild {
   bool ganz = false;
   Sprache sprache = Sprache::Deutsch;  // the legend and the axis titles
   Diagrammart diagramm = Diagrammart::Impedanzebene;
-  int ausschnitt = 100;  // only in the Smith chart
+  int ausschnitt = 100;      // only in the Smith chart
+  bool wellenskala = false;  // only in the Smith chart
 };
 
 Grundbild grundbild(const Zustand& z, const Canvas& c, bool ganz) {
@@ -416,6 +417,7 @@ Grundbild grundbild(const Zustand& z, const Canvas& c, bool ganz) {
   if (smith(z)) {
     g.diagramm = Diagrammart::Smith;
     g.ausschnitt = z.ansicht.ausschnitt;
+    g.wellenskala = z.ansicht.wellenskala;
   }
   if (g.bereiche) {
     g.r_ein = z.r_ein;
@@ -431,6 +433,7 @@ std::string schluessel(const Grundbild& g) {
   if (g.bereiche) k += "|bereiche " + zahl_schluessel(g.r_ein) + " " + zahl_schluessel(g.x_ein);
   k += "|sprache " + std::to_string(static_cast<int>(g.sprache));
   if (g.diagramm == Diagrammart::Smith) k += "|smith " + std::to_string(g.ausschnitt);
+  if (g.wellenskala) k += "|wellenskala";
   return k;
 }
 
@@ -440,6 +443,7 @@ void grundbild_zeichnen(const Grundbild& g, Canvas& c) {
   Zustand z;
   z.ansicht.diagramm = g.diagramm;
   z.ansicht.ausschnitt = g.ausschnitt;
+  z.ansicht.wellenskala = g.wellenskala;
   geometrie_setzen(z);
   z.ansicht.projektion = g.projektion;
   z.ansicht.bereiche = g.bereiche;

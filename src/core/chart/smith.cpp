@@ -184,6 +184,88 @@ std::vector<Etikett> etiketten(const Zustand& z) {
 // The key of the two grids, in the top left corner outside the rim.
 constexpr int kSchluesselLinks = 8, kSchluesselOben = 6;
 
+constexpr Farbe kFarbeGenerator = clBlack;
+constexpr Farbe kFarbeLast = farbe_aus_rgb(150, 50, 0);
+constexpr Farbe kFarbeWinkel = farbe_aus_rgb(0, 90, 200);
+
+// The three numbers of the scales at the angle t, one inside the other
+// toward the centre, as far apart as their boxes need in that direction.
+struct Skalentext {
+  int ring;
+  Bereich kasten;
+};
+std::vector<Skalentext> skalentexte(const Zustand& z, Extended t, const std::string (&texte)[3]) {
+  std::vector<Skalentext> e;
+  const Extended cu = std::cos(t), sv = std::sin(t);
+  Extended r = kSmithRand - 12;
+  for (int i = 0; i < 3; ++i) {
+    const int b = breite_von(texte[i]), h = 16;
+    const Extended halb = (std::fabs(cu) * b + std::fabs(sv) * h) / 2;
+    r -= halb;
+    const int x = z.chart_x0 + static_cast<int>(std::lround(static_cast<double>(r * cu)));
+    const int y = z.chart_y0 - static_cast<int>(std::lround(static_cast<double>(r * sv)));
+    e.push_back({i, {x - b / 2, y - h / 2, x - b / 2 + b, y + h / 2}});
+    r -= halb + 4;
+  }
+  return e;
+}
+
+// The scales at the rim, inside it: a tick every 0.01 wavelength (longer
+// every 0.05), and at every 0.05 the wavelengths toward the generator
+// (clockwise from the short circuit at Gamma = -1), toward the load
+// (counterclockwise) and the angle of Gamma; their key in the bottom left
+// corner.
+void wellenskala_zeichnen(const Zustand& z, Canvas& c) {
+  const Extended pi = std::numbers::pi_v<Extended>;
+  const Extended rand = kSmithRand;
+  const auto punkt = [&](Extended theta, Extended r) {
+    return Punkt{z.chart_x0 + static_cast<int>(std::lround(static_cast<double>(r * std::cos(theta)))),
+                 z.chart_y0 - static_cast<int>(std::lround(static_cast<double>(r * std::sin(theta))))};
+  };
+  // Hundredths of a wavelength toward the generator: 0 at 180 degrees,
+  // half a wavelength a full turn.
+  const auto winkel_von = [&](int hundertstel) { return pi - hundertstel * 2 * pi / 50; };
+  c.pen = {clBlack, 1, PenStyle::Solid};
+  for (int h = 0; h < 50; ++h) {
+    const Extended t = winkel_von(h);
+    const Punkt a = punkt(t, rand), b = punkt(t, rand - (h % 5 == 0 ? 10 : 5));
+    c.MoveTo(a.x, a.y);
+    c.LineTo(b.x, b.y);
+  }
+  c.brush = {clWhite, BrushStyle::Solid};
+  // On the real axis the rings would cover the labels of r: there both
+  // scales read alike, 0 at the short circuit and 0.25 at the open end,
+  // given once outside the rim.
+  c.font.color = kFarbeGenerator;
+  c.pen = {clWhite, 1, PenStyle::Solid};
+  c.Rectangle(2, z.chart_y0 - 8, 34, z.chart_y0 + 8);
+  c.TextOut(2, z.chart_y0 - 8, "0.00");
+  c.Rectangle(z.chart_x0 + kSmithRand + 4, z.chart_y0 - 8, z.chart_x0 + kSmithRand + 36, z.chart_y0 + 8);
+  c.TextOut(z.chart_x0 + kSmithRand + 4, z.chart_y0 - 8, "0.25");
+  for (int h = 5; h < 50; h += 5) {
+    if (h == 25) continue;
+    const Extended t = winkel_von(h);
+    Extended grad = t * 180 / pi;
+    if (grad > 180) grad -= 360;
+    const std::string texte[] = {format_f(h / 100.0L, 2), format_f(((50 - h) % 50) / 100.0L, 2),
+                                 format_f(grad, 0) + "°"};
+    const Farbe farben[] = {kFarbeGenerator, kFarbeLast, kFarbeWinkel};
+    for (const Skalentext& e : skalentexte(z, t, texte)) {
+      c.pen = {clWhite, 1, PenStyle::Solid};
+      c.font.color = farben[e.ring];
+      c.Rectangle(e.kasten.links, e.kasten.oben, e.kasten.rechts, e.kasten.unten);
+      c.TextOut(e.kasten.links, e.kasten.oben, texte[e.ring]);
+    }
+  }
+  c.brush.style = BrushStyle::Clear;
+  const Text namen[] = {texte::kSkalaGenerator, texte::kSkalaLast, texte::kSkalaWinkel};
+  const Farbe farben[] = {kFarbeGenerator, kFarbeLast, kFarbeWinkel};
+  for (int i = 0; i < 3; ++i) {
+    c.font.color = farben[i];
+    c.TextOut(8, 590 + 16 * i, namen[i]);
+  }
+}
+
 }  // namespace
 
 std::optional<Gkreis> kreis_durch(Gamma a, Gamma b, Gamma c) {
@@ -307,6 +389,8 @@ void smith_beschriftung_zeichnen(const Zustand& z, Canvas& c) {
     c.TextOut(e.kasten.links, e.kasten.oben, e.text);
   }
 
+  if (z.ansicht.wellenskala) wellenskala_zeichnen(z, c);
+
   // Which grid is which.
   c.brush.style = BrushStyle::Clear;
   c.font.color = clBlack;
@@ -335,7 +419,15 @@ void smith_beschriftung_zeichnen(const Zustand& z, Canvas& c) {
 std::vector<Bereich> smith_beschriftungskaesten(const Zustand& z) {
   std::vector<Bereich> k;
   for (const Etikett& e : etiketten(z)) k.push_back(e.kasten);
-  k.push_back({kSchluesselLinks, kSchluesselOben, kSchluesselLinks + 36 + 8 * 14, kSchluesselOben + 36});
+  k.push_back({kSchluesselLinks, kSchluesselOben, kSchluesselLinks + 36 + 8 * 17, kSchluesselOben + 36});
+  if (z.ansicht.wellenskala) {
+    k.push_back({8, 590, 8 + 8 * 18, 590 + 48});
+    // The scales' numbers along the rim, at their widest.
+    const std::string breit[] = {"0.00", "0.00", "-144°"};
+    for (int h = 5; h < 50; h += (h == 20 ? 10 : 5))
+      for (const Skalentext& e : skalentexte(z, std::numbers::pi_v<Extended> * (1 - h / 25.0L), breit))
+        k.push_back(e.kasten);
+  }
   k.push_back({153, 638, 567, 667});  // legend
   return k;
 }

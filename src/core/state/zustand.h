@@ -71,6 +71,9 @@ struct Ansicht {
   Diagrammart diagramm = Diagrammart::Impedanzebene;
   // The Smith chart's rim at |Gamma| = ausschnitt / 100 (100, 50 or 20).
   int ausschnitt = 100;
+  // The Smith chart's scales at the rim: wavelengths toward the generator
+  // and toward the load, and the angle of Gamma.
+  bool wellenskala = false;
   friend bool operator==(const Ansicht&, const Ansicht&) = default;
 };
 

@@ -582,9 +582,17 @@ void TForm1::extras_bauen() {
     connect(a, &QAction::triggered, this, [this, teil] { ausfuehren([this, teil] { s_.ausschnitt_waehlen(teil); }); });
     ausschnitt_[teil == 100 ? 0 : teil == 50 ? 1 : 2] = a;
   }
-  // The zoom belongs to the Smith chart.
-  connect(diagramm, &QMenu::aboutToShow, this,
-          [this, ausschnitt] { ausschnitt->setEnabled(zustand().ansicht.diagramm == Diagrammart::Smith); });
+  wellenskala_ = diagramm->addAction(QString());
+  beschriften_.text(wellenskala_, texte::kMenueWellenskala);
+  wellenskala_->setCheckable(true);
+  connect(wellenskala_, &QAction::toggled, this,
+          [this](bool an) { ausfuehren([this, an] { s_.ebene_schalten(&Ansicht::wellenskala, an); }); });
+  // The zoom and the scales belong to the Smith chart.
+  connect(diagramm, &QMenu::aboutToShow, this, [this, ausschnitt] {
+    const bool smith = zustand().ansicht.diagramm == Diagrammart::Smith;
+    ausschnitt->setEnabled(smith);
+    wellenskala_->setEnabled(smith);
+  });
   QMenu* groesse = untermenue(ansicht, texte::kMenueGroesse);
   groesse->setObjectName(QStringLiteral("Groesse"));
   auto* gruppe = new QActionGroup(groesse);
@@ -666,6 +674,7 @@ void TForm1::ansicht_laden() {
                    ? Diagrammart::Smith
                    : Diagrammart::Impedanzebene;
   a.ausschnitt = s.value(QStringLiteral("ansicht/ausschnitt"), 100).toInt();
+  a.wellenskala = s.value(QStringLiteral("ansicht/wellenskala"), false).toBool();
   const int reihe = s.value(QStringLiteral("ansicht/normwerte"), 0).toInt();
   a.normreihe = reihe == 12 || reihe == 24 ? reihe : 0;
   s_.ansicht_setzen(a);
@@ -694,6 +703,7 @@ void TForm1::ansicht_zeigen() {
   darstellung_[1]->setChecked(a.projektion);
   diagramm_[a.diagramm == Diagrammart::Smith ? 1 : 0]->setChecked(true);
   ausschnitt_[a.ausschnitt == 20 ? 2 : a.ausschnitt == 50 ? 1 : 0]->setChecked(true);
+  wellenskala_->setChecked(a.wellenskala);
   {
     const QSignalBlocker still(schritt_eintrag_);
     schritt_eintrag_->setChecked(s_.schritte().has_value());
@@ -718,6 +728,7 @@ void TForm1::ansicht_merken() {
   s.setValue(QStringLiteral("ansicht/diagramm"),
              a.diagramm == Diagrammart::Smith ? QStringLiteral("smith") : QStringLiteral("impedanz"));
   s.setValue(QStringLiteral("ansicht/ausschnitt"), a.ausschnitt);
+  s.setValue(QStringLiteral("ansicht/wellenskala"), a.wellenskala);
   s.setValue(QStringLiteral("ansicht/normwerte"), s_.normreihe_gewaehlt());
 }
 

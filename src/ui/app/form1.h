@@ -264,6 +264,7 @@ class TForm1 : public QMainWindow {
   // "Diagramm": the plane or the Smith chart, and the Smith chart's zoom.
   std::array<QAction*, 2> diagramm_{};
   std::array<QAction*, 3> ausschnitt_{};
+  QAction* wellenskala_ = nullptr;
   void ausschnitt_drehen(int winkel);
   int rad_rest_ = 0;
   QMenu* groesse_ = nullptr;

@@ -69,9 +69,13 @@ std::optional<QString> sprache_im_aufruf(const QStringList& argumente) {
   return wert;
 }
 
-constexpr std::pair<const char*, bool Ansicht::*> kEbenen[] = {
-    {"guete", &Ansicht::guete},       {"stehwelle", &Ansicht::stehwelle},       {"anpassung", &Ansicht::anpassung},
-    {"bereiche", &Ansicht::bereiche}, {"frequenzbahn", &Ansicht::frequenzbahn}, {"messkurve", &Ansicht::messkurve}};
+constexpr std::pair<const char*, bool Ansicht::*> kEbenen[] = {{"guete", &Ansicht::guete},
+                                                               {"stehwelle", &Ansicht::stehwelle},
+                                                               {"anpassung", &Ansicht::anpassung},
+                                                               {"bereiche", &Ansicht::bereiche},
+                                                               {"frequenzbahn", &Ansicht::frequenzbahn},
+                                                               {"messkurve", &Ansicht::messkurve},
+                                                               {"wellenskala", &Ansicht::wellenskala}};
 
 }  // namespace
 

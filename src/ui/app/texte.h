@@ -36,10 +36,10 @@ inline constexpr Text kHilfeAusschnitt{"Der Rand des Smith-Diagramms bei |Γ| = 
                                        "The Smith chart's rim at |Γ| = A (1, 0.5 or 0.2)."};
 inline constexpr Text kHilfeSkala{"Maßstab S (1, 2 oder 3) eines PNG-Bildes.", "Scale S (1, 2 or 3) of a PNG picture."};
 inline constexpr Text kHilfeEbenen{
-    "Ebenen im Bild, durch Kommas getrennt: guete, stehwelle, anpassung, bereiche, frequenzbahn, messkurve "
-    "(unabhängig von den gespeicherten Einstellungen).",
-    "Layers in the picture, separated by commas: guete, stehwelle, anpassung, bereiche, frequenzbahn, messkurve "
-    "(regardless of the saved settings)."};
+    "Ebenen im Bild, durch Kommas getrennt: guete, stehwelle, anpassung, bereiche, frequenzbahn, messkurve, "
+    "wellenskala (im Smith-Diagramm; unabhängig von den gespeicherten Einstellungen).",
+    "Layers in the picture, separated by commas: guete, stehwelle, anpassung, bereiche, frequenzbahn, messkurve, "
+    "wellenskala (in the Smith chart; regardless of the saved settings)."};
 inline constexpr Text kHilfeNormwerte{
     "Normwerte E12 oder E24 an den Bauteilen (unabhängig von den "
     "gespeicherten Einstellungen).",
@@ -138,8 +138,10 @@ inline std::string mehrfach(const std::string& name) {
 }
 inline constexpr Text kSkalaNurPng{"--skala gilt nur für PNG-Bilder", "--skala applies only to PNG pictures"};
 inline constexpr Text kEbenenBereich{
-    "--ebenen kennt guete, stehwelle, anpassung, bereiche, frequenzbahn und messkurve, durch Kommas getrennt",
-    "--ebenen knows guete, stehwelle, anpassung, bereiche, frequenzbahn and messkurve, separated by commas"};
+    "--ebenen kennt guete, stehwelle, anpassung, bereiche, frequenzbahn, messkurve und wellenskala, durch Kommas "
+    "getrennt",
+    "--ebenen knows guete, stehwelle, anpassung, bereiche, frequenzbahn, messkurve and wellenskala, separated by "
+    "commas"};
 inline constexpr Text kNormwerteBereich{"--normwerte muss E12 oder E24 sein", "--normwerte must be E12 or E24"};
 inline constexpr Text kFrequenzgangOhneDatei{"--frequenzgang braucht eine Entwurfsdatei oder --messdatei",
                                              "--frequenzgang needs a design file or --messdatei"};

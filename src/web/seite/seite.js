@@ -764,7 +764,9 @@ const Zirkulon = (() => {
     const art = (name, text) => ({text, rund: true, an: a.diagramm === name, tun: () => befehl({b: 'diagramm', art: name})});
     const stufe = (w) => ({text: t['Ausschnitt' + w], rund: true, an: a.ausschnitt === w, aus: !smith,
       tun: () => befehl({b: 'ausschnitt', wert: w})});
-    return [art('impedanz', t.Impedanzebene), art('smith', t.Smith), '-', stufe(100), stufe(50), stufe(20)];
+    return [art('impedanz', t.Impedanzebene), art('smith', t.Smith), '-', stufe(100), stufe(50), stufe(20), '-',
+      {text: t.wellenskala, an: a.wellenskala, aus: !smith,
+        tun: () => befehl({b: 'ebene', name: 'wellenskala', an: !a.wellenskala})}];
   }
 
   function extras() {
