@@ -155,3 +155,26 @@ test('the Smith chart: chosen in the menu, z aus dragged in it with the networks
   assert.equal(await page.evaluate(() => Zirkulon.ansicht().ansicht.diagramm), 'impedanz');
   assert.deepEqual(fehler, []);
 });
+
+// Task 4711 (z aus = 1.45 + j0.65, z ein = 1.3 - j0.55) in the Smith chart:
+// the practice keeps its markers in view where Gamma = (z - 1)/(z + 1) puts
+// them, about the chart's centre (325, 322) at 285 pixels to |Gamma| = 1.
+test('a practice task in the Smith chart: its markers where Gamma puts them', async () => {
+  const {page, fehler} = await oeffnen(browser);
+  await diagrammMenue(page, 'Smith-Diagramm');
+  await page.locator('#menue_Extras').click();
+  await page.locator('.menue .eintrag.unter', {hasText: 'Übung'}).hover({force: true});
+  await page.getByRole('menuitem', {name: 'Neue Aufgabe…', exact: true}).click();
+  await page.locator('#uebung_nummer').fill('4711');
+  await page.locator('#uebung_nummer').press('Enter');
+  await page.waitForFunction(() => Zirkulon.ansicht().uebung.nummer === 4711);
+  const pixel = (r, x) => {
+    const n = (r + 1) ** 2 + x ** 2, u = (r * r + x * x - 1) / n, v = 2 * x / n;
+    return [325 + Math.trunc(u * 285), 322 - Math.trunc(v * 285)];
+  };
+  const marken = await page.evaluate(() => Zirkulon.ansicht().uebung.marken);
+  const erwartet = [pixel(1.45, 0.65), pixel(1.3, -0.55)];
+  for (let i = 0; i < 2; ++i)
+    for (let j = 0; j < 2; ++j) assert.ok(Math.abs(marken[i][j] - erwartet[i][j]) <= 1, `${marken} ${erwartet}`);
+  assert.deepEqual(fehler, []);
+});

@@ -70,6 +70,18 @@ try {
     await gerechnet(page, 3);
     await page.screenshot({path: ziel('web_tablet_hochformat.png')});
   }
+  {
+    // The Smith chart on a tablet, all networks in it.
+    const {page} = await oeffnen(browser, {breite: 800, hoehe: 1280, skala: 2});
+    await gerechnet(page, 1);
+    for (const [unter, text] of [['Diagramm', 'Smith-Diagramm'], [null, 'Alle Netzwerke im Diagramm']]) {
+      await page.locator('#menue_Extras').click();
+      await page.locator('.menue .eintrag', {hasText: 'Ansicht'}).hover();
+      if (unter) await page.locator('.menue .eintrag.unter', {hasText: unter}).hover({force: true});
+      await page.getByRole('menuitem', {name: text, exact: true}).click();
+    }
+    await page.screenshot({path: ziel('web_tablet_smith.png')});
+  }
 } finally {
   await browser.close();
 }
