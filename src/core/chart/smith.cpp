@@ -335,6 +335,19 @@ std::pair<Extended, Extended> gamma_zu_z(Gamma g) {
   return {(1 - g.u * g.u - g.v * g.v) / n, 2 * g.v / n};
 }
 
+bool randclip_setzen(const Zustand& z, Canvas& c) {
+  if (!smith(z) || z.ansicht.ausschnitt >= 100) return false;
+  c.SetClipEllipse(z.chart_x0 - kSmithRand, z.chart_y0 - kSmithRand, z.chart_x0 + kSmithRand + 1,
+                   z.chart_y0 + kSmithRand + 1);
+  return true;
+}
+
+RandClip::RandClip(const Zustand& z, Canvas& c) : c_(c), an_(randclip_setzen(z, c)) {}
+
+RandClip::~RandClip() {
+  if (an_) c_.RemoveClip();
+}
+
 bool im_smith_rand(const Zustand& z, int px, int py) {
   const Extended dx = px - z.chart_x0, dy = py - z.chart_y0;
   return dx * dx + dy * dy <= (kSmithRand + 0.5L) * (kSmithRand + 0.5L);

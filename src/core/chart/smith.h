@@ -52,6 +52,22 @@ inline Extended smith_ausschnitt(const Zustand& z) { return z.ansicht.ausschnitt
 // Whether a pixel lies within the rim.
 bool im_smith_rand(const Zustand& z, int px, int py);
 
+// In a zoomed Smith chart, what is drawn on it ends at the rim: a clip to
+// the rim (true), or nothing elsewhere (false).
+bool randclip_setzen(const Zustand& z, Canvas& c);
+// The same until the guard goes.
+class RandClip {
+ public:
+  RandClip(const Zustand& z, Canvas& c);
+  ~RandClip();
+  RandClip(const RandClip&) = delete;
+  RandClip& operator=(const RandClip&) = delete;
+
+ private:
+  Canvas& c_;
+  bool an_;
+};
+
 // Wipe, grid and rim: the part under the layers. Leaves the clip on the
 // chart's square.
 void smith_raster_zeichnen(const Zustand& z, Canvas& c);
