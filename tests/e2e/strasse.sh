@@ -266,14 +266,14 @@ bis nicht ist_farbe $((OX + 322)) $((OY + 442)) "#FFFFE1" || fehler "the readout
 import -window root -crop "1023x750+$WX+$WY" +repage "$OUT/gezogen.png"
 
 # Extras ▸ Ansicht ▸ Diagramm ▸ item n (1 the plane, 2 the Smith chart) by
-# keyboard: Ansicht is the fifth item from the foot, Diagramm the third from
-# the foot of its menu.
+# keyboard: Ansicht is the fifth item from the foot, Diagramm the last of
+# its menu.
 diagramm_waehlen() {
   xdotool mousemove $((OX + M_EXTRAS)) $((WY + (OY - WY) / 2)) click 1   # Extras
   menue_pause
   taste Up Up Up Up Up Right                                      # Ansicht
   menue_pause
-  taste Up Up Up Right                                            # Diagramm
+  taste Up Right                                                  # Diagramm
   menue_pause
   [ "$1" -eq 2 ] && taste Down
   taste Return

@@ -555,6 +555,24 @@ void TForm1::extras_bauen() {
   // Step by step needs a network's path on the chart.
   connect(ansicht, &QMenu::aboutToShow, this, [this] { schritt_eintrag_->setEnabled(s_.schritte_moeglich()); });
   ansicht->addSeparator();
+  QMenu* groesse = untermenue(ansicht, texte::kMenueGroesse);
+  groesse->setObjectName(QStringLiteral("Groesse"));
+  auto* gruppe = new QActionGroup(groesse);
+  for (const char* g : {"1", "1.5", "2", "anpassen"}) {
+    QAction* a = groesse->addAction(QString());
+    beschriften_([a, g] { a->setText(qs(texte::groesse_name(g))); });
+    a->setCheckable(true);
+    a->setData(QString::fromUtf8(g));
+    a->setChecked(std::string(g) == "1");
+    gruppe->addAction(a);
+    connect(a, &QAction::triggered, this, [this, g] { ausfuehren([this, g] { groesse_waehlen(g); }); });
+  }
+  groesse_ = groesse;
+  groesse->setToolTipsVisible(true);
+  connect(groesse, &QMenu::aboutToShow, this, [this] { groessen_pruefen(); });
+  ansicht->addAction(darstellung_[1]);
+  // The chart itself, last: the items above keep their places.
+  ansicht->addSeparator();
   QMenu* diagramm = untermenue(ansicht, texte::kMenueDiagramm);
   diagramm->setObjectName(QStringLiteral("Diagramm"));
   auto* arten = new QActionGroup(diagramm);
@@ -593,22 +611,6 @@ void TForm1::extras_bauen() {
     ausschnitt->setEnabled(smith);
     wellenskala_->setEnabled(smith);
   });
-  QMenu* groesse = untermenue(ansicht, texte::kMenueGroesse);
-  groesse->setObjectName(QStringLiteral("Groesse"));
-  auto* gruppe = new QActionGroup(groesse);
-  for (const char* g : {"1", "1.5", "2", "anpassen"}) {
-    QAction* a = groesse->addAction(QString());
-    beschriften_([a, g] { a->setText(qs(texte::groesse_name(g))); });
-    a->setCheckable(true);
-    a->setData(QString::fromUtf8(g));
-    a->setChecked(std::string(g) == "1");
-    gruppe->addAction(a);
-    connect(a, &QAction::triggered, this, [this, g] { ausfuehren([this, g] { groesse_waehlen(g); }); });
-  }
-  groesse_ = groesse;
-  groesse->setToolTipsVisible(true);
-  connect(groesse, &QMenu::aboutToShow, this, [this] { groessen_pruefen(); });
-  ansicht->addAction(darstellung_[1]);
   eintrag(texte::kMenueFrequenzgang, QKeySequence(), &TForm1::FrequenzgangClick);
   frequenzgang_eintrag_ = extras->actions().back();
   QMenu* uebung = untermenue(extras, texte::kMenueUebung);

@@ -754,8 +754,8 @@ const Zirkulon = (() => {
       {text: t.schritte, an: a.schritte, aus: !a.schritte_moeglich && !a.schritte,
         tun: () => befehl({b: 'schritte', an: !a.schritte}).then(() => { if (ansicht.ansicht.schritte) $('diagramm').focus(); })},
       '-',
-      {text: t.Diagramm, unter: diagrammMenue},
-      {text: t.projektion, an: a.projektion, tun: () => befehl({b: 'ebene', name: 'projektion', an: !a.projektion})}];
+      {text: t.projektion, an: a.projektion, tun: () => befehl({b: 'ebene', name: 'projektion', an: !a.projektion})},
+      '-', {text: t.Diagramm, unter: diagrammMenue}];
   }
 
   // The plane of z or the Smith chart, and the Smith chart's zoom.
