@@ -16,6 +16,8 @@
 #include "core/files/entwurf_json.h"
 #include "core/files/texte.h"
 #include "core/files/touchstone.h"
+#include "core/model/aktionen.h"
+#include "core/model/befehle.h"
 #include "core/model/sitzung.h"
 #include "core/model/steuerelemente.h"
 #include "core/model/texte.h"
@@ -44,35 +46,6 @@ json meldungen_json(const Meldungen& m) {
   json a = json::array();
   for (const Meldung& x : m) a.push_back({{"art", static_cast<int>(x.art)}, {"titel", titel(x.art)}, {"text", x.text}});
   return a;
-}
-
-// What each button of the window sends; the desktop's binding table says
-// the same for its widgets.
-Meldungen klicken(Sitzung& s, const std::string& n) {
-  if (n == "B_ein") return s.eintragen();
-  if (n == "B_nw_rechnen") return s.berechnen();
-  if (n == "B_norm") return s.normieren(), Meldungen{};
-  if (n == "B_rechne_t_impedanz") return s.umrechnen();
-  if (n == "B_verh_ende") return s.verhaeltnisse_schliessen(), Meldungen{};
-  if (n == "B_ende_tol") return s.toleranz_beenden(), Meldungen{};
-  for (int k = 1; k <= 4; ++k) {
-    const std::string nr = std::to_string(k);
-    if (n == "B_norm_nw" + nr) return s.netz_zeigen(k, true);
-    if (n == "B_tech_nw" + nr) return s.netz_zeigen(k, false);
-    if (n == "B_verh" + nr) return s.verhaeltnis_zeigen(k);
-    if (n == "B_tol_nw" + nr) return s.toleranzbild_zeigen(k), Meldungen{};
-  }
-  return {};
-}
-
-void gruppe_waehlen(Sitzung& s, const std::string& n, int i) {
-  if (n == "RG_z_be") s.eingabeart_waehlen(i);
-  if (n == "RG_imped") s.impedanzart_waehlen(i == 0 ? 0 : 1);
-  if (n == "RG_za_sp") s.elementart_waehlen(true, i);
-  if (n == "RG_ze_sp") s.elementart_waehlen(false, i);
-  for (int g = 0; g < 5; ++g)
-    if (n == form1_steuerelemente()[static_cast<std::size_t>(Id(kToleranzgruppen[static_cast<std::size_t>(g)]))].name)
-      s.toleranz_waehlen(g, i);
 }
 
 bool Ansicht::*ebene(const std::string& n) {
@@ -109,15 +82,35 @@ json befehl(Programm& p, const json& b) {
   } else if (n == "betreten") {
     s.feld_betreten();
   } else if (n == "klick") {
-    m = klicken(s, b.at("name").get<std::string>());
+    // The core's command table, as the desktop binds it.
+    if (const auto id = control_namens(b.at("name").get<std::string>()))
+      if (auto k = knopf_druecken(s, *id)) m = std::move(*k);
   } else if (n == "gruppe") {
-    gruppe_waehlen(s, b.at("name").get<std::string>(), b.at("index").get<int>());
+    if (const auto id = control_namens(b.at("name").get<std::string>()))
+      gruppe_waehlen(s, *id, b.at("index").get<int>());
   } else if (n == "menue") {
     const std::string w = b.at("name").get<std::string>();
-    if (w == "Signalverhaeltnisse") m = s.verhaeltnisse_zeigen();
-    if (w == "Toleranzauswirkungen") m = s.toleranz_beginnen();
-    if (w == "est1") m = s.uebersicht_oeffnen();
-    if (w == "Frequenzgang") m = s.frequenzgang_oeffnen();
+    if (const auto menue = menue_namens(w)) m = menue_waehlen(s, *menue);
+  } else if (n == "fragen") {
+    // What to ask before a command that replaces what the user has.
+    const std::string v = b.at("vorhaben").get<std::string>();
+    const Vorhaben vorhaben = v == "messung"   ? Vorhaben::MessungLaden
+                              : v == "beenden" ? Vorhaben::Beenden
+                                               : Vorhaben::EntwurfOeffnen;
+    json fragen = json::array();
+    for (const Frage& f : fragen_vor(s, vorhaben))
+      fragen.push_back({{"speichern", f.art == Frageart::AenderungenSpeichern}, {"text", f.text}});
+    r["fragen"] = fragen;
+  } else if (n == "aktion") {
+    // The items of the action table whose command is the model's own; the
+    // page runs the others (dialogs, downloads) itself.
+    const std::string w = b.at("name").get<std::string>();
+    for (const Aktionseintrag& e : aktionen()) {
+      if (w != e.name || !aktion_moeglich(e, s)) continue;
+      if (e.id == Aktion::Rueckgaengig) s.rueckgaengig();
+      if (e.id == Aktion::Wiederholen) s.wiederholen();
+      if (e.id == Aktion::Frequenzgang) m = s.frequenzgang_oeffnen();
+    }
   } else if (n == "uebersicht_zu") {
     s.uebersicht_geschlossen();
   } else if (n == "frequenzgang_zu") {
@@ -326,6 +319,19 @@ json ansicht_json(const Sitzung& s) {
   v["toleranzmodus"] = s.toleranzmodus();
   v["ziehen"] = s.ziehen_moeglich();
   v["geaendert"] = s.geaendert();
+  // The action table: each item's text, whether it can be chosen, its keys
+  // with Ctrl, and whether it takes a field's typing first.
+  json aktionen_json = json::object();
+  for (const Aktionseintrag& e : aktionen()) {
+    json kuerzel = json::array();
+    for (const Kuerzel& k : e.kuerzel)
+      if (k.taste != 0) kuerzel.push_back({{"taste", std::string(1, k.taste)}, {"umschalt", k.umschalt}});
+    aktionen_json[e.name] = {{"text", aktion_text(e, s)},
+                             {"an", aktion_moeglich(e, s)},
+                             {"kuerzel", kuerzel},
+                             {"felder_zuerst", e.felder_zuerst}};
+  }
+  v["aktionen"] = aktionen_json;
   v["datei"] = s.datei();
   // Pictures are named after the design.
   v["bildname"] = dateiname_ohne_endung(s.datei().empty() ? std::string(texte::kUnbenannt) : s.datei());
@@ -419,9 +425,6 @@ json tabelle_json() {
                   {"umschalt", texte::kTasteUmschalt}}},
                 {"uebersicht_titel", texte::kForm2Titel},
                 {"anzeige_schliessen", texte::kAnzeigeSchliessen},
-                {"aenderungen_speichern", texte::kAenderungenSpeichern},
-                {"uebung_beenden_fuer_entwurf", texte::kUebungBeendenFuerEntwurf},
-                {"uebung_beenden_fuer_messung", texte::kUebungBeendenFuerMessung},
                 {"messung_aus_titel", texte::kMessungAusTitel},
                 {"messung_ein_titel", texte::kMessungEinTitel},
                 {"tor_frage", texte::kTorFrage},

@@ -39,14 +39,15 @@ TEST_F(MenueTasten, TheMenuBarIsReachedByKeyboard) {
   ASSERT_NE(extras, nullptr);
   EXPECT_EQ(extras->objectName().toStdString(), "Extras");
 
-  // Every item of "Extras" comes up on the way down.
+  // Every item of "Extras" that can be chosen comes up on the way down
+  // (at start there is nothing to undo or redo).
   QSet<QAction*> erreicht;
   for (int i = 0; i < 20; ++i) {
     taste(Qt::Key_Down);
     erreicht.insert(extras->activeAction());
   }
   int waehlbar = 0;
-  for (QAction* a : extras->actions()) waehlbar += !a->isSeparator();
+  for (QAction* a : extras->actions()) waehlbar += !a->isSeparator() && a->isEnabled();
   EXPECT_EQ(erreicht.size(), waehlbar);
 
   // "Ansicht" > "Stehwellenkreise" by keys.

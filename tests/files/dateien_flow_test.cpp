@@ -352,7 +352,8 @@ TEST_F(DateienFlow, TheExtrasMenuKeepsTheMenuBarOneRow) {
     return t;
   }();
   EXPECT_EQ(texte.join(QChar('|')).toStdString(),
-            "Öffnen…|Speichern|Speichern unter…|-|Z aus aus Messdatei …|Z ein aus Messdatei …|-|Bild speichern…|"
+            "Öffnen…|Speichern|Speichern unter…|-|Rückgängig|Wiederholen|-|Z aus aus Messdatei …|Z ein aus Messdatei "
+            "…|-|Bild speichern…|"
             "Bild kopieren|Drucken…|-|Ansicht|"
             "Frequenzgang der Netzwerke…|Übung|Sprache|-|Über Zirkulon…");
 }
@@ -363,7 +364,7 @@ TEST_F(DateienFlow, TheExtrasMenuKeepsTheMenuBarOneRow) {
 TEST_F(DateienFlow, UnsavedWorkIsNotLost) {
   const std::string titel = "    PROGRAMM    ZIRKULON    Version 02.01    Stand 06.09.15";
   EXPECT_EQ(form.windowTitle().toStdString(), titel);
-  EXPECT_TRUE(form.aenderungen_sichern());
+  EXPECT_TRUE(form.fragen_beantworten(Vorhaben::Beenden));
   EXPECT_TRUE(meldungen.entries.empty());
 
   waehlen(form1::RG_z_be, 0);
@@ -379,7 +380,7 @@ TEST_F(DateienFlow, UnsavedWorkIsNotLost) {
   EXPECT_EQ(meldungen.entries.size(), 1u);
   EXPECT_EQ(form.zustand().r_aus, 0.4L);
   meldungen.antwort = Entscheidung::Verwerfen;
-  EXPECT_TRUE(form.aenderungen_sichern());
+  EXPECT_TRUE(form.fragen_beantworten(Vorhaben::Beenden));
 
   // A design from a file: its name, the mark while changed, none once saved.
   ASSERT_TRUE(form.datei_speichern(pfad("eigen.zirkulon")));
@@ -388,7 +389,7 @@ TEST_F(DateienFlow, UnsavedWorkIsNotLost) {
   EXPECT_EQ(form.windowTitle().toStdString(), "*eigen.zirkulon –" + titel);
   meldungen.entries.clear();
   meldungen.antwort = Entscheidung::Speichern;
-  EXPECT_TRUE(form.aenderungen_sichern());  // saved to its file
+  EXPECT_TRUE(form.fragen_beantworten(Vorhaben::Beenden));  // saved to its file
   EXPECT_EQ(form.windowTitle().toStdString(), "eigen.zirkulon –" + titel);
   const EntwurfGelesen g = entwurf_lesen(pfad("eigen.zirkulon"));
   ASSERT_TRUE(g.ok);
@@ -459,6 +460,58 @@ TEST_F(DateienFlow, MeasurementFromAFile) {
   QFile gespeichert(pfad("mit_messung.zirkulon"));
   ASSERT_TRUE(gespeichert.open(QIODevice::ReadOnly));
   EXPECT_TRUE(gespeichert.readAll().contains("\"version\": 2,"));
+}
+
+// The menu item of "Extras" whose text begins so.
+QAction* extras_eintrag(TForm1& form, const QString& anfang) {
+  for (QAction* a : form.menuBar()->actions().back()->menu()->actions())
+    if (a->text().startsWith(anfang)) return a;
+  return nullptr;
+}
+
+// Ctrl+Z first takes back a field's own typing, then the design's steps;
+// the items name their step, undo back to the saved point clears the
+// title's mark, and the menu's undo drops typing not yet taken instead of
+// taking it as one more step.
+TEST_F(DateienFlow, UndoAndRedoByKeysAndMenu) {
+  waehlen(form1::RG_z_be, 0);
+  ASSERT_TRUE(form.datei_speichern(pfad("r.zirkulon")));
+  eingeben(form1::E_rezan, "0.4");
+  EXPECT_TRUE(form.windowTitle().startsWith(QChar('*')));
+  QAction* zurueck = extras_eintrag(form, QStringLiteral("Rückgängig"));
+  QAction* vor = extras_eintrag(form, QStringLiteral("Wiederholen"));
+  ASSERT_TRUE(zurueck && vor);
+  EXPECT_EQ(zurueck->text().toStdString(), "Rückgängig: r aus");
+  EXPECT_FALSE(vor->isEnabled());
+
+  auto* feld = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(feld, nullptr);
+  ASSERT_NE(feld, form.control(form1::E_rezan));
+  const QString vorher = feld->text();
+  QTest::keyClicks(feld, "9");
+  QTest::keyClick(feld, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(feld->text(), vorher);
+  EXPECT_EQ(text(form1::E_rezan), " 4.000E-001");
+  QTest::keyClick(feld, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(text(form1::E_rezan), " 7.000E-001");
+  EXPECT_FALSE(form.windowTitle().startsWith(QChar('*')));
+  EXPECT_EQ(vor->text().toStdString(), "Wiederholen: r aus");
+  for (const QKeyCombination k :
+       {QKeyCombination(Qt::CTRL, Qt::Key_Y), QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z)}) {
+    QTest::keyClick(QApplication::focusWidget(), k.key(), k.keyboardModifiers());
+    EXPECT_EQ(text(form1::E_rezan), " 4.000E-001");
+    EXPECT_TRUE(form.windowTitle().startsWith(QChar('*')));
+    if (k.key() == Qt::Key_Y) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+  }
+
+  feld = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(feld, nullptr);
+  QTest::keyClicks(feld, "9");
+  zurueck->trigger();
+  EXPECT_EQ(text(form1::E_rezan), " 7.000E-001");
+  EXPECT_EQ(feld->text(), vorher);
+  EXPECT_TRUE(meldungen.entries.empty());
+  EXPECT_FALSE(form.sitzung().geaendert());
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <complex>
 #include <random>
+#include <utility>
 
 #include "core/chart/diagramm.h"
+#include "core/model/befehle.h"
 #include "core/model/schnappschuss.h"
 #include "core/platform/number_text.h"
 #include "core/practice/urteil.h"
@@ -74,6 +76,50 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
   anderer.berechnet = true;
   anderer.netzwerk = 1;
 
+  // The history as the user saw it: the design at each of its points when
+  // last there, and the point saved (-1 where none is left).
+  std::vector<Stand> punkte{{s.entwurf(), s.bandpegel()}};
+  std::ptrdiff_t gespeichert = 0;
+  int zurueckgeholt = 0;
+  const auto punkt_pruefen = [&](const char* wie) {
+    ++zurueckgeholt;
+    const std::size_t pos = s.verlauf().position();
+    ASSERT_LT(pos, punkte.size()) << wie;
+    EXPECT_TRUE(gleicher_stand({s.entwurf(), s.bandpegel()}, punkte[pos]))
+        << wie << " to " << pos << ": " << unterschied(s.entwurf(), punkte[pos].entwurf);
+    EXPECT_EQ(s.geaendert(), gespeichert != static_cast<std::ptrdiff_t>(pos)) << wie << " to " << pos;
+  };
+
+  // Every change of the user's design is a step; the task of a practice is
+  // none. Undo and redo bring back the design as it was at that point.
+  // Each command is followed as it is announced.
+  int aktion = -1;
+  std::size_t pos_zuletzt = 0;
+  s.beobachten([&](unsigned) {
+    const std::size_t pos = s.verlauf().position();
+    const std::size_t vorher = std::exchange(pos_zuletzt, pos);
+    if (aktion == 19) {
+      punkte = {{s.entwurf(), s.bandpegel()}};
+      gespeichert = 0;
+      return;
+    }
+    if (s.uebung_aktiv()) return;
+    const Stand jetzt{s.entwurf(), s.bandpegel()};
+    if (aktion == 25 || aktion == 26) {
+      punkt_pruefen(aktion == 25 ? "undo" : "redo");
+    } else if (pos > vorher || (pos == vorher && !gleicher_stand(jetzt, punkte[pos]))) {
+      // A new step drops what could be redone; a step continued (a drag)
+      // replaces its point. A saved point among them is gone.
+      EXPECT_TRUE(pos == vorher || pos == vorher + 1) << "a command made more than one step";
+      if (gespeichert >= static_cast<std::ptrdiff_t>(pos)) gespeichert = -1;
+    } else {
+      // A drag that came back to where it began is no step.
+      EXPECT_TRUE(pos == vorher || pos + 1 == vorher) << "a command moved the history";
+    }
+    punkte.resize(s.verlauf().laenge());
+    punkte[pos] = jetzt;
+  });
+
   int ausgefuehrt = 0;  // actions the window offered at that moment
   for (int schritt = 0; schritt < 20000; ++schritt) {
     SCOPED_TRACE(schritt);
@@ -88,7 +134,8 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
       return f();
     };
     Meldungen m;
-    const int aktion = wahl(25);
+    const std::size_t pos_vorher = s.verlauf().position();
+    aktion = wahl(27);
     switch (aktion) {
       case 0:
       case 1: {
@@ -300,6 +347,17 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
         m = e.meldungen;
         break;
       }
+      case 25:
+      case 26:
+        // Undo and redo, offered outside a practice.
+        if (aktion == 25 ? s.rueckgaengig_moeglich() : s.wiederholen_moeglich()) {
+          befehl([&] { aktion == 25 ? s.rueckgaengig() : s.wiederholen(); });
+          EXPECT_EQ(s.verlauf().position(), aktion == 25 ? pos_vorher - 1 : pos_vorher + 1);
+          ersetzt = true;
+        } else {
+          EXPECT_TRUE(s.uebung_aktiv() || (aktion == 25 ? pos_vorher == 0 : pos_vorher + 1 == s.verlauf().laenge()));
+        }
+        break;
       case 22:
         // The response window: only over computed networks.
         if (s.frequenzgang_offen()) {
@@ -325,6 +383,10 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
     }
     if (befehle > 0) ++ausgefuehrt;
     EXPECT_EQ(gehoert - gehoert_vorher, befehle);
+    // Every change of the user's design is a step; the task of a practice
+    // is none. Undo and redo bring back the design as it was at that point.
+    if (aktion == 21 || aktion == 24) gespeichert = static_cast<std::ptrdiff_t>(s.verlauf().position());
+    EXPECT_EQ(s.geaendert(), gespeichert != static_cast<std::ptrdiff_t>(s.verlauf().position()));
     meldungen += static_cast<unsigned>(m.size());
     for (const Meldung& x : m) EXPECT_FALSE(x.text.empty());
     // Nothing the user entered is lost without an action that replaces it.
@@ -383,6 +445,26 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
   }
   EXPECT_GT(meldungen, 100u);
   EXPECT_GE(ausgefuehrt, 10000);
+  EXPECT_GT(zurueckgeholt, 300);
+
+  // Back to the start and forward to the end, every point as it was.
+  aktion = -1;
+  s.uebung_beenden();
+  ASSERT_FALSE(s.uebung_aktiv());
+  aktion = 25;
+  while (s.rueckgaengig_moeglich()) {
+    s.rueckgaengig();
+    punkt_pruefen("undo");
+    if (::testing::Test::HasFailure()) return;
+  }
+  EXPECT_EQ(s.verlauf().position(), 0u);
+  aktion = 26;
+  while (s.wiederholen_moeglich()) {
+    s.wiederholen();
+    punkt_pruefen("redo");
+    if (::testing::Test::HasFailure()) return;
+  }
+  EXPECT_EQ(s.verlauf().position(), punkte.size() - 1);
 }
 
 // A drag step solves once: the network shown is drawn from the record of
@@ -406,6 +488,102 @@ TEST(Sitzung, ADragStepIsOneCommand) {
   EXPECT_EQ(s.zustand().nw_r_aus, 0.6L);
   EXPECT_EQ(s.bildinhalt().art, Bildinhalt::Art::Netz);
   EXPECT_EQ(s.feldtext(Feld::r_aus), " 6.000E-001");
+}
+
+// Each item names the step it takes back; a field entered and typed into is
+// one step, a drag from press to release another, and a drag released where
+// it began is none.
+TEST(Verlauf, EachStepIsNamedAndADragIsOne) {
+  Sitzung s;
+  EXPECT_FALSE(s.rueckgaengig_moeglich());
+  EXPECT_EQ(s.rueckgaengig_text(), "Rückgängig");
+  s.eingabeart_waehlen(0);
+  s.eintragen();
+  EXPECT_EQ(s.rueckgaengig_text(), "Rückgängig: Eintragen");
+  s.berechnen();
+  s.feld_betreten();
+  ASSERT_TRUE(s.feld_eingeben(Feld::x_aus, "0.4").ok);
+  EXPECT_EQ(s.rueckgaengig_text(), "Rückgängig: x aus");
+  s.eintragen();
+  const std::size_t vor_dem_zug = s.verlauf().position();
+  for (int i = 1; i <= 20; ++i) s.ziehen(1, 0.5L + i / 100.0L, 0.3L, i == 20);
+  EXPECT_EQ(s.verlauf().position(), vor_dem_zug + 1);
+  EXPECT_EQ(s.feldtext(Feld::r_aus), " 7.000E-001");
+  EXPECT_EQ(s.rueckgaengig_text(), "Rückgängig: z aus ziehen");
+  for (const auto& [r, los] : {std::pair{0.9L, false}, std::pair{0.7L, true}}) s.ziehen(1, r, 0.3L, los);
+  EXPECT_EQ(s.verlauf().position(), vor_dem_zug + 1);
+
+  s.rueckgaengig();
+  EXPECT_EQ(s.feldtext(Feld::r_aus), " 7.000E-001");
+  EXPECT_EQ(s.feldtext(Feld::x_aus), " 4.000E-001");
+  EXPECT_EQ(s.wiederholen_text(), "Wiederholen: z aus ziehen");
+  s.rueckgaengig();
+  s.rueckgaengig();
+  EXPECT_EQ(s.feldtext(Feld::x_aus), " 5.000E-001");
+  sprache_setzen(Sprache::Englisch);
+  EXPECT_EQ(s.wiederholen_text(), "Redo: x out");
+  EXPECT_EQ(s.rueckgaengig_text(), "Undo: computation");
+  sprache_setzen(Sprache::Deutsch);
+  for (int i = 0; i < 3; ++i) s.wiederholen();
+  EXPECT_EQ(s.feldtext(Feld::r_aus), " 7.000E-001");
+  EXPECT_EQ(s.feldtext(Feld::x_aus), " 3.000E-001");
+  EXPECT_FALSE(s.wiederholen_moeglich());
+}
+
+// Unsaved means away from the saved point: undo back to it is saved again,
+// and a new step after undoing past it leaves no saved point behind.
+TEST(Verlauf, UnsavedIsAwayFromTheSavedPoint) {
+  Sitzung s;
+  s.eingabeart_waehlen(0);
+  ASSERT_TRUE(s.feld_eingeben(Feld::r_aus, "0.3").ok);
+  s.gespeichert("a.zirkulon");
+  EXPECT_FALSE(s.geaendert());
+  ASSERT_TRUE(s.feld_eingeben(Feld::r_aus, "0.4").ok);
+  EXPECT_TRUE(s.geaendert());
+  s.rueckgaengig();
+  EXPECT_FALSE(s.geaendert());
+  s.wiederholen();
+  EXPECT_TRUE(s.geaendert());
+  // The same value typed back is another step, not the saved point.
+  ASSERT_TRUE(s.feld_eingeben(Feld::r_aus, "0.3").ok);
+  EXPECT_TRUE(s.geaendert());
+  s.rueckgaengig();
+  s.rueckgaengig();
+  EXPECT_FALSE(s.geaendert());
+  s.rueckgaengig();
+  EXPECT_TRUE(s.geaendert());
+  ASSERT_TRUE(s.feld_eingeben(Feld::r_aus, "0.3").ok);
+  EXPECT_TRUE(gleicher_entwurf(s.entwurf(), s.eigener_entwurf()));
+  EXPECT_TRUE(s.geaendert());
+  EXPECT_FALSE(s.wiederholen_moeglich());
+}
+
+// A practice's task is not the user's design: no step during it, and none
+// to undo into; the tolerance mode keeps running when a choice is undone.
+TEST(Verlauf, PracticeAndToleranceModeKeepTheirRules) {
+  Sitzung s;
+  s.eingabeart_waehlen(0);
+  ASSERT_TRUE(s.feld_eingeben(Feld::x_ein, "0.2").ok);
+  const std::size_t vorher = s.verlauf().position();
+  ASSERT_TRUE(s.aufgabe_stellen(4711).empty());
+  EXPECT_FALSE(s.rueckgaengig_moeglich());
+  s.rueckgaengig();
+  EXPECT_TRUE(s.uebung_aktiv());
+  s.uebung_beenden();
+  EXPECT_EQ(s.verlauf().position(), vorher);
+  EXPECT_TRUE(s.rueckgaengig_moeglich());
+
+  s.eintragen();
+  s.berechnen();
+  ASSERT_TRUE(s.toleranz_beginnen().empty());
+  s.toleranz_waehlen(1, 3);
+  EXPECT_EQ(s.rueckgaengig_text(), "Rückgängig: Toleranz");
+  s.rueckgaengig();
+  EXPECT_TRUE(s.toleranzmodus());
+  EXPECT_EQ(s.toleranzwahl(1), 0);
+  s.wiederholen();
+  EXPECT_TRUE(s.toleranzmodus());
+  EXPECT_EQ(s.toleranzwahl(1), 3);
 }
 
 // Opening a design during practice ends the practice and keeps the opened
@@ -667,6 +845,82 @@ TEST(SitzungRegeln, AFinishedPracticeLeavesNoCardOfItsOwn) {
   EXPECT_TRUE(frisch);
   EXPECT_FALSE(s.versuch().has_value());
   EXPECT_TRUE(s.uebung().urteil.empty());
+}
+
+}  // namespace
+}  // namespace zirkulon
+
+namespace zirkulon {
+namespace {
+
+// Every button and radio group of the window reaches the model through the
+// one command table, found by the name the page sends; the window's own
+// "Programm beenden" is no command of the model's.
+TEST(Befehle, EveryControlOfTheWindowHasItsCommand) {
+  for (const Steuerelement& st : form1_steuerelemente()) {
+    ASSERT_EQ(control_namens(st.name), st.id) << st.name;
+    Sitzung s;
+    if (st.art == Art::Button) {
+      EXPECT_EQ(knopf_druecken(s, st.id).has_value(), st.id != Id::B_beenden) << st.name;
+    } else if (st.art == Art::RadioGroup) {
+      EXPECT_TRUE(gruppe_waehlen(s, st.id, 0)) << st.name;
+    } else {
+      EXPECT_FALSE(knopf_druecken(s, st.id).has_value() || gruppe_waehlen(s, st.id, 0)) << st.name;
+    }
+  }
+  EXPECT_EQ(control_namens("B_gibt_es_nicht"), std::nullopt);
+  for (const Menue m : {Menue::Signalverhaeltnisse, Menue::Toleranzauswirkungen, Menue::est1})
+    EXPECT_EQ(menue_namens(menue_name(m)), m);
+  // The same command by either way: the button and the model's own call.
+  Sitzung a, b;
+  a.eingabeart_waehlen(0);
+  ASSERT_TRUE(gruppe_waehlen(b, Id::RG_z_be, 0));
+  EXPECT_EQ(*knopf_druecken(a, Id::B_nw_rechnen), b.berechnen());
+  EXPECT_TRUE(gleicher_entwurf(a.entwurf(), b.entwurf()));
+}
+
+}  // namespace
+}  // namespace zirkulon
+
+namespace zirkulon {
+namespace {
+
+// The questions before a command that replaces what the user has, the same
+// for both front ends: a practice's task only when a design or measurement
+// would replace it, unsaved changes before another design and the end.
+TEST(Befehle, TheQuestionsBeforeACommandFollowTheSession) {
+  struct Fall {
+    bool uebung, geaendert;
+    Vorhaben v;
+    std::vector<Frageart> erwartet;
+  };
+  using enum Frageart;
+  const Fall kFaelle[] = {
+      {false, false, Vorhaben::EntwurfOeffnen, {}},
+      {false, true, Vorhaben::EntwurfOeffnen, {AenderungenSpeichern}},
+      {true, true, Vorhaben::EntwurfOeffnen, {UebungBeenden, AenderungenSpeichern}},
+      {true, false, Vorhaben::MessungLaden, {UebungBeenden}},
+      {false, true, Vorhaben::MessungLaden, {}},
+      {true, true, Vorhaben::Beenden, {AenderungenSpeichern}},
+      {true, false, Vorhaben::Beenden, {}},
+  };
+  for (const Fall& f : kFaelle) {
+    Sitzung s;
+    s.eingabeart_waehlen(0);
+    if (f.geaendert) {
+      ASSERT_TRUE(s.feld_eingeben(Feld::r_aus, "0.3").ok);
+    }
+    if (f.uebung) {
+      ASSERT_TRUE(s.aufgabe_stellen(7).empty());
+    }
+    ASSERT_EQ(s.geaendert(), f.geaendert);
+    std::vector<Frageart> arten;
+    for (const Frage& q : fragen_vor(s, f.v)) {
+      arten.push_back(q.art);
+      EXPECT_FALSE(q.text.empty());
+    }
+    EXPECT_EQ(arten, f.erwartet) << f.uebung << f.geaendert << static_cast<int>(f.v);
+  }
 }
 
 }  // namespace

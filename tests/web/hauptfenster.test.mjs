@@ -374,3 +374,39 @@ test('ending the program leaves the page with its last message and no error', as
   assert.deepEqual(fehler, []);
   await page.context().close();
 });
+
+// Undo and redo: Ctrl+Z takes back a field's own typing first, then the
+// design's steps; the menu names the step, and undo back to the saved point
+// clears the title's mark, as on the desktop.
+test('undo and redo by keys and by the menu, each item naming its step', async () => {
+  const {page, fehler} = await oeffnen(browser);
+  await page.locator('#RG_z_be_0').check();
+  await page.evaluate(() => Zirkulon.befehl({b: 'speichern', name: 'r.zirkulon'}));
+  await tippen(page, 'E_rezan', '0.4');
+  assert.match(await page.title(), /^\*r\.zirkulon –/);
+  const feld = async (id) => (await page.locator('#' + id).inputValue()).trim();
+  assert.equal(await feld('E_rezan'), '4.000E-001');
+
+  // Typing of the field's own: the browser's undo takes it back.
+  await page.locator('#E_imzan').focus();
+  await page.keyboard.press('End');
+  await page.keyboard.type('9');
+  await page.keyboard.press('Control+z');
+  assert.equal(await feld('E_rezan'), '4.000E-001');
+  await page.keyboard.press('Control+z');
+  await page.waitForFunction(() => Zirkulon.ansicht().felder[0].text.trim() === '7.000E-001');
+  assert.equal(await feld('E_rezan'), '7.000E-001');
+  assert.doesNotMatch(await page.title(), /^\*/);
+
+  await page.locator('#menue_Extras').click();
+  await page.locator('.menue .eintrag', {hasText: 'Wiederholen: r aus'}).click();
+  await page.waitForFunction(() => Zirkulon.ansicht().felder[0].text.trim() === '4.000E-001');
+  assert.match(await page.title(), /^\*/);
+  await page.keyboard.press('Control+z');
+  await page.keyboard.press('Control+y');
+  await page.waitForFunction(() => Zirkulon.ansicht().felder[0].text.trim() === '4.000E-001' && Zirkulon.ansicht().geaendert);
+  await page.keyboard.press('Control+Shift+z');
+  assert.equal(await page.evaluate(() => Zirkulon.ansicht().aktionen.Wiederholen.an), false);
+  assert.equal(await page.evaluate(() => Zirkulon.ansicht().aktionen.Rueckgaengig.text), 'Rückgängig: r aus');
+  assert.deepEqual(fehler, []);
+});

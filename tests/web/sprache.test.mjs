@@ -84,7 +84,7 @@ const befehl = (page, b) => page.evaluate((b) => Zirkulon.befehl(b), b);
 async function entwurf(page) {
   await page.locator('#RG_z_be_0').check();
   for (const k of ['B_ein', 'B_nw_rechnen', 'B_norm_nw1']) await klicken(page, k);
-  await befehl(page, {b: 'menue', name: 'Frequenzgang'});
+  await befehl(page, {b: 'aktion', name: 'Frequenzgang'});
   await page.locator('#frequenzfenster').waitFor();
 }
 

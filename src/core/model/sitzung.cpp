@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "core/analysis/texte.h"
 #include "core/analysis/toleranz.h"
@@ -97,7 +98,7 @@ Sitzung::Sitzung() {
     t(verhaeltnis_teil(k)).sichtbar = false;
   }
   normwerte_anwenden();
-  datei_.bezug = entwurf();
+  dok_ = {"", Verlauf({entwurf(), bandpegel_})};
   offen_ = 0;
   geschrieben_.fill(false);
 }
@@ -137,7 +138,90 @@ void Sitzung::ablauf(const std::function<void()>& f) {
     schritte_.reset();
     schritte_melden();
   }
+  verlauf_fortschreiben();
   ankuendigen();
+}
+
+// Called by a command before its work; a command run inside another leaves
+// the outer one's name.
+void Sitzung::benennen(Schrittname name, Offen fortsetzbar, Offen nachher) {
+  if (tiefe_ != 0) return;
+  schritt_ = {std::move(name), fortsetzbar != Offen::Nichts && fortsetzbar == offener_schritt_, nachher, true};
+}
+
+// After each command: a design that changed is one step more. The practice's
+// task is not the user's design and is never a step.
+void Sitzung::verlauf_fortschreiben() {
+  const Schrittart art = std::exchange(schritt_, {});
+  if (uebung_.aktiv) return;
+  Stand jetzt{entwurf(), bandpegel_};
+  if (gleicher_stand(jetzt, dok_.verlauf.aktuell())) {
+    // A command of the design that changed nothing closes what was open
+    // (a drag released where it was).
+    if (art.benannt && art.nachher == Offen::Nichts) offener_schritt_ = Offen::Nichts;
+    return;
+  }
+  const bool oben = dok_.verlauf.eintragen(std::move(jetzt), art.name, art.fortsetzen);
+  offener_schritt_ = oben ? art.nachher : Offen::Nichts;
+  melden(aenderung::kDatei);
+}
+
+std::string Sitzung::rueckgaengig_text() const {
+  return texte::rueckgaengig_text(false, rueckgaengig_moeglich() ? dok_.verlauf.zurueck_name().text() : "");
+}
+
+std::string Sitzung::wiederholen_text() const {
+  return texte::rueckgaengig_text(true, wiederholen_moeglich() ? dok_.verlauf.vor_name().text() : "");
+}
+
+// A point of the history brought back: its values, also those its entry
+// derives, so every field shows what it showed, then the design's steps as
+// opening it takes them. Where only the tolerance choices differ (undo in
+// the tolerance mode), the mode keeps running.
+void Sitzung::stand_herstellen(const Stand& st) {
+  Entwurf nur_toleranzen = entwurf();
+  nur_toleranzen.toleranzen = st.entwurf.toleranzen;
+  if (gleicher_entwurf(nur_toleranzen, st.entwurf)) {
+    for (std::size_t i = 0; i < st.entwurf.toleranzen.size(); ++i) {
+      if (toleranzwahl_[i] == st.entwurf.toleranzen[i]) continue;
+      toleranzwahl_[i] = st.entwurf.toleranzen[i];
+      toleranz_gruppe(static_cast<int>(i));
+    }
+    melden(aenderung::kSpalte);
+  } else {
+    for (const Entwurfswert& w : entwurfswerte()) z_.*w.wert = st.entwurf.werte.*w.wert;
+    entwurf_laden(st.entwurf);
+  }
+  if (bandpegel_ != st.bandpegel) {
+    bandpegel_ = st.bandpegel;
+    melden(aenderung::kNetze);
+  }
+}
+
+void Sitzung::rueckgaengig() {
+  ablauf([&] {
+    if (!rueckgaengig_moeglich()) return;
+    stand_herstellen(dok_.verlauf.zurueck());
+    dok_.verlauf.aktuell_ersetzen({entwurf(), bandpegel_});
+    offener_schritt_ = Offen::Nichts;
+    melden(aenderung::kDatei);
+  });
+}
+
+void Sitzung::wiederholen() {
+  ablauf([&] {
+    if (!wiederholen_moeglich()) return;
+    stand_herstellen(dok_.verlauf.vor());
+    dok_.verlauf.aktuell_ersetzen({entwurf(), bandpegel_});
+    offener_schritt_ = Offen::Nichts;
+    melden(aenderung::kDatei);
+  });
+}
+
+void Sitzung::neuer_verlauf(const std::string& pfad, const Entwurf& e, bool gespeichert) {
+  dok_ = {pfad, Verlauf({e, bandpegel_}, gespeichert)};
+  offener_schritt_ = Offen::Nichts;
+  melden(aenderung::kDatei);
 }
 
 std::array<Extended, 9> Sitzung::wegbezug() const {
@@ -290,6 +374,7 @@ void Sitzung::elementpanels_wechseln() {
 // ---- Entry ------------------------------------------------------------------
 
 Sitzung::Eingabe Sitzung::feld_eingeben(Feld f, const std::string& text) {
+  benennen({texte::feldname(static_cast<int>(f)), ""}, Offen::Betreten);
   Eingabe e;
   ablauf([&] {
     // The fields show the task; the view offers none of them.
@@ -318,6 +403,7 @@ Sitzung::Eingabe Sitzung::feld_eingeben(Feld f, const std::string& text) {
 }
 
 Sitzung::Eingabe Sitzung::frequenz_eingeben(const std::string& text) {
+  benennen({kKeinText, "f0"});
   Eingabe e;
   ablauf([&] {
     const Pruefung p = eingabe_pruefen(Feld::freq, text);
@@ -411,6 +497,7 @@ std::string Sitzung::f0_ausserhalb(const Messung& m, Extended f0) const {
 }
 
 Sitzung::Eingabe Sitzung::messung_laden(Messung m, const std::string& f0) {
+  benennen({texte::kSchrittMessung, ""});
   Eingabe e;
   ablauf([&] {
     if (f0.find_first_not_of(" \t") == std::string::npos) {
@@ -490,6 +577,7 @@ Sitzung::Eingabe Sitzung::messung_laden(Messung m, const std::string& f0) {
 }
 
 Sitzung::Eingabe Sitzung::bandpegel_eingeben(const std::string& text) {
+  benennen({texte::kSchrittPegel, ""});
   Eingabe e;
   ablauf([&] {
     std::string kopie = text;
@@ -513,6 +601,7 @@ Sitzung::Eingabe Sitzung::bandpegel_eingeben(const std::string& text) {
 }
 
 void Sitzung::feld_betreten() {
+  benennen({texte::kSchrittBetreten, ""}, Offen::Betreten, Offen::Betreten);
   ablauf([&] {
     verbergen({T::NetzeNormiert, T::NetzeTechnisch});
     karten_verbergen();
@@ -525,6 +614,7 @@ void Sitzung::feld_betreten() {
 }
 
 void Sitzung::eingabeart_waehlen(int item) {
+  benennen({texte::kSchrittEingabeart, ""});
   ablauf([&] {
     if (!aufgabe_fest()) eingabeart_setzen(item);
   });
@@ -555,6 +645,7 @@ void Sitzung::eingabeart_setzen(int item) {
 }
 
 void Sitzung::impedanzart_waehlen(int item) {
+  benennen({texte::kSchrittEingabeart, ""});
   ablauf([&] {
     if (!aufgabe_fest()) impedanzart_setzen(item);
   });
@@ -589,6 +680,7 @@ void Sitzung::impedanzart_setzen(int item) {
 }
 
 void Sitzung::elementart_waehlen(bool aus, int item) {
+  benennen({texte::kSchrittElementart, ""});
   ablauf([&] {
     verbergen({T::NetzeTechnisch, T::NetzeNormiert, T::NormierteWerte, T::TechnischeWerte});
     zeigen(T::Elemente);
@@ -617,6 +709,7 @@ void Sitzung::elementart_waehlen(bool aus, int item) {
 }
 
 Meldungen Sitzung::umrechnen() {
+  benennen({texte::kSchrittUmrechnen, ""});
   Meldungen m;
   ablauf([&] {
     const Umrechnung u = elemente_umrechnen(z_);
@@ -635,6 +728,7 @@ Meldungen Sitzung::umrechnen() {
 }
 
 void Sitzung::normieren() {
+  benennen({texte::kSchrittNormieren, ""});
   ablauf([&] {
     for (const Teil x : {T::FeldRAus, T::FeldXAus, T::FeldREin, T::FeldXEin}) t(x).aktiv = false;
     normieren_werte(z_);
@@ -649,6 +743,7 @@ void Sitzung::normieren() {
 // ---- Chart and networks -----------------------------------------------------
 
 Meldungen Sitzung::eintragen() {
+  benennen({texte::kSchrittEintragen, ""});
   Meldungen m;
   ablauf([&] {
     for (const Hinweis& h : markier_hinweise(z_)) {
@@ -704,6 +799,7 @@ bool Sitzung::bedienbar(Teil x) const {
 }
 
 Meldungen Sitzung::berechnen() {
+  benennen({texte::kSchrittBerechnen, ""});
   Meldungen m;
   ablauf([&] {
     if (antwort_gesperrt()) return;
@@ -740,6 +836,7 @@ Meldungen Sitzung::netz_waehlen(int k) {
 }
 
 Meldungen Sitzung::netz_zeigen(int k, bool karte_normiert) {
+  benennen({kKeinText, "NW " + std::to_string(k)});
   Meldungen m;
   ablauf([&] {
     karte_normiert_ = karte_normiert;
@@ -774,6 +871,7 @@ Meldungen Sitzung::verhaeltnisse_zeigen() {
 }
 
 Meldungen Sitzung::verhaeltnis_zeigen(int k) {
+  benennen({kKeinText, "NW " + std::to_string(k)});
   Meldungen m;
   ablauf([&] {
     m = netz_waehlen(k);
@@ -840,6 +938,7 @@ std::vector<Teil> Sitzung::toleranz_sperrliste() const {
 }
 
 Meldungen Sitzung::toleranz_beginnen() {
+  benennen({texte::kSchrittToleranz, ""});
   Meldungen m;
   ablauf([&] {
     if (antwort_gesperrt()) return;
@@ -861,6 +960,7 @@ Meldungen Sitzung::toleranz_beginnen() {
 }
 
 void Sitzung::toleranz_beenden() {
+  benennen({texte::kSchrittToleranz, ""});
   ablauf([&] {
     diagramm_neu();
     toleranzmodus_ = false;
@@ -889,6 +989,7 @@ void Sitzung::toleranz_gruppe(int gruppe) {
 }
 
 void Sitzung::toleranz_waehlen(int gruppe, int item) {
+  benennen({texte::kSchrittToleranz, ""});
   ablauf([&] {
     toleranzwahl_[static_cast<std::size_t>(gruppe)] = item;
     toleranz_gruppe(gruppe);
@@ -896,6 +997,7 @@ void Sitzung::toleranz_waehlen(int gruppe, int item) {
 }
 
 void Sitzung::toleranzbild_zeigen(int k) {
+  benennen({kKeinText, "NW " + std::to_string(k)});
   ablauf([&] { anzeigen(Bildinhalt::Art::Toleranz, k); });
 }
 
@@ -952,6 +1054,8 @@ void Sitzung::uebersicht_geschlossen() {
 // ---- Dragging and the view ----------------------------------------------------
 
 Meldungen Sitzung::ziehen(int welcher, Extended r, Extended x, bool loslassen) {
+  const Offen zug = welcher == 1 ? Offen::ZugAus : Offen::ZugEin;
+  benennen({welcher == 1 ? texte::kSchrittZiehenAus : texte::kSchrittZiehenEin, ""}, zug, loslassen ? Offen::Nichts : zug);
   Meldungen m;
   ablauf([&] {
     if (!ziehen_moeglich()) return;
@@ -1116,7 +1220,7 @@ void Sitzung::oeffnen(const Entwurf& e, const std::string& pfad) {
     // bringing back the design it replaced.
     if (uebung_.aktiv) uebung_schliessen();
     entwurf_laden(e);
-    datei_ = {pfad, entwurf(), false};
+    neuer_verlauf(pfad, entwurf(), true);
     // A design that holds a measurement shows it, as loading one does.
     if (e.messung && !z_.ansicht.messkurve) {
       z_.ansicht.messkurve = true;
@@ -1128,13 +1232,11 @@ void Sitzung::oeffnen(const Entwurf& e, const std::string& pfad) {
 Entwurf Sitzung::eigener_entwurf() const { return uebung_.aktiv && uebung_.vorher ? *uebung_.vorher : entwurf(); }
 
 void Sitzung::gespeichert(const std::string& pfad) {
-  ablauf([&] { datei_ = {pfad, eigener_entwurf(), false}; });
-}
-
-// A practice does not change the user's design: the one it replaced counts.
-bool Sitzung::geaendert() const {
-  if (datei_.geaendert_mitgebracht) return true;
-  return !gleicher_entwurf(eigener_entwurf(), datei_.bezug);
+  ablauf([&] {
+    dok_.pfad = pfad;
+    dok_.verlauf.gespeichert();
+    melden(aenderung::kDatei);
+  });
 }
 
 bool gleicher_entwurf(const Entwurf& a, const Entwurf& b) {
@@ -1288,7 +1390,7 @@ void Sitzung::uebung_beenden() {
 }
 
 Schnappschuss Sitzung::schnappschuss() const {
-  Schnappschuss s{entwurf(), datei_.pfad, geaendert(), std::nullopt};
+  Schnappschuss s{entwurf(), dok_.pfad, geaendert(), std::nullopt};
   if (uebung_.aktiv && uebung_.aufgabe)
     s.uebung = Schnappschuss::Uebung{uebung_.aufgabe->aufgabe.aufgabe.nummer, uebung_.technisch, uebung_.geloest,
                                      uebung_.vorher, uebung_.antwort};
@@ -1302,12 +1404,14 @@ void Sitzung::uebernehmen(const Schnappschuss& s) {
   ablauf([&] {
     if (uebung_.aktiv) uebung_schliessen();
     entwurf_laden(s.entwurf);
-    datei_ = {s.datei, entwurf(), s.geaendert};
-    if (!s.uebung || !aufgaben_im_bereich(s.uebung->nummer, 1)) return;
+    // The practice's task is not the user's design: the history begins at
+    // the design it replaced.
+    const bool mit_uebung = s.uebung && aufgaben_im_bereich(s.uebung->nummer, 1);
+    neuer_verlauf(s.datei, mit_uebung && s.uebung->vorher ? *s.uebung->vorher : entwurf(), !s.geaendert);
+    if (!mit_uebung) return;
     uebung_.aktiv = true;
     uebung_.technisch = s.uebung->technisch;
     uebung_.vorher = s.uebung->vorher;
-    if (s.uebung->vorher) datei_.bezug = *s.uebung->vorher;
     uebung_.aufgabe = aufgabe_loesen(s.uebung->nummer);
     melden(aenderung::kUebung);
     if (s.uebung->geloest) {

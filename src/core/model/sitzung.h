@@ -16,6 +16,7 @@
 #include "core/entry/eingabe.h"
 #include "core/export/bildinhalt.h"
 #include "core/files/entwurf.h"
+#include "core/model/dokument.h"
 #include "core/networks/solver.h"
 #include "core/platform/canvas.h"
 #include "core/platform/messages.h"
@@ -169,13 +170,6 @@ struct Uebungsstand {
   bool geloest = false;
   // The user's design, back when the practice ends.
   std::optional<Entwurf> vorher;
-};
-
-// The file a design belongs to. Plain data.
-struct Dateibezug {
-  std::string pfad;  // empty for none
-  Entwurf bezug;     // the design as opened, saved or at start
-  bool geaendert_mitgebracht = false;
 };
 
 // Everything a new start carries to the new program.
@@ -351,9 +345,23 @@ class Sitzung {
   // The design was written to the file.
   void gespeichert(const std::string& pfad);
   // The file the design belongs to; empty for none.
-  const std::string& datei() const { return datei_.pfad; }
-  // The design differs from the one opened, saved, or from the start.
-  bool geaendert() const;
+  const std::string& datei() const { return dok_.pfad; }
+  // The design is not at the point of its history that was opened, saved
+  // or started with.
+  bool geaendert() const { return !dok_.verlauf.am_gespeicherten_punkt(); }
+
+  // ---- Undo and redo ----------------------------------------------------------
+  // Every change of the design is one step of the document's history; a
+  // drag is one step from press to release. During a practice the task is
+  // fixed, so nothing can be undone or redone into another task.
+  const Verlauf& verlauf() const { return dok_.verlauf; }
+  bool rueckgaengig_moeglich() const { return !uebung_.aktiv && dok_.verlauf.zurueck_moeglich(); }
+  bool wiederholen_moeglich() const { return !uebung_.aktiv && dok_.verlauf.vor_moeglich(); }
+  // The menu items' texts: "Rückgängig: x aus", "Wiederholen: NW 2".
+  std::string rueckgaengig_text() const;
+  std::string wiederholen_text() const;
+  void rueckgaengig();
+  void wiederholen();
 
   // What a new start carries, and taking it over in the new program.
   Schnappschuss schnappschuss() const;
@@ -451,7 +459,23 @@ class Sitzung {
   std::optional<Loesung> loesung_;
 
   Uebungsstand uebung_;
-  Dateibezug datei_;
+  Dokument dok_;
+  // How a command's change of the design enters the history: its name, and
+  // whether it continues the step on top (a drag, a field entered and then
+  // typed into). offener_schritt_ says which command left that step open.
+  enum class Offen { Nichts, Betreten, ZugAus, ZugEin };
+  struct Schrittart {
+    Schrittname name;
+    bool fortsetzen = false;
+    Offen nachher = Offen::Nichts;
+    bool benannt = false;
+  };
+  Schrittart schritt_;
+  Offen offener_schritt_ = Offen::Nichts;
+  void benennen(Schrittname name, Offen fortsetzbar = Offen::Nichts, Offen nachher = Offen::Nichts);
+  void verlauf_fortschreiben();
+  void stand_herstellen(const Stand& st);
+  void neuer_verlauf(const std::string& pfad, const Entwurf& e, bool gespeichert);
   bool frequenz_gegeben_ = false;
   bool frequenzgang_offen_ = false;
   // The last measurement loaded; messung() says whether it still applies.

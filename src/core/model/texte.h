@@ -2,6 +2,7 @@
 
 // The main window's own user texts: menu, captions that change at run time.
 // The controls' design captions stay in the control table.
+#include <iterator>
 #include <string>
 
 #include "core/platform/sprache.h"
@@ -19,6 +20,35 @@ inline constexpr Text kMenueOeffnen{"Öffnen…", "Open…"};
 inline constexpr Text kMenueSpeichern{"Speichern", "Save"};
 inline constexpr Text kMenueSpeichernUnter{"Speichern unter…", "Save as…"};
 inline constexpr Text kMenueUeber{"Über Zirkulon…", "About Zirkulon…"};
+// Undo and redo; the item names the step it takes back or does again.
+inline constexpr Text kMenueRueckgaengig{"Rückgängig", "Undo"};
+inline constexpr Text kMenueWiederholen{"Wiederholen", "Redo"};
+inline std::string rueckgaengig_text(bool vor, const std::string& schritt) {
+  const std::string t = vor ? kMenueWiederholen.str() : kMenueRueckgaengig.str();
+  return schritt.empty() ? t : t + ": " + schritt;
+}
+// The steps, as the items name them.
+inline constexpr Text kSchrittEingabeart{"Eingabeart", "kind of entry"};
+inline constexpr Text kSchrittElementart{"R-L / R-C", "R-L / R-C"};
+inline constexpr Text kSchrittUmrechnen{"Umrechnen", "conversion"};
+inline constexpr Text kSchrittNormieren{"Normieren", "normalisation"};
+inline constexpr Text kSchrittEintragen{"Eintragen", "marking"};
+inline constexpr Text kSchrittBerechnen{"Berechnen", "computation"};
+inline constexpr Text kSchrittBetreten{"Eingabe", "entry"};
+inline constexpr Text kSchrittToleranz{"Toleranz", "tolerance"};
+inline constexpr Text kSchrittMessung{"Messdatei", "measurement file"};
+inline constexpr Text kSchrittPegel{"Pegel", "level"};
+inline constexpr Text kSchrittZiehenAus{"z aus ziehen", "drag z out"};
+inline constexpr Text kSchrittZiehenEin{"z ein ziehen", "drag z in"};
+// The fields by the names their labels give them.
+inline Text feldname(int feld) {
+  constexpr Text kNamen[] = {{"r aus", "r out"}, {"x aus", "x out"}, {"r ein", "r in"}, {"x ein", "x in"},
+                             {"R aus", "R out"}, {"X aus", "X out"}, {"R ein", "R in"}, {"X ein", "X in"},
+                             Text::zeichen("Rb"), Text::zeichen("f"), Text::zeichen("ω"),
+                             {"R aus", "R out"}, {"L/C aus", "L/C out"}, {"R ein", "R in"}, {"L/C ein", "L/C in"}};
+  return feld >= 0 && feld < static_cast<int>(std::size(kNamen)) ? kNamen[feld] : kKeinText;
+}
+
 // The language menu; each language is named in itself, so a user lost in
 // the other one still finds their own.
 inline constexpr Text kMenueSprache{"Sprache", "Language"};

@@ -8,6 +8,9 @@
 
 namespace zirkulon::texte {
 
+// The topologies by the names a lecture gives them.
+inline constexpr Text kTopologieLGlied{"L-Glied", "L-section"};
+
 inline constexpr Text kNichtBerechenbar{
     "Die Transformations-Netzwerke können nicht berechnet werden:\r"
     "die Realteile von  z aus  und  z ein  müssen positiv sein\r"

@@ -32,6 +32,16 @@ Realisierung realisieren(const Zustand& z, int k) {
   return r;
 }
 
+Netzwerk netz_aus(const Realisierung& r) {
+  const auto gesetz = [](Bauart a) {
+    return a == Bauart::Induktivitaet ? Gesetz::Induktiv : a == Bauart::Kapazitaet ? Gesetz::Kapazitiv : Gesetz::Keins;
+  };
+  const Element laengs{Lage::Laengs, gesetz(r.laengs), r.laengs == Bauart::Keine ? 0 : r.x, 1};
+  const Element quer{Lage::Quer, gesetz(r.quer), r.quer == Bauart::Keine ? 0 : r.b, 1};
+  if (r.struktur == 1) return {laengs, quer};
+  return {quer, laengs};
+}
+
 Extended normwert(Extended v, int reihe) {
   if (!(v > 0) || !std::isfinite(v)) return v;
   const std::span<const Extended> tabelle =

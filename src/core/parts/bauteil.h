@@ -5,6 +5,7 @@
 // value written with its prefix.
 #include <string>
 
+#include "core/networks/netz.h"
 #include "core/state/zustand.h"
 
 namespace zirkulon {
@@ -20,6 +21,9 @@ struct Realisierung {
   Bauart laengs = Bauart::Keine, quer = Bauart::Keine;
 };
 Realisierung realisieren(const Zustand& z, int k);
+// The realised network as a chain: each element by the kind of its part,
+// an absent one as Gesetz::Keins.
+Netzwerk netz_aus(const Realisierung& r);
 
 // The nearest value of the E12 or E24 series (IEC 60063) on a logarithmic
 // scale; decades wrap (9.6 goes to 10).

@@ -60,12 +60,7 @@ Komplex eingang_bei(const Zustand& z, const Realisierung& r, bool elementmodell,
   return eingang_mit(r, z_aus_bei(z, elementmodell, nu), nu);
 }
 
-Komplex eingang_mit(const Realisierung& r, Komplex za, Extended nu) {
-  const Komplex j(0, 1);
-  const Extended x = laengs_bei(r, nu), b = quer_bei(r, nu);
-  if (r.struktur == 1) return Komplex(1) / (Komplex(1) / (za + j * x) + j * b);
-  return Komplex(1) / (Komplex(1) / za + j * b) + j * x;
-}
+Komplex eingang_mit(const Realisierung& r, Komplex za, Extended nu) { return eingang(netz_aus(r), za, nu); }
 
 Extended reflexion(Komplex z_in, Komplex z_ein) { return std::abs((z_in - z_ein) / (z_in + std::conj(z_ein))); }
 

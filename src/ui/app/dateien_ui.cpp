@@ -5,6 +5,7 @@
 
 #include "core/files/entwurf_json.h"
 #include "core/files/texte.h"
+#include "core/model/befehle.h"
 #include "core/model/texte.h"
 #include "core/response/messband.h"
 #include "ui/app/form1.h"
@@ -33,20 +34,27 @@ bool TForm1::datei_speichern(const QString& pfad) {
   return true;
 }
 
-bool TForm1::aenderungen_sichern() {
-  if (!s_.geaendert()) return true;
-  switch (meldungen_.fragen(texte::kAenderungenSpeichern)) {
-    case Entscheidung::Speichern: SpeichernClick(); return !s_.geaendert();
-    case Entscheidung::Verwerfen: return true;
-    case Entscheidung::Abbrechen: return false;
+// The model's questions before a command, asked in turn.
+bool TForm1::fragen_beantworten(Vorhaben v) {
+  for (const Frage& f : fragen_vor(s_, v)) {
+    if (f.art == Frageart::UebungBeenden) {
+      if (!meldungen_.bestaetigen(f.text)) return false;
+      continue;
+    }
+    switch (meldungen_.fragen(f.text)) {
+      case Entscheidung::Speichern:
+        SpeichernClick();
+        if (s_.geaendert()) return false;
+        break;
+      case Entscheidung::Verwerfen: break;
+      case Entscheidung::Abbrechen: return false;
+    }
   }
-  return false;
+  return true;
 }
 
 void TForm1::OeffnenClick() {
-  // A design replaces the practice's task for good: the student says so.
-  if (s_.uebung_aktiv() && !meldungen_.bestaetigen(texte::kUebungBeendenFuerEntwurf)) return;
-  if (!aenderungen_sichern()) return;
+  if (!fragen_beantworten(Vorhaben::EntwurfOeffnen)) return;
   const QString pfad = QFileDialog::getOpenFileName(this, QString::fromUtf8(texte::kOeffnenTitel.c_str()),
                                                     letzter_ordner(), QString::fromUtf8(texte::kDateifilter.c_str()));
   if (pfad.isEmpty()) return;
@@ -58,7 +66,7 @@ void TForm1::MessungAusClick() { messung_waehlen(Messseite::Aus); }
 void TForm1::MessungEinClick() { messung_waehlen(Messseite::Ein); }
 
 void TForm1::messung_waehlen(Messseite seite) {
-  if (s_.uebung_aktiv() && !meldungen_.bestaetigen(texte::kUebungBeendenFuerMessung)) return;
+  if (!fragen_beantworten(Vorhaben::MessungLaden)) return;
   const QString pfad = QFileDialog::getOpenFileName(
       this, QString::fromUtf8((seite == Messseite::Aus ? texte::kMessungAusTitel : texte::kMessungEinTitel).c_str()),
       letzter_ordner(), QString::fromUtf8(texte::kMessdateifilter.c_str()));

@@ -32,6 +32,7 @@
 #include "core/export/bildinhalt.h"
 #include "core/export/texte.h"
 #include "core/files/texte.h"
+#include "core/model/befehle.h"
 #include "core/model/schnappschuss.h"
 #include "core/model/steuerelemente.h"
 #include "core/platform/number_text.h"
@@ -73,15 +74,15 @@ TForm1::TForm1(Messages& meldungen, QWidget* parent) : QMainWindow(parent), meld
   setCentralWidget(flaeche_);
 
   auto* menue = menuBar();
-  const auto eintrag = [&](Menue m, const char* name, Text text) {
+  const auto eintrag = [&](Menue m, Text text) {
     QAction* a = menue->addAction(QString());
     beschriften_.text(a, text);
-    a->setObjectName(qs(name));
+    a->setObjectName(qs(menue_name(m)));
     menu_[static_cast<std::size_t>(m)] = a;
   };
-  eintrag(Menue::Signalverhaeltnisse, "Signalverhaeltnisse", texte::kMenueVerhaeltnisse);
-  eintrag(Menue::Toleranzauswirkungen, "Toleranzauswirkungen", texte::kMenueToleranz);
-  eintrag(Menue::est1, "est1", texte::kMenueUebersicht);
+  eintrag(Menue::Signalverhaeltnisse, texte::kMenueVerhaeltnisse);
+  eintrag(Menue::Toleranzauswirkungen, texte::kMenueToleranz);
+  eintrag(Menue::est1, texte::kMenueUebersicht);
   extras_bauen();
   new MenueTastatur(this);
 
@@ -228,34 +229,21 @@ void TForm1::ereignisse_verbinden() {
     connect(menu_item(m), &QAction::triggered, this, [this, h] { ausfuehren(h); });
   };
 
-  // What each control sends to the model; the designed handler's name
-  // beside it. A command's messages are shown.
+  // What each control sends to the model comes from the core's command
+  // table, as the page has it; a command's messages are shown.
   klick(B_beenden, [this] { B_beendenClick(); });
-  klick(B_ein, [this] { zeigen(s_.eintragen()); });                // za_ze_zeichnen
-  klick(B_nw_rechnen, [this] { zeigen(s_.berechnen()); });         // B_rechnenClick
-  klick(B_norm, [this] { s_.normieren(); });                       // B_normClick
-  klick(B_rechne_t_impedanz, [this] { zeigen(s_.umrechnen()); });  // B_rechne_t_impedanzClick
-  klick(B_verh_ende, [this] { s_.verhaeltnisse_schliessen(); });   // B_verh_endeClick
-  klick(B_ende_tol, [this] { s_.toleranz_beenden(); });            // B_ende_tolClick
-  for (int k = 1; k <= 4; ++k) {
-    klick(B_norm_nw[k], [this, k] { zeigen(s_.netz_zeigen(k, true)); });   // B_norm_nw1Click ..
-    klick(B_tech_nw[k], [this, k] { zeigen(s_.netz_zeigen(k, false)); });  // B_tech_nw1Click ..
-    klick(B_verh[k], [this, k] { zeigen(s_.verhaeltnis_zeigen(k)); });     // B_verh1Click ..
-    klick(B_tol_nw[k], [this, k] { s_.toleranzbild_zeigen(k); });          // B_tolClick
+  for (const Steuerelement& st : form1_steuerelemente()) {
+    const Id id = st.id;
+    if (st.art == Art::Button && id != Id::B_beenden)
+      klick(Ref<Art::Button>{id}, [this, id] {
+        if (const std::optional<Meldungen> m = knopf_druecken(s_, id)) zeigen(*m);
+      });
+    if (st.art == Art::RadioGroup)
+      gruppe(Ref<Art::RadioGroup>{id},
+             [this, id] { gruppe_waehlen(s_, id, control(Ref<Art::RadioGroup>{id})->itemIndex()); });
   }
-  gruppe(RG_z_be, [this] { s_.eingabeart_waehlen(control(RG_z_be)->itemIndex()); });
-  gruppe(RG_imped, [this] { s_.impedanzart_waehlen(control(RG_imped)->itemIndex() == 0 ? 0 : 1); });
-  for (const bool aus : {true, false}) {
-    const Ref<Art::RadioGroup> g = aus ? RG_za_sp : RG_ze_sp;
-    gruppe(g, [this, aus, g] { s_.elementart_waehlen(aus, control(g)->itemIndex()); });  // RG_za_spClick ..
-  }
-  for (int i = 0; i < 5; ++i) {
-    const Ref<Art::RadioGroup> g = kToleranzgruppen[static_cast<std::size_t>(i)];
-    gruppe(g, [this, i, g] { s_.toleranz_waehlen(i, control(g)->itemIndex()); });
-  }
-  menue(Menue::Signalverhaeltnisse, [this] { zeigen(s_.verhaeltnisse_zeigen()); });
-  menue(Menue::Toleranzauswirkungen, [this] { zeigen(s_.toleranz_beginnen()); });
-  menue(Menue::est1, [this] { zeigen(s_.uebersicht_oeffnen()); });  // Trafo_NW
+  for (const Menue m : {Menue::Signalverhaeltnisse, Menue::Toleranzauswirkungen, Menue::est1})
+    menue(m, [this, m] { zeigen(menue_waehlen(s_, m)); });
   for (int i = 0; i < kAnzahlFelder; ++i) control(static_cast<Feld>(i))->installEventFilter(this);
   druecke_beobachten();
 }
@@ -283,6 +271,19 @@ bool TForm1::eventFilter(QObject* obj, QEvent* e) {
       const Qt::FocusReason grund = static_cast<QFocusEvent*>(e)->reason();
       if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason && !fokus_wird_zurueckgesetzt_)
         ausfuehren_ohne_felder([this, feld] { E_exit(feld); });
+      break;
+    }
+    case QEvent::ShortcutOverride: {
+      // The field's own undo while it has typing to take back; past that,
+      // the keys undo and redo the design.
+      const QKeyCombination k = static_cast<QKeyEvent*>(e)->keyCombination();
+      const bool zurueck = k == QKeyCombination(Qt::CTRL, Qt::Key_Z);
+      const bool vor =
+          k == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z) || k == QKeyCombination(Qt::CTRL, Qt::Key_Y);
+      if ((zurueck && !feld->isUndoAvailable()) || (vor && !feld->isRedoAvailable())) {
+        e->ignore();
+        return true;
+      }
       break;
     }
     case QEvent::KeyPress: {
@@ -407,6 +408,37 @@ void TForm1::modell_zeigen(unsigned was) {
   if ((was & aenderung::kUebung) && uebung_ && !s_.uebung_aktiv()) uebung_->hide();
   if (was & aenderung::kUebung) uebung_platz_pruefen();
   if (was & aenderung::kDatei) titel_zeigen();
+  aktionen_zeigen();
+}
+
+// The items of the action table as the model has them now.
+void TForm1::aktionen_zeigen() {
+  for (const Aktionseintrag& e : aktionen()) {
+    QAction* a = aktionen_[static_cast<std::size_t>(e.id)];
+    if (!a) continue;
+    if (const QString t = qs(aktion_text(e, s_)); a->text() != t) a->setText(t);
+    if (const bool an = aktion_moeglich(e, s_); a->isEnabled() != an) a->setEnabled(an);
+  }
+}
+
+// What each item of the action table does in this window.
+void TForm1::aktion_ausfuehren(Aktion id) {
+  switch (id) {
+    case Aktion::Oeffnen: OeffnenClick(); break;
+    case Aktion::Speichern: SpeichernClick(); break;
+    case Aktion::SpeichernUnter: SpeichernUnterClick(); break;
+    case Aktion::Rueckgaengig: s_.rueckgaengig(); break;
+    case Aktion::Wiederholen: s_.wiederholen(); break;
+    case Aktion::MessungAus: MessungAusClick(); break;
+    case Aktion::MessungEin: MessungEinClick(); break;
+    case Aktion::BildSpeichern: BildSpeichernClick(); break;
+    case Aktion::BildKopieren: BildKopierenClick(); break;
+    case Aktion::Drucken: DruckenClick(); break;
+    case Aktion::Frequenzgang: FrequenzgangClick(); break;
+    case Aktion::NeueAufgabe: NeueAufgabeClick(); break;
+    case Aktion::Uebungsblatt: UebungsblattClick(); break;
+    case Aktion::Ueber: UeberClick(); break;
+  }
 }
 
 QObject* TForm1::teil_objekt(Teil t) const {
@@ -486,22 +518,36 @@ void TForm1::extras_bauen() {
   QMenu* extras = menuBar()->addMenu(QString());
   beschriften_([extras] { extras->setTitle(qs(texte::kMenueExtras)); });
   extras->setObjectName(QStringLiteral("Extras"));
-  const auto eintrag = [&](Text text, const QKeySequence& taste, void (TForm1::*h)()) {
-    QAction* a = extras->addAction(QString());
-    beschriften_.text(a, text);
-    a->setShortcut(taste);
-    connect(a, &QAction::triggered, this, [this, h] { ausfuehren([this, h] { (this->*h)(); }); });
+  // The items of the action table; each runs its command below.
+  const auto eintrag = [&](Aktion id, QMenu* menue = nullptr) {
+    const Aktionseintrag& e = aktion(id);
+    QAction* a = (menue ? menue : extras)->addAction(QString());
+    QList<QKeySequence> tasten;
+    for (const Kuerzel& k : e.kuerzel)
+      if (k.taste != 0)
+        tasten << QKeySequence(QKeyCombination(k.umschalt ? Qt::CTRL | Qt::SHIFT : Qt::CTRL, Qt::Key(k.taste)));
+    a->setShortcuts(tasten);
+    // Undo and redo drop a field's text not yet taken instead of taking it
+    // as one more step.
+    const auto f = [this, id] { aktion_ausfuehren(id); };
+    connect(a, &QAction::triggered, this,
+            [this, f, &e] { e.felder_zuerst ? ausfuehren(f) : ausfuehren_ohne_felder(f); });
+    aktionen_[static_cast<std::size_t>(id)] = a;
+    return a;
   };
-  eintrag(texte::kMenueOeffnen, QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::OeffnenClick);
-  eintrag(texte::kMenueSpeichern, QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::SpeichernClick);
-  eintrag(texte::kMenueSpeichernUnter, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TForm1::SpeichernUnterClick);
+  eintrag(Aktion::Oeffnen);
+  eintrag(Aktion::Speichern);
+  eintrag(Aktion::SpeichernUnter);
   extras->addSeparator();
-  eintrag(texte::kMenueMessungAus, QKeySequence(), &TForm1::MessungAusClick);
-  eintrag(texte::kMenueMessungEin, QKeySequence(), &TForm1::MessungEinClick);
+  eintrag(Aktion::Rueckgaengig);
+  eintrag(Aktion::Wiederholen);
   extras->addSeparator();
-  eintrag(texte::kMenueBildSpeichern, QKeySequence(), &TForm1::BildSpeichernClick);
-  eintrag(texte::kMenueBildKopieren, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TForm1::BildKopierenClick);
-  eintrag(texte::kMenueDrucken, QKeySequence(Qt::CTRL | Qt::Key_P), &TForm1::DruckenClick);
+  eintrag(Aktion::MessungAus);
+  eintrag(Aktion::MessungEin);
+  extras->addSeparator();
+  eintrag(Aktion::BildSpeichern);
+  eintrag(Aktion::BildKopieren);
+  eintrag(Aktion::Drucken);
   extras->addSeparator();
   QMenu* ansicht = untermenue(extras, texte::kMenueAnsicht);
   ansicht->setObjectName(QStringLiteral("Ansicht"));
@@ -611,16 +657,11 @@ void TForm1::extras_bauen() {
     ausschnitt->setEnabled(smith);
     wellenskala_->setEnabled(smith);
   });
-  eintrag(texte::kMenueFrequenzgang, QKeySequence(), &TForm1::FrequenzgangClick);
-  frequenzgang_eintrag_ = extras->actions().back();
+  frequenzgang_eintrag_ = eintrag(Aktion::Frequenzgang);
   QMenu* uebung = untermenue(extras, texte::kMenueUebung);
   uebung->setObjectName(QStringLiteral("Uebung"));
-  for (const auto& [text, h] : {std::pair{texte::kMenueNeueAufgabe, &TForm1::NeueAufgabeClick},
-                                std::pair{texte::kMenueUebungsblatt, &TForm1::UebungsblattClick}}) {
-    uebungsblatt_eintrag_ = uebung->addAction(QString());
-    beschriften_.text(uebungsblatt_eintrag_, text);
-    connect(uebungsblatt_eintrag_, &QAction::triggered, this, [this, h] { ausfuehren([this, h] { (this->*h)(); }); });
-  }
+  eintrag(Aktion::NeueAufgabe, uebung);
+  uebungsblatt_eintrag_ = eintrag(Aktion::Uebungsblatt, uebung);
   // Each language named in itself, so a user lost in the other one finds
   // their own.
   QMenu* sprachmenue = untermenue(extras, texte::kMenueSprache);
@@ -641,16 +682,16 @@ void TForm1::extras_bauen() {
     sprache_[1]->setChecked(sprache() == Sprache::Englisch);
   });
   extras->addSeparator();
-  eintrag(texte::kMenueUeber, QKeySequence(), &TForm1::UeberClick);
+  eintrag(Aktion::Ueber);
+  aktionen_zeigen();
 
   // A right click on the chart offers the picture.
   flaeche_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(flaeche_, &QWidget::customContextMenuRequested, this, [this](const QPoint& wo) {
     QMenu menue(this);
-    connect(menue.addAction(qs(texte::kMenueBildKopieren)), &QAction::triggered, this,
-            [this] { ausfuehren([this] { BildKopierenClick(); }); });
-    connect(menue.addAction(qs(texte::kMenueBildSpeichern)), &QAction::triggered, this,
-            [this] { ausfuehren([this] { BildSpeichernClick(); }); });
+    for (const Aktion id : {Aktion::BildKopieren, Aktion::BildSpeichern})
+      connect(menue.addAction(qs(aktion_text(aktion(id), s_))), &QAction::triggered, this,
+              [this, id] { ausfuehren([this, id] { aktion_ausfuehren(id); }); });
     menue.addSeparator();
     for (QAction* a : ansicht_) menue.addAction(a);
     menue.exec(flaeche_->mapToGlobal(wo));
@@ -837,7 +878,7 @@ void TForm1::B_beendenClick() { close(); }
 
 void TForm1::closeEvent(QCloseEvent* e) {
   // Unsaved work is not lost without a word.
-  if (!neustart_ && !aenderungen_sichern()) {
+  if (!neustart_ && !fragen_beantworten(Vorhaben::Beenden)) {
     e->ignore();
     return;
   }

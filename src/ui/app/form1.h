@@ -19,6 +19,8 @@
 #include "core/export/bildinhalt.h"
 #include "core/files/entwurf.h"
 #include "core/files/touchstone.h"
+#include "core/model/aktionen.h"
+#include "core/model/befehle.h"
 #include "core/model/sitzung.h"
 #include "core/model/steuerelemente.h"
 #include "core/platform/messages.h"
@@ -133,9 +135,10 @@ class TForm1 : public QMainWindow {
   // takes it. False (after its message) if it cannot be read or is dropped.
   bool messung_oeffnen(const QString& pfad, Messseite seite, std::optional<Tor> tor = std::nullopt,
                        std::optional<QString> f0 = std::nullopt);
-  // Before the design is replaced or the program ends: true if it may go
-  // on (nothing unsaved, saved, or discarded), false if the user cancels.
-  bool aenderungen_sichern();
+  // The model's questions before the design is replaced or the program
+  // ends: true if it may go on (nothing to ask, yes, saved or discarded),
+  // false if the user says no or cancels.
+  bool fragen_beantworten(Vorhaben v);
   // The chart layers, standard values and size as last chosen (QSettings);
   // from then on every choice is remembered. Tests leave it out and start
   // with every layer off.
@@ -226,6 +229,10 @@ class TForm1 : public QMainWindow {
   void schritt_ticken();
   void schritte_zeigen();
   QAction* schritt_eintrag_ = nullptr;
+  // The items of the action table, by their id.
+  std::array<QAction*, kAnzahlAktionen> aktionen_{};
+  void aktionen_zeigen();
+  void aktion_ausfuehren(Aktion id);
   QAction* frequenzgang_eintrag_ = nullptr;
   QAction* uebungsblatt_eintrag_ = nullptr;
   // The menu item that shows a part of the model, for the parts that are

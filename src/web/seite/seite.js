@@ -275,6 +275,8 @@ const Zirkulon = (() => {
 
   // ---- Entry fields: leaving, Enter and a click, as on the desktop ----------
   const feldNummer = (w) => ansicht.felder.findIndex((f) => f.id === w.id);
+  // The text the model wrote into a field; null for a field of the page's own.
+  const feldText = (w) => (feldNummer(w) < 0 ? null : ansicht.felder[feldNummer(w)].text);
   let zurueck = null;  // the field that gets the focus back
   // A value refused on leaving a field keeps the focus there: the click
   // that left it does nothing, as the desktop's message box swallows it.
@@ -324,17 +326,27 @@ const Zirkulon = (() => {
   }
 
   async function beenden() {
-    if (!(await aenderungenSichern())) return;
+    if (!(await fragenBeantworten('beenden'))) return;
     box(0, texte.titel, texte.beendet, []);
   }
 
-  // Unsaved work is not lost without a word.
-  async function aenderungenSichern() {
-    if (!ansicht.geaendert) return true;
-    const w = await box(3, texte.titel_bestaetigen, texte.aenderungen_speichern,
-      [[texte.speichern, 'speichern'], [texte.verwerfen, 'verwerfen'], [texte.abbrechen, 'abbrechen']]);
-    if (w === 'speichern') await speichern(false);
-    return w === 'verwerfen' || (w === 'speichern' && !ansicht.geaendert);
+  // The model's questions before a command that replaces what the user
+  // has ('oeffnen', 'messung', 'beenden'), asked in turn; false stops it.
+  async function fragenBeantworten(vorhaben) {
+    for (const f of (await befehl({b: 'fragen', vorhaben})).fragen) {
+      if (!f.speichern) {
+        if (!(await box(3, texte.titel_bestaetigen, f.text, [[texte.ja, true], [texte.nein, false]]))) return false;
+        continue;
+      }
+      const w = await box(3, texte.titel_bestaetigen, f.text,
+        [[texte.speichern, 'speichern'], [texte.verwerfen, 'verwerfen'], [texte.abbrechen, 'abbrechen']]);
+      if (w === 'abbrechen') return false;
+      if (w === 'speichern') {
+        await speichern(false);
+        if (ansicht.geaendert) return false;
+      }
+    }
+    return true;
   }
 
   // ---- Showing the model ---------------------------------------------------------
@@ -769,35 +781,59 @@ const Zirkulon = (() => {
         tun: () => befehl({b: 'ebene', name: 'wellenskala', an: !a.wellenskala})}];
   }
 
+  // What each item of the core's action table does in the page; its text,
+  // keys and whether it can be chosen come with the view.
+  const aktionsbefehle = {
+    Oeffnen: oeffnen,
+    Speichern: () => speichern(false),
+    SpeichernUnter: () => speichern(true),
+    Rueckgaengig: () => befehl({b: 'aktion', name: 'Rueckgaengig'}),
+    Wiederholen: () => befehl({b: 'aktion', name: 'Wiederholen'}),
+    Frequenzgang: () => befehl({b: 'aktion', name: 'Frequenzgang'}),
+    MessungAus: () => messungOeffnen('aus'),
+    MessungEin: () => messungOeffnen('ein'),
+    BildSpeichern: bildSpeichern,
+    BildKopieren: bildKopieren,
+    Drucken: drucken,
+    NeueAufgabe: () => haken('neueAufgabe'),
+    Uebungsblatt: () => haken('uebungsblatt'),
+    Ueber: () => meldungenZeigen([{art: 0, titel: texte.titel_info, text: texte.ueber}]),
+  };
+  function aktion(name) {
+    const a = ansicht.aktionen[name], t = texte.menue, k = a.kuerzel[0];
+    return {text: a.text, taste: k ? [t.strg, ...(k.umschalt ? [t.umschalt] : []), k.taste].join('+') : undefined,
+      aus: !a.an, tun: aktionsbefehle[name]};
+  }
+  // The item a key with Ctrl chooses, by the table's keys.
+  function aktionZuTaste(taste, umschalt) {
+    const t = taste.toUpperCase();
+    return Object.keys(ansicht.aktionen).find((n) =>
+      ansicht.aktionen[n].kuerzel.some((k) => k.taste === t && k.umschalt === umschalt));
+  }
+
   function extras() {
     const t = texte.menue;
-    const taste = (...k) => [t.strg, ...k].join('+');
     return [
-      {text: t.Oeffnen, taste: taste('O'), tun: oeffnen},
-      {text: t.Speichern, taste: taste('S'), tun: () => speichern(false)},
-      {text: t.SpeichernUnter, taste: taste(t.umschalt, 'S'), tun: () => speichern(true)},
+      aktion('Oeffnen'), aktion('Speichern'), aktion('SpeichernUnter'),
       '-',
-      {text: t.MessungAus, tun: () => messungOeffnen('aus')},
-      {text: t.MessungEin, tun: () => messungOeffnen('ein')},
+      aktion('Rueckgaengig'), aktion('Wiederholen'),
       '-',
-      {text: t.BildSpeichern, tun: bildSpeichern},
-      {text: t.BildKopieren, taste: taste(t.umschalt, 'C'), tun: bildKopieren},
-      {text: t.Drucken, taste: taste('P'), tun: drucken},
+      aktion('MessungAus'), aktion('MessungEin'),
+      '-',
+      aktion('BildSpeichern'), aktion('BildKopieren'), aktion('Drucken'),
       '-',
       {text: t.Ansicht, unter: ansichtMenue},
-      {text: t.Frequenzgang, aus: !ansicht.menue.Frequenzgang, tun: () => menuePunkt('Frequenzgang')},
-      {text: t.Uebung, unter: () => [{text: t.NeueAufgabe, tun: () => haken('neueAufgabe')},
-        {text: t.Uebungsblatt, aus: !ansicht.menue.Uebungsblatt, tun: () => haken('uebungsblatt')}]},
+      aktion('Frequenzgang'),
+      {text: t.Uebung, unter: () => [aktion('NeueAufgabe'), aktion('Uebungsblatt')]},
       {text: t.Sprache, unter: () => ['de', 'en'].map((s) => ({text: t[s], rund: true, an: ansicht.sprache === s,
         tun: () => spracheWaehlen(s)}))},
       '-',
-      {text: t.Ueber, tun: () => meldungenZeigen([{art: 0, titel: texte.titel_info, text: texte.ueber}])},
+      aktion('Ueber'),
     ];
   }
 
   function kontextmenue() {
-    return [{text: texte.menue.BildKopieren, tun: bildKopieren}, {text: texte.menue.BildSpeichern, tun: bildSpeichern},
-      '-', ...ebenen()];
+    return [aktion('BildKopieren'), aktion('BildSpeichern'), '-', ...ebenen()];
   }
 
   // ---- Files -------------------------------------------------------------------------
@@ -812,10 +848,7 @@ const Zirkulon = (() => {
   }
 
   async function oeffnen() {
-    // A design replaces the practice's task for good: the student says so.
-    if (ansicht.uebung.aktiv && !(await box(3, texte.titel_bestaetigen, texte.uebung_beenden_fuer_entwurf,
-      [[texte.ja, true], [texte.nein, false]]))) return;
-    if (!(await aenderungenSichern())) return;
+    if (!(await fragenBeantworten('oeffnen'))) return;
     const wahl = $('dateiwahl');
     wahl.value = '';
     wahl.onchange = () => { if (wahl.files[0]) nacheinander(() => dateiLesen(wahl.files[0])); };
@@ -832,8 +865,7 @@ const Zirkulon = (() => {
   // A measurement for z aus or z ein: the file, of a two-port its port, then
   // f0 until the model takes it (a refused f0 keeps its text).
   async function messungOeffnen(seite) {
-    if (ansicht.uebung.aktiv && !(await box(3, texte.titel_bestaetigen, texte.uebung_beenden_fuer_messung,
-      [[texte.ja, true], [texte.nein, false]]))) return;
+    if (!(await fragenBeantworten('messung'))) return;
     const wahl = $('messwahl');
     wahl.value = '';
     wahl.onchange = () => { if (wahl.files[0]) nacheinander(() => messungLesen(wahl.files[0], seite)); };
@@ -1052,12 +1084,12 @@ const Zirkulon = (() => {
     document.addEventListener('keydown', (e) => {
       const strg = e.ctrlKey || e.metaKey;
       if (!strg || dialogOffen) return;
-      const k = e.key.toLowerCase();
-      if (k === 'o') nacheinander(oeffnen);
-      else if (k === 'p') nacheinander(drucken);
-      else if (k === 'c' && e.shiftKey) nacheinander(bildKopieren);
-      else if (k === 's') nacheinander(() => speichern(e.shiftKey));
-      else return;
+      const name = e.key.length === 1 ? aktionZuTaste(e.key, e.shiftKey) : undefined;
+      if (!name) return;
+      // Undo and redo leave a field's own typing to the browser's undo.
+      if (!ansicht.aktionen[name].felder_zuerst && e.target.tagName === 'INPUT' &&
+          e.target.value !== feldText(e.target)) return;
+      if (ansicht.aktionen[name].an) nacheinander(aktionsbefehle[name]);
       e.preventDefault();
     });
     // Drag and drop of a design file onto the window.
@@ -1067,9 +1099,7 @@ const Zirkulon = (() => {
       const datei = e.dataTransfer.files[0];
       if (!datei) return;
       nacheinander(async () => {
-        if (ansicht.uebung.aktiv && !(await box(3, texte.titel_bestaetigen, texte.uebung_beenden_fuer_entwurf,
-          [[texte.ja, true], [texte.nein, false]]))) return;
-        if (await aenderungenSichern()) await dateiLesen(datei);
+        if (await fragenBeantworten('oeffnen')) await dateiLesen(datei);
       });
     });
     // Leaving or reloading the page with unsaved changes asks first.
