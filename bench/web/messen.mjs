@@ -64,6 +64,33 @@ try {
   ergebnis['tolerance press, all groups 10 % (ms)'] = median(druck);
   ergebnis['memory: JS heap + WebAssembly memory (MB)'] = Math.round(speicher / 1e5) / 10;
   ergebnis['zirkulon.html (MB)'] = Math.round(fs.statSync(seitePfad).size / 1e4) / 100;
+
+  // An exercise sheet of 50 tasks, from OK to its print preview, and the
+  // longest the page left a frame undrawn meanwhile.
+  {
+    const {page: blatt} = await oeffnen(browser, {breite: 1280, hoehe: 900});
+    await blatt.evaluate(() => { window.print = () => { window.gedruckt = performance.now(); }; });
+    await blatt.locator('#menue_Extras').click();
+    await blatt.locator('.menue .eintrag.unter', {hasText: 'Übung'}).hover({force: true});
+    await blatt.getByRole('menuitem', {name: 'Übungsblatt…', exact: true}).click();
+    await blatt.locator('#blatt_start').fill('100');
+    await blatt.locator('#blatt_anzahl').fill('50');
+    await blatt.evaluate(() => {
+      window.beginn = performance.now();
+      window.luecke = 0;
+      let zuletzt = window.beginn;
+      const rahmen = (t) => {
+        window.luecke = Math.max(window.luecke, t - zuletzt);
+        zuletzt = t;
+        if (!window.gedruckt) requestAnimationFrame(rahmen);
+      };
+      requestAnimationFrame(rahmen);
+      document.getElementById('blatt_ok').click();
+    });
+    await blatt.waitForFunction(() => window.gedruckt, null, {timeout: 300000});
+    ergebnis['sheet of 50 tasks to its preview / longest frame (ms)'] =
+      await blatt.evaluate(() => [window.gedruckt - window.beginn, window.luecke]);
+  }
 } finally {
   await browser.close();
 }
@@ -77,5 +104,13 @@ if (fs.existsSync(desktop)) {
   ergebnis['desktop core: tolerance press / drag step (ms)'] = [druck, zug];
   ergebnis['ratio browser page / desktop core: press, drag'] = [ergebnis['tolerance press, all groups 10 % (ms)'] / druck,
     ergebnis['drag step, median / max (ms)'][0] / zug];
+}
+// The desktop program's sheet of the same 50 tasks as PDF, start to end.
+const programm = path.join(wurzel, 'build/default/src/zirkulon');
+if (fs.existsSync(programm)) {
+  const t0 = performance.now();
+  execFileSync(programm, ['--uebungsblatt', path.join(fs.mkdtempSync('/tmp/zirkulon-blatt-'), 'b.pdf'), '--aufgabe', '100',
+    '--anzahl', '50']);
+  ergebnis['desktop: sheet of 50 tasks as PDF (ms)'] = performance.now() - t0;
 }
 for (const [k, v] of Object.entries(ergebnis)) console.log(`${k.padEnd(48)} ${Array.isArray(v) ? v.map((x) => x.toFixed(x < 1 ? 3 : 1)).join(' / ') : typeof v === 'number' ? v.toFixed(1) : v}`);

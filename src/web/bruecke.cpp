@@ -14,11 +14,13 @@
 #include "core/entry/texte.h"
 #include "core/export/texte.h"
 #include "core/files/entwurf_json.h"
+#include "core/files/link.h"
 #include "core/files/texte.h"
 #include "core/files/touchstone.h"
 #include "core/model/aktionen.h"
 #include "core/model/befehle.h"
 #include "core/model/sitzung.h"
+#include "core/model/sitzungslink.h"
 #include "core/model/steuerelemente.h"
 #include "core/model/texte.h"
 #include "core/overview/texte.h"
@@ -187,6 +189,12 @@ json befehl(Programm& p, const json& b) {
     r["text"] = entwurf_als_json(s.eigener_entwurf());
     r["name"] = name;
     s.gespeichert(name);
+  } else if (n == "link") {
+    r["link"] = sitzung_als_link(s);
+  } else if (n == "link_oeffnen") {
+    // The fragment as the address bar holds it; the core reads and checks it.
+    m = link_oeffnen(s, b.at("text").get<std::string>());
+    r["ok"] = m.empty();
   } else if (n == "aufgabe") {
     m = s.aufgabe_stellen(b.at("nummer").get<std::uint32_t>());
   } else if (n == "uebung_art") {
@@ -379,6 +387,13 @@ json tabelle_json() {
   json texte = {{"titel", form1_titel()},
                 {"start", start_information()},
                 {"breite", kForm1Breite},
+                {"schritt_ms", kSchrittWachsenMs},
+                {"aenderungen",
+                 [] {
+                   json a = json::object();
+                   for (const auto& [name, bit] : aenderung::kNamen) a[name] = bit;
+                   return a;
+                 }()},
                 {"hoehe", kForm1Hoehe},
                 {"menue",
                  {{"Signalverhaeltnisse", texte::kMenueVerhaeltnisse},
@@ -388,6 +403,8 @@ json tabelle_json() {
                   {"Oeffnen", texte::kMenueOeffnen},
                   {"Speichern", texte::kMenueSpeichern},
                   {"SpeichernUnter", texte::kMenueSpeichernUnter},
+                  {"LinkKopieren", texte::kMenueLinkKopieren},
+                  {"WieDesktop", texte::kMenueWieDesktop},
                   {"MessungAus", texte::kMenueMessungAus},
                   {"MessungEin", texte::kMenueMessungEin},
                   {"BildSpeichern", texte::kMenueBildSpeichern},
@@ -437,6 +454,10 @@ json tabelle_json() {
                 {"pixelbereich", pixel_bereich_meldung()},
                 {"ueber", texte::ueber(ZIRKULON_VERSION)},
                 {"beendet", texte::kSeiteBeendet},
+                {"link_kopiert", texte::kLinkKopiert},
+                {"link_selbst", texte::kLinkSelbstKopieren},
+                {"link_titel", texte::kLinkTitel},
+                {"hoechste_linklaenge", kHoechsteLinklaenge},
                 {"unbenannt", texte::kUnbenannt},
                 {"ok", texte::kKnopfOk},
                 {"ja", texte::kKnopfJa},
@@ -445,10 +466,21 @@ json tabelle_json() {
                 {"verwerfen", texte::kKnopfVerwerfen},
                 {"abbrechen", texte::kKnopfAbbrechen},
                 {"hoechste_dateigroesse", kHoechsteDateigroesse},
+                {"spalte_links", kSpalteLinks},
+                // The chart's frame ends 30 pixels below the region of its grid.
+                {"diagramm_unten", diagramm_bereich(programm().s.zustand()).unten + 30},
+                {"diagramm_name", texte::kDiagrammName},
+                {"karte_name", texte::kKarteName},
                 {"bild_breite", kBildBreite},
                 {"bild_hoehe", kBildHoehe},
                 {"uebersicht_breite", kForm2Breite},
                 {"uebersicht_hoehe", kForm2Hoehe}};
+  static_assert(std::size(texte::kFeldnamen) == kAnzahlFelder);
+  json feldnamen = json::array();
+  for (int i = 0; i < kAnzahlFelder; ++i)
+    feldnamen.push_back({{"id", form1_steuerelemente()[static_cast<std::size_t>(feld_control(static_cast<Feld>(i)))].name},
+                         {"name", texte::kFeldnamen[i]}});
+  texte["feldnamen"] = feldnamen;
   uebung_texte(texte);
   frequenzgang_texte(texte);
   return {{"controls", t}, {"texte", texte}};

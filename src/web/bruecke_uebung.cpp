@@ -50,6 +50,9 @@ json blatt_seiten(std::uint32_t start, int anzahl, bool technisch) {
                       {"zeilen", zeilen},
                       {"loesung", true}});
   }
+  // What the page says while it draws each.
+  const int n = static_cast<int>(seiten.size());
+  for (int i = 0; i < n; ++i) seiten[static_cast<std::size_t>(i)]["fortschritt"] = texte::blatt_seite_von(i + 1, n);
   return seiten;
 }
 
@@ -148,7 +151,8 @@ void uebung_texte(json& t) {
                 {"anzahl", texte::kBlattAnzahl},        {"art", texte::kBlattAufgabenArt},
                 {"normiert", texte::kArtNormiert},      {"technisch", texte::kArtTechnisch},
                 {"hoechste_aufgabe", kHoechsteAufgabe}, {"hoechste_anzahl", kHoechsteAnzahl},
-                {"drucken", texte::kBlattDrucken},      {"schliessen", texte::kBlattSchliessen}};
+                {"drucken", texte::kBlattDrucken},      {"schliessen", texte::kBlattSchliessen},
+                {"entsteht", texte::kBlattEntsteht}};
 }
 
 // Where the task's markers stand on the chart, for the window to keep them

@@ -260,6 +260,23 @@ for sprache in de en; do
   [ "$(convert "$OUT/bereiche_$sprache.png" -crop 8x18+142+677 +repage -colorspace gray -format '%[fx:minima]' info:)" = 1 ] ||
     fehler "the regions' label in $sprache runs into its first box"
 done
+# A design from a link, as a course page hands it on: the same picture as
+# its file, whether the fragment comes encoded or as the plain file text;
+# a broken one is refused as a broken file, a task has no picture.
+start_json='{"format":"zirkulon-entwurf","version":1,"eingabe":"normiert","werte":{"r_aus":"0.7","x_aus":"0.5","r_ein":"1","x_ein":"0.5"},"fortschritt":{"markiert":true,"berechnet":true,"netzwerk":1,"karte":"normiert"}}'
+erwarte 0 "start example as a file" "$BIN" --bild "$OUT/start_datei.png" "$BEISPIELE/start.zirkulon"
+erwarte 0 "start example as a plain link" "$BIN" --bild "$OUT/start_link.png" --link "https://kurs.example/zirkulon.html#entwurf=$start_json"
+cmp -s "$OUT/start_datei.png" "$OUT/start_link.png" || fehler "the plain link draws another picture than the file"
+erwarte 0 "start example as an encoded fragment" "$BIN" --bild "$OUT/start_kodiert.png" \
+  --link "entwurf=$(printf '%s' "$start_json" | sed 's/{/%7B/g; s/}/%7D/g; s/"/%22/g')"
+cmp -s "$OUT/start_datei.png" "$OUT/start_kodiert.png" || fehler "the encoded link draws another picture than the file"
+erwarte 1 "broken link" "$BIN" --bild "$OUT/x.png" --link '#entwurf=%7B%22format%22'
+grep -q "Die Entwurfsdatei im Link kann nicht geöffnet werden" "$OUT/stderr" || fehler "broken link says: $(cat "$OUT/stderr")"
+erwarte 1 "a link to nothing" "$BIN" --bild "$OUT/x.png" --link 'https://kurs.example/zirkulon.html'
+erwarte 2 "a task's link for a picture" "$BIN" --bild "$OUT/x.png" --link '#aufgabe=4711&technisch'
+erwarte 2 "a link and a file" "$BIN" --bild "$OUT/x.png" --link "#entwurf=$start_json" "$BEISPIELE/start.zirkulon"
+erwarte 2 "--link twice" "$BIN" --bild "$OUT/x.png" --link "#entwurf=$start_json" --link "#entwurf=$start_json"
+
 erwarte 2 "--sprache fr" "$BIN" --sprache fr --bild "$OUT/x.png" "$BEISPIELE/start.zirkulon"
 grep -q -- "--sprache muss de oder en sein" "$OUT/stderr" || fehler "--sprache fr says: $(cat "$OUT/stderr")"
 mkdir -p "$XDG_CONFIG_HOME/Zirkulon"

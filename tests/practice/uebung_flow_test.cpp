@@ -154,6 +154,32 @@ TEST_F(UebungFlow, OpeningADesignDuringAPracticeAsksFirst) {
   EXPECT_EQ(text(form1::E_rezan), " 1.450E+000");
 }
 
+// A link from the web edition (--link): a task starts the practice with
+// its window and kind; a design ends it; a broken link changes nothing and
+// says why in the design file's words.
+TEST_F(UebungFlow, ALinkStartsATaskOrOpensADesign) {
+  form.link_oeffnen(QStringLiteral("file:///kurs/zirkulon.html#aufgabe=4711&technisch"));
+  EXPECT_TRUE(meldungen.entries.empty());
+  ASSERT_NE(form.uebung(), nullptr);
+  EXPECT_TRUE(form.uebung()->isVisible());
+  EXPECT_TRUE(form.sitzung().uebung().technisch);
+  EXPECT_EQ(form.sitzung().uebung().aufgabe->aufgabe.aufgabe.nummer, 4711u);
+
+  form.link_oeffnen(QStringLiteral("#entwurf=%5B%5D"));
+  ASSERT_EQ(meldungen.entries.size(), 1u);
+  EXPECT_EQ(meldungen.entries[0].kind, MessageKind::Error);
+  EXPECT_EQ(meldungen.entries[0].text,
+            "Die Entwurfsdatei im Link kann nicht geöffnet werden:\rSie ist kein Zirkulon-Entwurf.");
+  EXPECT_TRUE(form.sitzung().uebung_aktiv());
+
+  form.link_oeffnen(QStringLiteral(
+      R"(entwurf={"format":"zirkulon-entwurf","version":1,"eingabe":"normiert","werte":{"r_aus":"0.3"}})"));
+  EXPECT_FALSE(form.sitzung().uebung_aktiv());
+  EXPECT_FALSE(form.uebung()->isVisible());
+  EXPECT_EQ(text(form1::E_rezan), " 3.000E-001");
+  EXPECT_TRUE(form.sitzung().datei().empty());
+}
+
 // One page per task, then one page of solution per task; numbers beyond the
 // tasks' range are refused.
 TEST(Uebungsblatt, TasksThenOneSolutionPageEach) {

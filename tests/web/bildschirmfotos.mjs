@@ -82,6 +82,19 @@ try {
     }
     await page.screenshot({path: ziel('web_tablet_smith.png')});
   }
+  // The page on each kind of screen with NW 1 and its response: the chart
+  // and the curves in view together.
+  for (const [breite, hoehe, skala] of [[390, 844, 3], [800, 1280, 2], [1366, 768, 1], [1920, 1080, 1]]) {
+    const finger = breite < 1200;
+    const {page} = await oeffnen(browser, {breite, hoehe, skala, beruehrung: finger, mobil: finger});
+    await gerechnet(page, 1);
+    await page.locator('#menue_Extras').click();
+    await page.locator('.menue .eintrag', {hasText: 'Frequenzgang der Netzwerke'}).click();
+    await page.locator('#frequenzfenster').waitFor({state: 'visible'});
+    await page.evaluate(() => window.scrollTo(0, 0));
+    await page.waitForTimeout(300);
+    await page.screenshot({path: ziel(`web_${breite}x${hoehe}.png`)});
+  }
 } finally {
   await browser.close();
 }

@@ -120,7 +120,7 @@ test('the response window: after computing, the desktop\'s facts, following a dr
   assert.notDeepEqual(plotNachher.daten, plot.daten);
 
   // A click into an entry field drops the networks: the window says so.
-  await page.locator('#flaeche input.feld:visible').first().click();
+  await page.locator('#fenster input.feld:visible').first().click();
   await page.waitForFunction(() => document.querySelector('#fg_hinweis').textContent ===
     'Die Netzwerke sind nicht berechnet.');
   assert.deepEqual(await fakten(page), []);

@@ -211,6 +211,25 @@ test('a design saved and opened again gives the same file, byte for byte; a brok
   assert.equal(await page.evaluate(() => Zirkulon.ansicht().datei), 'zweite.zirkulon', 'the design stays');
 });
 
+// A design a few MB large (a long measurement inside) reaches the module
+// whole and opens, as on the desktop.
+test('a design of a few MB with a long measurement opens', async () => {
+  const {page, fehler} = await oeffnen(browser);
+  const punkte = Array.from({length: 90000}, (_, i) => `["${1e8 + 1000 * i}","50.5","-3.25"]`);
+  const text = '{"format":"zirkulon-entwurf","version":2,"eingabe":"technisch","messung":{"name":"lang.s1p",' +
+    `"seite":"z_aus","rb":"50","punkte":[${punkte.join(',\n')}]}}`;
+  assert.ok(text.length > 2.5e6);
+  const datei = path.join(tmp, 'lang.zirkulon');
+  fs.writeFileSync(datei, text);
+  const wahl = page.waitForEvent('filechooser');
+  await page.locator('#menue_Extras').click();
+  await page.locator('.menue .eintrag', {hasText: 'Öffnen'}).click();
+  await (await wahl).setFiles(datei);
+  await page.waitForFunction(() => Zirkulon.ansicht().datei === 'lang.zirkulon');
+  assert.equal(await page.evaluate(() => Zirkulon.ansicht().ansicht.messkurve), true);
+  assert.deepEqual(fehler, []);
+});
+
 // A file over the limit is refused by its size before any of it is read,
 // with the desktop's message: one byte over, 20 MB and 200 MB (sparse
 // files), as a design and as a measurement.
@@ -310,7 +329,7 @@ test('a panel\'s controls show only within the panel', async () => {
   await klicken(page, 'B_norm');
   const heraus = await page.evaluate(() => {
     const r = [];
-    for (const w of document.querySelectorAll('#flaeche .ctl')) {
+    for (const w of document.querySelectorAll('#fenster .ctl')) {
       const eltern = w.parentElement.closest('.panel');
       if (!eltern || w.offsetParent === null) continue;
       const a = w.getBoundingClientRect(), e = eltern.getBoundingClientRect();
@@ -328,9 +347,9 @@ test('a panel\'s controls show only within the panel', async () => {
   assert.deepEqual(heraus, []);
 });
 
-test('the page at 1024 x 768 and 1920 x 1080: the whole window shows, nothing cut off', async () => {
+test('as the desktop window at 1024 x 768 and 1920 x 1080: the whole window shows, nothing cut off', async () => {
   for (const [breite, hoehe] of [[1024, 768], [1920, 1080], [800, 1280]]) {
-    const {page} = await oeffnen(browser, {breite, hoehe});
+    const {page} = await oeffnen(browser, {breite, hoehe, anordnung: 'fenster'});
     const r = await page.evaluate(() => {
       const b = document.querySelector('#fenster').getBoundingClientRect();
       const k = document.querySelector('#B_beenden').getBoundingClientRect();

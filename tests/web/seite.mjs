@@ -20,9 +20,12 @@ export async function browserStarten() {
 }
 
 // The page opened at a viewport size, its start message confirmed, ready.
-export async function oeffnen(browser, {breite = 1280, hoehe = 900, skala = 1, beruehrung = false} = {}) {
+// A fragment ("#entwurf=…") is part of the address the page is opened at;
+// anordnung 'fenster' opens it as "Wie das Desktop-Fenster" was chosen.
+export async function oeffnen(browser, {breite = 1280, hoehe = 900, skala = 1, beruehrung = false, mobil = false, fragment = '',
+  rechte = [], anordnung = null} = {}) {
   const kontext = await browser.newContext({viewport: {width: breite, height: hoehe}, deviceScaleFactor: skala,
-    acceptDownloads: true, hasTouch: beruehrung});
+    acceptDownloads: true, hasTouch: beruehrung, isMobile: mobil, permissions: rechte});
   const page = await kontext.newPage();
   const fehler = [];
   page.on('pageerror', (e) => fehler.push(e.message));
@@ -30,6 +33,7 @@ export async function oeffnen(browser, {breite = 1280, hoehe = 900, skala = 1, b
   // Nothing may come from a network.
   const anfragen = [];
   page.on('request', (r) => { if (!r.url().startsWith('file:') && !r.url().startsWith('data:') && !r.url().startsWith('blob:')) anfragen.push(r.url()); });
+  if (anordnung) await page.addInitScript((a) => localStorage.setItem('zirkulon.anordnung', a), anordnung);
   await page.addInitScript(() => {
     window.base64 = (bytes) => {
       let s = '';
@@ -37,7 +41,7 @@ export async function oeffnen(browser, {breite = 1280, hoehe = 900, skala = 1, b
       return btoa(s);
     };
   });
-  await page.goto('file://' + seitePfad);
+  await page.goto('file://' + seitePfad + fragment);
   await meldungBestaetigen(page, 'Z I R K U L O N');
   await page.waitForSelector('body[data-bereit="1"]');
   return {page, kontext, fehler, anfragen};
@@ -49,12 +53,14 @@ export async function meldungBestaetigen(page, erwartet, knopf) {
   const d = page.locator('#meldung[open]');
   await d.waitFor();
   const text = await page.locator('#meldung_text').textContent();
+  const nr = await d.getAttribute('data-nr');
   if (erwartet && !(erwartet instanceof RegExp ? erwartet.test(text) : text.includes(erwartet)))
     throw new Error(`message "${text}" is not ${erwartet}`);
   if (knopf) await page.locator('#meldung_knoepfe button', {hasText: knopf}).click();
   else await page.locator('#meldung_knoepfe button').first().click();
-  await page.locator('#meldung[open]').waitFor({state: 'detached'}).catch(() => {});
-  await page.waitForFunction(() => !document.querySelector('#meldung').open);
+  // Closed, or the next box is open.
+  await page.waitForFunction((nr) => !document.querySelector('#meldung').open ||
+    document.querySelector('#meldung').dataset.nr !== nr, nr);
   return text;
 }
 

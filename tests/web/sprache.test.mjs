@@ -72,7 +72,8 @@ async function menueTexte(page) {
     }
   };
   await untermenues(0);
-  await page.mouse.click(1, 1);
+  // A press on the page's background closes the menus.
+  await page.evaluate(() => document.body.dispatchEvent(new PointerEvent('pointerdown', {bubbles: true})));
   await page.locator('.menue').first().waitFor({state: 'detached'});
   return texte;
 }

@@ -15,7 +15,8 @@ async function uebungMenue(page, eintrag, klicken = true) {
   const e = page.getByRole('menuitem', {name: eintrag, exact: true});
   if (klicken) return e.click();
   const aus = await e.evaluate((x) => x.classList.contains('aus'));
-  await page.mouse.click(5, 5);
+  // A press on the page's background closes the menus.
+  await page.evaluate(() => document.body.dispatchEvent(new PointerEvent('pointerdown', {bubbles: true})));
   return aus;
 }
 
@@ -172,4 +173,35 @@ test('the exercise sheet', async () => {
   assert.equal(await page.locator('#buehne').isVisible(), true);
   assert.deepEqual(fehler, []);
   await page.context().close();
+});
+
+// A long sheet shows how far it has come, page by page, and the bar goes
+// when the sheet is there.
+test('a sheet of many tasks shows its progress while its pages are drawn', async () => {
+  const {page, fehler} = await oeffnen(browser);
+  await page.evaluate(() => { window.print = () => { window.gedruckt = true; }; });
+  await uebungMenue(page, 'Übungsblatt…');
+  await page.locator('#blatt_start').fill('100');
+  await page.locator('#blatt_anzahl').fill('12');
+  await page.locator('#blatt_ok').click();
+  await page.locator('#blatt_fortschritt').waitFor();
+  const stand = await page.evaluate(() => new Promise((fertig) => {
+    const gesehen = [];
+    const schauen = () => {
+      const p = document.getElementById('blatt_fortschritt');
+      if (!p) return fertig(gesehen);
+      gesehen.push([p.value, p.max, p.nextElementSibling.textContent]);
+      setTimeout(schauen, 5);
+    };
+    schauen();
+  }));
+  assert.ok(stand.length >= 3, `the bar was seen ${stand.length} times`);
+  assert.ok(stand.every(([, max]) => max === 24));
+  assert.ok(stand.some(([wert]) => wert > 0) && stand.some(([wert]) => wert < 12), JSON.stringify(stand));
+  for (let i = 1; i < stand.length; ++i) assert.ok(stand[i][0] >= stand[i - 1][0], 'it only grows');
+  assert.match(stand[stand.length - 1][2], /^Seite \d+ von 24$/);
+  await page.waitForFunction(() => window.gedruckt);
+  assert.equal(await page.locator('.blattseite').count(), 24);
+  assert.equal(await page.locator('#blatt_fortschritt').count(), 0);
+  assert.deepEqual(fehler, []);
 });

@@ -8,6 +8,26 @@
 
 namespace zirkulon::texte {
 
+// Each entry field's name, where a screen reader needs one (the page), in
+// the order of Feld.
+inline constexpr Text kFeldnamen[] = {
+    {"r aus, normiert", "r out, normalised"},
+    {"x aus, normiert", "x out, normalised"},
+    {"r ein, normiert", "r in, normalised"},
+    {"x ein, normiert", "x in, normalised"},
+    {"R aus in Ohm", "R out in Ohm"},
+    {"X aus in Ohm", "X out in Ohm"},
+    {"R ein in Ohm", "R in in Ohm"},
+    {"X ein in Ohm", "X in in Ohm"},
+    {"Bezugswiderstand Rb in Ohm", "Reference resistance Rb in Ohm"},
+    {"Frequenz f in Hz", "Frequency f in Hz"},
+    {"Kreisfrequenz w in 1/s", "Angular frequency w in 1/s"},
+    {"Widerstand R aus in Ohm", "Resistance R out in Ohm"},
+    {"Blindelement aus, L in H oder C in F", "Reactive element out, L in H or C in F"},
+    {"Widerstand R ein in Ohm", "Resistance R in in Ohm"},
+    {"Blindelement ein, L in H oder C in F", "Reactive element in, L in H or C in F"},
+};
+
 // Checks of the fields' own ranges.
 inline constexpr Text kM1{
     "Für den Realteil der Impedanz am Ausgang\rsind nur >>>positive Werte<<<  zulässig !",

@@ -250,4 +250,30 @@ inline std::string ueber(const std::string& version) {
                     "Without any warranty.");
 }
 
+// A design or task in a link's fragment: why it is refused.
+inline constexpr Text kLinkZuLang{"Der Link ist länger als 1 MB und wird nicht geöffnet.",
+                                  "The link is longer than 1 MB and is not opened."};
+inline constexpr Text kLinkOhneInhalt{
+    "Der Link enthält weder einen Entwurf (#entwurf=…) noch eine Aufgabe (#aufgabe=…).",
+    "The link holds neither a design (#entwurf=…) nor a task (#aufgabe=…)."};
+inline std::string link_kodierung(long long stelle) {
+  const std::string n = std::to_string(stelle);
+  return waehle("Der Entwurf im Link ist falsch kodiert (ein %-Zeichen ohne zwei Hex-Ziffern an Stelle " + n + ").",
+                "The design in the link is wrongly encoded (a % sign without two hex digits at position " + n + ").");
+}
+inline std::string link_entwurf_fehler(const std::string& grund) {
+  return waehle("Die Entwurfsdatei im Link kann nicht geöffnet werden:\r" + grund,
+                "The design file in the link cannot be opened:\r" + grund);
+}
+inline std::string link_keine_aufgabe(const std::string& roh) {
+  const std::string text = zitat(roh);
+  return waehle("Die Aufgabe im Link  " + text + "  ist keine Nummer.",
+                "The task in the link  " + text + "  is no number.");
+}
+inline std::string link_unbekannt(const std::string& roh) {
+  const std::string text = zitat(roh);
+  return waehle("Der Link enthält die unbekannte Angabe  " + text + " .",
+                "The link holds the unknown entry  " + text + " .");
+}
+
 }  // namespace zirkulon::texte

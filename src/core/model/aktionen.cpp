@@ -26,6 +26,7 @@ constexpr Aktionseintrag kAktionen[] = {
     {Aktion::Oeffnen, "Oeffnen", texte::kMenueOeffnen, {Kuerzel{'O'}, kKeins}, nullptr, nullptr, true},
     {Aktion::Speichern, "Speichern", texte::kMenueSpeichern, {Kuerzel{'S'}, kKeins}, nullptr, nullptr, true},
     {Aktion::SpeichernUnter, "SpeichernUnter", texte::kMenueSpeichernUnter, {Kuerzel{'S', true}, kKeins}, nullptr, nullptr, true},
+    {Aktion::LinkKopieren, "LinkKopieren", texte::kMenueLinkKopieren, {kKeins, kKeins}, nullptr, nullptr, true},
     {Aktion::Rueckgaengig, "Rueckgaengig", texte::kMenueRueckgaengig, {Kuerzel{'Z'}, kKeins}, &rueckgaengig_moeglich, &rueckgaengig_text, false},
     {Aktion::Wiederholen, "Wiederholen", texte::kMenueWiederholen, {Kuerzel{'Z', true}, Kuerzel{'Y'}}, &wiederholen_moeglich, &wiederholen_text, false},
     {Aktion::MessungAus, "MessungAus", texte::kMenueMessungAus, {kKeins, kKeins}, nullptr, nullptr, true},

@@ -20,6 +20,7 @@ enum class Aktion {
   Oeffnen,
   Speichern,
   SpeichernUnter,
+  LinkKopieren,  // the page's own: a link needs the page's address
   Rueckgaengig,
   Wiederholen,
   MessungAus,

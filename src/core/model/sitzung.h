@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/entry/eingabe.h"
@@ -138,7 +139,23 @@ inline constexpr unsigned kDatei = 1u << 8;          // file name or unsaved cha
 inline constexpr unsigned kUebung = 1u << 9;         // the practice: task, verdict, solution, began or ended
 inline constexpr unsigned kFrequenzgang = 1u << 10;  // the response window opened or closed
 inline constexpr unsigned kSprache = 1u << 11;       // the language: every text anew
+// Each bit by the name the page knows it by.
+inline constexpr std::pair<const char*, unsigned> kNamen[] = {{"felder", kFelder},
+                                                              {"spalte", kSpalte},
+                                                              {"diagramm", kDiagramm},
+                                                              {"karte", kKarte},
+                                                              {"uebersicht", kUebersicht},
+                                                              {"uebersichtOeffnen", kUebersichtOeffnen},
+                                                              {"netze", kNetze},
+                                                              {"ansicht", kAnsicht},
+                                                              {"datei", kDatei},
+                                                              {"uebung", kUebung},
+                                                              {"frequenzgang", kFrequenzgang},
+                                                              {"sprache", kSprache}};
 }  // namespace aenderung
+
+// A step of the path grows in this time, in both front ends.
+inline constexpr double kSchrittWachsenMs = 1500;
 
 // A student's attempt drawn over the task.
 struct Versuch {

@@ -142,4 +142,17 @@ inline constexpr Text kSeiteBeendet{
 inline constexpr Text kTasteStrg{"Strg", "Ctrl"};
 inline constexpr Text kTasteUmschalt{"Umschalt", "Shift"};
 
+// A design or task handed on in a link ("Extras ▸ Link kopieren"), and the
+// page's own arrangement beside the desktop's.
+inline constexpr Text kMenueLinkKopieren{"Link kopieren", "Copy link"};
+inline constexpr Text kLinkKopiert{"Der Link ist in der Zwischenablage.", "The link is on the clipboard."};
+inline constexpr Text kLinkSelbstKopieren{
+    "Der Browser lässt die Seite nicht in die Zwischenablage schreiben.\rKopieren Sie den Link mit Strg+C:",
+    "The browser does not let the page write to the clipboard.\rCopy the link with Ctrl+C:"};
+inline constexpr Text kLinkTitel{"Link", "Link"};
+inline constexpr Text kMenueWieDesktop{"Wie das Desktop-Fenster", "Like the desktop window"};
+// The pictures' names for a screen reader.
+inline constexpr Text kDiagrammName{"Impedanzdiagramm", "Impedance chart"};
+inline constexpr Text kKarteName{"Netzwerkkarte", "Network card"};
+
 }  // namespace zirkulon::texte

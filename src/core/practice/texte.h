@@ -172,6 +172,12 @@ inline std::string blatt_aufgabe_kopf(std::uint32_t nr) {
 inline constexpr Text kBlattAntwort1{"Struktur:  ______     x = __________     b = __________",
                                      "Structure:  ______     x = __________     b = __________"};
 inline constexpr Text kBlattAntwort2{"Netzwerk (NW 1 … 4):  ______", "Network (NW 1 … 4):  ______"};
+// While the page draws a sheet's pages.
+inline constexpr Text kBlattEntsteht{"Das Übungsblatt entsteht …", "The exercise sheet is being made …"};
+inline std::string blatt_seite_von(int seite, int seiten) {
+  const std::string k = std::to_string(seite), n = std::to_string(seiten);
+  return waehle("Seite " + k + " von " + n, "Page " + k + " of " + n);
+}
 inline std::string aufgabe_ausserhalb() {
   const std::string n = std::to_string(kHoechsteAufgabe);
   return waehle("Aufgaben gibt es mit den Nummern 0 bis " + n + ".", "Tasks exist with the numbers 0 to " + n + ".");

@@ -4,8 +4,10 @@
 #include <QInputDialog>
 
 #include "core/files/entwurf_json.h"
+#include "core/files/link.h"
 #include "core/files/texte.h"
 #include "core/model/befehle.h"
+#include "core/model/sitzungslink.h"
 #include "core/model/texte.h"
 #include "core/response/messband.h"
 #include "ui/app/form1.h"
@@ -22,6 +24,13 @@ bool TForm1::datei_oeffnen(const QString& pfad) {
   }
   s_.oeffnen(g.entwurf, pfad.toStdString());
   return true;
+}
+
+void TForm1::link_oeffnen(const QString& text) {
+  // The practice window follows the model from its first task on.
+  if (link_lesen(text.toStdString()).aufgabe) uebung_einrichten();
+  zeigen(zirkulon::link_oeffnen(s_, text.toStdString()));
+  uebung_zeigen();
 }
 
 bool TForm1::datei_speichern(const QString& pfad) {

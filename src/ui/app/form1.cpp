@@ -427,6 +427,7 @@ void TForm1::aktion_ausfuehren(Aktion id) {
     case Aktion::Oeffnen: OeffnenClick(); break;
     case Aktion::Speichern: SpeichernClick(); break;
     case Aktion::SpeichernUnter: SpeichernUnterClick(); break;
+    case Aktion::LinkKopieren: break;  // the page's; the window opens links with --link
     case Aktion::Rueckgaengig: s_.rueckgaengig(); break;
     case Aktion::Wiederholen: s_.wiederholen(); break;
     case Aktion::MessungAus: MessungAusClick(); break;

@@ -129,6 +129,9 @@ class TForm1 : public QMainWindow {
   Entwurf entwurf() const { return s_.entwurf(); }
   // Open and save a design file; false (with a message) if it fails.
   bool datei_oeffnen(const QString& pfad);
+  // A design or task from a link (--link): a design as a file without a
+  // name, a task with the practice window; a refused link says why.
+  void link_oeffnen(const QString& text);
   bool datei_speichern(const QString& pfad);
   // A measurement for z aus or z ein from a Touchstone file: of a two-port
   // the port given, else asked for; f0 given, else asked for until the model

@@ -9,8 +9,10 @@
 #include <utility>
 
 #include "core/entry/eingabe.h"
+#include "core/files/link.h"
 #include "core/export/texte.h"
 #include "core/model/sitzung.h"
+#include "core/model/sitzungslink.h"
 #include "core/practice/texte.h"
 #include "ui/app/texte.h"
 #include "ui/export/bild.h"
@@ -115,12 +117,12 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   const QCommandLineOption messdatei = option("messdatei", texte::kHilfeMessdatei, texte::kWertDatei);
   const QCommandLineOption tor = option("tor", texte::kHilfeTor, "S11|S22");
   const QCommandLineOption f0 = option("f0", texte::kHilfeF0, "F");
+  const QCommandLineOption link = option("link", texte::kHilfeLink, "LINK");
   // What a new start for a new size brings along; not for users.
   QCommandLineOption neustart = option("neustart", "", "DATEI");
   neustart.setFlags(QCommandLineOption::HiddenFromHelp);
-  parser.addOptions({hilfe,     version,      sprachwahl, bild,     nw,         skala,        ebenen,
-                     normwerte, frequenzgang, projektion, diagramm, ausschnitt, uebungsblatt, aufgabe,
-                     anzahl,    technisch,    messdatei,  tor,      f0,         neustart});
+  parser.addOptions({hilfe, version, sprachwahl, bild, nw, skala, ebenen, normwerte, frequenzgang, projektion, diagramm,
+                     ausschnitt, uebungsblatt, aufgabe, anzahl, technisch, messdatei, tor, f0, link, neustart});
   parser.addPositionalArgument(QString::fromUtf8(texte::kWertDatei.c_str()),
                                QString::fromUtf8(texte::kHilfeDatei.c_str()));
 
@@ -144,12 +146,16 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   // has no values to count, so its names are counted as found.
   for (const QCommandLineOption* o :
        {&sprachwahl, &bild, &nw, &skala, &ebenen, &normwerte, &frequenzgang, &projektion, &diagramm, &ausschnitt,
-        &uebungsblatt, &aufgabe, &anzahl, &technisch, &messdatei, &tor, &f0})
+        &uebungsblatt, &aufgabe, &anzahl, &technisch, &messdatei, &tor, &f0, &link})
     if (parser.optionNames().count(o->names().constFirst()) > 1)
       return fehler(texte::mehrfach("--" + o->names().constFirst().toStdString()));
   const QStringList dateien = parser.positionalArguments();
   if (dateien.size() > 1) return fehler(texte::kNurEineDatei);
   if (!dateien.isEmpty()) a.datei = dateien.constFirst();
+  a.link = parser.value(link);
+  if (parser.isSet(link) && !a.datei.isEmpty()) return fehler(texte::kLinkUndDatei);
+  // A task has no picture; a link that cannot be read is refused as a file is, later.
+  const bool link_mit_aufgabe = parser.isSet(link) && link_lesen(a.link.toStdString()).aufgabe.has_value();
   a.neustart = parser.value(neustart);
   if (!parser.isSet(messdatei) && (parser.isSet(tor) || parser.isSet(f0))) return fehler(texte::kNurMitMessdatei);
   if (parser.isSet(messdatei)) {
@@ -212,7 +218,8 @@ Auftrag auftrag_lesen(int argc, char** argv) {
     if (!bildart_gut(a.bild)) return fehler(texte::kBildart);
     if (parser.isSet(skala) && QFileInfo(a.bild).suffix().toLower() != QStringLiteral("png"))
       return fehler(texte::kSkalaNurPng);
-    if (a.datei.isEmpty() && a.messdatei.isEmpty()) return fehler(texte::kBildOhneDatei);
+    if (link_mit_aufgabe) return fehler(texte::kLinkMitAufgabe);
+    if (a.datei.isEmpty() && a.link.isEmpty() && a.messdatei.isEmpty()) return fehler(texte::kBildOhneDatei);
   }
   if (parser.isSet(ebenen))
     for (const QString& teil : parser.value(ebenen).split(QChar(','))) {
@@ -246,7 +253,8 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   if (parser.isSet(frequenzgang)) {
     a.frequenzgang = parser.value(frequenzgang);
     if (!bildart_gut(a.frequenzgang)) return fehler(texte::kBildart);
-    if (a.datei.isEmpty() && a.messdatei.isEmpty()) return fehler(texte::kFrequenzgangOhneDatei);
+    if (link_mit_aufgabe) return fehler(texte::kLinkMitAufgabe);
+    if (a.datei.isEmpty() && a.link.isEmpty() && a.messdatei.isEmpty()) return fehler(texte::kFrequenzgangOhneDatei);
   }
   return a;
 }
@@ -300,7 +308,13 @@ int bild_ausgeben(const Auftrag& a) {
     }
     s.oeffnen(g.entwurf, a.datei.toStdString());
   }
-  if (a.datei.isEmpty() && !a.messdatei.isEmpty()) ohne_entwurf_gegen_rb(s);
+  if (!a.link.isEmpty()) {
+    if (const Meldungen m = link_oeffnen(s, a.link.toStdString()); !m.empty()) {
+      std::fputs(zeile(m.front().text).c_str(), stderr);
+      return 1;
+    }
+  }
+  if (a.datei.isEmpty() && a.link.isEmpty() && !a.messdatei.isEmpty()) ohne_entwurf_gegen_rb(s);
   if (!a.messdatei.isEmpty()) {
     const TouchstoneGelesen g = messdatei_lesen(a.messdatei, a.tor.value_or(Tor::S11));
     if (!g.ok) {

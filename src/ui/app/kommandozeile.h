@@ -27,6 +27,7 @@ struct Auftrag {
   QString messdatei;          // --messdatei: z aus from a measurement
   std::optional<Tor> tor;     // --tor: its port, of a two-port
   QString f0;                 // --f0: where it is taken, as typed
+  QString link;               // --link: a design or task as a link or its fragment
   // A new start of the program (a new size): the temporary file with the
   // old program's snapshot of its model.
   QString neustart;

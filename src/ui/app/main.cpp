@@ -120,7 +120,9 @@ int main(int argc, char** argv) {
   form1.ansicht_laden();
   form1.starten();
   if (!auftrag.datei.isEmpty()) form1.ausfuehren([&] { form1.datei_oeffnen(auftrag.datei); });
-  if (!auftrag.messdatei.isEmpty() && auftrag.datei.isEmpty()) zirkulon::ohne_entwurf_gegen_rb(form1.sitzung());
+  if (!auftrag.link.isEmpty()) form1.ausfuehren([&] { form1.link_oeffnen(auftrag.link); });
+  if (!auftrag.messdatei.isEmpty() && auftrag.datei.isEmpty() && auftrag.link.isEmpty())
+    zirkulon::ohne_entwurf_gegen_rb(form1.sitzung());
   if (!auftrag.messdatei.isEmpty())
     form1.ausfuehren(
         [&] { form1.messung_oeffnen(auftrag.messdatei, zirkulon::Messseite::Aus, auftrag.tor, auftrag.f0); });

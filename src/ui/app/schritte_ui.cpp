@@ -12,7 +12,6 @@
 namespace zirkulon {
 
 namespace {
-constexpr double kWachsenMs = 1500;
 constexpr int kTaktMs = 30;
 }  // namespace
 
@@ -41,7 +40,7 @@ bool TForm1::schritt_taste(int taste) {
 }
 
 void TForm1::schritt_ticken() {
-  const double anteil = static_cast<double>(schritt_zeit_.elapsed()) / kWachsenMs;
+  const double anteil = static_cast<double>(schritt_zeit_.elapsed()) / kSchrittWachsenMs;
   ausfuehren_ohne_felder([this, anteil] { s_.schritt_wachsen(anteil); });
 }
 

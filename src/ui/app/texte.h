@@ -66,6 +66,13 @@ inline constexpr Text kHilfeTor{"Bei einem Zweitor das Tor der Messung: S11 (son
                                 "For a two-port, the port measured: S11 (default) or S22."};
 inline constexpr Text kHilfeF0{"Die Betriebsfrequenz F in Hz, im Messbereich der Messdatei.",
                                "The operating frequency F in Hz, within the measured band of the measurement file."};
+inline constexpr Text kHilfeLink{
+    "Einen Entwurf oder eine Aufgabe aus einem Link öffnen (der ganze Link oder nur, was nach # steht).",
+    "Open a design or a task from a link (the whole link or only what follows #)."};
+inline constexpr Text kLinkUndDatei{"ein Entwurf kommt aus einer Datei oder aus --link, nicht aus beiden",
+                                    "a design comes from a file or from --link, not from both"};
+inline constexpr Text kLinkMitAufgabe{"--bild und --frequenzgang brauchen einen Link mit einem Entwurf, nicht mit einer Aufgabe",
+                                      "--bild and --frequenzgang need a link with a design, not with a task"};
 inline constexpr Text kBlattOhneAufgabe{"--uebungsblatt braucht --aufgabe", "--uebungsblatt needs --aufgabe"};
 inline constexpr Text kNurMitBlatt{"--aufgabe, --anzahl und --technisch gelten nur zusammen mit --uebungsblatt",
                                    "--aufgabe, --anzahl and --technisch apply only together with --uebungsblatt"};
@@ -118,6 +125,7 @@ inline std::string hilfe_optionen() {
       {"--messdatei", kWertDatei, &kHilfeMessdatei},
       {"--tor", Text::zeichen("S11|S22"), &kHilfeTor},
       {"--f0", Text::zeichen("F"), &kHilfeF0},
+      {"--link", Text::zeichen("LINK"), &kHilfeLink},
   };
   // Names in a column of 25 characters after two spaces.
   const auto zeile = [](std::string name, const Text& text) {

@@ -7,7 +7,6 @@
 (() => {
   let api = null, t = null;
   const el = {};
-  const farbe = (f) => `rgb(${f & 255},${(f >>> 8) & 255},${(f >>> 16) & 255})`;
 
   function neu(tag, klasse, eltern, text) {
     const e = document.createElement(tag);
@@ -121,7 +120,8 @@
   function verschiebbar(f, leiste) {
     let start = null;
     leiste.addEventListener('pointerdown', (e) => {
-      if (e.button !== 0) return;
+      // On the page it is a panel in its place.
+      if (e.button !== 0 || api.seite()) return;
       start = {x: e.clientX, y: e.clientY, links: f.offsetLeft, oben: f.offsetTop};
       leiste.setPointerCapture(e.pointerId);
     });
@@ -140,6 +140,8 @@
   const plotHoehe = () => api.ansicht().frequenzfenster.messung ? t.band_hoehe : t.hoehe;
   function plotGroesse(hoehe) {
     for (const e of [el.plotKasten, el.plot]) Object.assign(e.style, {width: t.breite + 'px', height: hoehe + 'px'});
+    // On the page the plot takes the panel's width.
+    el.plot.style.aspectRatio = t.breite + ' / ' + hoehe;
   }
   function plotMalen() {
     const hoehe = plotHoehe();
@@ -180,7 +182,7 @@
     for (const z of band.zeilen) {
       const zeile = neu('tr', '', rumpf);
       zeile.dataset.nw = z.nw;
-      zeile.style.color = farbe(z.farbe);
+      zeile.style.color = api.lesbar(z.farbe);
       for (const zelle of z.zellen) neu('td', '', zeile, zelle);
     }
   }
@@ -189,7 +191,7 @@
   function ablesen(e) {
     if (el.fenster.hidden) return;
     const r = el.plot.getBoundingClientRect();
-    const k = api.skala();
+    const k = r.width / t.breite;
     const x = Math.floor((e.clientX - r.left) / k), y = Math.floor((e.clientY - r.top) / k);
     api.befehl({b: 'frequenzgang_ablesen', x, y}).then((a) => {
       if (!a.text) {
@@ -197,8 +199,10 @@
         return;
       }
       el.ablesung.textContent = a.text;
-      Object.assign(el.zeiger.style, {left: a.zeiger.x + 'px', top: a.zeiger.oben + 'px',
-        height: a.zeiger.unten - a.zeiger.oben + 'px'});
+      // Plot pixels to the panel's: 1 in the window, less on a narrow page.
+      const q = el.plot.offsetWidth / t.breite;
+      Object.assign(el.zeiger.style, {left: a.zeiger.x * q + 'px', top: a.zeiger.oben * q + 'px',
+        height: (a.zeiger.unten - a.zeiger.oben) * q + 'px'});
       el.zeiger.hidden = false;
     });
   }
@@ -214,7 +218,7 @@
       const x = r.fakten[i];
       z.hidden = !x;
       z.textContent = x ? x.text : '';
-      if (x) z.style.color = farbe(x.farbe);
+      if (x) z.style.color = api.lesbar(x.farbe);
     });
     bandZeigen(r.band);
     el.ablesung.textContent = '';
@@ -243,15 +247,23 @@
     }
     if (!offen) {
       f.hidden = false;
-      el.schliessen.focus();
+      // On the page the chart stays in view: the panel opens beside or
+      // below it without scrolling the page to its last button.
+      el.schliessen.focus({preventScroll: api.seite()});
     }
   }
 
   // First under the menu bar, centred; where the user moved it afterwards.
-  let gesetzt = false;
+  let gesetzt = false, aufSeite = null;
   function groesse() {
     const f = el.fenster;
-    if (!gesetzt) {
+    // The facts' colours are the page's or the desktop's: written anew.
+    if (aufSeite !== null && aufSeite !== api.seite() && !f.hidden) inhaltZeigen();
+    aufSeite = api.seite();
+    if (api.seite()) {
+      f.removeAttribute('style');
+      gesetzt = false;
+    } else if (!gesetzt) {
       const b = api.texte().breite;
       Object.assign(f.style, {left: Math.max(0, (b - t.breite - 20) / 2) + 'px',
         top: api.$('menueleiste').offsetHeight + 'px', width: t.breite + 20 + 'px'});

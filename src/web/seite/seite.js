@@ -6,8 +6,8 @@
 
 const Zirkulon = (() => {
   const ART = {Image: 0, Button: 1, Edit: 2, Label: 3, Panel: 4, RadioGroup: 5};
-  const WAS = {felder: 1, spalte: 2, diagramm: 4, karte: 8, uebersicht: 16, uebersichtOeffnen: 32, netze: 64,
-    ansicht: 128, datei: 256, uebung: 512, frequenzgang: 1024};
+  // What a command changed, by the model's own bits (filled with the texts).
+  const WAS = {};
   const BREITE = 1023, HOEHE = 750, MENUE = 21;
 
   let m = null;  // the module
@@ -28,8 +28,69 @@ const Zirkulon = (() => {
   const farbe = (f) => `rgb(${f & 255},${(f >>> 8) & 255},${(f >>> 16) & 255})`;
   const $ = (id) => document.getElementById(id);
 
+  // ---- Contrast of text (4.5 : 1) on the page --------------------------------------
+  const leuchte = ([r, g, b]) => {
+    const lin = (c) => (c /= 255) <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+  };
+  const kontrast = (a, b) => {
+    const [h, d] = [leuchte(a), leuchte(b)].sort((x, y) => y - x);
+    return (h + 0.05) / (d + 0.05);
+  };
+  const rgb = (css) => (css.match(/\d+(\.\d+)?/g) || [0, 0, 0]).slice(0, 3).map(Number);
+  // A coloured text on white as the desktop draws it, darkened on the page
+  // until it reads at 4.5 : 1; the hue stays, so the network is still told
+  // by its colour.
+  function lesbar(f) {
+    let c = [f & 255, (f >>> 8) & 255, (f >>> 16) & 255];
+    if (anordnung === 'seite') while (kontrast(c, [255, 255, 255]) < 4.5) c = c.map((x) => Math.floor(x * 0.9));
+    return `rgb(${c.join(',')})`;
+  }
+  // The background a control's text stands on: its own, or its parents'.
+  function hintergrundVon(w) {
+    for (let e = w; e; e = e.parentElement) {
+      const b = getComputedStyle(e).backgroundColor;
+      if (b && b !== 'transparent' && !/rgba\(.*,\s*0\)$/.test(b)) return rgb(b);
+    }
+    return [255, 255, 255];
+  }
+  // On the page, a caption that does not read at 4.5 : 1 on its panel's
+  // colour (white on the desktop's lime or red) is written black or white,
+  // whichever reads better; the window keeps the desktop's.
+  let kontrastGesetzt = '';
+  function kontrastSetzen() {
+    const bloecke = [...document.querySelectorAll('#fenster .ctl')];
+    const schluessel = anordnung + bloecke.map((w) => w.style.background).join();
+    if (schluessel === kontrastGesetzt) return;
+    kontrastGesetzt = schluessel;
+    for (const w of bloecke) {
+      if (w.dataset.schrift === undefined) w.dataset.schrift = w.style.color;
+      w.style.color = w.dataset.schrift;
+      if (anordnung !== 'seite' || w.tagName === 'CANVAS') continue;
+      const hinten = hintergrundVon(w), vorn = rgb(getComputedStyle(w).color);
+      if (kontrast(vorn, hinten) >= 4.5) continue;
+      w.style.color = kontrast([0, 0, 0], hinten) >= kontrast([255, 255, 255], hinten) ? '#000' : '#fff';
+    }
+  }
+
   // ---- The module ---------------------------------------------------------
-  const rufen = (name, ...args) => m.ccall(name, 'string', args.map((a) => typeof a === 'number' ? 'number' : 'string'), args);
+  // A long text (a design file, a link) goes through the module's heap: on
+  // its stack, which holds a few MB, it would overrun it.
+  function rufen(name, ...args) {
+    const frei = [];
+    const werte = args.map((a) => {
+      if (typeof a !== 'string' || a.length < 65536) return a;
+      const n = m.lengthBytesUTF8(a) + 1, p = m._malloc(n);
+      m.stringToUTF8(a, p, n);
+      frei.push(p);
+      return p;
+    });
+    try {
+      return m.ccall(name, 'string', werte.map((a) => typeof a === 'number' ? 'number' : 'string'), werte);
+    } finally {
+      for (const p of frei) m._free(p);
+    }
+  }
   const roh = (b) => JSON.parse(rufen('zk_befehl', JSON.stringify(b)));
 
   // Sends a command, shows its messages one after another and what changed;
@@ -78,6 +139,8 @@ const Zirkulon = (() => {
         else if (knoepfe.length === 1) schliessen(knoepfe[0][1]);
       };
       dialogOffen = true;
+      // Each box counted, so a next one is told from the last.
+      d.dataset.nr = String(Number(d.dataset.nr || 0) + 1);
       d.showModal();
       if (fragt) {
         feld.onkeydown = (e) => {
@@ -171,7 +234,7 @@ const Zirkulon = (() => {
     const items = c.items.split('\n');
     const spalten = Math.max(1, c.columns);
     const zeilen = Math.ceil(items.length / spalten);
-    const breite = (c.width - 8) / spalten, hoehe = (c.height - 14) / zeilen;
+    const breite = (c.width - 8) / spalten;
     items.forEach((text, i) => {
       const l = document.createElement('label');
       const r = document.createElement('input');
@@ -187,11 +250,23 @@ const Zirkulon = (() => {
       });
       l.appendChild(r);
       l.appendChild(document.createTextNode(text));
-      Object.assign(l.style, {left: 6 + Math.floor(i / zeilen) * breite + 'px',
-        top: 13 + (i % zeilen) * hoehe + (hoehe - 16) / 2 + 'px'});
+      l.style.left = 6 + Math.floor(i / zeilen) * breite + 'px';
       w.appendChild(l);
     });
+    gruppeZeilen(w, c, c.height);
     return w;
+  }
+
+  // The items' rows in a group of this height; on a touch screen each row
+  // is a finger's height, the whole row to tap.
+  function gruppeZeilen(w, c, hoehe) {
+    const labels = w.querySelectorAll(':scope > label');
+    const zeilen = Math.ceil(labels.length / Math.max(1, c.columns));
+    const zeile = (hoehe - 14) / zeilen, gross = mindest > 0;
+    labels.forEach((l, i) => {
+      l.style.top = 13 + (i % zeilen) * zeile + (gross ? 0 : (zeile - 16) / 2) + 'px';
+      l.style.height = gross ? zeile + 'px' : '';
+    });
   }
 
   // As on the desktop: a column whose longest item needs more than its
@@ -268,7 +343,7 @@ const Zirkulon = (() => {
   function tabTaste(e) {
     if (e.key !== 'Tab' || e.ctrlKey || e.altKey || e.metaKey || dialogOffen) return;
     const a = document.activeElement;
-    if (a && a !== document.body && !tabfolge.includes(a) && !$('fenster').contains(a)) return;
+    if (a && a !== document.body && !tabfolge.includes(a) && (!$('fenster').contains(a) || a.closest('#tafeln'))) return;
     e.preventDefault();
     weiter(a, !e.shiftKey);
   }
@@ -358,7 +433,7 @@ const Zirkulon = (() => {
       if (!w) continue;
       if ('v' in c) w.hidden = !c.v;
       if ('a' in c) aktivSetzen(w, c.a);
-      if ('y' in c) w.style.top = c.y + 'px';
+      if ('y' in c) w.dataset.y = c.y;
       if ('c' in c) {
         const titel = w.querySelector(':scope > .titel');
         (titel || w).textContent = c.c;
@@ -367,6 +442,8 @@ const Zirkulon = (() => {
       if ('f' in c) w.style.background = farbe(c.f);
     }
     wirksamSetzen();
+    steuerelementeLegen();
+    kontrastSetzen();
     ansicht.felder.forEach((f, i) => {
       if (ansicht.geschrieben[i] || was === undefined) el[f.id].value = f.text;
     });
@@ -386,7 +463,7 @@ const Zirkulon = (() => {
     else w.dataset.aus = '1';
   }
   function wirksamSetzen() {
-    for (const w of document.querySelectorAll('#flaeche .ctl')) {
+    for (const w of document.querySelectorAll('#fenster .ctl')) {
       const aus = w.closest('[data-aus]') !== null;
       if (w.tagName === 'FIELDSET' || w.tagName === 'BUTTON' || w.tagName === 'INPUT') {
         if (w.disabled !== aus) w.disabled = aus;
@@ -403,7 +480,10 @@ const Zirkulon = (() => {
     if (n < 0) return false;
     const ops = new Int32Array(m.HEAP32.buffer, m._zk_ops(), n).slice();
     const t = JSON.parse(rufen('zk_texte'));
-    const k = faktor || skala * (window.devicePixelRatio || 1);
+    // On the page never below the drawing's own pixels: a panel narrower
+    // than its drawing shows it scaled down by the browser, every line in
+    // its colour.
+    const k = faktor || Math.max(anordnung === 'seite' ? 1 : 0, massstab(canvas, breite)) * (window.devicePixelRatio || 1);
     const w = Math.round(breite * k), h = Math.round(hoehe * k);
     if (canvas.width !== w || canvas.height !== h) {
       canvas.width = w;
@@ -416,6 +496,13 @@ const Zirkulon = (() => {
     ctx.setTransform(w / breite, 0, 0, h / hoehe, 0, 0);
     Leinwand.abspielen(ctx, ops, t, breite, hoehe);
     return true;
+  }
+
+  // Screen pixels per drawing pixel where a canvas is shown: the stage's
+  // scale, or the size the page gave it.
+  function massstab(canvas, breite) {
+    const r = canvas.getBoundingClientRect();
+    return r.width > 0 ? r.width / breite : skala;
   }
 
   function diagrammMalen() {
@@ -449,12 +536,29 @@ const Zirkulon = (() => {
   function uebersichtSchliessen() { nacheinander(() => befehl({b: 'uebersicht_zu'})); }
 
   // ---- The chart under the pointer: readout and dragging ----------------------------
-  let gezogen = 0, zugPunkt = null, zugRahmen = 0;
+  let gezogen = 0, zugPunkt = null, zugRahmen = 0, zugVersatz = {x: 0, y: 0};
+  // The marker nearest to a finger, within about 24 screen pixels, and
+  // how far from the finger it lies.
+  function markerNahe(p) {
+    const k = massstab($('diagramm'), 1024), weit = Math.ceil(24 / k), schritt = Math.max(1, Math.floor(weit / 8));
+    let best = {welcher: 0, dx: 0, dy: 0}, abstand = Infinity;
+    for (let dy = -weit; dy <= weit; dy += schritt)
+      for (let dx = -weit; dx <= weit; dx += schritt) {
+        const a = dx * dx + dy * dy;
+        if (a >= abstand || a > weit * weit) continue;
+        const w = m._zk_marker_bei(p.x + dx, p.y + dy);
+        if (w) {
+          best = {welcher: w, dx, dy};
+          abstand = a;
+        }
+      }
+    return best;
+  }
   const punkt = (e) => {
-    const r = $('diagramm').getBoundingClientRect();
-    return {x: Math.floor((e.clientX - r.left) / skala), y: Math.floor((e.clientY - r.top) / skala)};
+    const k = massstab($('diagramm'), 1024), r = $('diagramm').getBoundingClientRect();
+    return {x: Math.floor((e.clientX - r.left) / k), y: Math.floor((e.clientY - r.top) / k)};
   };
-  function ablesungZeigen(p) {
+  function ablesungZeigen(p, art) {
     const zeilen = gestartet ? JSON.parse(m.ccall('zk_ablesung', 'string', ['number', 'number'], [p.x, p.y])) : [];
     const a = $('ablesung');
     if (!zeilen.length) {
@@ -464,9 +568,26 @@ const Zirkulon = (() => {
     a.textContent = zeilen.join('\n');
     a.classList.toggle('gross', ansicht.ansicht.projektion);
     a.hidden = false;
-    let x = p.x + 16, y = p.y + 16;
-    if (x + a.offsetWidth > 1023) x = p.x - 12 - a.offsetWidth;
-    if (y + a.offsetHeight > HOEHE - MENUE) y = p.y - 12 - a.offsetHeight;
+    // Drawing pixels to the chart box's: 1 in the window, the chart's
+    // scale on the page.
+    const k = $('diagramm').offsetWidth / 1024;
+    const seite = anordnung === 'seite', f = $('flaeche');
+    const rechts = seite ? f.clientWidth : 1023, unten = seite ? f.clientHeight : HOEHE - MENUE;
+    const px = p.x * k, py = p.y * k;
+    let x = px + 16, y = py + 16;
+    if (art === 'touch') {
+      // Above the finger, which would hide it below or beside.
+      x = Math.max(0, Math.min(rechts - a.offsetWidth, px - a.offsetWidth / 2));
+      y = py - 72 - a.offsetHeight;
+      if (y < 0) {
+        // No room above: beside it, on the side with room.
+        y = Math.max(0, py - 40 - a.offsetHeight / 2);
+        x = px + 48 + a.offsetWidth <= rechts ? px + 48 : Math.max(0, px - 48 - a.offsetWidth);
+      }
+    } else {
+      if (x + a.offsetWidth > rechts) x = px - 12 - a.offsetWidth;
+      if (y + a.offsetHeight > unten) y = py - 12 - a.offsetHeight;
+    }
     a.style.left = x + 'px';
     a.style.top = y + 'px';
   }
@@ -486,7 +607,7 @@ const Zirkulon = (() => {
       } else {
         d.style.cursor = gestartet && m._zk_marker_bei(p.x, p.y) ? 'move' : 'default';
       }
-      ablesungZeigen(p);
+      ablesungZeigen(gezogen ? {x: p.x + zugVersatz.x, y: p.y + zugVersatz.y} : p, e.pointerType);
     });
     d.addEventListener('pointerdown', (e) => {
       // The chart takes no focus: a field keeps it, as on the desktop.
@@ -494,9 +615,16 @@ const Zirkulon = (() => {
       if (e.button !== 0 || !gestartet) return;
       if (ansicht.ansicht.schritte) d.focus();
       const p = punkt(e);
-      gezogen = m._zk_marker_bei(p.x, p.y);
+      const t = e.pointerType === 'touch' ? markerNahe(p) : {welcher: m._zk_marker_bei(p.x, p.y), dx: 0, dy: 0};
+      gezogen = t.welcher;
+      zugVersatz = {x: t.dx, y: t.dy};
       if (gezogen) d.setPointerCapture(e.pointerId);
     });
+    // On the page a finger scrolls and pinches the chart, except where it
+    // takes a marker.
+    d.addEventListener('touchstart', (e) => {
+      if (gestartet && e.touches.length === 1 && markerNahe(punkt(e.touches[0])).welcher) e.preventDefault();
+    }, {passive: false});
     const loslassen = (e) => {
       if (!gezogen) return;
       const p = punkt(e);
@@ -537,15 +665,15 @@ const Zirkulon = (() => {
     const welcher = gezogen;
     if (los) gezogen = 0;
     if (!welcher) return Promise.resolve();
-    return befehl({b: 'ziehen', welcher, x: p.x, y: p.y, los});
+    return befehl({b: 'ziehen', welcher, x: p.x + zugVersatz.x, y: p.y + zugVersatz.y, los});
   }
 
-  // A step grows in about 1.5 s, one frame at a time.
+  // A step grows in the model's time (about 1.5 s), one frame at a time.
   function wachsen() {
     const beginn = performance.now();
     const takt = () => {
       if (!ansicht.ansicht.schritt_waechst) return;
-      befehl({b: 'schritt_wachsen', anteil: (performance.now() - beginn) / 1500});
+      befehl({b: 'schritt_wachsen', anteil: (performance.now() - beginn) / texte.schritt_ms});
       if (ansicht.ansicht.schritt_waechst) requestAnimationFrame(takt);
     };
     requestAnimationFrame(takt);
@@ -583,8 +711,17 @@ const Zirkulon = (() => {
         e.addEventListener('pointerenter', () => {
           const r = e.getBoundingClientRect();
           const u = menueOeffnen(it.unter(), r.right - 2, r.top - 3, ebene + 1);
-          // Without room on the right, a submenu opens to the left.
-          if (r.right - 2 + u.offsetWidth > innerWidth) u.style.left = Math.max(0, r.left - u.offsetWidth + 2) + 'px';
+          // Without room on the right, a submenu opens to the left; where
+          // that would cover its own entry (a narrow screen), below it.
+          if (r.right - 2 + u.offsetWidth > innerWidth) {
+            const links = r.left - u.offsetWidth + 2;
+            if (links >= 0) {
+              u.style.left = links + 'px';
+            } else {
+              u.style.left = Math.max(0, Math.min(r.left + 24, innerWidth - u.offsetWidth - 2)) + 'px';
+              u.style.top = Math.max(0, Math.min(r.bottom, innerHeight - u.offsetHeight - 2)) + 'px';
+            }
+          }
         });
       } else {
         e.addEventListener('pointerenter', () => {
@@ -612,6 +749,7 @@ const Zirkulon = (() => {
       const p = document.createElement('div');
       p.className = 'punkt';
       p.id = 'menue_' + name;
+      p.setAttribute('role', 'menuitem');
       p.addEventListener('click', (e) => {
         e.stopPropagation();
         if (p.classList.contains('aus')) return;
@@ -767,7 +905,9 @@ const Zirkulon = (() => {
         tun: () => befehl({b: 'schritte', an: !a.schritte}).then(() => { if (ansicht.ansicht.schritte) $('diagramm').focus(); })},
       '-',
       {text: t.projektion, an: a.projektion, tun: () => befehl({b: 'ebene', name: 'projektion', an: !a.projektion})},
-      '-', {text: t.Diagramm, unter: diagrammMenue}];
+      '-',
+      {text: t.WieDesktop, an: anordnung === 'fenster', tun: () => anordnungWaehlen(anordnung === 'fenster' ? 'seite' : 'fenster')},
+      {text: t.Diagramm, unter: diagrammMenue}];
   }
 
   // The plane of z or the Smith chart, and the Smith chart's zoom.
@@ -798,6 +938,7 @@ const Zirkulon = (() => {
     NeueAufgabe: () => haken('neueAufgabe'),
     Uebungsblatt: () => haken('uebungsblatt'),
     Ueber: () => meldungenZeigen([{art: 0, titel: texte.titel_info, text: texte.ueber}]),
+    LinkKopieren: () => linkKopieren(),
   };
   function aktion(name) {
     const a = ansicht.aktionen[name], t = texte.menue, k = a.kuerzel[0];
@@ -814,7 +955,7 @@ const Zirkulon = (() => {
   function extras() {
     const t = texte.menue;
     return [
-      aktion('Oeffnen'), aktion('Speichern'), aktion('SpeichernUnter'),
+      aktion('Oeffnen'), aktion('Speichern'), aktion('SpeichernUnter'), aktion('LinkKopieren'),
       '-',
       aktion('Rueckgaengig'), aktion('Wiederholen'),
       '-',
@@ -899,6 +1040,41 @@ const Zirkulon = (() => {
     }
     const r = await befehl({b: 'speichern', name});
     herunterladen(r.name, new Blob([r.text], {type: 'application/json'}));
+  }
+
+  // ---- The link -------------------------------------------------------------------------
+  // The design (or the practice's task) in the fragment of this page's
+  // address, to the clipboard; where the browser refuses, shown to be
+  // copied by hand. The fragment never leaves the browser.
+  async function linkKopieren() {
+    const link = location.href.split('#')[0] + '#' + roh({b: 'link'}).link;
+    try {
+      await navigator.clipboard.writeText(link);
+      hinweisZeigen(texte.link_kopiert);
+    } catch (e) {
+      await box(0, texte.link_titel, texte.link_selbst, [[texte.ok, true]], link);
+    }
+  }
+
+  // A link's fragment: the design or the task it holds, or the message why
+  // not. A design replaces the practice and unsaved work only when the
+  // user says so.
+  async function linkOeffnen(fragment) {
+    // A task keeps the design to bring it back; a design replaces it.
+    if (/^#?entwurf=/.test(fragment) && !(await fragenBeantworten('oeffnen'))) return;
+    // Beyond the limit its start is enough for the core to refuse it.
+    const n = texte.hoechste_linklaenge;
+    await befehl({b: 'link_oeffnen', text: fragment.length > n ? fragment.slice(0, n + 1) : fragment});
+  }
+
+  // A short note that needs no answer, read out by a screen reader.
+  let hinweisUhr = 0;
+  function hinweisZeigen(text) {
+    const h = $('hinweis');
+    h.textContent = text;
+    h.hidden = false;
+    clearTimeout(hinweisUhr);
+    hinweisUhr = setTimeout(() => { h.hidden = true; }, 4000);
   }
 
   // A surface's drawing: its operations and texts; null if it cannot be drawn.
@@ -994,6 +1170,7 @@ const Zirkulon = (() => {
     befehl, nacheinander, box, meldungenZeigen, malen, $,
     texte: () => texte, ansicht: () => ansicht, skala: () => skala, herunterladen,
     roh: (b) => rufen('zk_befehl', JSON.stringify(b)), zieht: () => gezogen !== 0, flaecheSpeichern, was: WAS,
+    seite: () => anordnung === 'seite', lesbar,
   };
 
   // The control table and every text, in the language now.
@@ -1001,6 +1178,7 @@ const Zirkulon = (() => {
     const t = JSON.parse(rufen('zk_tabelle'));
     tabelle = t.controls;
     texte = t.texte;
+    Object.assign(WAS, texte.aenderungen);
   }
 
   // ---- Language -------------------------------------------------------------------------
@@ -1035,22 +1213,147 @@ const Zirkulon = (() => {
       w.querySelectorAll(':scope > label').forEach((l, i) => { l.lastChild.data = items[i]; });
     }
     gruppenLegen();
+    namenSetzen();
     leisteBeschriften();
     uebersichtBeschriften();
     for (const f of weitere) if (f.beschriften) f.beschriften();
     zeigen(r.was);
   }
 
-  // ---- Size ---------------------------------------------------------------------------
+  // ---- The arrangement -------------------------------------------------------------------
+  // The page arranges itself for the screen it is on ("seite"); "fenster"
+  // ("Ansicht ▸ Wie das Desktop-Fenster") shows the desktop's window scaled
+  // as a whole. Only places differ: the drawings, pictures, prints and
+  // sheets are the desktop's either way.
+  const ANORDNUNG = 'zirkulon.anordnung';
+  let anordnung = 'seite';
+  // From this width the column and the panels stand beside the chart.
+  const BREIT = 1200, SPALTE = 367, TAFEL = 440, LUECKE = 8;
+  // The least height of a control a finger uses, in screen pixels.
+  const FINGER = 40;
+  let mindest = 0;  // the same in the column's own pixels, 0 for none
+
+  function gemerkteAnordnung() {
+    try {
+      return localStorage.getItem(ANORDNUNG) === 'fenster' ? 'fenster' : 'seite';
+    } catch (e) {
+      return 'seite';
+    }
+  }
+  function anordnungWaehlen(a) {
+    anordnung = a;
+    try { localStorage.setItem(ANORDNUNG, a); } catch (e) { /* kept for this visit */ }
+    groesseAnpassen();
+  }
+
+  // The chart as the desktop's window shows it, left of its column, down
+  // to its frame.
+  // A little wider than the desktop shows it, for the axis' arrow.
+  const diagrammBreite = () => texte.spalte_links + 12;
+  const diagrammHoehe = () => Math.min(HOEHE - MENUE, texte.diagramm_unten + 6);
+
+  // Where each part of the page belongs in each arrangement.
+  let seitenteile = null;
+  function teileHolen() {
+    if (seitenteile) return seitenteile;
+    const neu = (id) => Object.assign(document.createElement('div'), {id});
+    const seite = neu('seite'), rechts = neu('rechts'), spalte = neu('spalte'), tafeln = neu('tafeln');
+    rechts.append(tafeln, spalte);
+    seite.append(rechts);
+    seitenteile = {seite, rechts, spalte, tafeln,
+      bloecke: tabelle.filter((c) => c.parent === 'Form1').map((c) => el[c.name]),
+      // The practice beside the chart first, then the response and the overview.
+      fenster: ['uebung', 'frequenzfenster', 'fenster2'].map($).filter((f) => f)};
+    return seitenteile;
+  }
+  function teileSetzen(seite) {
+    const t = teileHolen();
+    const flaeche = $('flaeche');
+    if (seite) {
+      if (t.seite.parentNode) return;
+      $('fenster').appendChild(t.seite);
+      t.seite.prepend(flaeche);
+      t.spalte.append(...t.bloecke);
+      t.tafeln.append(...t.fenster);
+    } else {
+      if (!t.seite.parentNode) return;
+      $('fenster').appendChild(flaeche);
+      flaeche.append(...t.bloecke);
+      $('buehne').append(...t.fenster);
+      t.seite.remove();
+    }
+  }
+
+  // Each control's place in its parent: the desktop's, or with every
+  // control a finger uses at least `mindest` high. A row of such controls
+  // grows as a whole and what lies below moves down; a label keeps its
+  // middle where the middle of its row went.
+  let gelegt = '';
+  function steuerelementeLegen() {
+    if (!tabelle) return;
+    const oben = (c) => (el[c.name].dataset.y === undefined ? c.top : +el[c.name].dataset.y);
+    const schluessel = mindest + ':' + anordnung + ':' + tabelle.map(oben).join(',');
+    if (schluessel === gelegt) return;
+    gelegt = schluessel;
+    const platz = new Map();
+    const zeilenVon = (c) => Math.ceil(c.items.split('\n').length / Math.max(1, c.columns));
+    const bedarf = (c) => {
+      if (c.art === ART.Panel) return legen(c.name, c.height);
+      if (c.art === ART.RadioGroup) return Math.max(c.height, 14 + zeilenVon(c) * mindest);
+      if (c.art === ART.Button || c.art === ART.Edit) return Math.max(c.height, mindest);
+      return c.height;
+    };
+    function legen(eltern, hoehe) {
+      const teile = tabelle.filter((c) => c.parent === eltern).map((c) => ({c, t: oben(c), h: c.height, n: bedarf(c)}));
+      const reihen = [];
+      for (const x of teile.filter((x) => x.n > x.h).sort((a, b) => a.t - b.t)) {
+        const r = reihen[reihen.length - 1];
+        if (r && x.t < r.b) {
+          r.b = Math.max(r.b, x.t + x.h);
+          r.s = Math.max(r.s, x.n / x.h);
+        } else {
+          reihen.push({a: x.t, b: x.t + x.h, s: x.n / x.h});
+        }
+      }
+      const f = (y) => {
+        let d = 0;
+        for (const r of reihen) if (y > r.a) d += (Math.min(y, r.b) - r.a) * (r.s - 1);
+        return y + d;
+      };
+      for (const x of teile) {
+        const waechst = x.n > x.h;
+        platz.set(x.c.name, waechst ? {top: f(x.t), hoehe: f(x.t + x.h) - f(x.t)}
+          : {top: f(x.t + x.h / 2) - x.h / 2, hoehe: x.h});
+      }
+      return f(hoehe);
+    }
+    const seite = anordnung === 'seite';
+    // The column's blocks stand one below the other, in the order the
+    // desktop shows them from the top.
+    const bloecke = tabelle.filter((c) => c.parent === 'Form1');
+    const rang = [...bloecke].sort((a, b) => oben(a) - oben(b));
+    for (const c of bloecke) {
+      const h = bedarf(c);
+      const w = el[c.name];
+      w.style.top = seite ? '' : oben(c) + 'px';
+      w.style.height = h + 'px';
+      w.style.order = seite ? rang.indexOf(c) : '';
+      if (c.art === ART.RadioGroup) gruppeZeilen(w, c, h);
+    }
+    for (const [name, p] of platz) {
+      const w = el[name], c = tabelle.find((x) => x.name === name);
+      w.style.top = p.top + 'px';
+      w.style.height = p.hoehe + 'px';
+      if (c.art === ART.RadioGroup) gruppeZeilen(w, c, p.hoehe);
+    }
+  }
+
   function groesseAnpassen() {
-    skala = Math.min(innerWidth / BREITE, innerHeight / HOEHE);
-    const b = $('buehne');
-    b.style.transform = `scale(${skala})`;
-    b.style.left = Math.max(0, (innerWidth - BREITE * skala) / 2) + 'px';
-    b.style.top = Math.max(0, (innerHeight - HOEHE * skala) / 2) + 'px';
-    const f2 = $('fenster2');
-    Object.assign(f2.style, {left: (BREITE - texte.uebersicht_breite) / 2 + 'px', top: '0px',
-      width: texte.uebersicht_breite + 'px', height: Math.min(HOEHE, texte.uebersicht_hoehe) + 'px'});
+    const seite = anordnung === 'seite';
+    document.documentElement.classList.toggle('seite', seite);
+    teileSetzen(seite);
+    if (seite) seiteAnordnen();
+    else fensterAnordnen();
     for (const f of weitere) if (f.groesse) f.groesse();
     if (gestartet) {
       diagrammMalen();
@@ -1059,12 +1362,93 @@ const Zirkulon = (() => {
     }
   }
 
+  function fensterAnordnen() {
+    document.documentElement.classList.remove('finger', 'schmal');
+    mindest = 0;
+    skala = Math.min(innerWidth / BREITE, innerHeight / HOEHE);
+    const b = $('buehne');
+    b.style.transform = `scale(${skala})`;
+    b.style.left = Math.max(0, (innerWidth - BREITE * skala) / 2) + 'px';
+    b.style.top = Math.max(0, (innerHeight - HOEHE * skala) / 2) + 'px';
+    for (const e of [$('flaeche'), $('diagramm')]) e.removeAttribute('style');
+    const f2 = $('fenster2');
+    Object.assign(f2.style, {left: (BREITE - texte.uebersicht_breite) / 2 + 'px', top: '0px',
+      width: texte.uebersicht_breite + 'px', height: Math.min(HOEHE, texte.uebersicht_hoehe) + 'px'});
+    steuerelementeLegen();
+    kontrastSetzen();
+  }
+
+  // Wide screens: the chart as high as the screen, the panels and the
+  // column beside it (the panels above the column where both do not fit
+  // side by side). Narrower ones: the chart across the width and as high
+  // as the screen allows, the panels and the column below it.
+  function seiteAnordnen() {
+    skala = 1;
+    const t = teileHolen();
+    // The layout viewport, without a scroll bar; on a phone innerWidth
+    // grows with anything too wide.
+    const breite = document.documentElement.clientWidth, hoehe = document.documentElement.clientHeight;
+    // A landscape screen narrower than that still takes the chart beside
+    // the column when the chart keeps three quarters of its size.
+    const breit = breite >= BREIT || (breite > hoehe && breite >= 0.75 * diagrammBreite() + SPALTE + 3 * LUECKE);
+    const finger = !breit || matchMedia('(pointer: coarse)').matches;
+    document.documentElement.classList.toggle('finger', finger);
+    t.seite.classList.toggle('schmal', !breit);
+    document.documentElement.classList.toggle('schmal', !breit);
+    const frei = breite - 2 * LUECKE;
+    const leiste = $('menueleiste').offsetHeight;
+    const hoch = hoehe - leiste - 2 * LUECKE;
+    const dB = diagrammBreite(), dH = diagrammHoehe();
+    let zoom, k;
+    if (breit) {
+      zoom = 1;
+      k = Math.min(hoch / dH, (frei - LUECKE - SPALTE) / dB);
+      const rechts = frei - LUECKE - Math.floor(dB * k);
+      t.rechts.classList.toggle('gestapelt', rechts < SPALTE + LUECKE + TAFEL);
+    } else {
+      zoom = Math.min(2, frei / SPALTE);
+      k = Math.min(frei / dB, Math.max(hoch, 200) / dH);
+      t.rechts.classList.add('gestapelt');
+    }
+    mindest = finger ? FINGER / zoom : 0;
+    const f = $('flaeche');
+    Object.assign(f.style, {width: Math.floor(dB * k) + 'px', height: Math.floor(dH * k) + 'px',
+      top: breit ? leiste + LUECKE + 'px' : ''});
+    Object.assign($('diagramm').style, {width: 1024 * k + 'px', height: 768 * k + 'px'});
+    t.spalte.style.zoom = zoom;
+    t.spalte.style.width = SPALTE + 'px';
+    $('buehne').removeAttribute('style');
+    $('fenster2').removeAttribute('style');
+    steuerelementeLegen();
+    kontrastSetzen();
+  }
+
+  // Accessible names where the control shows none of its own: the
+  // fields (one label names two of them), the pictures, the groups.
+  function namenSetzen() {
+    for (const f of texte.feldnamen) el[f.id].setAttribute('aria-label', f.name);
+    const d = $('diagramm');
+    d.setAttribute('role', 'img');
+    d.setAttribute('aria-label', texte.diagramm_name);
+    for (const c of tabelle) {
+      const w = el[c.name];
+      if (c.art === ART.Image) {
+        w.setAttribute('role', 'img');
+        w.setAttribute('aria-label', texte.karte_name);
+      } else if (c.art === ART.RadioGroup) {
+        w.setAttribute('aria-label', c.caption.trim());
+      }
+    }
+  }
+
   // ---- Start --------------------------------------------------------------------------
   async function starten(modul) {
     m = modul;
+    anordnung = gemerkteAnordnung();
     spracheWaehlen(gemerkteSprache());
     tabelleLesen();
     bauen();
+    namenSetzen();
     for (const f of weitere) if (f.bauen) f.bauen(schnittstelle);
     menueleisteBauen();
     zeigerEreignisse();
@@ -1110,6 +1494,13 @@ const Zirkulon = (() => {
       }
     });
     window.addEventListener('resize', groesseAnpassen);
+    // A scroll bar that comes or goes changes the width the page has.
+    let breiteVorher = 0;
+    new ResizeObserver(() => {
+      const b = document.documentElement.clientWidth;
+      if (anordnung === 'seite' && b !== breiteVorher && breiteVorher) groesseAnpassen();
+      breiteVorher = b;
+    }).observe(document.documentElement);
     zeigen(undefined);
     groesseAnpassen();
     $('laden').remove();
@@ -1121,6 +1512,14 @@ const Zirkulon = (() => {
     zeigen(undefined);
     document.body.dataset.diagrammMs = String(performance.now() - t0);
     document.body.dataset.bereit = '1';
+    // A link opens what it holds once the start box is read; a new one
+    // pasted into the address bar too.
+    const linkFolgen = () => nacheinander(async () => {
+      if (location.hash.length > 1) await linkOeffnen(location.hash);
+      document.body.dataset.link = location.hash;
+    });
+    window.addEventListener('hashchange', linkFolgen);
+    linkFolgen();
   }
 
   // What a surface holds, for looking into the page from outside: its texts

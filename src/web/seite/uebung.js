@@ -166,6 +166,8 @@
     // Only a grade has a colour; the solution stands on the window's own.
     urteil.style.background = 'farbe' in u && !u.geloest ? farbe(u.farbe) : '';
     // Placed when it opens; a new task whose markers it covers moves it.
+    // On the page it is a panel beside or below the chart.
+    if (api.seite()) return;
     if (neuGeoeffnet || verdeckt({x: el.f.offsetLeft, y: el.f.offsetTop}, u.marken)) setzen(platz(u.marken));
   }
 
@@ -196,7 +198,7 @@
   function ziehbar(leiste) {
     let start = null;
     leiste.addEventListener('pointerdown', (e) => {
-      if (e.button !== 0 || e.target.closest('button')) return;
+      if (e.button !== 0 || e.target.closest('button') || api.seite()) return;
       start = {x: e.clientX, y: e.clientY, links: el.f.offsetLeft, oben: el.f.offsetTop};
       leiste.setPointerCapture(e.pointerId);
     });
@@ -317,16 +319,28 @@
     const ziel = api.$('blatt_seiten');
     blattLeeren();
     document.body.style.cursor = 'progress';
+    // A bar that grows page by page; the page answers meanwhile, as it
+    // gives the browser its turn after each page.
+    const balken = neu('progress', {id: 'blatt_fortschritt', max: seiten.length, value: 0});
+    const zeile = neu('div');
+    const anzeige = neu('div', {className: 'blatt_fortschritt', role: 'status'}, [neu('div', {textContent: tb.entsteht}),
+      balken, zeile]);
+    balken.setAttribute('aria-label', tb.entsteht);
+    document.body.append(anzeige);
     const offen = [];
-    for (const s of seiten) {
+    for (const [i, s] of seiten.entries()) {
+      balken.value = i;
+      zeile.textContent = s.fortschritt;
       const b = bild(s.flaeche, s.breite, s.hoehe);
       offen.push(b.fertig);
       if (offen.length >= GLEICHZEITIG) await offen.shift();
+      else await new Promise((weiter) => setTimeout(weiter, 0));
       ziel.append(neu('section', {className: 'blattseite' + (s.loesung ? ' loesung' : '')}, [
         neu('h1', {textContent: s.kopf}), neu('p', {textContent: s.text}), b.img,
         neu('div', {className: 'antwort', textContent: s.zeilen.join('\n')})]));
     }
     await Promise.all(offen);
+    anzeige.remove();
     document.body.style.cursor = '';
     el.blatt.hidden = false;
     el.blatt.scrollTop = 0;
@@ -353,5 +367,17 @@
     blattLeeren();
   }
 
-  Zirkulon.fenster({bauen, zeigen, neueAufgabe, uebungsblatt, beschriften});
+  // From the page back to the window: placed anew, as when it opens.
+  let aufSeite = false;
+  function groesse() {
+    if (api.seite()) {
+      el.f.style.left = el.f.style.top = '';
+      aufSeite = true;
+    } else if (aufSeite) {
+      aufSeite = false;
+      if (!el.f.hidden) setzen(platz(api.ansicht().uebung.marken));
+    }
+  }
+
+  Zirkulon.fenster({bauen, zeigen, neueAufgabe, uebungsblatt, beschriften, groesse});
 })();
