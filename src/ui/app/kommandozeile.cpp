@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "core/entry/eingabe.h"
-#include "core/files/link.h"
 #include "core/export/texte.h"
+#include "core/files/link.h"
 #include "core/model/sitzung.h"
 #include "core/model/sitzungslink.h"
 #include "core/practice/texte.h"
@@ -121,8 +121,9 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   // What a new start for a new size brings along; not for users.
   QCommandLineOption neustart = option("neustart", "", "DATEI");
   neustart.setFlags(QCommandLineOption::HiddenFromHelp);
-  parser.addOptions({hilfe, version, sprachwahl, bild, nw, skala, ebenen, normwerte, frequenzgang, projektion, diagramm,
-                     ausschnitt, uebungsblatt, aufgabe, anzahl, technisch, messdatei, tor, f0, link, neustart});
+  parser.addOptions({hilfe,     version,      sprachwahl, bild,     nw,         skala,        ebenen,
+                     normwerte, frequenzgang, projektion, diagramm, ausschnitt, uebungsblatt, aufgabe,
+                     anzahl,    technisch,    messdatei,  tor,      f0,         link,         neustart});
   parser.addPositionalArgument(QString::fromUtf8(texte::kWertDatei.c_str()),
                                QString::fromUtf8(texte::kHilfeDatei.c_str()));
 
