@@ -72,7 +72,7 @@ try {
   }
   {
     // The Smith chart on a tablet, all networks in it.
-    const {page} = await oeffnen(browser, {breite: 800, hoehe: 1280, skala: 2});
+    const {page} = await oeffnen(browser, {breite: 800, hoehe: 1280, skala: 2, beruehrung: true, mobil: true});
     await gerechnet(page, 1);
     for (const [unter, text] of [['Diagramm', 'Smith-Diagramm'], [null, 'Alle Netzwerke im Diagramm']]) {
       await page.locator('#menue_Extras').click();
@@ -80,6 +80,8 @@ try {
       if (unter) await page.locator('.menue .eintrag.unter', {hasText: unter}).hover({force: true});
       await page.getByRole('menuitem', {name: text, exact: true}).click();
     }
+    await page.evaluate(() => window.scrollTo(0, 0));
+    await page.waitForTimeout(300);
     await page.screenshot({path: ziel('web_tablet_smith.png')});
   }
   // The page on each kind of screen with NW 1 and its response: the chart
