@@ -83,4 +83,37 @@ void BM_ZiehSchritt(benchmark::State& state) {
 }
 BENCHMARK(BM_ZiehSchritt)->Unit(benchmark::kMillisecond);
 
+// The Smith chart drawn from nothing, and a drag step in it (z aus of the
+// start at Gamma = -0.083 + j0.318): the step against the chart.
+void BM_SmithVonGrundAuf(benchmark::State& state) {
+  MessageRecorder m;
+  TForm1 f(m);
+  f.sitzung().diagramm_waehlen(Diagrammart::Smith);
+  QImage bild(1024, 768, QImage::Format_RGB32);
+  OhneGrundbild c(&bild);
+  for (auto _ : state) diagramm_malen(f.sitzung(), c);
+}
+BENCHMARK(BM_SmithVonGrundAuf)->Unit(benchmark::kMillisecond);
+
+void BM_SmithZiehSchritt(benchmark::State& state) {
+  MessageRecorder m;
+  TForm1 f(m);
+  f.starten();
+  f.sitzung().diagramm_waehlen(Diagrammart::Smith);
+  f.sitzung().eingabeart_waehlen(0);
+  f.control(form1::B_ein)->click();
+  f.control(form1::B_nw_rechnen)->click();
+  f.control(form1::B_norm_nw1)->click();
+  QWidget* w = f.flaeche();
+  QMouseEvent druck(QEvent::MouseButtonPress, QPointF(302, 232), w->mapToGlobal(QPointF(302, 232)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &druck);
+  int i = 0;
+  for (auto _ : state) {
+    bewegen(w, QPoint(290 + i % 40, 220 + i % 30), Qt::LeftButton);
+    ++i;
+  }
+}
+BENCHMARK(BM_SmithZiehSchritt)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -27,6 +27,16 @@ void BM_ToleranzknopfProgramm(benchmark::State& state) {
 }
 BENCHMARK(BM_ToleranzknopfProgramm)->Unit(benchmark::kMillisecond);
 
+// The same press in the Smith chart: every point through Gamma.
+void BM_ToleranzknopfSmith(benchmark::State& state) {
+  Zustand z = beispiel();
+  z.ansicht.diagramm = Diagrammart::Smith;
+  QImage bild(1024, 768, QImage::Format_RGB32);
+  RasterCanvas c(&bild);
+  for (auto _ : state) toleranz_zeichnen(z, c, 1);
+}
+BENCHMARK(BM_ToleranzknopfSmith)->Unit(benchmark::kMillisecond);
+
 // The same press with one ordinary QPainter call per marker.
 void BM_ToleranzknopfReferenz(benchmark::State& state) {
   Zustand z = beispiel();

@@ -92,6 +92,8 @@ void BrowserCanvas::TextOut(int x, int y, const std::string& text_utf8) {
 
 void BrowserCanvas::SetClipRect(int x1, int y1, int x2, int y2) { folge(op::kClip, {x1, y1, x2, y2}); }
 
+void BrowserCanvas::SetClipEllipse(int x1, int y1, int x2, int y2) { folge(op::kClipRund, {x1, y1, x2, y2}); }
+
 void BrowserCanvas::RemoveClip() { folge(op::kOhneClip, {}); }
 
 // One operation for a whole cloud: the page draws each marker's shape

@@ -26,6 +26,7 @@ inline constexpr std::int32_t kText = 15;      // x, y, text index
 inline constexpr std::int32_t kClip = 16;      // x1, y1, x2, y2
 inline constexpr std::int32_t kOhneClip = 17;  //
 inline constexpr std::int32_t kMarken = 18;    // colour, n, then n centres
+inline constexpr std::int32_t kClipRund = 19;  // x1, y1, x2, y2: the ellipse of the box
 }  // namespace op
 
 class BrowserCanvas : public Canvas {
@@ -37,6 +38,7 @@ class BrowserCanvas : public Canvas {
   void LineTo(int x, int y) override;
   void TextOut(int x, int y, const std::string& text_utf8) override;
   void SetClipRect(int x1, int y1, int x2, int y2) override;
+  void SetClipEllipse(int x1, int y1, int x2, int y2) override;
   void RemoveClip() override;
   void KleineMarken(Farbe farbe, std::span<const Punkt> mitten) override;
 

@@ -59,6 +59,7 @@ bool Ansicht::*ebene(const std::string& n) {
   if (n == "messkurve") return &Ansicht::messkurve;
   if (n == "alle_netze") return &Ansicht::alle_netze;
   if (n == "projektion") return &Ansicht::projektion;
+  if (n == "wellenskala") return &Ansicht::wellenskala;
   return nullptr;
 }
 
@@ -119,9 +120,14 @@ json befehl(Programm& p, const json& b) {
   } else if (n == "ziehen") {
     const Zustand& z = s.zustand();
     const int x = b.at("x").get<int>(), y = b.at("y").get<int>();
-    m = s.ziehen(b.at("welcher").get<int>(), pixel_zu_r(z, x), pixel_zu_x(z, y), b.value("los", false));
+    const auto [r, xz] = pixel_zu_z(z, x, y);
+    m = s.ziehen(b.at("welcher").get<int>(), r, xz, b.value("los", false));
   } else if (n == "ebene") {
     if (auto e = ebene(b.at("name").get<std::string>())) s.ebene_schalten(e, b.at("an").get<bool>());
+  } else if (n == "diagramm") {
+    s.diagramm_waehlen(b.at("art").get<std::string>() == "smith" ? Diagrammart::Smith : Diagrammart::Impedanzebene);
+  } else if (n == "ausschnitt") {
+    s.ausschnitt_waehlen(b.at("wert").get<int>());
   } else if (n == "normreihe") {
     s.normreihe_waehlen(b.at("reihe").get<int>());
   } else if (n == "schritte") {
@@ -301,6 +307,9 @@ json ansicht_json(const Sitzung& s) {
                   {"messkurve", a.messkurve},
                   {"alle_netze", a.alle_netze},
                   {"projektion", a.projektion},
+                  {"diagramm", a.diagramm == Diagrammart::Smith ? "smith" : "impedanz"},
+                  {"ausschnitt", a.ausschnitt},
+                  {"wellenskala", a.wellenskala},
                   {"normreihe", s.normreihe_gewaehlt()},
                   {"normwerte_moeglich", s.normwerte_moeglich()},
                   {"normwerte_grund", s.normwerte_moeglich() ? ""
@@ -413,6 +422,14 @@ json tabelle_json() {
                   {"alle_netze", texte::kMenueAlleNetze},
                   {"schritte", texte::kMenueSchritte},
                   {"projektion", texte::kMenueProjektion},
+                  {"Diagramm", texte::kMenueDiagramm},
+                  {"Impedanzebene", texte::kMenueImpedanzebene},
+                  {"Smith", texte::kMenueSmith},
+                  {"Ausschnitt", texte::kMenueAusschnitt},
+                  {"Ausschnitt100", texte::kAusschnittGanz},
+                  {"Ausschnitt50", texte::kAusschnittHalb},
+                  {"Ausschnitt20", texte::kAusschnittMitte},
+                  {"wellenskala", texte::kMenueWellenskala},
                   {"Frequenzgang", texte::kMenueFrequenzgang},
                   {"Uebung", texte::kMenueUebung},
                   {"NeueAufgabe", texte::kMenueNeueAufgabe},

@@ -103,17 +103,23 @@ bool uebung_befehl(Sitzung& s, const std::string& n, const json& b, json& r, Mel
 
 // "blatt_aufgabe:N": the chart of task N alone, z aus and z ein marked, as
 // a task page shows it; "blatt_loesung:N:T": the picture of its solution
-// (T 1 technical), the first network's path with its card.
-bool uebung_zeichnen(const Sitzung&, const std::string& f, Canvas& c) {
+// (T 1 technical), the first network's path with its card. Both in the
+// chart the page shows.
+bool uebung_zeichnen(const Sitzung& s, const std::string& f, Canvas& c) {
+  const auto im_diagramm = [&](Zustand z) {
+    z.ansicht.diagramm = s.zustand().ansicht.diagramm;
+    z.ansicht.ausschnitt = s.zustand().ansicht.ausschnitt;
+    return z;
+  };
   if (const auto nr = blatt_nummer(f, "blatt_aufgabe:")) {
-    Zustand z = aufgabe_loesen(*nr).loesung;
+    Zustand z = im_diagramm(aufgabe_loesen(*nr).loesung);
     z.norm_input = true;
     bild_zeichnen(z, c, {Bildinhalt::Art::Markiert, 0, 0, true}, true);
     return true;
   }
   if (const auto nr = blatt_nummer(f, "blatt_loesung:")) {
     const bool technisch = f.size() > 2 && f.compare(f.size() - 2, 2, ":1") == 0;
-    const Zustand z = blatt_zustand(aufgabe_loesen(*nr), technisch);
+    const Zustand z = im_diagramm(blatt_zustand(aufgabe_loesen(*nr), technisch));
     const int erstes = erstes_netz(z);
     bild_zeichnen(z, c, {Bildinhalt::Art::Netz, erstes, erstes, !technisch}, !technisch);
     return true;
@@ -156,6 +162,8 @@ void uebung_ansicht(const Sitzung& s, json& v) {
   json marken = json::array();
   if (u.aktiv && u.aufgabe) {
     Zustand z = aufgabe_zustand(u.aufgabe->aufgabe.aufgabe);
+    z.ansicht.diagramm = s.zustand().ansicht.diagramm;
+    z.ansicht.ausschnitt = s.zustand().ansicht.ausschnitt;
     geometrie_setzen(z);
     const Aufgabe& a = u.aufgabe->aufgabe.aufgabe;
     for (const auto& [r, x] : {std::pair{a.r_aus, a.x_aus}, std::pair{a.r_ein, a.x_ein}}) try {

@@ -232,6 +232,8 @@ TEST(Einstellungen, TheViewComesBackAsChosen) {
     s.setValue(QStringLiteral("ansicht/anpassung"), true);
     s.setValue(QStringLiteral("ansicht/bereiche"), true);
     s.setValue(QStringLiteral("ansicht/normwerte"), 24);
+    s.setValue(QStringLiteral("ansicht/diagramm"), QStringLiteral("smith"));
+    s.setValue(QStringLiteral("ansicht/ausschnitt"), 50);
   }
   for (int start = 1; start <= 2; ++start) {
     SCOPED_TRACE(start);
@@ -245,6 +247,8 @@ TEST(Einstellungen, TheViewComesBackAsChosen) {
     for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(f.ansicht_eintraege()[i]->isChecked(), erwartet[i]) << i;
     EXPECT_EQ(f.sitzung().normreihe_gewaehlt(), 24);
     EXPECT_TRUE(f.normwert_eintraege()[2]->isChecked());
+    EXPECT_EQ(a.diagramm, Diagrammart::Smith);
+    EXPECT_EQ(a.ausschnitt, 50);
   }
   QCoreApplication::setOrganizationName(QString());
   QCoreApplication::setApplicationName(QString());

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include "core/chart/hilfslinien.h"
 #include "form1_fixture.h"
@@ -46,6 +48,37 @@ TEST_F(AblesenFlow, TheReadoutFollowsTheCursor) {
   EXPECT_TRUE(box->text().contains(QStringLiteral("Z = 100.2 + j0.0 Ohm"))) << box->text().toStdString();
   EXPECT_EQ(box->height(), box->sizeHint().height());
   EXPECT_NEAR(box->width(), box->sizeHint().width() + 0.5, 0.5);
+}
+
+void drehen(QWidget* w, QPoint p, int winkel) {
+  QWheelEvent e(QPointF(p), w->mapToGlobal(QPointF(p)), QPoint(), QPoint(0, winkel), Qt::NoButton, Qt::NoModifier,
+                Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(w, &e);
+}
+
+// "Diagramm" > "Smith-Diagramm": the readout reads z = 1 at its centre; the
+// wheel over it zooms toward the centre a notch at a time and back, no
+// further than |Gamma| = 0.2 and 1; over the plane it does nothing.
+TEST_F(AblesenFlow, TheSmithChartFromTheMenuZoomsWithTheWheel) {
+  QMenu* diagramm = form.findChild<QMenu*>(QStringLiteral("Diagramm"));
+  ASSERT_NE(diagramm, nullptr);
+  const QPoint mitte(325, 322);
+  drehen(form.flaeche(), mitte, 120);
+  EXPECT_EQ(form.zustand().ansicht.ausschnitt, 100);
+  diagramm->actions().at(1)->trigger();
+  EXPECT_EQ(form.zustand().ansicht.diagramm, Diagrammart::Smith);
+  bewegen(form.flaeche(), mitte);
+  QLabel* box = form.flaeche()->findChild<QLabel*>(QStringLiteral("Ablesung"));
+  EXPECT_EQ(box->text().split(QChar('\n')).constFirst().toStdString(), "z = 1.000 + j0.000");
+  const QImage ganz = form.flaeche()->bild();
+  for (const auto& [winkel, stufe] : {std::pair{120, 50}, std::pair{60, 50}, std::pair{60, 20}, std::pair{120, 20},
+                                      std::pair{-120, 50}, std::pair{-120, 100}, std::pair{-120, 100}}) {
+    drehen(form.flaeche(), mitte, winkel);
+    EXPECT_EQ(form.zustand().ansicht.ausschnitt, stufe) << winkel;
+  }
+  EXPECT_EQ(form.flaeche()->bild(), ganz);
+  diagramm->actions().at(0)->trigger();
+  EXPECT_EQ(form.zustand().ansicht.diagramm, Diagrammart::Impedanzebene);
 }
 
 // Dragging z aus from the start example to 0.502 + j0 (structure 1 only):

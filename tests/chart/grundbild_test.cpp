@@ -50,6 +50,16 @@ TEST(Grundbild, EveryPictureOverAKeptChartIsThePictureDrawnFromNothing) {
       {"guide lines", {.guete = true, .stehwelle = true, .anpassung = true}, 1},
       {"regions", {.bereiche = true}, 1},
       {"regions, Q lines, projection at 125 %", {.guete = true, .bereiche = true, .projektion = true}, 1.25},
+      {"Smith chart", {.diagramm = Diagrammart::Smith}, 1},
+      {"Smith chart zoomed, with its scales, guide lines and regions at 150 %",
+       {.guete = true,
+        .stehwelle = true,
+        .anpassung = true,
+        .bereiche = true,
+        .diagramm = Diagrammart::Smith,
+        .ausschnitt = 50,
+        .wellenskala = true},
+       1.5},
   };
   // Two inputs, drawn in turns, and a change of the font the caller leaves.
   const Zustand zustaende[] = {geloest(), geloest(0.3L, -0.6L, 1.2L, 0.8L)};
@@ -94,6 +104,11 @@ TEST(Grundbild, TheGridIsDrawnOncePerSizeAndKeyOnly) {
   EXPECT_EQ(kreise(), 0);
   z.ansicht.guete = false;
   EXPECT_EQ(kreise(), 0);
+  // The Smith chart's grid is kept as the plane's.
+  z.ansicht.diagramm = Diagrammart::Smith;
+  EXPECT_GT(kreise(), 20);
+  EXPECT_EQ(kreise(), 0);
+  z.ansicht.diagramm = Diagrammart::Impedanzebene;
   // Another scale, and a clip left by the caller: drawn, never kept wrong.
   b = bild(1.5);
   EXPECT_EQ(kreise(), alle);

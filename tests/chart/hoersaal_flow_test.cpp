@@ -2,6 +2,7 @@
 // and projection, drawn from the model as the window and pictures draw it.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,10 +14,9 @@
 #include "core/chart/wege.h"
 #include "core/model/sitzung.h"
 #include "form1_fixture.h"
+#include "support/recording_canvas.h"
 #include "ui/files/entwurfsdatei.h"
 #include "ui/platform/raster_canvas.h"
-#include "support/recording_canvas.h"
-#include <QFontMetrics>
 
 namespace zirkulon {
 namespace {
@@ -281,8 +281,8 @@ TEST(Schrittbeschriftung, StaysInsideTheChart) {
     for (const bool projektion : {false, true})
       for (int k = 1; k <= 4; ++k)
         for (int stufe = 1; stufe <= 2; ++stufe) {
-          SCOPED_TRACE(testing::Message() << f.name << (projektion ? ", projection" : "") << ", NW " << k
-                                          << ", stage " << stufe);
+          SCOPED_TRACE(testing::Message()
+                       << f.name << (projektion ? ", projection" : "") << ", NW " << k << ", stage " << stufe);
           Sitzung s;
           s.eingabeart_waehlen(0);
           s.feld_eingeben(Feld::r_aus, f.r_aus);
@@ -345,6 +345,36 @@ TEST_F(Form1Flow, AStepGrowsByItselfWhileTheWindowAnswers) {
   klicken(form1::B_norm_nw2);
   EXPECT_FALSE(form.sitzung().schritte());
   EXPECT_FALSE(form.schritt_eintrag()->isChecked());
+}
+
+}  // namespace
+}  // namespace zirkulon
+
+namespace zirkulon {
+namespace {
+
+// The Smith chart zoomed to |Gamma| <= 0.2: z aus of the start (|Gamma| =
+// 0.33) lies beyond the rim, and nothing of it is drawn there; the whole
+// chart shows it.
+TEST_F(Hoersaal, AZoomedSmithChartEndsAtItsRim) {
+  s.diagramm_waehlen(Diagrammart::Smith);
+  const auto zaus_ueber_legende = [](const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < 630; ++y)
+      for (int x = 0; x < 645; ++x) n += b.pixel(x, y) == rgb(kFarbeZaus);
+    return n;
+  };
+  EXPECT_GT(zaus_ueber_legende(bild()), 50);
+  s.ausschnitt_waehlen(20);
+  const QImage b = bild();
+  EXPECT_EQ(zaus_ueber_legende(b), 0);
+  // The series step leaves the rim: its lime ends there too.
+  for (int y = 0; y < 630; ++y)
+    for (int x = 0; x < 645; ++x)
+      if (b.pixel(x, y) == rgb(clLime)) {
+        const int dx = x - s.zustand().chart_x0, dy = y - s.zustand().chart_y0;
+        EXPECT_LE(dx * dx + dy * dy, (kSmithRand + 2) * (kSmithRand + 2)) << x << "," << y;
+      }
 }
 
 }  // namespace

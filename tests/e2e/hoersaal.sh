@@ -215,7 +215,7 @@ uebersicht_pruefen() {  # what, [screenshot]
 uebersicht_pruefen "the overview"
 
 SCHRITT="100 % and the fitted size again, live: the overview opens on the screen"
-# "Extras" > "Ansicht" > "Größe", its last item but one (Up from the
+# "Extras" > "Ansicht" > "Größe", its last item but two (Up from the
 # first wraps to the end, past items disabled now), opened.
 groesse_menue() {
   taste F10
@@ -223,7 +223,7 @@ groesse_menue() {
   menue_pause
   xdotool key --delay 40 Down Down Down Down Down Down Down Down Down Right
   menue_pause
-  taste Up Up Right
+  taste Up Up Up Right
   menue_pause
 }
 fenster

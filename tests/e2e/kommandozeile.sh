@@ -53,7 +53,7 @@ for schalter in --projektion --technisch; do
 done
 erwarte 2 "--skala with SVG" "$BIN" --bild "$OUT/a.svg" --skala 2 "$BEISPIELE/start.zirkulon"
 erwarte 2 "unknown layer" "$BIN" --bild "$OUT/a.png" --ebenen stehwelle,gibtsnicht "$BEISPIELE/start.zirkulon"
-grep -q "frequenzbahn und messkurve" "$OUT/stderr" || fehler "unknown layer says: $(cat "$OUT/stderr")"
+grep -q "messkurve und wellenskala" "$OUT/stderr" || fehler "unknown layer says: $(cat "$OUT/stderr")"
 erwarte 2 "unknown series" "$BIN" --bild "$OUT/a.png" --normwerte E6 "$BEISPIELE/elemente.zirkulon"
 erwarte 2 "--ebenen without --bild" "$BIN" --ebenen stehwelle "$BEISPIELE/start.zirkulon"
 erwarte 2 "--nw out of range" "$BIN" --bild "$OUT/x.png" --nw 5 "$BEISPIELE/start.zirkulon"
@@ -102,6 +102,28 @@ erwarte 0 "projection" "$BIN" --bild "$OUT/projektion.png" --projektion "$BEISPI
 erwarte 0 "plain start" "$BIN" --bild "$OUT/start.png" "$BEISPIELE/start.zirkulon"
 [ "$(compare -metric AE "$OUT/start.png" "$OUT/projektion.png" null: 2>&1)" != "0" ] || fehler "--projektion changed nothing"
 erwarte 2 "--projektion without --bild" "$BIN" --projektion "$BEISPIELE/start.zirkulon"
+# The Smith chart: all networks, each in its colour, in a picture of its
+# own; the plane stays the default.
+erwarte 0 "Smith chart" "$BIN" --bild "$OUT/smith.png" --diagramm smith --nw alle --ebenen stehwelle \
+  "$BEISPIELE/start.zirkulon"
+for farbe in 005AC8 C80000 00963C 9632B4; do
+  [ "$(convert "$OUT/smith.png" -fill white +opaque "#$farbe" -fill black -opaque "#$farbe" \
+    -format '%[fx:round(w*h*(1-mean))]' info:)" -gt 100 ] || fehler "the Smith chart has no path in #$farbe"
+done
+erwarte 0 "the plane by name" "$BIN" --bild "$OUT/ebene.png" --diagramm impedanz "$BEISPIELE/start.zirkulon"
+[ "$(compare -metric AE "$OUT/start.png" "$OUT/ebene.png" null: 2>&1)" = "0" ] || fehler "--diagramm impedanz changed the figure"
+erwarte 0 "Smith chart zoomed" "$BIN" --bild "$OUT/smith_mitte.png" --diagramm smith --ausschnitt 0.5 \
+  "$BEISPIELE/start.zirkulon"
+erwarte 0 "Smith chart with its scales" "$BIN" --bild "$OUT/smith_skala.png" --diagramm smith --ebenen wellenskala \
+  "$BEISPIELE/start.zirkulon"
+erwarte 0 "Smith chart plain" "$BIN" --bild "$OUT/smith_schlicht.png" --diagramm smith "$BEISPIELE/start.zirkulon"
+[ "$(compare -metric AE "$OUT/smith_schlicht.png" "$OUT/smith_skala.png" null: 2>&1)" != "0" ] ||
+  fehler "--ebenen wellenskala changed nothing in the Smith chart"
+for falsch in "--diagramm kreis" "--diagramm smith --ausschnitt 0.3" "--ausschnitt 0.5"; do
+  # shellcheck disable=SC2086
+  erwarte 2 "$falsch" "$BIN" --bild "$OUT/x.png" $falsch "$BEISPIELE/start.zirkulon"
+done
+erwarte 2 "--diagramm without --bild" "$BIN" --diagramm smith "$BEISPIELE/start.zirkulon"
 erwarte 2 "--nw neither a number nor alle" "$BIN" --bild "$OUT/x.png" --nw allesamt "$BEISPIELE/start.zirkulon"
 # An exercise sheet without a display: a page per task with an empty chart
 # (z aus and z ein marked, no path), then the solutions.
@@ -123,6 +145,8 @@ farbe_zaehlen() {  # picture #RRGGBB -> number of pixels of that colour
   fehler "the task page shows a path"
 [ "$(farbe_zaehlen "$SEITE" '#00FF00')" -gt 10 ] ||
   fehler "the task page has no z ein"
+erwarte 0 "exercise sheet in the Smith chart" "$BIN" --uebungsblatt "$OUT/blatt_smith.pdf" --aufgabe 4711 --anzahl 1 \
+  --diagramm smith
 erwarte 0 "technical exercise sheet" "$BIN" --uebungsblatt "$OUT/technisch.pdf" --aufgabe 4711 --anzahl 1 --technisch
 pdftotext "$OUT/technisch.pdf" - | grep -q "Ω" || fehler "the technical sheet gives no Ohm"
 pdftotext "$OUT/technisch.pdf" - | grep -q "Längselement [0-9.]* [pnµm]\?[HF]" || fehler "the technical solution gives no parts"

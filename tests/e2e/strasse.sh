@@ -265,6 +265,59 @@ bis feld_gefolgt || fehler "the field r aus did not follow the drag"
 bis nicht ist_farbe $((OX + 322)) $((OY + 442)) "#FFFFE1" || fehler "the readout box stays after the cursor left the chart"
 import -window root -crop "1023x750+$WX+$WY" +repage "$OUT/gezogen.png"
 
+# Extras ▸ Ansicht ▸ Diagramm ▸ item n (1 the plane, 2 the Smith chart) by
+# keyboard: Ansicht is the fifth item from the foot, Diagramm the last of
+# its menu.
+diagramm_waehlen() {
+  xdotool mousemove $((OX + M_EXTRAS)) $((WY + (OY - WY) / 2)) click 1   # Extras
+  menue_pause
+  taste Up Up Up Up Up Right                                      # Ansicht
+  menue_pause
+  taste Up Right                                                  # Diagramm
+  menue_pause
+  [ "$1" -eq 2 ] && taste Down
+  taste Return
+}
+
+SCHRITT="11a: the Smith chart: z aus dragged in it, a task shown in it"
+diagramm_waehlen 2
+foto
+# z aus = 0.602 + j0.202 at Gamma = -0.229 + j0.155: (325 - 65, 322 - 44).
+bis ist_farbe $((OX + 260)) $((OY + 278)) "#FF733B" || fehler "no z aus diamond where Gamma puts it in the Smith chart"
+erwarte $((OX + 325 - 285)) $((OY + 322)) "#000000" "the Smith chart's rim on the real axis"
+xdotool mousemove $((OX + 260)) $((OY + 278)) mousedown 1
+xdotool mousemove $((OX + 280)) $((OY + 265))
+xdotool mousemove $((OX + 300)) $((OY + 250))
+xdotool mouseup 1
+xdotool mousemove $((OX + 700)) $((OY + 600))
+foto
+erwarte $((OX + 300)) $((OY + 250)) "#FF733B" "z aus diamond where it was dropped in the Smith chart"
+import -window root -crop "1023x750+$WX+$WY" +repage "$OUT/smith.png"
+xdotool mousemove $((OX + M_EXTRAS)) $((WY + (OY - WY) / 2)) click 1   # Extras
+menue_pause
+taste Up Up Up Right Return                                     # Übung > Neue Aufgabe…
+UEBUNG=$(warte_fenster "$T_UEBUNG") || fehler "no practice window over the Smith chart"
+eval "$(xdotool getwindowgeometry --shell "$UEBUNG")"
+UX=$X
+UY=$Y
+UH=$HEIGHT
+xdotool mousemove $((UX + 110)) $((UY + 20)) click 1            # the task number
+taste ctrl+a
+xdotool type --delay 30 "4711"
+taste Return
+foto
+# z aus = 1.45 + j0.65 at Gamma = 0.237 + j0.202, z ein = 1.3 - j0.55 at
+# Gamma = 0.177 - j0.197.
+bis ist_farbe $((OX + 392)) $((OY + 265)) "#FF733B" || fehler "the task's z aus is not where Gamma puts it"
+erwarte $((OX + 375)) $((OY + 378)) "#00FF00" "the task's z ein in the Smith chart"
+import -window root "$OUT/smith_uebung.png"
+xdotool mousemove $((UX + 110)) $((UY + 20)) click 1            # the task number, first in the window's chain
+taste shift+Tab space                                           # the last: Übung beenden
+warte_weg "$T_UEBUNG" || fehler "the practice window stays open"
+diagramm_waehlen 1
+foto
+bis ist_farbe $((OX + 80)) $((OY + 300)) "#000000" || fehler "the plane's vertical axis is not back"
+
 # Extras ▸ "Frequenzgang der Netzwerke…" by keyboard; the window's id in
 # FREQUENZ.
 frequenzgang_oeffnen() {

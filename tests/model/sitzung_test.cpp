@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <complex>
 #include <random>
 #include <utility>
 
+#include "core/chart/diagramm.h"
 #include "core/model/befehle.h"
 #include "core/model/schnappschuss.h"
 #include "core/platform/number_text.h"
@@ -245,6 +247,10 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
           default: break;
         }
         befehl([&] { s.normreihe_waehlen(12 * wahl(3)); });
+        // Now and then the other chart or its zoom.
+        if (wahl(8) == 0)
+          befehl([&] { s.diagramm_waehlen(wahl(2) ? Diagrammart::Smith : Diagrammart::Impedanzebene); });
+        if (wahl(8) == 0) befehl([&] { s.ausschnitt_waehlen(wahl(2) ? 50 : 100); });
         // f0 in the response window, where the entry has none.
         if (s.frequenz_fragen() && wahl(4) == 0)
           ersetzt = befehl([&] { return s.frequenz_eingeben(kTexte[wahl(std::size(kTexte))]); }).ok;
@@ -617,6 +623,29 @@ TEST(Sitzung, TheViewOptionsComeBackTogether) {
   EXPECT_EQ(s.zustand().ansicht.normreihe, 0);  // normalised entry at start: no parts
   s.eingabeart_waehlen(1);
   EXPECT_EQ(s.zustand().ansicht.normreihe, 24);
+}
+
+// The chart chosen maps at once: z aus is grabbed where Gamma puts it in
+// the Smith chart, and the plane's mapping comes back with the plane.
+TEST(Sitzung, TheChartChosenMapsAtOnce) {
+  Sitzung s;
+  s.eingabeart_waehlen(0);
+  s.eintragen();
+  const Zustand& z = s.zustand();
+  const Punkt ebene = diagramm_punkt(z, z.r_aus, z.x_aus);
+  unsigned was = 0;
+  s.beobachten([&](unsigned w) { was |= w; });
+  s.diagramm_waehlen(Diagrammart::Smith);
+  EXPECT_TRUE(was & aenderung::kDiagramm);
+  const std::complex<long double> za(z.r_aus, z.x_aus), g = (za - 1.0L) / (za + 1.0L);
+  const Punkt smith{z.chart_x0 + static_cast<int>(g.real() * z.chart_scale),
+                    z.chart_y0 - static_cast<int>(g.imag() * z.chart_scale)};
+  EXPECT_EQ(marker_bei(s, smith), 1);
+  s.ausschnitt_waehlen(30);  // no such zoom
+  EXPECT_EQ(z.ansicht.ausschnitt, 100);
+  s.diagramm_waehlen(Diagrammart::Impedanzebene);
+  EXPECT_EQ(diagramm_punkt(z, z.r_aus, z.x_aus), ebene);
+  EXPECT_EQ(marker_bei(s, ebene), 1);
 }
 
 // In technical entry the start's 100 Hz was never seen: nothing counts on

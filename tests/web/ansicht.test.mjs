@@ -114,3 +114,67 @@ test('step by step leaves the menu bar where it is', async () => {
   await page.keyboard.press('ArrowRight');
   assert.equal(await versatz(), 0);
 });
+
+// Extras ▸ Ansicht ▸ Diagramm ▸ item.
+async function diagrammMenue(page, text) {
+  await page.locator('#menue_Extras').click();
+  await page.locator('.menue .eintrag', {hasText: 'Ansicht'}).hover();
+  await page.locator('.menue .eintrag.unter', {hasText: 'Diagramm'}).hover({force: true});
+  await page.getByRole('menuitem', {name: text, exact: true}).click();
+}
+
+test('the Smith chart: chosen in the menu, z aus dragged in it with the networks following, the plane as before', async () => {
+  const {page, fehler} = await oeffnen(browser);
+  await gerechnet(page);
+  const ebene = await page.evaluate(() => Zirkulon.opsVon('diagramm').pruef);
+  await diagrammMenue(page, 'Smith-Diagramm');
+  assert.equal(await page.evaluate(() => Zirkulon.ansicht().ansicht.diagramm), 'smith');
+  assert.notEqual(await page.evaluate(() => Zirkulon.opsVon('diagramm').pruef), ebene);
+
+  // The centre of the chart reads z = 1.
+  const box = await page.locator('#diagramm').boundingBox();
+  const s = box.width / 1024;
+  await page.mouse.move(box.x + 325.5 * s, box.y + 322.5 * s);
+  await page.locator('#ablesung').waitFor({state: 'visible'});
+  assert.match(await page.locator('#ablesung').textContent(), /^z = 1\.000 \+ j0\.000/);
+
+  const vorher = await page.inputValue('#E_rezan');
+  const ort = await page.evaluate(() => {
+    for (let y = 0; y < 768; ++y) for (let x = 0; x < 640; ++x) if (Zirkulon.markerBei(x, y) === 1) return [x + 7, y + 7];
+    return null;
+  });
+  assert.ok(ort, 'z aus can be grabbed in the Smith chart');
+  await page.mouse.move(box.x + ort[0] * s, box.y + ort[1] * s);
+  await page.mouse.down();
+  await page.mouse.move(box.x + (ort[0] + 40) * s, box.y + (ort[1] + 30) * s, {steps: 5});
+  await page.mouse.up();
+  await page.waitForFunction((v) => document.querySelector('#E_rezan').value !== v, vorher);
+  assert.equal(await offeneMeldung(page), null, 'no hint that paths leave the Smith chart');
+
+  await diagrammMenue(page, 'Impedanzebene');
+  assert.equal(await page.evaluate(() => Zirkulon.ansicht().ansicht.diagramm), 'impedanz');
+  assert.deepEqual(fehler, []);
+});
+
+// Task 4711 (z aus = 1.45 + j0.65, z ein = 1.3 - j0.55) in the Smith chart:
+// the practice keeps its markers in view where Gamma = (z - 1)/(z + 1) puts
+// them, about the chart's centre (325, 322) at 285 pixels to |Gamma| = 1.
+test('a practice task in the Smith chart: its markers where Gamma puts them', async () => {
+  const {page, fehler} = await oeffnen(browser);
+  await diagrammMenue(page, 'Smith-Diagramm');
+  await page.locator('#menue_Extras').click();
+  await page.locator('.menue .eintrag.unter', {hasText: 'Übung'}).hover({force: true});
+  await page.getByRole('menuitem', {name: 'Neue Aufgabe…', exact: true}).click();
+  await page.locator('#uebung_nummer').fill('4711');
+  await page.locator('#uebung_nummer').press('Enter');
+  await page.waitForFunction(() => Zirkulon.ansicht().uebung.nummer === 4711);
+  const pixel = (r, x) => {
+    const n = (r + 1) ** 2 + x ** 2, u = (r * r + x * x - 1) / n, v = 2 * x / n;
+    return [325 + Math.trunc(u * 285), 322 - Math.trunc(v * 285)];
+  };
+  const marken = await page.evaluate(() => Zirkulon.ansicht().uebung.marken);
+  const erwartet = [pixel(1.45, 0.65), pixel(1.3, -0.55)];
+  for (let i = 0; i < 2; ++i)
+    for (let j = 0; j < 2; ++j) assert.ok(Math.abs(marken[i][j] - erwartet[i][j]) <= 1, `${marken} ${erwartet}`);
+  assert.deepEqual(fehler, []);
+});

@@ -70,6 +70,20 @@ try {
     await gerechnet(page, 3);
     await page.screenshot({path: ziel('web_tablet_hochformat.png')});
   }
+  {
+    // The Smith chart on a tablet, all networks in it.
+    const {page} = await oeffnen(browser, {breite: 800, hoehe: 1280, skala: 2, beruehrung: true, mobil: true});
+    await gerechnet(page, 1);
+    for (const [unter, text] of [['Diagramm', 'Smith-Diagramm'], [null, 'Alle Netzwerke im Diagramm']]) {
+      await page.locator('#menue_Extras').click();
+      await page.locator('.menue .eintrag', {hasText: 'Ansicht'}).hover();
+      if (unter) await page.locator('.menue .eintrag.unter', {hasText: unter}).hover({force: true});
+      await page.getByRole('menuitem', {name: text, exact: true}).click();
+    }
+    await page.evaluate(() => window.scrollTo(0, 0));
+    await page.waitForTimeout(300);
+    await page.screenshot({path: ziel('web_tablet_smith.png')});
+  }
   // The page on each kind of screen with NW 1 and its response: the chart
   // and the curves in view together.
   for (const [breite, hoehe, skala] of [[390, 844, 3], [800, 1280, 2], [1366, 768, 1], [1920, 1080, 1]]) {

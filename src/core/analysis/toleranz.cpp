@@ -5,6 +5,7 @@
 
 #include "core/chart/diagramm.h"
 #include "core/chart/markieren.h"
+#include "core/chart/smith.h"
 
 namespace zirkulon {
 
@@ -128,6 +129,7 @@ void wolke_zeichnen(const Zustand& z, Canvas& c, Farbe farbe, const std::vector<
 
 void toleranz_zeichnen(Zustand& z, Canvas& c, int n) {
   diagramm_zeichnen(z, c);
+  const RandClip rand(z, c);
   const Punktwolken w = toleranz_punkte(z, n);
   wolke_zeichnen(z, c, kFarbeZaus, w.z_aus);
   wolke_zeichnen(z, c, clLime, w.z_ein);

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "core/chart/diagramm.h"
+#include "core/chart/smith.h"
 #include "core/chart/texte.h"
 #include "core/platform/number_text.h"
 
@@ -38,12 +39,28 @@ std::string komplex(const char* name, Extended re, Extended im, int d, const cha
 Extended pixel_zu_r(const Zustand& z, int px) { return mitte(px - z.chart_x0, z.chart_scale); }
 Extended pixel_zu_x(const Zustand& z, int py) { return mitte(z.chart_y0 - py, z.chart_scale); }
 
-bool im_diagramm(const Zustand& z, int px, int py) { return diagramm_bereich(z).enthaelt(px, py); }
+std::pair<Extended, Extended> pixel_zu_z(const Zustand& z, int px, int py) {
+  if (smith(z)) return gamma_zu_z(pixel_zu_gamma(z, px, py));
+  return {pixel_zu_r(z, px), pixel_zu_x(z, py)};
+}
+
+bool im_diagramm(const Zustand& z, int px, int py) {
+  if (smith(z)) return im_smith_rand(z, px, py);
+  return diagramm_bereich(z).enthaelt(px, py);
+}
 
 std::vector<std::string> ablesung(const Zustand& z, int px, int py, bool technisch) {
   using C = std::complex<Extended>;
-  const Extended schritt = 1.0L / z.chart_scale;
-  const C zz(pixel_zu_r(z, px), pixel_zu_x(z, py));
+  const auto [r, x] = pixel_zu_z(z, px, py);
+  const C zz(r, x);
+  // What one pixel is worth in z: in the Smith chart |dz/dGamma| = 2/|1 - Gamma|^2
+  // times a pixel of Gamma.
+  Extended schritt = 1.0L / z.chart_scale;
+  if (smith(z)) {
+    const Gamma g = pixel_zu_gamma(z, px, py);
+    const Extended n = (1 - g.u) * (1 - g.u) + g.v * g.v;
+    schritt = n > 0 ? 2 / n / z.chart_scale : 1;
+  }
   std::vector<std::string> zeilen;
   zeilen.push_back(komplex("z", zz.real(), zz.imag(), 3, ""));
   const bool null = std::abs(zz) == 0;

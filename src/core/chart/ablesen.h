@@ -3,6 +3,7 @@
 // Reading the chart: the inverse of the pixel mapping and what the cursor
 // readout shows at a pixel.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/state/zustand.h"
@@ -15,7 +16,12 @@ namespace zirkulon {
 Extended pixel_zu_r(const Zustand& z, int px);
 Extended pixel_zu_x(const Zustand& z, int py);
 
-// Whether a pixel lies in the chart's plotting area.
+// The normalised value at the centre of a pixel in either chart: in the
+// Smith chart through Gamma, held finite at Gamma = 1.
+std::pair<Extended, Extended> pixel_zu_z(const Zustand& z, int px, int py);
+
+// Whether a pixel lies in the chart's plotting area (the Smith chart's:
+// within its rim).
 bool im_diagramm(const Zustand& z, int px, int py);
 
 // The readout lines at a pixel: z, y, (Z and Y in Ohm and mS when

@@ -1,5 +1,6 @@
 #include "core/chart/diagramm.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "core/chart/hilfslinien.h"
+#include "core/chart/smith.h"
 #include "core/chart/texte.h"
 #include "core/platform/number_text.h"
 
@@ -110,10 +112,13 @@ void reelle_achse(Canvas& c, int x0, int y0, int xe) {
 
 void punkt_markieren(const Zustand& z, Canvas& c, Farbe farbe, bool klein, Extended r, Extended x) {
   // Projection draws the large markers larger, around the same centre.
-  const bool gross = !klein && z.ansicht.projektion;
+  marke_zeichnen(c, farbe, klein, !klein && z.ansicht.projektion, diagramm_punkt(z, r, x));
+}
+
+void marke_zeichnen(Canvas& c, Farbe farbe, bool klein, bool gross, Punkt p) {
+  gross = gross && !klein;
   const int d = klein ? 2 : gross ? 10 : 7;
   const int q = klein ? 2 : gross ? 7 : 5;
-  const Punkt p = diagramm_punkt(z, r, x);
   // Corners in 64 bits, so a point at the edge of the integer range fails
   // cleanly instead of overflowing.
   const std::int64_t X = p.x;
@@ -143,12 +148,16 @@ void punkt_markieren(const Zustand& z, Canvas& c, Farbe farbe, bool klein, Exten
 }
 
 Bereich diagramm_bereich(const Zustand& z) {
+  // The Smith chart's: the square around its rim.
+  if (smith(z))
+    return {z.chart_x0 - kSmithRand, z.chart_y0 - kSmithRand, z.chart_x0 + kSmithRand + 1, z.chart_y0 + kSmithRand + 1};
   // As step 9 of the drawing: x0 .. xe + 20 and oben + 1 .. unten.
   const int oben = kRahmenOben + 10, unten = kRahmenOben + kRahmenHoehe - 30;
   return {z.chart_x0, oben + 1, z.chart_x0 + 2 * z.chart_scale + 20, unten};
 }
 
 std::vector<Bereich> beschriftungskaesten(const Zustand& z) {
+  if (smith(z)) return smith_beschriftungskaesten(z);
   std::vector<Bereich> k;
   for (const Beschriftung& b : kSuszeptanzTexte) k.push_back({b.px - 25, b.py - 12, b.px + 20, b.py + 13});
   for (const Leitwerttext& t : kLeitwertTexte) {
@@ -167,6 +176,14 @@ std::vector<Bereich> beschriftungskaesten(const Zustand& z) {
 }
 
 void geometrie_setzen(Zustand& z) {
+  if (smith(z)) {
+    // The rim as large as the chart's frame allows with the labels of x
+    // outside it and the legend below it; the cut-out enlarges the scale.
+    z.chart_x0 = 325;
+    z.chart_y0 = 322;
+    z.chart_scale = kSmithRand * 100 / std::clamp(z.ansicht.ausschnitt, 20, 100);
+    return;
+  }
   const int x0 = kRahmenLinks + 80;
   const int xe = x0 + kRahmenBreite - 160;
   const int unten = kRahmenOben + kRahmenHoehe - 30;
@@ -390,10 +407,18 @@ struct Grundbild {
   Extended r_ein = 0, x_ein = 0;  // only with the regions
   bool ganz = false;
   Sprache sprache = Sprache::Deutsch;  // the legend and the axis titles
+  Diagrammart diagramm = Diagrammart::Impedanzebene;
+  int ausschnitt = 100;      // only in the Smith chart
+  bool wellenskala = false;  // only in the Smith chart
 };
 
 Grundbild grundbild(const Zustand& z, const Canvas& c, bool ganz) {
   Grundbild g{c.font.name, c.font.bold, c.font.color, z.ansicht.projektion, z.ansicht.bereiche, 0, 0, ganz, sprache()};
+  if (smith(z)) {
+    g.diagramm = Diagrammart::Smith;
+    g.ausschnitt = z.ansicht.ausschnitt;
+    g.wellenskala = z.ansicht.wellenskala;
+  }
   if (g.bereiche) {
     g.r_ein = z.r_ein;
     g.x_ein = z.x_ein;
@@ -407,6 +432,8 @@ std::string schluessel(const Grundbild& g) {
   if (g.projektion) k += "|projektion";
   if (g.bereiche) k += "|bereiche " + zahl_schluessel(g.r_ein) + " " + zahl_schluessel(g.x_ein);
   k += "|sprache " + std::to_string(static_cast<int>(g.sprache));
+  if (g.diagramm == Diagrammart::Smith) k += "|smith " + std::to_string(g.ausschnitt);
+  if (g.wellenskala) k += "|wellenskala";
   return k;
 }
 
@@ -414,6 +441,9 @@ std::string schluessel(const Grundbild& g) {
 // else.
 void grundbild_zeichnen(const Grundbild& g, Canvas& c) {
   Zustand z;
+  z.ansicht.diagramm = g.diagramm;
+  z.ansicht.ausschnitt = g.ausschnitt;
+  z.ansicht.wellenskala = g.wellenskala;
   geometrie_setzen(z);
   z.ansicht.projektion = g.projektion;
   z.ansicht.bereiche = g.bereiche;
@@ -422,6 +452,11 @@ void grundbild_zeichnen(const Grundbild& g, Canvas& c) {
   c.font.name = g.schrift;
   c.font.bold = g.fett;
   c.font.color = g.schriftfarbe;
+  if (smith(z)) {
+    smith_raster_zeichnen(z, c);
+    if (g.ganz) smith_beschriftung_zeichnen(z, c);
+    return;
+  }
   raster_zeichnen(z, c);
   if (g.ganz) beschriftung_zeichnen(z, c);
 }
@@ -443,7 +478,10 @@ void diagramm_zeichnen(Zustand& z, Canvas& c) {
   if (ganz) return;
   // Guide lines over the grid, under labels, markers and paths.
   hilfslinien_zeichnen(z, c);
-  beschriftung_zeichnen(z, c);
+  if (smith(z))
+    smith_beschriftung_zeichnen(z, c);
+  else
+    beschriftung_zeichnen(z, c);
 }
 
 }  // namespace zirkulon

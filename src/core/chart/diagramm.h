@@ -45,14 +45,40 @@ inline int pixel_abbilden(int ursprung, Extended produkt, bool abziehen) {
   return static_cast<int>(v);
 }
 
+// The reflection coefficient Gamma = (z - 1)/(z + 1) = u + jv of z = r + jx:
+// the Smith chart's plane. NaN for z = -1.
+struct Gamma {
+  Extended u = 0, v = 0;
+};
+inline Gamma gamma_von(Extended r, Extended x) {
+  const Extended n = (r + 1) * (r + 1) + x * x;
+  return {((r - 1) * (r + 1) + x * x) / n, 2 * x / n};
+}
+
+// The Smith chart's pixel of Gamma: its centre at the chart origin, the
+// scale in pixels per unit of Gamma, truncated toward zero as the plane's.
+inline Punkt gamma_punkt(const Zustand& z, Gamma g) {
+  const int px = pixel_abbilden(z.chart_x0, g.u * z.chart_scale, false);
+  const int py = pixel_abbilden(z.chart_y0, g.v * z.chart_scale, true);
+  return {px, py};
+}
+
+inline bool smith(const Zustand& z) { return z.ansicht.diagramm == Diagrammart::Smith; }
+
 // Chart mapping of z = r + jx to canvas pixels, truncating the extended
-// products toward zero. Throws PixelBereichsfehler if a coordinate does not
-// fit a 32-bit integer (also for NaN).
+// products toward zero: in the plane of z directly, in the Smith chart
+// through Gamma. Throws PixelBereichsfehler if a coordinate does not fit a
+// 32-bit integer (also for NaN).
 inline Punkt diagramm_punkt(const Zustand& z, Extended r, Extended x) {
+  if (smith(z)) return gamma_punkt(z, gamma_von(r, x));
   const int px = pixel_abbilden(z.chart_x0, r * z.chart_scale, false);
   const int py = pixel_abbilden(z.chart_y0, x * z.chart_scale, true);
   return {px, py};
 }
+
+// The Smith chart's rim in pixels (|Gamma| = ausschnitt), the same for
+// every cut-out.
+inline constexpr int kSmithRand = 285;
 
 // The plotting area that everything after the grid is clipped to (right
 // and bottom excluded), from the chart geometry of z.
@@ -69,5 +95,7 @@ std::vector<Bereich> beschriftungskaesten(const Zustand& z);
 // Marker of one point: diamond for the z aus colour, square for clLime,
 // a circle for any other colour; klein chooses the small size.
 void punkt_markieren(const Zustand& z, Canvas& c, Farbe farbe, bool klein, Extended r, Extended x);
+// The same marker centred on a pixel (gross: projection's larger size).
+void marke_zeichnen(Canvas& c, Farbe farbe, bool klein, bool gross, Punkt p);
 
 }  // namespace zirkulon

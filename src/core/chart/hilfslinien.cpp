@@ -9,6 +9,7 @@
 
 #include "core/chart/ablesen.h"
 #include "core/chart/diagramm.h"
+#include "core/chart/smith.h"
 #include "core/chart/texte.h"
 #include "core/chart/wege.h"
 #include "core/networks/solver.h"
@@ -21,6 +22,11 @@ namespace {
 // Draws the circle with centre (r, x) and radius rho and gives it in
 // pixels; nothing when it cannot be mapped.
 std::optional<Linie> kreis(const Zustand& z, Canvas& c, Extended r, Extended x, Extended rho) {
+  if (smith(z)) {
+    const std::optional<Gkreis> k = z_kreis(r, x, rho);
+    if (!k) return std::nullopt;
+    return gamma_kreis_zeichnen(z, c, *k);
+  }
   try {
     const Punkt a = diagramm_punkt(z, r - rho, x + rho), b = diagramm_punkt(z, r + rho, x - rho);
     c.Ellipse(a.x, a.y, b.x, b.y);
@@ -93,18 +99,43 @@ Farbe bereichsfarbe(bool s1, bool s2, bool projektion) {
 
 }  // namespace
 
+namespace {
+
+void bereichslegende_smith(const Zustand& z, Canvas& c) {
+  constexpr int kLinks = 499, kOben = 4;
+  c.TextOut(kLinks, kOben, texte::kBereichLegende);
+  const char* namen[] = {texte::kBereichStruktur1, texte::kBereichStruktur2, texte::kBereichBeide};
+  for (int i = 0; i < 3; ++i) {
+    const int y = kOben + 16 * (i + 1);
+    c.brush = {bereichsfarbe(i != 1, i != 0, z.ansicht.projektion), BrushStyle::Solid};
+    c.Rectangle(kLinks, y + 2, kLinks + 14, y + 14);
+    c.brush.style = BrushStyle::Clear;
+    c.TextOut(kLinks + 18, y, namen[i]);
+  }
+}
+
+}  // namespace
+
 void bereiche_zeichnen(const Zustand& z, Canvas& c) {
   const Bereich b = diagramm_bereich(z);
+  const bool s = smith(z);
   c.SetClipRect(b.links, b.oben, b.rechts, b.unten);
   c.pen = {clWhite, 1, PenStyle::Clear};
-  // Runs of equal colour along each row, from the solver's own case test.
+  // Runs of equal colour along each row, from the solver's own case test;
+  // in the Smith chart within its rim.
   for (int y = b.oben; y < b.unten; ++y) {
-    const Extended xa = pixel_zu_x(z, y);
+    const Extended xa = s ? 0 : pixel_zu_x(z, y);
     int start = b.links;
     Farbe farbe = clWhite;
     for (int x = b.links; x <= b.rechts; ++x) {
       Farbe f = clWhite;
-      if (x < b.rechts) {
+      if (x < b.rechts && s) {
+        if (im_smith_rand(z, x, y)) {
+          const auto [r, xs] = gamma_zu_z(pixel_zu_gamma(z, x, y));
+          const Fall fall = fall_bestimmen(r, xs, z.r_ein, z.x_ein);
+          f = bereichsfarbe(fall.struktur1(), fall.struktur2(), z.ansicht.projektion);
+        }
+      } else if (x < b.rechts) {
         const Fall fall = fall_bestimmen(pixel_zu_r(z, x), xa, z.r_ein, z.x_ein);
         f = bereichsfarbe(fall.struktur1(), fall.struktur2(), z.ansicht.projektion);
       }
@@ -119,21 +150,27 @@ void bereiche_zeichnen(const Zustand& z, Canvas& c) {
     }
   }
   c.RemoveClip();
-  // Legend line below the chart.
+  // Legend line below the chart; in the Smith chart a column in its top
+  // right corner, clear of the labels at the rim.
   c.pen = {clBlack, 1, PenStyle::Solid};
   c.brush.style = BrushStyle::Clear;
   c.font.color = clBlack;
-  c.TextOut(b.links, b.unten + 4, texte::kBereichLegende);
-  const int kastenlinks[] = {b.links + 70, b.links + 235, b.links + 400};
+  if (s) {
+    bereichslegende_smith(z, c);
+    return;
+  }
+  const int links = b.links, unten = b.unten;
+  c.TextOut(links, unten + 4, texte::kBereichLegende);
+  const int kastenlinks[] = {links + 70, links + 235, links + 400};
   const Farbe farben[] = {bereichsfarbe(true, false, z.ansicht.projektion),
                           bereichsfarbe(false, true, z.ansicht.projektion),
                           bereichsfarbe(true, true, z.ansicht.projektion)};
   const char* namen[] = {texte::kBereichStruktur1, texte::kBereichStruktur2, texte::kBereichBeide};
   for (int i = 0; i < 3; ++i) {
     c.brush = {farben[i], BrushStyle::Solid};
-    c.Rectangle(kastenlinks[i], b.unten + 6, kastenlinks[i] + 14, b.unten + 18);
+    c.Rectangle(kastenlinks[i], unten + 6, kastenlinks[i] + 14, unten + 18);
     c.brush.style = BrushStyle::Clear;
-    c.TextOut(kastenlinks[i] + 18, b.unten + 4, namen[i]);
+    c.TextOut(kastenlinks[i] + 18, unten + 4, namen[i]);
   }
 }
 
@@ -196,7 +233,7 @@ void hilfslinien_zeichnen(const Zustand& z, Canvas& c) {
     int n = 0;
     for (int k = 1; k <= 4; ++k) n += z.nw_valid[k];
     if (n > 0) {
-      const Kasten k = netzlegende_kasten(n, 1000);
+      const Kasten k = netzlegende_kasten(z, n, 1000);
       belegt.push_back({k.links, k.oben, k.rechts, k.unten});
     }
   }
@@ -206,7 +243,24 @@ void hilfslinien_zeichnen(const Zustand& z, Canvas& c) {
   const auto kreis_zeichnen = [&](const std::optional<Linie>& k) {
     if (k) linien.push_back(*k);
   };
-  if (a.guete) {
+  if (a.guete && smith(z)) {
+    // Arcs from Gamma = -1 (z = 0) to Gamma = 1 (z infinite).
+    c.pen = {p ? kFarbeGueteProjektion : kFarbeGuete, breite, PenStyle::Solid};
+    for (const Extended q : {0.5L, 1.0L, 2.0L, 5.0L}) {
+      for (const int seite : {1, -1}) {
+        const Gamma ueber = gamma_von(1, seite * q);
+        const std::optional<Gkreis> k = kreis_durch({-1, 0}, ueber, {1, 0});
+        if (!k) continue;
+        gamma_bogen_zeichnen(z, c, *k, {-1, 0}, ueber, {1, 0});
+        const Punkt m = gamma_punkt(z, {k->u, k->v});
+        linien.push_back({true, double(m.x), double(m.y), double(k->rho * z.chart_scale), 0});
+      }
+      Etikett l{"Q=" + format_f(q, 1), c.pen.color, {}};
+      for (const int seite : {1, -1})
+        for (const Extended t : {1.0L, 0.5L, 2.0L, 0.7L, 1.5L, 0.3L, 3.0L}) l.punkte.emplace_back(t, seite * q * t);
+      beschriftungen.push_back(std::move(l));
+    }
+  } else if (a.guete) {
     c.pen = {p ? kFarbeGueteProjektion : kFarbeGuete, breite, PenStyle::Solid};
     for (const Extended q : {0.5L, 1.0L, 2.0L, 5.0L}) {
       const Extended r_ende = std::min(r_max, x_max / q);
@@ -227,7 +281,11 @@ void hilfslinien_zeichnen(const Zustand& z, Canvas& c) {
     c.pen = {p ? kFarbeStehwelleProjektion : kFarbeStehwelle, breite, PenStyle::Solid};
     for (const Extended s : {1.5L, 2.0L, 3.0L}) {
       const Extended mitte = (s * s + 1) / (2 * s), rho = (s * s - 1) / (2 * s);
-      kreis_zeichnen(kreis(z, c, mitte, 0, rho));
+      // About the Smith chart's centre: |Gamma| = (s - 1)/(s + 1).
+      if (smith(z))
+        kreis_zeichnen(gamma_kreis_zeichnen(z, c, {0, 0, (s - 1) / (s + 1)}));
+      else
+        kreis_zeichnen(kreis(z, c, mitte, 0, rho));
       beschriftungen.push_back({"s=" + format_f(s, 1), c.pen.color, auf_kreis(mitte, 0, rho)});
     }
   }

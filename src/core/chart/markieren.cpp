@@ -17,7 +17,7 @@ void z_ein_markieren(const Zustand& z, Canvas& c, bool klein) {
 
 std::vector<Hinweis> markier_hinweise(const Zustand& z) {
   std::vector<Hinweis> h;
-  const auto seite = [&h](Extended r, Extended x, const char* name) {
+  const auto seite = [&h, &z](Extended r, Extended x, const char* name) {
     const Extended abs2_tmp = r * r + x * x;
     if (abs2_tmp == 0) {
       h.push_back({MessageKind::Error, texte::impedanz_null(name)});
@@ -25,7 +25,8 @@ std::vector<Hinweis> markier_hinweise(const Zustand& z) {
     }
     const Extended g = r / abs2_tmp;
     const Extended b = -x / abs2_tmp;
-    if (g < 0.5L) h.push_back({MessageKind::Information, texte::wege_ausserhalb(name)});
+    // The Smith chart holds every passive impedance: nothing leaves it.
+    if (g < 0.5L && !smith(z)) h.push_back({MessageKind::Information, texte::wege_ausserhalb(name)});
     if (std::fabs(b) > 2) h.push_back({MessageKind::Information, texte::ungenaues_ablesen(name)});
     return true;
   };

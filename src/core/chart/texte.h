@@ -14,6 +14,10 @@ inline constexpr Text kAchseNenner = Text::zeichen(" Rb");
 inline constexpr Text kLegende{"Zeichenerklärung: z aus -->         z ein -->",
                                "Legend:           z out -->         z in  -->"};
 
+// The Smith chart's key of its two grids.
+inline constexpr Text kSmithImpedanz{"r, x (Impedanz)", "r, x (impedance)"};
+inline constexpr Text kSmithAdmittanz{"g, b (Admittanz)", "g, b (admittance)"};
+
 // The layers of the chart.
 // As short as the German: the first colour box stands at a fixed place.
 inline constexpr Text kBereichLegende{"Lösbar:", "Region:"};
@@ -28,6 +32,17 @@ inline constexpr Text kMenueBereiche{"Lösbarkeitsbereiche", "Regions of solvabi
 inline constexpr Text kMenueAlleNetze{"Alle Netzwerke im Diagramm", "All networks in the chart"};
 inline constexpr Text kMenueSchritte{"Schritt für Schritt", "Step by step"};
 inline constexpr Text kMenueProjektion{"Projektion", "Projection"};
+inline constexpr Text kMenueDiagramm{"Diagramm", "Chart"};
+inline constexpr Text kMenueImpedanzebene{"Impedanzebene", "Impedance plane"};
+inline constexpr Text kMenueSmith{"Smith-Diagramm", "Smith chart"};
+inline constexpr Text kMenueAusschnitt{"Ausschnitt", "Zoom"};
+inline constexpr Text kMenueWellenskala{"Wellenlängen- und Winkelskala", "Wavelength and angle scale"};
+inline constexpr Text kSkalaGenerator{"λ zum Generator", "λ toward generator"};
+inline constexpr Text kSkalaLast{"λ zur Last", "λ toward load"};
+inline constexpr Text kSkalaWinkel{"Winkel von Γ", "angle of Γ"};
+inline constexpr Text kAusschnittGanz{"Ganzes Diagramm (|Γ| ≤ 1)", "Whole chart (|Γ| ≤ 1)"};
+inline constexpr Text kAusschnittHalb{"Mitte (|Γ| ≤ 0.5)", "Centre (|Γ| ≤ 0.5)"};
+inline constexpr Text kAusschnittMitte{"Nahe der Anpassung (|Γ| ≤ 0.2)", "Near the match (|Γ| ≤ 0.2)"};
 
 // The legend of all networks in one chart: a network and its two element
 // values as its card gives them.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/chart/diagramm.h"
+#include "core/chart/smith.h"
 #include "core/chart/texte.h"
 #include "core/networks/solver.h"
 #include "core/platform/number_text.h"
@@ -18,6 +19,16 @@ void weg_gerade_zeichnen(const Zustand& z, Canvas& c, std::uint8_t width, Farbe 
   c.pen.color = colour;
   c.pen.width = width;
   c.brush = {colour, BrushStyle::Clear};
+  if (smith(z)) {
+    // A series step keeps r: an arc of its r circle. Any other line of the
+    // plane is a circle through Gamma = 1.
+    const Gamma von = gamma_von(r1, x1), ueber = gamma_von((r1 + r2) / 2, (x1 + x2) / 2), bis = gamma_von(r2, x2);
+    const std::optional<Gkreis> k = r1 == r2 ? std::optional<Gkreis>(r_kreis(r1)) : kreis_durch(von, ueber, bis);
+    if (k) {
+      gamma_bogen_zeichnen(z, c, *k, von, ueber, bis);
+      return;
+    }
+  }
   c.MoveTo(p1.x, p1.y);
   c.LineTo(p2.x, p2.y);
 }
@@ -76,6 +87,18 @@ void weg_bogen_zeichnen(const Zustand& z, Canvas& c, std::uint8_t mode, Extended
   else
     return;
   if (phi_b == phi_a) return;
+  if (smith(z)) {
+    // The arc of the g circle through the susceptance halfway, which the
+    // shunt element passes on its way.
+    const auto leitwert = [](Extended r, Extended x) {
+      const Extended n = r * r + x * x;
+      return std::pair{r / n, -x / n};
+    };
+    const Extended b_mitte = (leitwert(r1, x1).second + leitwert(r2, x2).second) / 2;
+    const Extended n = g * g + b_mitte * b_mitte;
+    gamma_bogen_zeichnen(z, c, g_kreis(g), gamma_von(r1, x1), gamma_von(g / n, -b_mitte / n), gamma_von(r2, x2));
+    return;
+  }
   const Extended D = 1 / g;
   const Punkt p1 = diagramm_punkt(z, r1, x1);
   const Punkt p2 = diagramm_punkt(z, r2, x2);
@@ -152,17 +175,25 @@ Kasten netzlegende_kasten(int n, int zeichen) {
   return {kLinks, 632 - 8 - 16 * n, std::min(std::max(kLinks + 377, kLinks + 50 + 9 * zeichen + 8), 640), 634};
 }
 
+Kasten netzlegende_kasten(const Zustand& z, int n, int zeichen) {
+  if (smith(z)) return {6, 46, 104, 46 + 8 + 16 * n};
+  return netzlegende_kasten(n, zeichen);
+}
+
 void alle_wege_zeichnen(const Zustand& z, Canvas& c, const OneBased<std::string, 4>& legende) {
+  OneBased<std::string, 4> text = legende;
+  if (smith(z))
+    for (int k = 1; k <= 4; ++k) text[k] = "NW " + std::to_string(k);
   int n = 0, zeichen = 0;
   for (int k = 1; k <= 4; ++k)
     if (z.nw_valid[k]) {
       ++n;
-      zeichen = std::max(zeichen, zeichenzahl(legende[k]));
+      zeichen = std::max(zeichen, zeichenzahl(text[k]));
     }
   if (n == 0) return;
   // The legend first: the paths and middle points that cross it stay in
   // sight over it.
-  const Kasten b = netzlegende_kasten(n, zeichen);
+  const Kasten b = netzlegende_kasten(z, n, zeichen);
   c.pen = {clBlack, 1, PenStyle::Solid};
   c.brush = {clSilver, BrushStyle::Solid};
   c.Rectangle(b.links, b.oben, b.rechts, b.unten);
@@ -179,7 +210,7 @@ void alle_wege_zeichnen(const Zustand& z, Canvas& c, const OneBased<std::string,
     c.LineTo(b.links + 42, y + 7);
     c.pen.style = PenStyle::Solid;
     c.brush.style = BrushStyle::Clear;
-    c.TextOut(b.links + 50, y, legende[k]);
+    c.TextOut(b.links + 50, y, text[k]);
     y += 16;
   }
   for (int k = 1; k <= 4; ++k)

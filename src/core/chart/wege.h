@@ -57,5 +57,8 @@ struct Kasten {
   int links, oben, rechts, unten;
 };
 Kasten netzlegende_kasten(int n, int zeichen = 0);
+// The Smith chart has no room for the values: its box names the networks
+// alone, in the top left corner under the key of its grids.
+Kasten netzlegende_kasten(const Zustand& z, int n, int zeichen = 0);
 
 }  // namespace zirkulon

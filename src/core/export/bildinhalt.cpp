@@ -5,6 +5,7 @@
 #include "core/analysis/toleranz.h"
 #include "core/chart/diagramm.h"
 #include "core/chart/markieren.h"
+#include "core/chart/smith.h"
 #include "core/chart/texte.h"
 #include "core/chart/wege.h"
 #include "core/export/texte.h"
@@ -22,11 +23,13 @@ bool diagramm_inhalt_zeichnen(Zustand z, Canvas& c, const Bildinhalt& b) {
       return true;
     }
     diagramm_zeichnen(z, c);
+    const RandClip rand(z, c);
     if (b.art == Bildinhalt::Art::Diagramm) return true;
     // Under the markers and paths: the measurement is what they work on.
     if (b.messung) {
       const bool netz = b.art == Bildinhalt::Art::Netz;
       messkurve_zeichnen(z, c, *b.messung, netz ? b.netz : 0, netz && b.stufe < 0);
+      randclip_setzen(z, c);  // which the locus's own clip ended
     }
     z_aus_markieren(z, c, false);
     z_ein_markieren(z, c, false);
@@ -53,7 +56,10 @@ bool diagramm_inhalt_zeichnen(Zustand z, Canvas& c, const Bildinhalt& b) {
     } catch (const PixelBereichsfehler&) {
       ganz = false;
     }
-    if (b.art == Bildinhalt::Art::Netz && b.stufe < 0) frequenzebenen_zeichnen(z, c, b.netz, b.elementmodell);
+    if (b.art == Bildinhalt::Art::Netz && b.stufe < 0) {
+      frequenzebenen_zeichnen(z, c, b.netz, b.elementmodell);
+      randclip_setzen(z, c);
+    }
     return ganz;
   } catch (const PixelBereichsfehler&) {
     // Drawing stops where a point lies too far outside.
@@ -119,6 +125,9 @@ class Versetzt : public Canvas {
     zurueck();
   }
   void SetClipRect(int x1, int y1, int x2, int y2) override { z_.SetClipRect(x1 + dx_, y1 + dy_, x2 + dx_, y2 + dy_); }
+  void SetClipEllipse(int x1, int y1, int x2, int y2) override {
+    z_.SetClipEllipse(x1 + dx_, y1 + dy_, x2 + dx_, y2 + dy_);
+  }
   void RemoveClip() override { z_.RemoveClip(); }
 
  private:

@@ -1088,10 +1088,32 @@ void Sitzung::ebene_schalten(bool Ansicht::*ebene, bool an) {
   });
 }
 
+void Sitzung::diagramm_waehlen(Diagrammart d) {
+  ablauf([&] {
+    if (z_.ansicht.diagramm == d) return;
+    z_.ansicht.diagramm = d;
+    // Readers of the chart (dragging, the readout) map with it at once.
+    geometrie_setzen(z_);
+    melden(aenderung::kDiagramm | aenderung::kAnsicht);
+  });
+}
+
+void Sitzung::ausschnitt_waehlen(int ausschnitt) {
+  ablauf([&] {
+    if (ausschnitt != 100 && ausschnitt != 50 && ausschnitt != 20) return;
+    if (z_.ansicht.ausschnitt == ausschnitt) return;
+    z_.ansicht.ausschnitt = ausschnitt;
+    geometrie_setzen(z_);
+    melden(aenderung::kDiagramm | aenderung::kAnsicht);
+  });
+}
+
 void Sitzung::ansicht_setzen(const Ansicht& a) {
   ablauf([&] {
     const int reihe = z_.ansicht.normreihe;
     z_.ansicht = a;
+    if (a.ausschnitt != 100 && a.ausschnitt != 50 && a.ausschnitt != 20) z_.ansicht.ausschnitt = 100;
+    geometrie_setzen(z_);
     z_.ansicht.normreihe = reihe;
     normreihe_ = a.normreihe;
     normwerte_anwenden();

@@ -332,6 +332,10 @@ class Sitzung {
   // on release the hints of marking come as after "eintragen".
   Meldungen ziehen(int welcher, Extended r, Extended x, bool loslassen);
   void ebene_schalten(bool Ansicht::*ebene, bool an);
+  // The chart: the plane of z or the Smith chart, and the Smith chart's
+  // rim at |Gamma| = ausschnitt / 100 (100, 50 or 20; others are ignored).
+  void diagramm_waehlen(Diagrammart d);
+  void ausschnitt_waehlen(int ausschnitt);
   void ansicht_setzen(const Ansicht& a);
   void normreihe_waehlen(int reihe);
   // Step by step: begins at stage 0 (where a path is shown) and ends with

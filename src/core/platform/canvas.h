@@ -69,6 +69,9 @@ class Canvas {
   virtual void TextOut(int x, int y, const std::string& text_utf8) = 0;
   // Clip to (x1,y1)-(x2,y2), right and bottom edge excluded.
   virtual void SetClipRect(int x1, int y1, int x2, int y2) = 0;
+  // Clip to the ellipse of the box (the Smith chart's rim). A canvas that
+  // cannot clip to an ellipse clips to its box, which this default does.
+  virtual void SetClipEllipse(int x1, int y1, int x2, int y2) { SetClipRect(x1, y1, x2, y2); }
   virtual void RemoveClip() = 0;
 
   // Small markers centred on the given pixels, in farbe (pen width 1 and

@@ -9,6 +9,7 @@
 
 #include "core/chart/diagramm.h"
 #include "core/chart/hilfslinien.h"
+#include "core/chart/smith.h"
 #include "core/chart/wege.h"
 #include "core/parts/bauteil.h"
 #include "core/response/frequenzgang.h"
@@ -222,7 +223,7 @@ void messkurve_zeichnen(const Zustand& z, Canvas& c, const Messung& m, int weg, 
   const bool p = z.ansicht.projektion;
   const Bereich b = diagramm_bereich(z);
   const auto im_bild = [&](const std::optional<Punkt>& q) { return q && b.enthaelt(q->x, q->y); };
-  c.SetClipRect(b.links, b.oben, b.rechts, b.unten);
+  if (!randclip_setzen(z, c)) c.SetClipRect(b.links, b.oben, b.rechts, b.unten);
   c.brush.style = BrushStyle::Clear;
 
   // What the labels keep off: the chart's own labels, the markers, the
@@ -245,7 +246,7 @@ void messkurve_zeichnen(const Zustand& z, Canvas& c, const Messung& m, int weg, 
       ++netze;
     }
   if (alle && netze > 0) {
-    const Kasten k = netzlegende_kasten(netze, 1000);
+    const Kasten k = netzlegende_kasten(z, netze, 1000);
     belegt.push_back({k.links, k.oben, k.rechts, k.unten});
   }
 
@@ -331,7 +332,7 @@ void frequenzebenen_zeichnen(const Zustand& z, Canvas& c, int k, bool elementmod
   if (!z.ansicht.frequenzbahn && z.ansicht.normreihe == 0) return;
   const Realisierung r = realisieren(z, k);
   const Bereich b = diagramm_bereich(z);
-  c.SetClipRect(b.links, b.oben, b.rechts, b.unten);
+  if (!randclip_setzen(z, c)) c.SetClipRect(b.links, b.oben, b.rechts, b.unten);
   c.brush.style = BrushStyle::Clear;
   if (z.ansicht.frequenzbahn) frequenzbahn(z, c, k, r, elementmodell);
   if (z.ansicht.normreihe != 0)

@@ -46,6 +46,8 @@ struct Leiterwerte {
   Extended b3 = 0;
 };
 
+enum class Diagrammart : std::uint8_t { Impedanzebene, Smith };
+
 // Layers of the chart, all off at start.
 struct Ansicht {
   bool guete = false;      // lines of constant Q
@@ -65,6 +67,13 @@ struct Ansicht {
   // Standard values beside the parts (12 or 24 for E12 or E24, 0 for none);
   // 0 as well where there are no parts, in normalised entry.
   int normreihe = 0;
+  // The chart: the plane of z (the original) or the Smith chart of Gamma.
+  Diagrammart diagramm = Diagrammart::Impedanzebene;
+  // The Smith chart's rim at |Gamma| = ausschnitt / 100 (100, 50 or 20).
+  int ausschnitt = 100;
+  // The Smith chart's scales at the rim: wavelengths toward the generator
+  // and toward the load, and the angle of Gamma.
+  bool wellenskala = false;
   friend bool operator==(const Ansicht&, const Ansicht&) = default;
 };
 

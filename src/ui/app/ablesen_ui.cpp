@@ -2,6 +2,8 @@
 // dragging z aus and z ein in normalised entry.
 #include <QLabel>
 #include <QMouseEvent>
+#include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "core/chart/ablesen.h"
@@ -109,7 +111,22 @@ void TForm1::ablesung_zeigen(QPoint p) {
 // the buttons pressed so far would. On release the hints of marking come
 // once, as after typing and pressing "eintragen".
 void TForm1::ziehen_schritt(QPoint p, bool loslassen) {
-  zeigen(s_.ziehen(gezogen_, pixel_zu_r(zustand(), p.x()), pixel_zu_x(zustand(), p.y()), loslassen));
+  const auto [r, x] = pixel_zu_z(zustand(), p.x(), p.y());
+  zeigen(s_.ziehen(gezogen_, r, x, loslassen));
+}
+
+// One notch in toward the centre or back out; a touchpad's small steps
+// add up to a notch.
+void TForm1::ausschnitt_drehen(int winkel) {
+  static constexpr int kStufen[] = {100, 50, 20};
+  rad_rest_ += winkel;
+  if (std::abs(rad_rest_) < 120) return;
+  const int richtung = rad_rest_ > 0 ? 1 : -1;
+  rad_rest_ = 0;
+  int i = 0;
+  while (i < 2 && kStufen[i] != zustand().ansicht.ausschnitt) ++i;
+  const int neu = kStufen[std::clamp(i + richtung, 0, 2)];
+  ausfuehren([this, neu] { s_.ausschnitt_waehlen(neu); });
 }
 
 bool TForm1::diagramm_maus(QEvent* e) {
@@ -136,6 +153,16 @@ bool TForm1::diagramm_maus(QEvent* e) {
       const QPoint p = m->position().toPoint();
       ausfuehren([this, p] { ziehen_schritt(p, true); });
       gezogen_ = 0;
+      return true;
+    }
+    case QEvent::Wheel: {
+      // Over the Smith chart the wheel zooms toward its centre and back.
+      auto* w = static_cast<QWheelEvent*>(e);
+      const QPoint p = w->position().toPoint();
+      if (zustand().ansicht.diagramm != Diagrammart::Smith || !diagramm_bereich(zustand()).enthaelt(p.x(), p.y()))
+        return false;
+      ausschnitt_drehen(w->angleDelta().y());
+      ablesung_zeigen(p);
       return true;
     }
     case QEvent::Leave: ablesebox_->hide(); return false;

@@ -618,6 +618,46 @@ void TForm1::extras_bauen() {
   groesse->setToolTipsVisible(true);
   connect(groesse, &QMenu::aboutToShow, this, [this] { groessen_pruefen(); });
   ansicht->addAction(darstellung_[1]);
+  // The chart itself, last: the items above keep their places.
+  ansicht->addSeparator();
+  QMenu* diagramm = untermenue(ansicht, texte::kMenueDiagramm);
+  diagramm->setObjectName(QStringLiteral("Diagramm"));
+  auto* arten = new QActionGroup(diagramm);
+  for (const auto& [text, art] : {std::pair{texte::kMenueImpedanzebene, Diagrammart::Impedanzebene},
+                                  std::pair{texte::kMenueSmith, Diagrammart::Smith}}) {
+    QAction* a = diagramm->addAction(QString());
+    beschriften_.text(a, text);
+    a->setCheckable(true);
+    a->setChecked(art == Diagrammart::Impedanzebene);
+    arten->addAction(a);
+    connect(a, &QAction::triggered, this, [this, art] { ausfuehren([this, art] { s_.diagramm_waehlen(art); }); });
+    diagramm_[art == Diagrammart::Smith ? 1 : 0] = a;
+  }
+  diagramm->addSeparator();
+  QMenu* ausschnitt = untermenue(diagramm, texte::kMenueAusschnitt);
+  ausschnitt->setObjectName(QStringLiteral("Ausschnitt"));
+  auto* stufen = new QActionGroup(ausschnitt);
+  for (const auto& [text, teil] : {std::pair{texte::kAusschnittGanz, 100}, std::pair{texte::kAusschnittHalb, 50},
+                                   std::pair{texte::kAusschnittMitte, 20}}) {
+    QAction* a = ausschnitt->addAction(QString());
+    beschriften_.text(a, text);
+    a->setCheckable(true);
+    a->setChecked(teil == 100);
+    stufen->addAction(a);
+    connect(a, &QAction::triggered, this, [this, teil] { ausfuehren([this, teil] { s_.ausschnitt_waehlen(teil); }); });
+    ausschnitt_[teil == 100 ? 0 : teil == 50 ? 1 : 2] = a;
+  }
+  wellenskala_ = diagramm->addAction(QString());
+  beschriften_.text(wellenskala_, texte::kMenueWellenskala);
+  wellenskala_->setCheckable(true);
+  connect(wellenskala_, &QAction::toggled, this,
+          [this](bool an) { ausfuehren([this, an] { s_.ebene_schalten(&Ansicht::wellenskala, an); }); });
+  // The zoom and the scales belong to the Smith chart.
+  connect(diagramm, &QMenu::aboutToShow, this, [this, ausschnitt] {
+    const bool smith = zustand().ansicht.diagramm == Diagrammart::Smith;
+    ausschnitt->setEnabled(smith);
+    wellenskala_->setEnabled(smith);
+  });
   frequenzgang_eintrag_ = eintrag(Aktion::Frequenzgang);
   QMenu* uebung = untermenue(extras, texte::kMenueUebung);
   uebung->setObjectName(QStringLiteral("Uebung"));
@@ -674,6 +714,11 @@ void TForm1::ansicht_laden() {
   a.messkurve = s.value(QStringLiteral("ansicht/messkurve"), false).toBool();
   a.alle_netze = s.value(QStringLiteral("ansicht/alle_netze"), false).toBool();
   a.projektion = s.value(QStringLiteral("ansicht/projektion"), false).toBool();
+  a.diagramm = s.value(QStringLiteral("ansicht/diagramm")).toString() == QStringLiteral("smith")
+                   ? Diagrammart::Smith
+                   : Diagrammart::Impedanzebene;
+  a.ausschnitt = s.value(QStringLiteral("ansicht/ausschnitt"), 100).toInt();
+  a.wellenskala = s.value(QStringLiteral("ansicht/wellenskala"), false).toBool();
   const int reihe = s.value(QStringLiteral("ansicht/normwerte"), 0).toInt();
   a.normreihe = reihe == 12 || reihe == 24 ? reihe : 0;
   s_.ansicht_setzen(a);
@@ -700,6 +745,9 @@ void TForm1::ansicht_zeigen() {
   for (std::size_t i = 0; i < ansicht_.size(); ++i) ansicht_[i]->setChecked(an[i]);
   darstellung_[0]->setChecked(a.alle_netze);
   darstellung_[1]->setChecked(a.projektion);
+  diagramm_[a.diagramm == Diagrammart::Smith ? 1 : 0]->setChecked(true);
+  ausschnitt_[a.ausschnitt == 20 ? 2 : a.ausschnitt == 50 ? 1 : 0]->setChecked(true);
+  wellenskala_->setChecked(a.wellenskala);
   {
     const QSignalBlocker still(schritt_eintrag_);
     schritt_eintrag_->setChecked(s_.schritte().has_value());
@@ -721,6 +769,10 @@ void TForm1::ansicht_merken() {
   s.setValue(QStringLiteral("ansicht/messkurve"), a.messkurve);
   s.setValue(QStringLiteral("ansicht/alle_netze"), a.alle_netze);
   s.setValue(QStringLiteral("ansicht/projektion"), a.projektion);
+  s.setValue(QStringLiteral("ansicht/diagramm"),
+             a.diagramm == Diagrammart::Smith ? QStringLiteral("smith") : QStringLiteral("impedanz"));
+  s.setValue(QStringLiteral("ansicht/ausschnitt"), a.ausschnitt);
+  s.setValue(QStringLiteral("ansicht/wellenskala"), a.wellenskala);
   s.setValue(QStringLiteral("ansicht/normwerte"), s_.normreihe_gewaehlt());
 }
 

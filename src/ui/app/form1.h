@@ -271,6 +271,12 @@ class TForm1 : public QMainWindow {
   std::array<QAction*, 6> ansicht_{};
   std::array<QAction*, 3> normwerte_{};
   std::array<QAction*, 2> darstellung_{};
+  // "Diagramm": the plane or the Smith chart, and the Smith chart's zoom.
+  std::array<QAction*, 2> diagramm_{};
+  std::array<QAction*, 3> ausschnitt_{};
+  QAction* wellenskala_ = nullptr;
+  void ausschnitt_drehen(int winkel);
+  int rad_rest_ = 0;
   QMenu* groesse_ = nullptr;
   bool ansicht_merken_ = false;
   // The chart is drawn once the window has been started.

@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "core/entry/eingabe.h"
-#include "core/files/link.h"
 #include "core/export/texte.h"
+#include "core/files/link.h"
 #include "core/model/sitzung.h"
 #include "core/model/sitzungslink.h"
 #include "core/practice/texte.h"
@@ -71,9 +71,13 @@ std::optional<QString> sprache_im_aufruf(const QStringList& argumente) {
   return wert;
 }
 
-constexpr std::pair<const char*, bool Ansicht::*> kEbenen[] = {
-    {"guete", &Ansicht::guete},       {"stehwelle", &Ansicht::stehwelle},       {"anpassung", &Ansicht::anpassung},
-    {"bereiche", &Ansicht::bereiche}, {"frequenzbahn", &Ansicht::frequenzbahn}, {"messkurve", &Ansicht::messkurve}};
+constexpr std::pair<const char*, bool Ansicht::*> kEbenen[] = {{"guete", &Ansicht::guete},
+                                                               {"stehwelle", &Ansicht::stehwelle},
+                                                               {"anpassung", &Ansicht::anpassung},
+                                                               {"bereiche", &Ansicht::bereiche},
+                                                               {"frequenzbahn", &Ansicht::frequenzbahn},
+                                                               {"messkurve", &Ansicht::messkurve},
+                                                               {"wellenskala", &Ansicht::wellenskala}};
 
 }  // namespace
 
@@ -104,6 +108,8 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   const QCommandLineOption normwerte = option("normwerte", texte::kHilfeNormwerte, texte::kWertReihe);
   const QCommandLineOption frequenzgang = option("frequenzgang", texte::kHilfeFrequenzgang, texte::kWertAusgabe);
   const QCommandLineOption projektion = option("projektion", texte::kHilfeProjektion);
+  const QCommandLineOption diagramm = option("diagramm", texte::kHilfeDiagramm, "impedanz|smith");
+  const QCommandLineOption ausschnitt = option("ausschnitt", texte::kHilfeAusschnitt, "A");
   const QCommandLineOption uebungsblatt = option("uebungsblatt", texte::kHilfeUebungsblatt, texte::kWertAusgabe);
   const QCommandLineOption aufgabe = option("aufgabe", texte::kHilfeAufgabe, "N");
   const QCommandLineOption anzahl = option("anzahl", texte::kHilfeAnzahl, "K");
@@ -115,8 +121,9 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   // What a new start for a new size brings along; not for users.
   QCommandLineOption neustart = option("neustart", "", "DATEI");
   neustart.setFlags(QCommandLineOption::HiddenFromHelp);
-  parser.addOptions({hilfe, version, sprachwahl, bild, nw, skala, ebenen, normwerte, frequenzgang, projektion,
-                     uebungsblatt, aufgabe, anzahl, technisch, messdatei, tor, f0, link, neustart});
+  parser.addOptions({hilfe,     version,      sprachwahl, bild,     nw,         skala,        ebenen,
+                     normwerte, frequenzgang, projektion, diagramm, ausschnitt, uebungsblatt, aufgabe,
+                     anzahl,    technisch,    messdatei,  tor,      f0,         link,         neustart});
   parser.addPositionalArgument(QString::fromUtf8(texte::kWertDatei.c_str()),
                                QString::fromUtf8(texte::kHilfeDatei.c_str()));
 
@@ -138,8 +145,9 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   }
   // An option given twice is a mistake, not "the last one wins"; a switch
   // has no values to count, so its names are counted as found.
-  for (const QCommandLineOption* o : {&sprachwahl, &bild, &nw, &skala, &ebenen, &normwerte, &frequenzgang, &projektion,
-                                      &uebungsblatt, &aufgabe, &anzahl, &technisch, &messdatei, &tor, &f0, &link})
+  for (const QCommandLineOption* o :
+       {&sprachwahl, &bild, &nw, &skala, &ebenen, &normwerte, &frequenzgang, &projektion, &diagramm, &ausschnitt,
+        &uebungsblatt, &aufgabe, &anzahl, &technisch, &messdatei, &tor, &f0, &link})
     if (parser.optionNames().count(o->names().constFirst()) > 1)
       return fehler(texte::mehrfach("--" + o->names().constFirst().toStdString()));
   const QStringList dateien = parser.positionalArguments();
@@ -186,6 +194,25 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   else if (!zahl(nw, 1, 4, a.nw))
     return fehler(texte::kNwBereich);
   a.ansicht.projektion = parser.isSet(projektion);
+  if ((parser.isSet(diagramm) || parser.isSet(ausschnitt)) && !parser.isSet(bild) && !parser.isSet(uebungsblatt))
+    return fehler(texte::kDiagrammNurMitBild);
+  if (parser.isSet(diagramm)) {
+    const QString d = parser.value(diagramm);
+    if (d != QStringLiteral("impedanz") && d != QStringLiteral("smith")) return fehler(texte::kDiagrammBereich);
+    a.ansicht.diagramm = d == QStringLiteral("smith") ? Diagrammart::Smith : Diagrammart::Impedanzebene;
+  }
+  if (parser.isSet(ausschnitt)) {
+    const QString w = parser.value(ausschnitt);
+    if (w == QStringLiteral("1"))
+      a.ansicht.ausschnitt = 100;
+    else if (w == QStringLiteral("0.5"))
+      a.ansicht.ausschnitt = 50;
+    else if (w == QStringLiteral("0.2"))
+      a.ansicht.ausschnitt = 20;
+    else
+      return fehler(texte::kAusschnittBereich);
+    if (a.ansicht.diagramm != Diagrammart::Smith) return fehler(texte::kAusschnittNurSmith);
+  }
   if (!zahl(skala, 1, 3, a.skala)) return fehler(texte::kSkalaBereich);
   if (parser.isSet(bild)) {
     a.bild = parser.value(bild);
@@ -264,7 +291,8 @@ GemerkteGroesse groesse_vor_dem_start() {
 
 int blatt_ausgeben(const Auftrag& a) {
   schriften_einrichten();
-  const Geschrieben g = uebungsblatt_schreiben(a.uebungsblatt, a.aufgabe, a.anzahl, a.technisch);
+  const Geschrieben g = uebungsblatt_schreiben(a.uebungsblatt, a.aufgabe, a.anzahl, a.technisch, a.ansicht.diagramm,
+                                               a.ansicht.ausschnitt);
   if (g) return 0;
   std::fputs(zeile(g.fehler).c_str(), stderr);
   return 1;

@@ -27,12 +27,19 @@ inline constexpr Text kHilfeNw{
     "Draw network K (1 to 4), or with alle the paths of all networks in one chart; without it the design's network."};
 inline constexpr Text kHilfeProjektion{"Dicke Linien und große Schrift wie im Hörsaal (Projektion).",
                                        "Thick lines and large text as in a lecture hall (projection)."};
+inline constexpr Text kHilfeDiagramm{
+    "Das Diagramm im Bild oder auf dem Übungsblatt: impedanz (die Impedanzebene, sonst) oder smith (das "
+    "Smith-Diagramm).",
+    "The chart in the picture or on the exercise sheet: impedanz (the impedance plane, the default) or smith (the "
+    "Smith chart)."};
+inline constexpr Text kHilfeAusschnitt{"Der Rand des Smith-Diagramms bei |Γ| = A (1, 0.5 oder 0.2).",
+                                       "The Smith chart's rim at |Γ| = A (1, 0.5 or 0.2)."};
 inline constexpr Text kHilfeSkala{"Maßstab S (1, 2 oder 3) eines PNG-Bildes.", "Scale S (1, 2 or 3) of a PNG picture."};
 inline constexpr Text kHilfeEbenen{
-    "Ebenen im Bild, durch Kommas getrennt: guete, stehwelle, anpassung, bereiche, frequenzbahn, messkurve "
-    "(unabhängig von den gespeicherten Einstellungen).",
-    "Layers in the picture, separated by commas: guete, stehwelle, anpassung, bereiche, frequenzbahn, messkurve "
-    "(regardless of the saved settings)."};
+    "Ebenen im Bild, durch Kommas getrennt: guete, stehwelle, anpassung, bereiche, frequenzbahn, messkurve, "
+    "wellenskala (im Smith-Diagramm; unabhängig von den gespeicherten Einstellungen).",
+    "Layers in the picture, separated by commas: guete, stehwelle, anpassung, bereiche, frequenzbahn, messkurve, "
+    "wellenskala (in the Smith chart; regardless of the saved settings)."};
 inline constexpr Text kHilfeNormwerte{
     "Normwerte E12 oder E24 an den Bauteilen (unabhängig von den "
     "gespeicherten Einstellungen).",
@@ -108,6 +115,8 @@ inline std::string hilfe_optionen() {
       {"--ebenen", kWertListe, &kHilfeEbenen},
       {"--normwerte", Text::zeichen("E12|E24"), &kHilfeNormwerte},
       {"--projektion", kKeinText, &kHilfeProjektion},
+      {"--diagramm", Text::zeichen("impedanz|smith"), &kHilfeDiagramm},
+      {"--ausschnitt", Text::zeichen("A"), &kHilfeAusschnitt},
       {"--uebungsblatt", kWertAusgabe, &kHilfeUebungsblatt},
       {"--aufgabe", Text::zeichen("N"), &kHilfeAufgabe},
       {"--anzahl", Text::zeichen("K"), &kHilfeAnzahl},
@@ -137,8 +146,10 @@ inline std::string mehrfach(const std::string& name) {
 }
 inline constexpr Text kSkalaNurPng{"--skala gilt nur für PNG-Bilder", "--skala applies only to PNG pictures"};
 inline constexpr Text kEbenenBereich{
-    "--ebenen kennt guete, stehwelle, anpassung, bereiche, frequenzbahn und messkurve, durch Kommas getrennt",
-    "--ebenen knows guete, stehwelle, anpassung, bereiche, frequenzbahn and messkurve, separated by commas"};
+    "--ebenen kennt guete, stehwelle, anpassung, bereiche, frequenzbahn, messkurve und wellenskala, durch Kommas "
+    "getrennt",
+    "--ebenen knows guete, stehwelle, anpassung, bereiche, frequenzbahn, messkurve and wellenskala, separated by "
+    "commas"};
 inline constexpr Text kNormwerteBereich{"--normwerte muss E12 oder E24 sein", "--normwerte must be E12 or E24"};
 inline constexpr Text kFrequenzgangOhneDatei{"--frequenzgang braucht eine Entwurfsdatei oder --messdatei",
                                              "--frequenzgang needs a design file or --messdatei"};
@@ -148,6 +159,15 @@ inline constexpr Text kNurEineDatei{"bitte nur eine Entwurfsdatei angeben", "ple
 inline constexpr Text kNurMitBild{
     "--nw, --skala, --ebenen, --normwerte und --projektion gelten nur zusammen mit --bild",
     "--nw, --skala, --ebenen, --normwerte and --projektion apply only together with --bild"};
+inline constexpr Text kDiagrammBereich{"--diagramm muss impedanz oder smith sein",
+                                       "--diagramm must be impedanz or smith"};
+inline constexpr Text kAusschnittBereich{"--ausschnitt muss 1, 0.5 oder 0.2 sein",
+                                         "--ausschnitt must be 1, 0.5 or 0.2"};
+inline constexpr Text kDiagrammNurMitBild{
+    "--diagramm und --ausschnitt gelten nur zusammen mit --bild oder --uebungsblatt",
+    "--diagramm and --ausschnitt apply only together with --bild or --uebungsblatt"};
+inline constexpr Text kAusschnittNurSmith{"--ausschnitt gilt nur für --diagramm smith",
+                                          "--ausschnitt applies only to --diagramm smith"};
 inline constexpr Text kNwBereich{"--nw muss 1, 2, 3, 4 oder alle sein", "--nw must be 1, 2, 3, 4 or alle"};
 inline constexpr Text kSkalaBereich{"--skala muss 1, 2 oder 3 sein", "--skala must be 1, 2 or 3"};
 inline constexpr Text kBildart{"das Bild muss auf .png, .svg oder .pdf enden",

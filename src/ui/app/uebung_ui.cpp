@@ -18,15 +18,17 @@ namespace zirkulon {
 namespace {
 
 // The chart's mapping to pixels, as drawing sets it.
-Zustand abbildung(const Aufgabe& a) {
+Zustand abbildung(const Aufgabe& a, const Ansicht& ansicht) {
   Zustand z = aufgabe_zustand(a);
+  z.ansicht.diagramm = ansicht.diagramm;
+  z.ansicht.ausschnitt = ansicht.ausschnitt;
   geometrie_setzen(z);
   return z;
 }
 
 // The task's markers on the screen, with the labels around them.
-std::vector<QRect> aufgabe_marken(const QWidget* flaeche, const Aufgabe& a) {
-  const Zustand z = abbildung(a);
+std::vector<QRect> aufgabe_marken(const QWidget* flaeche, const Aufgabe& a, const Ansicht& ansicht) {
+  const Zustand z = abbildung(a, ansicht);
   const QPoint null = flaeche->mapToGlobal(QPoint(0, 0));
   std::vector<QRect> marken;
   for (const auto& [r, x] : {std::pair{a.r_aus, a.x_aus}, std::pair{a.r_ein, a.x_ein}}) try {
@@ -41,10 +43,11 @@ std::vector<QRect> aufgabe_marken(const QWidget* flaeche, const Aufgabe& a) {
 // can help it, then not over the legend that names them, then beside the
 // chart where the screen has room, else over as little of it as it can;
 // near the top of the panel column.
-QPoint uebung_platz(const QWidget* haupt, const QWidget* flaeche, const QWidget* fenster, const Aufgabe& a) {
+QPoint uebung_platz(const QWidget* haupt, const QWidget* flaeche, const QWidget* fenster, const Aufgabe& a,
+                    const Ansicht& ansicht) {
   const QScreen* s = haupt->screen();
   if (!s) return fenster->pos();
-  const Zustand z = abbildung(a);
+  const Zustand z = abbildung(a, ansicht);
   const QPoint null = flaeche->mapToGlobal(QPoint(0, 0));
   const auto auf_schirm = [null](const Bereich& b) {
     return QRect(QPoint(b.links, b.oben), QPoint(b.rechts - 1, b.unten - 1)).translated(null);
@@ -52,7 +55,7 @@ QPoint uebung_platz(const QWidget* haupt, const QWidget* flaeche, const QWidget*
   // The chart's label boxes end with its legend.
   std::vector<Freihalten> freihalten{{auf_schirm(diagramm_bereich(z)), 16},
                                      {auf_schirm(beschriftungskaesten(z).back()), 1'000}};
-  for (const QRect& m : aufgabe_marken(flaeche, a)) freihalten.push_back({m, 1'000'000});
+  for (const QRect& m : aufgabe_marken(flaeche, a, ansicht)) freihalten.push_back({m, 1'000'000});
   const QSize groesse = fenster->geometry().marginsAdded(fensterrahmen(fenster)).size();
   const QPoint wunsch(haupt->geometry().left() + 648, haupt->geometry().top() + 30);
   return freier_platz(s->availableGeometry(), groesse, wunsch, freihalten);
@@ -83,7 +86,7 @@ void TForm1::uebung_fortsetzen(std::uint32_t nummer) {
 void TForm1::uebung_zeigen() {
   if (!s_.uebung_aktiv()) return;
   const Aufgabe& a = s_.uebung().aufgabe->aufgabe.aufgabe;
-  if (uebung_->isHidden()) uebung_->move(uebung_platz(this, flaeche_, uebung_.get(), a));
+  if (uebung_->isHidden()) uebung_->move(uebung_platz(this, flaeche_, uebung_.get(), a, zustand().ansicht));
   uebung_->show();
   uebung_->raise();
   uebung_->activateWindow();
@@ -94,8 +97,9 @@ void TForm1::uebung_platz_pruefen() {
   if (!uebung_ || !uebung_->isVisible() || !s_.uebung_aktiv()) return;
   const Aufgabe& a = s_.uebung().aufgabe->aufgabe.aufgabe;
   bool verdeckt = false;
-  for (const QRect& m : aufgabe_marken(flaeche_, a)) verdeckt = verdeckt || uebung_->frameGeometry().intersects(m);
-  if (verdeckt) uebung_->move(uebung_platz(this, flaeche_, uebung_.get(), a));
+  for (const QRect& m : aufgabe_marken(flaeche_, a, zustand().ansicht))
+    verdeckt = verdeckt || uebung_->frameGeometry().intersects(m);
+  if (verdeckt) uebung_->move(uebung_platz(this, flaeche_, uebung_.get(), a, zustand().ansicht));
 }
 
 void TForm1::UebungsblattClick() {
@@ -112,7 +116,8 @@ void TForm1::UebungsblattClick() {
 }
 
 bool TForm1::uebungsblatt_speichern(const QString& pfad, std::uint32_t start, int anzahl, bool technisch) {
-  const Geschrieben g = uebungsblatt_schreiben(pfad, start, anzahl, technisch);
+  const Ansicht& a = zustand().ansicht;
+  const Geschrieben g = uebungsblatt_schreiben(pfad, start, anzahl, technisch, a.diagramm, a.ausschnitt);
   if (g)
     meldungen_.show(MessageKind::Information,
                     texte::blatt_gespeichert(QFileInfo(pfad).fileName().toStdString(), start, anzahl));

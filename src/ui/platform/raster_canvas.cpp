@@ -176,9 +176,17 @@ QFont RasterCanvas::qfont() const {
   return f;
 }
 
+void RasterCanvas::clip_setzen(QPainter& p) const {
+  if (!clip_) return;
+  if (clip_rund_)
+    p.setClipRegion(QRegion(clip_->adjusted(0, 0, 1, 1), QRegion::Ellipse));
+  else
+    p.setClipRect(*clip_);
+}
+
 void RasterCanvas::beginnen(QPainter& p, bool mit_pinsel) const {
   p.setRenderHint(QPainter::Antialiasing, false);
-  if (clip_) p.setClipRect(*clip_);
+  clip_setzen(p);
   if (pen.style == PenStyle::Clear) {
     p.setPen(Qt::NoPen);
   } else {
@@ -317,7 +325,7 @@ void RasterCanvas::TextOut(int x, int y, const std::string& text_utf8) {
   Maler maler(*this);
   QPainter& p = *maler;
   p.setRenderHint(QPainter::TextAntialiasing, true);
-  if (clip_) p.setClipRect(*clip_);
+  clip_setzen(p);
   const QFont f = qfont();
   p.setFont(f);
   const QFontMetrics m(f);
@@ -375,8 +383,16 @@ void RasterCanvas::KleineMarken(Farbe farbe, std::span<const Punkt> mitten) {
   // twice at a centre changes nothing, so each centre is stamped once.
   const int bl = gl - 8, bo = go - 8, bb = gr - gl + 17;
   std::vector<std::uint64_t> gestempelt((static_cast<std::size_t>(bb) * (gu - go + 17) + 63) / 64);
+  // Within an elliptic clip, a marker whose centre lies outside is left out.
+  const double ex = clip_ ? (clip_->left() + clip_->right() + 1) / 2.0 : 0,
+               ey = clip_ ? (clip_->top() + clip_->bottom() + 1) / 2.0 : 0;
+  const double ea = clip_ ? (clip_->width()) / 2.0 : 1, eb = clip_ ? (clip_->height()) / 2.0 : 1;
   for (const Punkt& m : mitten) {
     if (m.x < gl - 8 || m.x > gr + 8 || m.y < go - 8 || m.y > gu + 8) continue;
+    if (clip_rund_) {
+      const double u = (m.x + 0.5 - ex) / ea, v = (m.y + 0.5 - ey) / eb;
+      if (u * u + v * v > 1) continue;
+    }
     const std::size_t stelle = static_cast<std::size_t>(m.y - bo) * bb + (m.x - bl);
     std::uint64_t& wort = gestempelt[stelle / 64];
     const std::uint64_t bit = std::uint64_t{1} << (stelle % 64);
@@ -433,11 +449,19 @@ void RasterCanvas::marken_als_pfad(Farbe farbe, std::span<const Punkt> mitten) {
 
 void RasterCanvas::SetClipRect(int x1, int y1, int x2, int y2) {
   clip_ = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+  clip_rund_ = false;
   if (clip_gemeldet_) clip_gemeldet_(clip_);
+}
+
+// Devices told of the clip (SVG) get its box.
+void RasterCanvas::SetClipEllipse(int x1, int y1, int x2, int y2) {
+  SetClipRect(x1, y1, x2, y2);
+  clip_rund_ = true;
 }
 
 void RasterCanvas::RemoveClip() {
   clip_.reset();
+  clip_rund_ = false;
   if (clip_gemeldet_) clip_gemeldet_(clip_);
 }
 
@@ -495,6 +519,7 @@ bool RasterCanvas::Abrufen(const std::string& schluessel) {
   font = g.font;
   pos_ = g.pos;
   clip_ = g.clip;
+  clip_rund_ = g.clip_rund;
   geaendert(g.box);
   return true;
 }
@@ -518,6 +543,7 @@ void RasterCanvas::Merken(const std::string& schluessel, int x1, int y1, int x2,
   g.font = font;
   g.pos = pos_;
   g.clip = clip_;
+  g.clip_rund = clip_rund_;
   grundbilder_.insert(grundbilder_.begin(), std::move(g));
   if (grundbilder_.size() > kGrundbilder) grundbilder_.pop_back();
 }

@@ -34,6 +34,7 @@ class RasterCanvas : public Canvas {
   void LineTo(int x, int y) override;
   void TextOut(int x, int y, const std::string& text_utf8) override;
   void SetClipRect(int x1, int y1, int x2, int y2) override;
+  void SetClipEllipse(int x1, int y1, int x2, int y2) override;
   void RemoveClip() override;
   void KleineMarken(Farbe farbe, std::span<const Punkt> mitten) override;
   // Kept on an image of its own only (not on a painter of another device).
@@ -60,6 +61,9 @@ class RasterCanvas : public Canvas {
   QSize groesse_;
   std::function<void(const QRect&)> on_change_;
   std::optional<QRect> clip_;
+  // The clip is the ellipse of clip_, not the box.
+  bool clip_rund_ = false;
+  void clip_setzen(QPainter& p) const;
   std::function<void(const std::optional<QRect>&)> clip_gemeldet_;
   // Pixels of one small marker relative to its centre, per colour, as
   // QPainter draws it; stamped instead of drawing each marker.
@@ -82,6 +86,7 @@ class RasterCanvas : public Canvas {
     Font font;
     Punkt pos;
     std::optional<QRect> clip;
+    bool clip_rund = false;
   };
   std::vector<Grundbild> grundbilder_;
   // The image pixels a box covers, found by drawing it once per image size

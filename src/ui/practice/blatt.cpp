@@ -22,7 +22,13 @@ namespace zirkulon {
 
 namespace {
 
-bool blatt_malen(QPdfWriter& pdf, QPainter& p, std::uint32_t start, int anzahl, bool technisch) {
+bool blatt_malen(QPdfWriter& pdf, QPainter& p, std::uint32_t start, int anzahl, bool technisch, Diagrammart diagramm,
+                 int ausschnitt) {
+  const auto im_diagramm = [&](Zustand z) {
+    z.ansicht.diagramm = diagramm;
+    z.ansicht.ausschnitt = ausschnitt;
+    return z;
+  };
   const QRect seite(50, 50, 495, 742);  // A4 in points, with margins
   QFont titel(QStringLiteral("Liberation Sans"));
   titel.setPixelSize(16);
@@ -39,7 +45,7 @@ bool blatt_malen(QPdfWriter& pdf, QPainter& p, std::uint32_t start, int anzahl, 
     const std::uint32_t nr = start + static_cast<std::uint32_t>(i);
     const GeloesteAufgabe g = aufgabe_loesen(nr);
     const Blattseite worte = aufgabenseite(nr, technisch);
-    Zustand z = g.loesung;
+    Zustand z = im_diagramm(g.loesung);
     z.norm_input = true;
     p.setFont(titel);
     p.drawText(seite.left(), seite.top() + 16, QString::fromStdString(worte.titel));
@@ -69,7 +75,7 @@ bool blatt_malen(QPdfWriter& pdf, QPainter& p, std::uint32_t start, int anzahl, 
     const std::uint32_t nr = start + static_cast<std::uint32_t>(i);
     const GeloesteAufgabe g = aufgabe_loesen(nr);
     const Blattseite worte = loesungsseite(g, technisch);
-    const Zustand z = blatt_zustand(g, technisch);
+    const Zustand z = im_diagramm(blatt_zustand(g, technisch));
     const int erstes = erstes_netz(z);
     p.setFont(titel);
     p.drawText(seite.left(), seite.top() + 16, QString::fromStdString(worte.titel));
@@ -93,7 +99,8 @@ bool blatt_malen(QPdfWriter& pdf, QPainter& p, std::uint32_t start, int anzahl, 
 
 }  // namespace
 
-Geschrieben uebungsblatt_schreiben(const QString& pfad, std::uint32_t start, int anzahl, bool technisch) {
+Geschrieben uebungsblatt_schreiben(const QString& pfad, std::uint32_t start, int anzahl, bool technisch,
+                                   Diagrammart diagramm, int ausschnitt) {
   if (!aufgaben_im_bereich(start, anzahl)) return {texte::aufgabe_ausserhalb()};
   const std::string grund = pdf_schreiben(
       pfad,
@@ -103,7 +110,9 @@ Geschrieben uebungsblatt_schreiben(const QString& pfad, std::uint32_t start, int
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setTitle(QString::fromUtf8(texte::kBlattTitel.c_str()));
       },
-      [&](QPdfWriter& pdf, QPainter& p) { return blatt_malen(pdf, p, start, anzahl, technisch); });
+      [&](QPdfWriter& pdf, QPainter& p) {
+        return blatt_malen(pdf, p, start, anzahl, technisch, diagramm, ausschnitt);
+      });
   if (grund.empty()) return {};
   return {texte::blatt_nicht_geschrieben(QFileInfo(pfad).fileName().toStdString(), grund)};
 }

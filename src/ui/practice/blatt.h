@@ -20,7 +20,10 @@ class Messages;
 // and card of the first network, and the values of every network). The
 // message if it cannot be written or a number lies outside the tasks'
 // range. Technical: the tasks in Ohm, answered with parts, the cards in Ohm.
-Geschrieben uebungsblatt_schreiben(const QString& pfad, std::uint32_t start, int anzahl, bool technisch = false);
+// The chart of the tasks and the solutions is the plane of z or the Smith
+// chart (with its rim at |Gamma| = ausschnitt / 100).
+Geschrieben uebungsblatt_schreiben(const QString& pfad, std::uint32_t start, int anzahl, bool technisch = false,
+                                   Diagrammart diagramm = Diagrammart::Impedanzebene, int ausschnitt = 100);
 
 // What the sheet's dialog asks: the first number, the count, normalised
 // or technical. A range beyond the last task is refused with a message

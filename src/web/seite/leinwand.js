@@ -8,7 +8,7 @@
 
 const Leinwand = (() => {
   const OP = {stift: 1, pinsel: 2, schrift: 3, rechteck: 10, ellipse: 11, polygon: 12, bogen: 13, linie: 14,
-    text: 15, clip: 16, ohneClip: 17, marken: 18};
+    text: 15, clip: 16, ohneClip: 17, marken: 18, clipRund: 19};
   const ZAUS = 3896319, LIME = 0x00ff00;
   // Beyond this, shapes are cut to the surface before the browser sees them.
   const SICHER = 20000, RAND = 32;
@@ -265,14 +265,16 @@ const Leinwand = (() => {
           ctx.fillText(text, x, y + oben);
           break;
         }
-        case OP.clip: {
+        case OP.clip:
+        case OP.clipRund: {
           if (geclippt) ctx.restore();
           const l = Math.min(ops[i], ops[i + 2]), r = Math.max(ops[i], ops[i + 2]);
           const t = Math.min(ops[i + 1], ops[i + 3]), b = Math.max(ops[i + 1], ops[i + 3]);
           i += 4;
           ctx.save();
           ctx.beginPath();
-          ctx.rect(l, t, r - l, b - t);
+          if (code === OP.clipRund) ctx.ellipse((l + r) / 2, (t + b) / 2, (r - l) / 2, (b - t) / 2, 0, 0, 2 * Math.PI);
+          else ctx.rect(l, t, r - l, b - t);
           ctx.clip();
           geclippt = true;
           break;

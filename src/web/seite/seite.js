@@ -635,6 +635,19 @@ const Zirkulon = (() => {
     d.addEventListener('pointerup', loslassen);
     d.addEventListener('pointercancel', loslassen);
     d.addEventListener('pointerleave', () => { if (!gezogen) $('ablesung').hidden = true; });
+    // Over the Smith chart the wheel zooms toward its centre and back, a
+    // notch at a time.
+    let rad = 0;
+    d.addEventListener('wheel', (e) => {
+      if (!gestartet || ansicht.ansicht.diagramm !== 'smith') return;
+      e.preventDefault();
+      rad += e.deltaY;
+      if (Math.abs(rad) < 100) return;
+      const stufen = [100, 50, 20], i = stufen.indexOf(ansicht.ansicht.ausschnitt);
+      const neu = stufen[Math.min(2, Math.max(0, i + (rad < 0 ? 1 : -1)))];
+      rad = 0;
+      if (neu !== ansicht.ansicht.ausschnitt) nacheinander(() => befehl({b: 'ausschnitt', wert: neu}));
+    }, {passive: false});
     d.addEventListener('contextmenu', (e) => {
       e.preventDefault();
       menueOeffnen(kontextmenue(), e.clientX, e.clientY);
@@ -893,7 +906,19 @@ const Zirkulon = (() => {
       '-',
       {text: t.projektion, an: a.projektion, tun: () => befehl({b: 'ebene', name: 'projektion', an: !a.projektion})},
       '-',
-      {text: t.WieDesktop, an: anordnung === 'fenster', tun: () => anordnungWaehlen(anordnung === 'fenster' ? 'seite' : 'fenster')}];
+      {text: t.WieDesktop, an: anordnung === 'fenster', tun: () => anordnungWaehlen(anordnung === 'fenster' ? 'seite' : 'fenster')},
+      {text: t.Diagramm, unter: diagrammMenue}];
+  }
+
+  // The plane of z or the Smith chart, and the Smith chart's zoom.
+  function diagrammMenue() {
+    const a = ansicht.ansicht, t = texte.menue, smith = a.diagramm === 'smith';
+    const art = (name, text) => ({text, rund: true, an: a.diagramm === name, tun: () => befehl({b: 'diagramm', art: name})});
+    const stufe = (w) => ({text: t['Ausschnitt' + w], rund: true, an: a.ausschnitt === w, aus: !smith,
+      tun: () => befehl({b: 'ausschnitt', wert: w})});
+    return [art('impedanz', t.Impedanzebene), art('smith', t.Smith), '-', stufe(100), stufe(50), stufe(20), '-',
+      {text: t.wellenskala, an: a.wellenskala, aus: !smith,
+        tun: () => befehl({b: 'ebene', name: 'wellenskala', an: !a.wellenskala})}];
   }
 
   // What each item of the core's action table does in the page; its text,

@@ -172,14 +172,17 @@ const SvgBild = (() => {
             `${font.fett ? ' font-weight="bold"' : ''} fill="${hex(font.farbe)}">${xml(text)}</text>`);
           break;
         }
-        case OP.clip: {
+        case OP.clip:
+        case OP.clipRund: {
           const l = Math.min(ops[i], ops[i + 2]), r = Math.max(ops[i], ops[i + 2]);
           const t = Math.min(ops[i + 1], ops[i + 3]), b = Math.max(ops[i + 1], ops[i + 3]);
+          const rund = code === OP.clipRund;
           i += 4;
           if (geclippt) aus('</g>');
           const id = 'k' + ++clips;
-          aus(`<clipPath id="${id}"><rect x="${l}" y="${t}" width="${r - l}" height="${b - t}"/></clipPath>` +
-            `<g clip-path="url(#${id})">`);
+          const form = rund ? `<ellipse cx="${(l + r) / 2}" cy="${(t + b) / 2}" rx="${(r - l) / 2}" ry="${(b - t) / 2}"/>`
+            : `<rect x="${l}" y="${t}" width="${r - l}" height="${b - t}"/>`;
+          aus(`<clipPath id="${id}">${form}</clipPath><g clip-path="url(#${id})">`);
           geclippt = true;
           break;
         }
