@@ -296,7 +296,6 @@ json ansicht_json(const Sitzung& s) {
   v["menue"] = {{"Signalverhaeltnisse", s.bedienbar(Teil::MenueVerhaeltnisse)},
                 {"Toleranzauswirkungen", s.bedienbar(Teil::MenueToleranz)},
                 {"est1", s.bedienbar(Teil::MenueUebersicht)},
-                {"Frequenzgang", s.bedienbar(Teil::MenueFrequenzgang)},
                 {"Uebungsblatt", s.bedienbar(Teil::MenueUebungsblatt)}};
   const Ansicht& a = s.zustand().ansicht;
   v["ansicht"] = {{"guete", a.guete},
@@ -478,8 +477,9 @@ json tabelle_json() {
   static_assert(std::size(texte::kFeldnamen) == kAnzahlFelder);
   json feldnamen = json::array();
   for (int i = 0; i < kAnzahlFelder; ++i)
-    feldnamen.push_back({{"id", form1_steuerelemente()[static_cast<std::size_t>(feld_control(static_cast<Feld>(i)))].name},
-                         {"name", texte::kFeldnamen[i]}});
+    feldnamen.push_back(
+        {{"id", form1_steuerelemente()[static_cast<std::size_t>(feld_control(static_cast<Feld>(i)))].name},
+         {"name", texte::kFeldnamen[i]}});
   texte["feldnamen"] = feldnamen;
   uebung_texte(texte);
   frequenzgang_texte(texte);

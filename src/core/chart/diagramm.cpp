@@ -201,16 +201,7 @@ constexpr int kBildBreite = 1020, kBildHoehe = 740;
 // Wipe, region tints, axes, grid, circles and the discs at the origin: the
 // part under the guide lines. Leaves the clip on the chart.
 void raster_zeichnen(const Zustand& z, Canvas& c) {
-  // Wipe.
-  c.brush = {kFensterfarbe, BrushStyle::Solid};
-  c.pen = {kFensterfarbe, 1, PenStyle::Solid};
-  c.Rectangle(0, 0, kBildBreite, kBildHoehe);
-
-  // Text set-up.
-  c.brush.style = BrushStyle::Clear;
-  c.pen.color = clBlack;
-  c.font.height = 13;
-  c.font.set_size(-12);
+  flaeche_wischen(c);
 
   // Geometry.
   const int x0 = kRahmenLinks + 80;
@@ -482,6 +473,16 @@ void diagramm_zeichnen(Zustand& z, Canvas& c) {
     smith_beschriftung_zeichnen(z, c);
   else
     beschriftung_zeichnen(z, c);
+}
+
+void flaeche_wischen(Canvas& c) {
+  c.brush = {kFensterfarbe, BrushStyle::Solid};
+  c.pen = {kFensterfarbe, 1, PenStyle::Solid};
+  c.Rectangle(0, 0, kBildBreite, kBildHoehe);
+  c.brush.style = BrushStyle::Clear;
+  c.pen.color = clBlack;
+  c.font.height = 13;
+  c.font.set_size(-12);
 }
 
 }  // namespace zirkulon

@@ -26,6 +26,10 @@ const char* pixel_bereich_meldung();
 // Leaves pen black solid width 1, brush clear, font black, no clip.
 void diagramm_zeichnen(Zustand& z, Canvas& c);
 
+// The whole picture wiped in the window's colour, with the chart's text
+// set-up: brush clear, pen and font black, 13 px. Both charts begin so.
+void flaeche_wischen(Canvas& c);
+
 // The chart's origin and scale in the state, as every drawing sets them.
 void geometrie_setzen(Zustand& z);
 

@@ -354,13 +354,7 @@ bool im_smith_rand(const Zustand& z, int px, int py) {
 }
 
 void smith_raster_zeichnen(const Zustand& z, Canvas& c) {
-  c.brush = {kFensterfarbe, BrushStyle::Solid};
-  c.pen = {kFensterfarbe, 1, PenStyle::Solid};
-  c.Rectangle(0, 0, kBildBreite, kBildHoehe);
-  c.brush.style = BrushStyle::Clear;
-  c.pen.color = clBlack;
-  c.font.height = 13;
-  c.font.set_size(-12);
+  flaeche_wischen(c);
   if (z.ansicht.bereiche) bereiche_zeichnen(z, c);  // under everything
 
   // The admittance grid first, under the impedance grid.

@@ -331,8 +331,8 @@ void TForm1::zeigen(const Meldungen& m) {
 
 namespace {
 
-constexpr Teil kTeilMenues[] = {Teil::MenueVerhaeltnisse, Teil::MenueToleranz, Teil::MenueUebersicht,
-                                Teil::MenueFrequenzgang, Teil::MenueUebungsblatt};
+// The original menu items; those of "Extras" follow the action table.
+constexpr Teil kTeilMenues[] = {Teil::MenueVerhaeltnisse, Teil::MenueToleranz, Teil::MenueUebersicht};
 
 }  // namespace
 
