@@ -14,9 +14,6 @@ namespace zirkulon {
 
 namespace {
 
-constexpr Farbe kFensterfarbe = clWhite;
-constexpr int kBildBreite = 1020, kBildHoehe = 740;
-
 // The r/x grid solid in grey, the g/b grid dashed in silver: on a projector
 // they differ in style, not only in shade.
 constexpr Farbe kFarbeRx = clGray;
