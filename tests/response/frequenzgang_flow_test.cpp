@@ -83,15 +83,15 @@ TEST_F(FrequenzgangFlow, FrequencyPathOnTheChart) {
   klicken(form1::B_nw_rechnen);
   klicken(form1::B_norm_nw3);
   const QImage vorher = form.flaeche()->bild();
-  EXPECT_EQ(zaehlen(vorher, kNetzfarbe[3], kDiagramm), 0);
+  EXPECT_EQ(zaehlen(vorher, netzfarbe(3), kDiagramm), 0);
   QAction* bahn = form.ansicht_eintraege()[4];
   EXPECT_EQ(bahn->text().toStdString(), "Frequenzbahn im Diagramm");
   bahn->trigger();
-  EXPECT_GT(zaehlen(form.flaeche()->bild(), kNetzfarbe[3], kDiagramm), 200);
+  EXPECT_GT(zaehlen(form.flaeche()->bild(), netzfarbe(3), kDiagramm), 200);
   // Another network takes its own colour.
   klicken(form1::B_norm_nw1);
-  EXPECT_EQ(zaehlen(form.flaeche()->bild(), kNetzfarbe[3], kDiagramm), 0);
-  EXPECT_GT(zaehlen(form.flaeche()->bild(), kNetzfarbe[1], kDiagramm), 200);
+  EXPECT_EQ(zaehlen(form.flaeche()->bild(), netzfarbe(3), kDiagramm), 0);
+  EXPECT_GT(zaehlen(form.flaeche()->bild(), netzfarbe(1), kDiagramm), 200);
   klicken(form1::B_norm_nw3);
   bahn->trigger();
   EXPECT_EQ(form.flaeche()->bild(), vorher);
@@ -109,7 +109,7 @@ TEST_F(FrequenzgangFlow, StandardValuesOnCardChartAndOverview) {
 
   form.normwert_eintraege()[1]->trigger();  // E12
   EXPECT_EQ(form.zustand().ansicht.normreihe, 12);
-  EXPECT_GT(zaehlen(form.flaeche()->bild(), kNetzfarbe[1], kDiagramm), 40);
+  EXPECT_GT(zaehlen(form.flaeche()->bild(), netzfarbe(1), kDiagramm), 40);
   EXPECT_NE(form.control(form1::Image1)->bild(), karte);
   form.normwert_eintraege()[0]->trigger();  // keine
   EXPECT_EQ(form.flaeche()->bild(), diagramm);

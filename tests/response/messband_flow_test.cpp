@@ -76,7 +76,7 @@ TEST_F(MessbandFlow, PlotOverTheMeasuredBandAndRankedTable) {
   int gueltig = 0;
   for (int k = 1; k <= 4; ++k) {
     EXPECT_FALSE(f->normkurve(k)->isVisible()) << k;
-    if (!z.nw_valid[k]) {
+    if (!z.netze.gilt(k)) {
       EXPECT_FALSE(f->bandkurve(k)->isVisible()) << k;
       continue;
     }
@@ -100,7 +100,7 @@ TEST_F(MessbandFlow, PlotOverTheMeasuredBandAndRankedTable) {
   ASSERT_EQ(f->bandzeilen().size(), static_cast<std::size_t>(gueltig));
   for (const auto& zeile : f->bandzeilen()) {
     const int k = std::stoi(zeile[1]->text().mid(3).toStdString());
-    for (QLabel* l : zeile) EXPECT_EQ(l->palette().color(QPalette::WindowText), qfarbe(kNetzfarbe[k])) << k;
+    for (QLabel* l : zeile) EXPECT_EQ(l->palette().color(QPalette::WindowText), qfarbe(netzfarbe(k))) << k;
   }
 
   // The readout: the nearest measured point, return loss and |Gamma|.
@@ -196,7 +196,7 @@ TEST_F(MessbandFlow, StandardValuesAndLeavingTheMeasurement) {
   const auto ideal = tabelle(f);
   form.normwert_eintraege()[1]->trigger();  // E12
   ASSERT_EQ(form.zustand().ansicht.normreihe, 12);
-  for (int k = 1; k <= 4; ++k) EXPECT_EQ(f->normkurve(k)->isVisible(), form.zustand().nw_valid[k]) << k;
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(f->normkurve(k)->isVisible(), form.zustand().netze.gilt(k)) << k;
   EXPECT_EQ(tabelle(f), erwartet());
   EXPECT_NE(tabelle(f), ideal);
   EXPECT_NE(f->hinweis()->text().indexOf(QStringLiteral("E12")), -1);

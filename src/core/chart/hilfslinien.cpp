@@ -229,9 +229,9 @@ void hilfslinien_zeichnen(const Zustand& z, Canvas& c) {
     } catch (const PixelBereichsfehler&) {
     }
   // And the legend of all networks, at its widest.
-  if (a.alle_netze && z.nw_computed) {
+  if (a.alle_netze && z.netze_berechnet) {
     int n = 0;
-    for (int k = 1; k <= 4; ++k) n += z.nw_valid[k];
+    for (int k = 1; k <= 4; ++k) n += z.netze.gilt(k);
     if (n > 0) {
       const Kasten k = netzlegende_kasten(z, n, 1000);
       belegt.push_back({k.links, k.oben, k.rechts, k.unten});

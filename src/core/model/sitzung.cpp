@@ -229,16 +229,16 @@ std::array<Extended, 9> Sitzung::wegbezug() const {
   return {static_cast<Extended>(art_),
           static_cast<Extended>(netz_),
           static_cast<Extended>(toleranzmodus_),
-          z_.nw_r_aus,
-          z_.nw_x_aus,
-          z_.nw_r_ein,
-          z_.nw_x_ein,
-          netz ? z_.nw_r_mid[netz_] : 0,
-          netz ? z_.nw_x_mid[netz_] : 0};
+          z_.netze.aus.real(),
+          z_.netze.aus.imag(),
+          z_.netze.ein.real(),
+          z_.netze.ein.imag(),
+          netz ? z_.netze[netz_].punkt(1).real() : 0,
+          netz ? z_.netze[netz_].punkt(1).imag() : 0};
 }
 
 bool Sitzung::schritte_moeglich() const {
-  return art_ == Bildinhalt::Art::Netz && netz_ >= 1 && netz_ <= 4 && z_.nw_valid[netz_] && !toleranzmodus_;
+  return art_ == Bildinhalt::Art::Netz && netz_ >= 1 && netz_ <= 4 && z_.netze.gilt(netz_) && !toleranzmodus_;
 }
 
 void Sitzung::schritte_beginnen() {
@@ -452,8 +452,8 @@ void Sitzung::messwerte_setzen(const Messung& m) {
   if (normiert) normieren_werte(z_);
   felder_schreiben();
   if (!normiert) return;
-  const bool berechnet = z_.nw_computed;
-  const int netz = z_.draw_paths ? z_.nw_sel : 0;
+  const bool berechnet = z_.netze_berechnet;
+  const int netz = z_.draw_paths ? z_.netz_gewaehlt : 0;
   // The chart shows what it showed, for the new values.
   const Bildinhalt::Art art = art_;
   const int gezeigt = netz_;
@@ -462,8 +462,8 @@ void Sitzung::messwerte_setzen(const Messung& m) {
     // network, computed again; no path, no card.
     if (berechnet) berechnen();
     for (const Teil x : toleranz_sperrliste()) t(x).aktiv = false;
-    for (int k = 1; k <= 4; ++k) t(toleranzbild_teil(k)).aktiv = !z_.tol_none && z_.nw_valid[k];
-    if (z_.nw_computed && z_.nw_valid[gezeigt])
+    for (int k = 1; k <= 4; ++k) t(toleranzbild_teil(k)).aktiv = !z_.tol_none && z_.netze.gilt(k);
+    if (z_.netze_berechnet && z_.netze.gilt(gezeigt))
       anzeigen(Bildinhalt::Art::Toleranz, gezeigt);
     else
       diagramm_neu();
@@ -479,7 +479,7 @@ void Sitzung::messwerte_setzen(const Messung& m) {
 
 Meldungen Sitzung::wieder_berechnen(int netz) {
   Meldungen m = berechnen();
-  if (netz >= 1 && netz <= 4 && z_.nw_valid[netz])
+  if (netz >= 1 && netz <= 4 && z_.netze.gilt(netz))
     for (Meldung& x : netz_zeigen(netz, karte_normiert_)) m.push_back(std::move(x));
   return m;
 }
@@ -606,9 +606,9 @@ void Sitzung::feld_betreten() {
     verbergen({T::NetzeNormiert, T::NetzeTechnisch});
     karten_verbergen();
     if (!z_.norm_input) verbergen({T::NormierteWerte});
-    z_.nw_computed = false;
+    z_.netze_berechnet = false;
     z_.draw_paths = false;
-    z_.nw_sel = 0;
+    z_.netz_gewaehlt = 0;
     melden(aenderung::kNetze);
   });
 }
@@ -666,14 +666,14 @@ void Sitzung::impedanzart_setzen(int item) {
     }
     diagramm_neu();
     z_.draw_paths = false;
-    z_.nw_sel = 0;
+    z_.netz_gewaehlt = 0;
     verbergen({T::VerhaeltnisWahl, T::Verhaeltnisse, T::Toleranzen, T::NetzeNormiert, T::NetzeTechnisch});
     for (int k = 1; k <= 4; ++k) {
       t(netz_normiert_teil(k)).aktiv = false;
       t(netz_technisch_teil(k)).aktiv = false;
     }
     karten_verbergen();
-    z_.nw_computed = false;
+    z_.netze_berechnet = false;
     normwerte_anwenden();
     melden(aenderung::kNetze);
   }
@@ -761,12 +761,12 @@ Meldungen Sitzung::netze_rechnen() {
   Meldungen m;
   zeigen(T::NetzeNormiert);
   if (!z_.norm_input) zeigen(T::NetzeTechnisch);
-  const bool aktuell = loesung_ && z_.nw_r_aus == z_.r_aus && z_.nw_x_aus == z_.x_aus && z_.nw_r_ein == z_.r_ein &&
-                       z_.nw_x_ein == z_.x_ein;
+  const bool aktuell = loesung_ && z_.netze.aus.real() == z_.r_aus && z_.netze.aus.imag() == z_.x_aus &&
+                       z_.netze.ein.real() == z_.r_ein && z_.netze.ein.imag() == z_.x_ein;
   if (!aktuell) loesung_ = netzwerke_loesen(z_);
   for (int k = 1; k <= 4; ++k) {
-    t(netz_normiert_teil(k)).aktiv = z_.nw_valid[k];
-    t(netz_technisch_teil(k)).aktiv = z_.nw_valid[k];
+    t(netz_normiert_teil(k)).aktiv = z_.netze.gilt(k);
+    t(netz_technisch_teil(k)).aktiv = z_.netze.gilt(k);
   }
   if (loesung_->status == LoeseStatus::UngueltigeEingabe) m.push_back({MessageKind::Error, texte::kNichtBerechenbar});
   return m;
@@ -817,11 +817,11 @@ Meldungen Sitzung::berechnen() {
     }
     m = netze_rechnen();
     // A refused run leaves the program as if nothing had been computed.
-    z_.nw_computed = loesung_->status == LoeseStatus::Ok;
+    z_.netze_berechnet = loesung_->status == LoeseStatus::Ok;
     if (loesung_->z_equal) m.push_back({MessageKind::Information, texte::kGleicheImpedanzen});
     // A path shown before is drawn again over the chart as it stands.
-    if (z_.draw_paths && z_.nw_sel >= 1 && z_.nw_sel <= 4 && art_ != Bildinhalt::Art::Toleranz)
-      anzeigen(Bildinhalt::Art::Netz, z_.nw_sel);
+    if (z_.draw_paths && z_.netz_gewaehlt >= 1 && z_.netz_gewaehlt <= 4 && art_ != Bildinhalt::Art::Toleranz)
+      anzeigen(Bildinhalt::Art::Netz, z_.netz_gewaehlt);
     melden(aenderung::kNetze);
   });
   return m;
@@ -829,7 +829,7 @@ Meldungen Sitzung::berechnen() {
 
 // Network k chosen: its path on the chart, on the record of the input.
 Meldungen Sitzung::netz_waehlen(int k) {
-  z_.nw_sel = static_cast<std::uint8_t>(k);
+  z_.netz_gewaehlt = static_cast<std::uint8_t>(k);
   z_.draw_paths = true;
   anzeigen(Bildinhalt::Art::Netz, k);
   return netze_rechnen();
@@ -850,14 +850,13 @@ Meldungen Sitzung::netz_zeigen(int k, bool karte_normiert) {
 // ---- Ratios, tolerances, overview -------------------------------------------
 
 Meldungen Sitzung::verhaeltnisse_berechnen() {
-  if (!z_.nw_computed) return {{MessageKind::Confirmation, texte::kVerhaeltnisseErstNachBerechnung}};
+  if (!z_.netze_berechnet) return {{MessageKind::Confirmation, texte::kVerhaeltnisseErstNachBerechnung}};
   verbergen({T::Toleranzen});
-  verhaeltnisse_rechnen(z_);
   zeigen(T::VerhaeltnisWahl);
   // A button only for a network that has a solution.
   for (int k = 1; k <= 4; ++k) {
     t(verhaeltnis_teil(k)).sichtbar = true;
-    t(verhaeltnis_teil(k)).aktiv = z_.nw_valid[k];
+    t(verhaeltnis_teil(k)).aktiv = z_.netze.gilt(k);
   }
   return {};
 }
@@ -877,8 +876,7 @@ Meldungen Sitzung::verhaeltnis_zeigen(int k) {
     m = netz_waehlen(k);
     // The ratios shown are those of the run just made; a network that has
     // no solution there has none to show.
-    verhaeltnisse_rechnen(z_);
-    if (!z_.nw_valid[k]) {
+    if (!z_.netze.gilt(k)) {
       verbergen({T::Verhaeltnisse});
       t(verhaeltnis_teil(k)).aktiv = false;
       return;
@@ -890,7 +888,7 @@ Meldungen Sitzung::verhaeltnis_zeigen(int k) {
 }
 
 void Sitzung::verhaeltnis_texte_schreiben(int k) {
-  const int s = struktur(k);
+  const int s = l_struktur(z_.netze[k].netz);
   const std::array<std::string, 4> zeilen = verhaeltnis_zeilen(z_, k, true);
   verhaeltnis_texte_ = {texte::verhaeltnis_kopf(k),
                         texte::verhaeltnis_struktur(s),
@@ -944,7 +942,7 @@ Meldungen Sitzung::toleranz_beginnen() {
     if (antwort_gesperrt()) return;
     diagramm_neu();
     verbergen({T::Verhaeltnisse, T::VerhaeltnisWahl});
-    if (!z_.nw_computed) {
+    if (!z_.netze_berechnet) {
       m.push_back({MessageKind::Confirmation, texte::kToleranzErstNachBerechnung});
       return;
     }
@@ -968,7 +966,7 @@ void Sitzung::toleranz_beenden() {
     t(T::MenueVerhaeltnisse).aktiv = true;
     for (const Teil x : toleranz_sperrliste()) t(x).aktiv = true;
     // The network buttons only for networks that have a solution.
-    for (int k = 1; k <= 4; ++k) t(netz_normiert_teil(k)).aktiv = z_.nw_valid[k];
+    for (int k = 1; k <= 4; ++k) t(netz_normiert_teil(k)).aktiv = z_.netze.gilt(k);
   });
 }
 
@@ -984,7 +982,7 @@ void Sitzung::toleranz_gruppe(int gruppe) {
   } else {
     z_.tol_none = false;
     for (int k = 1; k <= 4; ++k)
-      if (z_.nw_valid[k]) t(toleranzbild_teil(k)).aktiv = true;
+      if (z_.netze.gilt(k)) t(toleranzbild_teil(k)).aktiv = true;
   }
 }
 
@@ -1005,7 +1003,7 @@ Meldungen Sitzung::uebersicht_oeffnen() {
   Meldungen m;
   ablauf([&] {
     if (antwort_gesperrt()) return;
-    if (!z_.nw_computed) {
+    if (!z_.netze_berechnet) {
       m.push_back({MessageKind::Confirmation, texte::kUebersichtErstNachBerechnung});
       return;
     }
@@ -1015,7 +1013,7 @@ Meldungen Sitzung::uebersicht_oeffnen() {
     // main window showing, as it always did: drawn for these networks, not
     // left from an earlier drawing.
     for (int k = 1; k <= 4; ++k)
-      if (z_.nw_valid[k]) nur_karte(k);
+      if (z_.netze.gilt(k)) nur_karte(k);
     melden(aenderung::kUebersicht | aenderung::kUebersichtOeffnen | aenderung::kKarte);
   });
   return m;
@@ -1025,7 +1023,7 @@ Meldungen Sitzung::frequenzgang_oeffnen() {
   Meldungen m;
   ablauf([&] {
     if (antwort_gesperrt()) return;
-    if (!z_.nw_computed) {
+    if (!z_.netze_berechnet) {
       m.push_back({MessageKind::Confirmation, texte::kFrequenzgangErstNachBerechnung});
       return;
     }
@@ -1055,15 +1053,16 @@ void Sitzung::uebersicht_geschlossen() {
 
 Meldungen Sitzung::ziehen(int welcher, Extended r, Extended x, bool loslassen) {
   const Offen zug = welcher == 1 ? Offen::ZugAus : Offen::ZugEin;
-  benennen({welcher == 1 ? texte::kSchrittZiehenAus : texte::kSchrittZiehenEin, ""}, zug, loslassen ? Offen::Nichts : zug);
+  benennen({welcher == 1 ? texte::kSchrittZiehenAus : texte::kSchrittZiehenEin, ""}, zug,
+           loslassen ? Offen::Nichts : zug);
   Meldungen m;
   ablauf([&] {
     if (!ziehen_moeglich()) return;
     (welcher == 1 ? z_.r_aus : z_.r_ein) = im_feldbereich(welcher == 1 ? Feld::r_aus : Feld::r_ein, r);
     (welcher == 1 ? z_.x_aus : z_.x_ein) = im_feldbereich(welcher == 1 ? Feld::x_aus : Feld::x_ein, x);
     felder_schreiben();
-    const bool berechnet = z_.nw_computed;
-    const int netz = z_.draw_paths ? z_.nw_sel : 0;
+    const bool berechnet = z_.netze_berechnet;
+    const int netz = z_.draw_paths ? z_.netz_gewaehlt : 0;
     if (loslassen) {
       m = eintragen();
     } else {
@@ -1147,13 +1146,13 @@ Entwurf Sitzung::entwurf() const {
   // Marking and computing belong to the normalised values: where a later
   // entry has hidden them, those steps are undone for the design.
   const bool schritte = e.art == Eingabeart::Normiert ? sichtbar(T::NormierteWerte) : e.normiert;
-  e.berechnet = schritte && z_.nw_computed;
+  e.berechnet = schritte && z_.netze_berechnet;
   // A network counts as shown only where it exists: a new computation may
   // have left the selection on a network without a solution. A network
   // still chosen is shown again with its markers, also where the chart was
   // drawn bare since (after the tolerance mode, say).
-  const int k = z_.nw_sel;
-  e.netzwerk = e.berechnet && z_.draw_paths && k >= 1 && k <= 4 && z_.nw_valid[k] ? k : 0;
+  const int k = z_.netz_gewaehlt;
+  e.netzwerk = e.berechnet && z_.draw_paths && k >= 1 && k <= 4 && z_.netze.gilt(k) ? k : 0;
   e.markiert = schritte && (art_ != Bildinhalt::Art::Diagramm || e.netzwerk != 0);
   e.frequenz_gegeben = e.art == Eingabeart::Technisch && frequenz_gegeben_;
   e.karte_normiert = karte_normiert_;
@@ -1174,9 +1173,9 @@ void Sitzung::entwurf_laden(const Entwurf& e) {
     }
     verbergen({T::VerhaeltnisWahl, T::Verhaeltnisse});
     // Nothing computed before carries over: the design's own steps follow.
-    z_.nw_computed = false;
+    z_.netze_berechnet = false;
     z_.draw_paths = false;
-    z_.nw_sel = 0;
+    z_.netz_gewaehlt = 0;
 
     for (const Entwurfswert& w : entwurfswerte())
       if (!abgeleitet(e.art, w)) z_.*w.wert = e.werte.*w.wert;
@@ -1209,7 +1208,7 @@ void Sitzung::entwurf_laden(const Entwurf& e) {
     if (e.markiert) eintragen();
     if (e.berechnet) {
       berechnen();
-      if (e.netzwerk >= 1 && e.netzwerk <= 4 && z_.nw_valid[e.netzwerk]) netz_zeigen(e.netzwerk, e.karte_normiert);
+      if (e.netzwerk >= 1 && e.netzwerk <= 4 && z_.netze.gilt(e.netzwerk)) netz_zeigen(e.netzwerk, e.karte_normiert);
     }
   });
 }
@@ -1355,7 +1354,7 @@ void Sitzung::loesung_zeigen() {
     urteil_ = UrteilArt::Loesung;
     berechnen();
     for (int k = 1; k <= 4; ++k)
-      if (z_.nw_valid[k]) {
+      if (z_.netze.gilt(k)) {
         netz_zeigen(k, true);
         break;
       }

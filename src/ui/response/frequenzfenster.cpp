@@ -138,7 +138,7 @@ TFrequenzgang::TFrequenzgang(Sitzung& s, Messages& meldungen, Ausfuehren ausfueh
   for (int k = 1; k <= 4; ++k) {
     auto* s = new QLineSeries();
     beschriften_([s, k] { s->setName(qs(texte::netz_name(k))); });
-    s->setPen(QPen(farbe(kNetzfarbe[k]), 2));
+    s->setPen(QPen(farbe(netzfarbe(k)), 2));
     diagramm_->addSeries(s);
     kurven_[static_cast<std::size_t>(k - 1)] = s;
   }
@@ -190,7 +190,7 @@ TFrequenzgang::TFrequenzgang(Sitzung& s, Messages& meldungen, Ausfuehren ausfueh
   for (int k = 1; k <= 4; ++k) {
     auto* l = new QLabel(inhalt_);
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, farbe(kNetzfarbe[k]));
+    p.setColor(QPalette::WindowText, farbe(netzfarbe(k)));
     l->setPalette(p);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     spalte->addWidget(l);
@@ -205,13 +205,13 @@ TFrequenzgang::TFrequenzgang(Sitzung& s, Messages& meldungen, Ausfuehren ausfueh
   for (int k = 1; k <= 4; ++k) {
     auto* ideal = new QLineSeries();
     beschriften_([ideal, k] { ideal->setName(qs(texte::netz_name(k))); });
-    ideal->setPen(QPen(farbe(kNetzfarbe[k]), 2));
+    ideal->setPen(QPen(farbe(netzfarbe(k)), 2));
     banddiagramm_->addSeries(ideal);
     bandkurven_[static_cast<std::size_t>(k - 1)] = ideal;
   }
   for (int k = 1; k <= 4; ++k) {
     auto* norm = new QLineSeries();
-    norm->setPen(QPen(farbe(kNetzfarbe[k]), 1.5, Qt::DashLine));
+    norm->setPen(QPen(farbe(netzfarbe(k)), 1.5, Qt::DashLine));
     banddiagramm_->addSeries(norm);
     normkurven_[static_cast<std::size_t>(k - 1)] = norm;
   }
@@ -398,7 +398,7 @@ void TFrequenzgang::achse_setzen() {
 
 void TFrequenzgang::inhalt_zeigen() {
   const Zustand& z = s_.zustand();
-  if (!z.nw_computed) {
+  if (!z.netze_berechnet) {
     leeren();
     return;
   }
@@ -415,7 +415,7 @@ void TFrequenzgang::inhalt_zeigen() {
   zeiger_->clear();
   for (int k = 1; k <= 4; ++k) {
     QLineSeries* s = kurve(k);
-    if (!z.nw_valid[k]) {
+    if (!z.netze.gilt(k)) {
       s->clear();
       s->setVisible(false);
       fakten(k)->clear();
@@ -527,7 +527,7 @@ void TFrequenzgang::band_zeigen(const Messung& m) {
   for (int k = 1; k <= 4; ++k) {
     QLineSeries* ideal = bandkurve(k);
     QLineSeries* norm = normkurve(k);
-    if (!z.nw_valid[k]) {
+    if (!z.netze.gilt(k)) {
       for (QLineSeries* s : {ideal, norm}) {
         s->clear();
         s->setVisible(false);
@@ -574,7 +574,7 @@ void TFrequenzgang::bandtabelle_zeigen(const Messung& m, int reihe) {
     const std::vector<std::string> texte = bandzeile(z, zahlen[n], static_cast<int>(n) + 1);
     std::vector<QLabel*> zeile;
     for (std::size_t i = 0; i < texte.size(); ++i) {
-      QLabel* l = zelle(band_, qs(texte[i]), farbe(kNetzfarbe[zahlen[n].netz]), false);
+      QLabel* l = zelle(band_, qs(texte[i]), farbe(netzfarbe(zahlen[n].netz)), false);
       band_gitter_->addWidget(l, static_cast<int>(n) + 1, static_cast<int>(i));
       zeile.push_back(l);
     }
@@ -609,7 +609,7 @@ void TFrequenzgang::leeren() {
 
 void TFrequenzgang::ablesen(Extended nu) {
   const Zustand& z = s_.zustand();
-  if (!z.nw_computed) return;
+  if (!z.netze_berechnet) return;
   ablesung_->setText(qs(frequenzgang_ablesung(z, {s_.elementeingabe(), normiert(), 0}, nu)));
   zeiger_->replace({QPointF(static_cast<qreal>(nu), 0), QPointF(static_cast<qreal>(nu), kDbOben)});
 }
