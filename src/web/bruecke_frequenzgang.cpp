@@ -146,7 +146,7 @@ const Inhalt& inhalt(const Sitzung& s) {
   zuletzt = {{{"fakten", json::array()}}, {}};
   json& fakten = zuletzt.fakten["fakten"];
   if (s.frequenzgang_offen() && z.netze_berechnet) {
-    for (int k = 1; k <= 4; ++k) {
+    for (int k = 1; k <= z.netze.plaetze(); ++k) {
       if (!z.netze.gilt(k)) continue;
       std::string text;
       if (m) {

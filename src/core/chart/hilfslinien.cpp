@@ -230,8 +230,7 @@ void hilfslinien_zeichnen(const Zustand& z, Canvas& c) {
     }
   // And the legend of all networks, at its widest.
   if (a.alle_netze && z.netze_berechnet) {
-    int n = 0;
-    for (int k = 1; k <= 4; ++k) n += z.netze.gilt(k);
+    const int n = z.netze.anzahl();
     if (n > 0) {
       const Kasten k = netzlegende_kasten(z, n, 1000);
       belegt.push_back({k.links, k.oben, k.rechts, k.unten});

@@ -225,7 +225,7 @@ void Sitzung::neuer_verlauf(const std::string& pfad, const Entwurf& e, bool gesp
 }
 
 std::array<Extended, 9> Sitzung::wegbezug() const {
-  const bool netz = netz_ >= 1 && netz_ <= 4;
+  const bool netz = z_.netze.gilt(netz_);
   return {static_cast<Extended>(art_),
           static_cast<Extended>(netz_),
           static_cast<Extended>(toleranzmodus_),
@@ -238,7 +238,7 @@ std::array<Extended, 9> Sitzung::wegbezug() const {
 }
 
 bool Sitzung::schritte_moeglich() const {
-  return art_ == Bildinhalt::Art::Netz && netz_ >= 1 && netz_ <= 4 && z_.netze.gilt(netz_) && !toleranzmodus_;
+  return art_ == Bildinhalt::Art::Netz && z_.netze.gilt(netz_) && !toleranzmodus_;
 }
 
 void Sitzung::schritte_beginnen() {
@@ -479,7 +479,7 @@ void Sitzung::messwerte_setzen(const Messung& m) {
 
 Meldungen Sitzung::wieder_berechnen(int netz) {
   Meldungen m = berechnen();
-  if (netz >= 1 && netz <= 4 && z_.netze.gilt(netz))
+  if (z_.netze.gilt(netz))
     for (Meldung& x : netz_zeigen(netz, karte_normiert_)) m.push_back(std::move(x));
   return m;
 }
@@ -1152,7 +1152,7 @@ Entwurf Sitzung::entwurf() const {
   // still chosen is shown again with its markers, also where the chart was
   // drawn bare since (after the tolerance mode, say).
   const int k = z_.netz_gewaehlt;
-  e.netzwerk = e.berechnet && z_.draw_paths && k >= 1 && k <= 4 && z_.netze.gilt(k) ? k : 0;
+  e.netzwerk = e.berechnet && z_.draw_paths && z_.netze.gilt(k) ? k : 0;
   e.markiert = schritte && (art_ != Bildinhalt::Art::Diagramm || e.netzwerk != 0);
   e.frequenz_gegeben = e.art == Eingabeart::Technisch && frequenz_gegeben_;
   e.karte_normiert = karte_normiert_;
@@ -1208,7 +1208,7 @@ void Sitzung::entwurf_laden(const Entwurf& e) {
     if (e.markiert) eintragen();
     if (e.berechnet) {
       berechnen();
-      if (e.netzwerk >= 1 && e.netzwerk <= 4 && z_.netze.gilt(e.netzwerk)) netz_zeigen(e.netzwerk, e.karte_normiert);
+      if (z_.netze.gilt(e.netzwerk)) netz_zeigen(e.netzwerk, e.karte_normiert);
     }
   });
 }

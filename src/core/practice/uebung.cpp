@@ -91,8 +91,7 @@ Aufgabe aufgabe_erzeugen(std::uint32_t nummer) {
     if (f.grenze1 || f.grenze2) continue;
     Zustand z = aufgabe_zustand(a);
     if (!markier_hinweise(z).empty() || auf_beschriftung(z)) continue;
-    for (int k = 1; k <= 4; ++k)
-      if (z.netze.gilt(k)) return a;
+    if (z.netze.anzahl() > 0) return a;
   }
 }
 
@@ -259,7 +258,7 @@ Zustand blatt_zustand(const GeloesteAufgabe& g, bool technisch) {
 }
 
 int erstes_netz(const Zustand& z) {
-  for (int k = 1; k <= 4; ++k)
+  for (int k = 1; k <= z.netze.plaetze(); ++k)
     if (z.netze.gilt(k)) return k;
   return 0;
 }
@@ -316,7 +315,7 @@ Note note_von(const Aufgabe& a, const Zustand& z, const Antwort& w, int* netzwer
   int bester_k = 0;
   Extended bester = 0;
   bool nahe = false;
-  for (int k = 1; k <= 4; ++k) {
+  for (int k = 1; k <= z.netze.plaetze(); ++k) {
     if (!z.netze.gilt(k) || l_struktur(z.netze[k].netz) != w.struktur) continue;
     const Antwort l = loesung(z, k);
     const Extended abstand = std::fabs(l.x - w.x) + std::fabs(l.b - w.b);
@@ -362,7 +361,7 @@ Pruefergebnis antwort_pruefen(const Aufgabe& a, const Antwort& w) {
       case Fehler::ImpedanzStattAdmittanz:
         // Cannot be undone from the values alone: the slipped form of each
         // network of the chosen structure.
-        for (int n = 1; n <= 4; ++n) {
+        for (int n = 1; n <= z.netze.plaetze(); ++n) {
           if (!z.netze.gilt(n) || l_struktur(z.netze[n].netz) != w.struktur) continue;
           const Antwort s = fehler_anwenden(a, n, Fehler::ImpedanzStattAdmittanz);
           if (nah(w.x, s.x) && nah(w.b, s.b)) return Note::Richtig;
@@ -417,7 +416,7 @@ Blattseite aufgabenseite(std::uint32_t nummer, bool technisch) {
 Blattseite loesungsseite(const GeloesteAufgabe& g, bool technisch) {
   Blattseite b{texte::blatt_loesung_kopf(g.aufgabe.aufgabe.nummer), aufgabe_beschreibung(g.aufgabe, technisch), {}};
   const Zustand z = blatt_zustand(g, technisch);
-  for (int k = 1; k <= 4; ++k)
+  for (int k = 1; k <= z.netze.plaetze(); ++k)
     if (z.netze.gilt(k)) b.zeilen.push_back(texte::loesung_zeile(k, l_struktur(z.netze[k].netz), loesung_beschreibung(g, k, technisch)));
   return b;
 }

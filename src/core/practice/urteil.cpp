@@ -33,7 +33,7 @@ std::string urteil_text(const GeloesteAufgabe& g, bool technisch, const Antwort&
 
 std::string loesung_text(const GeloesteAufgabe& g, bool technisch) {
   std::string text = texte::kLoesungKopf;
-  for (int k = 1; k <= 4; ++k)
+  for (int k = 1; k <= g.loesung.netze.plaetze(); ++k)
     if (g.loesung.netze.gilt(k))
       text += "\n" + texte::loesung_zeile(k, l_struktur(g.loesung.netze[k].netz), loesung_beschreibung(g, k, technisch));
   return text;

@@ -35,7 +35,7 @@ void frequenzbahn(const Zustand& z, Canvas& c, int k, const Realisierung& r, boo
   // The lines the two labels keep off: this one and the paths on the chart.
   std::vector<Linie> linien;
   const bool alle = z.ansicht.alle_netze && z.netze_berechnet;
-  for (int n = 1; n <= 4; ++n)
+  for (int n = 1; n <= z.netze.plaetze(); ++n)
     if (z.netze.gilt(n) && (n == k || alle)) {
       const std::vector<Linie> weg = weg_linien(z, n);
       linien.insert(linien.end(), weg.begin(), weg.end());
@@ -239,7 +239,7 @@ void messkurve_zeichnen(const Zustand& z, Canvas& c, const Messung& m, int weg, 
   const bool alle = z.ansicht.alle_netze && z.netze_berechnet;
   std::vector<Linie> linien;
   int netze = 0;
-  for (int n = 1; n <= 4; ++n)
+  for (int n = 1; n <= z.netze.plaetze(); ++n)
     if (z.netze.gilt(n) && (n == weg || alle)) {
       const std::vector<Linie> w = weg_linien(z, n);
       linien.insert(linien.end(), w.begin(), w.end());
@@ -261,7 +261,7 @@ void messkurve_zeichnen(const Zustand& z, Canvas& c, const Messung& m, int weg, 
   // The matched locus of the network shown; not among the paths of all
   // networks, where it would read as one more dashed shunt step.
   std::vector<std::optional<Punkt>> passend;
-  const bool mit_netz = angepasst && !alle && weg >= 1 && weg <= 4 && z.netze.gilt(weg);
+  const bool mit_netz = angepasst && !alle && z.netze.gilt(weg);
   if (mit_netz) {
     passend = kurve_abbilden(z, angepasste_ortskurve(bandverlauf(z, realisieren(z, weg), m, z.ansicht.normreihe)));
     c.pen = {netzfarbe(weg), p ? 3 : 2, PenStyle::Solid};

@@ -86,7 +86,7 @@ Extended breite_um_f0(const Baender& b) { return b.um_f0 ? b.alle[*b.um_f0].brei
 
 std::vector<Bandzahlen> bandzahlen(const Zustand& z, const Messdaten& m, Messseite seite, int reihe, Extended pegel) {
   std::vector<Bandzahlen> alle;
-  for (int k = 1; k <= 4; ++k) {
+  for (int k = 1; k <= z.netze.plaetze(); ++k) {
     if (!z.netze.gilt(k)) continue;
     Bandzahlen n;
     n.netz = k;

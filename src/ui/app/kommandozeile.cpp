@@ -351,7 +351,7 @@ int bild_ausgeben(const Auftrag& a) {
   }
   if (a.bild.isEmpty()) return 0;
   int k = a.nw != 0 ? a.nw : e.netzwerk;
-  for (int i = 1; k == 0 && i <= 4; ++i)
+  for (int i = 1; k == 0 && i <= z.netze.plaetze(); ++i)
     if (z.netze.gilt(i)) k = i;
   if (k == 0 || !z.netze.gilt(k)) {
     std::fputs(zeile(texte::kein_netzwerk(k)).c_str(), stderr);
