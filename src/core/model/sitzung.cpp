@@ -762,8 +762,9 @@ Meldungen Sitzung::netze_rechnen() {
   zeigen(T::NetzeNormiert);
   if (!z_.norm_input) zeigen(T::NetzeTechnisch);
   const bool aktuell = loesung_ && z_.netze.aus.real() == z_.r_aus && z_.netze.aus.imag() == z_.x_aus &&
-                       z_.netze.ein.real() == z_.r_ein && z_.netze.ein.imag() == z_.x_ein;
-  if (!aktuell) loesung_ = netzwerke_loesen(z_);
+                       z_.netze.ein.real() == z_.r_ein && z_.netze.ein.imag() == z_.x_ein &&
+                       z_.netze.form == z_.netzform;
+  if (!aktuell) loesung_ = netze_loesen(z_);
   for (int k = 1; k <= 4; ++k) {
     t(netz_normiert_teil(k)).aktiv = z_.netze.gilt(k);
     t(netz_technisch_teil(k)).aktiv = z_.netze.gilt(k);
@@ -819,6 +820,7 @@ Meldungen Sitzung::berechnen() {
     // A refused run leaves the program as if nothing had been computed.
     z_.netze_berechnet = loesung_->status == LoeseStatus::Ok;
     if (loesung_->z_equal) m.push_back({MessageKind::Information, texte::kGleicheImpedanzen});
+    if (loesung_->keines) m.push_back({MessageKind::Information, texte::kKeinNetzDieserForm});
     // A path shown before is drawn again over the chart as it stands.
     if (z_.draw_paths && z_.netz_gewaehlt >= 1 && z_.netz_gewaehlt <= 4 && art_ != Bildinhalt::Art::Toleranz)
       anzeigen(Bildinhalt::Art::Netz, z_.netz_gewaehlt);
@@ -1087,6 +1089,41 @@ void Sitzung::ebene_schalten(bool Ansicht::*ebene, bool an) {
   });
 }
 
+Meldungen Sitzung::netzform_waehlen(int form) {
+  benennen({texte::kSchrittNetzform, ""});
+  Meldungen m;
+  ablauf([&] {
+    if (form < 0 || static_cast<std::size_t>(form) >= topologien().size() || form == z_.netzform) return;
+    if (uebung_.aktiv) return;
+    if (toleranzmodus_ || sichtbar(T::Toleranzen)) toleranz_beenden();
+    if (uebersicht_offen_) {
+      uebersicht_offen_ = false;
+      melden(aenderung::kUebersicht);
+    }
+    verbergen({T::VerhaeltnisWahl, T::Verhaeltnisse});
+    z_.netzform = static_cast<std::uint8_t>(form);
+    if (!z_.netze_berechnet) {
+      melden(aenderung::kNetze);
+      return;
+    }
+    m = netze_rechnen();
+    z_.netze_berechnet = loesung_->status == LoeseStatus::Ok;
+    if (loesung_->keines) m.push_back({MessageKind::Information, texte::kKeinNetzDieserForm});
+    const int k = z_.netz_gewaehlt;
+    if (z_.draw_paths && z_.netze.gilt(k)) {
+      anzeigen(Bildinhalt::Art::Netz, k);
+      if (teil(karte_teil(k)).sichtbar) nur_karte(k);
+    } else {
+      z_.draw_paths = false;
+      z_.netz_gewaehlt = 0;
+      nur_karte(0);
+      anzeigen(Bildinhalt::Art::Markiert, 0);
+    }
+    melden(aenderung::kNetze | aenderung::kKarte | aenderung::kDiagramm);
+  });
+  return m;
+}
+
 void Sitzung::diagramm_waehlen(Diagrammart d) {
   ablauf([&] {
     if (z_.ansicht.diagramm == d) return;
@@ -1181,6 +1218,7 @@ void Sitzung::entwurf_laden(const Entwurf& e) {
       if (!abgeleitet(e.art, w)) z_.*w.wert = e.werte.*w.wert;
     z_.za_with_L = e.werte.za_with_L;
     z_.ze_with_L = e.werte.ze_with_L;
+    z_.netzform = e.werte.netzform;
     frequenz_gegeben_ = e.frequenz_gegeben;
     messung_ = e.messung;
     for (std::size_t i = 0; i < e.toleranzen.size(); ++i) {
@@ -1242,7 +1280,8 @@ bool gleicher_entwurf(const Entwurf& a, const Entwurf& b) {
   if (a.art != b.art || a.toleranzen != b.toleranzen || a.umgerechnet != b.umgerechnet || a.normiert != b.normiert ||
       a.markiert != b.markiert || a.berechnet != b.berechnet || a.netzwerk != b.netzwerk ||
       (a.netzwerk != 0 && a.karte_normiert != b.karte_normiert) ||
-      (a.art == Eingabeart::Technisch && a.frequenz_gegeben != b.frequenz_gegeben))
+      (a.art == Eingabeart::Technisch && a.frequenz_gegeben != b.frequenz_gegeben) ||
+      a.werte.netzform != b.werte.netzform)
     return false;
   const bool elemente = a.art == Eingabeart::Reihe || a.art == Eingabeart::Parallel;
   if (elemente && (a.werte.za_with_L != b.werte.za_with_L || a.werte.ze_with_L != b.werte.ze_with_L)) return false;

@@ -87,6 +87,45 @@ constexpr Topologie kTopologien[] = {
 
 std::span<const Topologie> topologien() { return kTopologien; }
 
+const Topologie& netzform(const Zustand& z) {
+  return z.netzform < std::size(kTopologien) ? kTopologien[z.netzform] : kTopologien[0];
+}
+
+Loesung netze_loesen(Zustand& z) {
+  const Topologie& t = netzform(z);
+  if (&t == &kTopologien[0]) {
+    const Loesung l = netzwerke_loesen(z);
+    z.netze.form = 0;
+    return l;
+  }
+  Netzliste& liste = z.netze;
+  liste.leeren(t.plaetze);
+  liste.form = static_cast<std::uint8_t>(&t - kTopologien);
+  liste.aus = {z.r_aus, z.x_aus};
+  liste.ein = {z.r_ein, z.x_ein};
+  Loesung l;
+  const Fall f = fall_bestimmen(z.r_aus, z.x_aus, z.r_ein, z.x_ein);
+  if (f.ungueltig) {
+    l.status = LoeseStatus::UngueltigeEingabe;
+    return l;
+  }
+  l.z_equal = f.z_equal;
+  if (f.z_equal) return l;
+  for (const Netzangebot& a : t.loesen(z.r_aus, z.x_aus, z.r_ein, z.x_ein)) {
+    if (!a.netz || a.nummer < 1 || a.nummer > liste.plaetze()) continue;
+    Netzloesung n{*a.netz, {}};
+    n.punkte[0] = liste.aus;
+    bool endlich = true;
+    for (std::size_t i = 0; i < n.netz.laenge(); ++i) {
+      n.punkte[i + 1] = nach_element(n.netz[i], n.punkte[i], 1);
+      endlich = endlich && std::isfinite(n.punkte[i + 1].real()) && std::isfinite(n.punkte[i + 1].imag());
+    }
+    if (endlich) liste.setzen(a.nummer, n);
+  }
+  l.keines = liste.anzahl() == 0;
+  return l;
+}
+
 const Topologie* topologie(const char* schluessel) {
   for (const Topologie& t : kTopologien)
     if (std::strcmp(t.schluessel, schluessel) == 0) return &t;

@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "core/networks/solver.h"
 #include "core/platform/sprache.h"
 #include "core/state/netzliste.h"
 #include "core/state/zustand.h"
@@ -40,6 +41,14 @@ struct Topologie {
 // Every topology; the first is the one a design has unless it says else.
 std::span<const Topologie> topologien();
 const Topologie* topologie(const char* schluessel);
+
+// The solver for the state's network form: the L-section's own, or the
+// topology's, whose chains are walked at f0 for the points between their
+// elements. The outcome says, beside the L-section's cases, whether the form
+// has no network for z aus and z ein.
+Loesung netze_loesen(Zustand& z);
+// The topology of the state's form.
+const Topologie& netzform(const Zustand& z);
 
 // The networks a solver run left in the state, as the topology offers them.
 std::vector<Netzangebot> netzangebote(const Zustand& z);

@@ -13,6 +13,8 @@ struct Loesung {
   // Equal real parts: structure 2 has the single network NW 3.
   bool s2_linear = false;
   Extended disc1 = 0, disc2 = 0;
+  // A form other than the L-section found no network.
+  bool keines = false;
 };
 
 // The case test of the solver: which structures are solved for z aus and

@@ -7,6 +7,7 @@
 #include <cassert>
 #include <complex>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <stdexcept>
@@ -99,8 +100,9 @@ class Netzliste {
     for (int k = 1; k <= plaetze_; ++k) n += gilt(k);
     return n;
   }
-  // z aus and z ein as the solver took them.
+  // z aus and z ein as the solver took them, and the form it solved for.
   Komplex aus, ein;
+  std::uint8_t form = 0;
 
  private:
   int plaetze_ = 0;

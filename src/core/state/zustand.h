@@ -63,6 +63,9 @@ struct Zustand {
   bool draw_paths = false;
   std::uint8_t netz_gewaehlt = 0;
 
+  // The form of network the design asks for: its place in the list of
+  // topologies (0, the L-section, unless the design says else).
+  std::uint8_t netzform = 0;
   // The networks of the last solver run.
   Netzliste netze;
 
