@@ -4,6 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "core/networks/leitungen.h"
 #include "core/networks/solver.h"
 #include "core/networks/texte.h"
 
@@ -50,11 +51,14 @@ Komplex nach_element(const Element& e, Komplex z, Extended nu) {
     }
     case Gesetz::StichOffen:
     case Gesetz::StichKurz: {
-      // The stub's own input impedance: -j z0 cot (open), j z0 tan (short).
+      // In series the stub's reactance, -z0 cot (open) or z0 tan (short);
+      // across the path its susceptance, tan / z0 or -cot / z0. Built as
+      // real parts, so an open stub of length 0 adds nothing instead of
+      // 0 * inf = NaN.
       const Extended t = std::tan(kZweiPi * e.wert * nu);
-      const Komplex zs = e.gesetz == Gesetz::StichKurz ? j * (e.z0 * t) : -j * (e.z0 / t);
-      if (e.lage == Lage::Laengs) return z + zs;
-      return Komplex(1) / (Komplex(1) / z + Komplex(1) / zs);
+      const bool kurz = e.gesetz == Gesetz::StichKurz;
+      if (e.lage == Lage::Laengs) return z + Komplex(0, kurz ? e.z0 * t : -e.z0 / t);
+      return Komplex(1) / (Komplex(1) / z + Komplex(0, kurz ? -1 / (e.z0 * t) : t / e.z0));
     }
   }
   return z;
@@ -91,18 +95,39 @@ std::vector<Netzangebot> l_glied_netze(const Zustand& z) {
 
 namespace {
 
-std::vector<Netzangebot> l_glied_loesen(Extended ra, Extended xa, Extended re, Extended xe) {
+Angebot l_glied_loesen(Extended ra, Extended xa, Extended re, Extended xe, const Leitungswahl&) {
   Zustand z;
   z.r_aus = ra;
   z.x_aus = xa;
   z.r_ein = re;
   z.x_ein = xe;
-  netzwerke_loesen(z);
-  return l_glied_netze(z);
+  const Loesung l = netzwerke_loesen(z);
+  Angebot a{Angebotsstatus::KeineLoesung, l_glied_netze(z)};
+  if (l.status == LoeseStatus::UngueltigeEingabe)
+    a.status = Angebotsstatus::UngueltigeEingabe;
+  else if (l.z_equal)
+    a.status = Angebotsstatus::GleicheImpedanzen;
+  else
+    for (const Netzangebot& n : a.netze)
+      if (n.netz) a.status = Angebotsstatus::Ok;
+  return a;
+}
+
+Angebot stich_offen_loesen(Extended ra, Extended xa, Extended re, Extended xe, const Leitungswahl& w) {
+  return stichleitung_anpassen(Gesetz::StichOffen, {ra, xa}, {re, xe}, w);
+}
+Angebot stich_kurz_loesen(Extended ra, Extended xa, Extended re, Extended xe, const Leitungswahl& w) {
+  return stichleitung_anpassen(Gesetz::StichKurz, {ra, xa}, {re, xe}, w);
+}
+Angebot lambda4_loesen(Extended ra, Extended xa, Extended re, Extended xe, const Leitungswahl& w) {
+  return viertelwelle_anpassen({ra, xa}, {re, xe}, w);
 }
 
 constexpr Topologie kTopologien[] = {
     {"L", texte::kTopologieLGlied, 4, &l_glied_loesen},
+    {"stich-offen", texte::kTopologieStichOffen, 2, &stich_offen_loesen},
+    {"stich-kurz", texte::kTopologieStichKurz, 2, &stich_kurz_loesen},
+    {"lambda4", texte::kTopologieLambda4, 2, &lambda4_loesen},
 };
 
 }  // namespace
