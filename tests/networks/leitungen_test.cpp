@@ -7,6 +7,7 @@
 #include <numbers>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "core/networks/texte.h"
 #include "support/sprache_pruefen.h"
@@ -88,7 +89,8 @@ TEST(Leitungen, TheLineFormsFollowTheLSection) {
 //    and t = -1/2 (y(d) = 1 - j1).
 //  2 + j1 -> itself: t = 0 with no stub (open 0, short 1/4), or t = 1/2 with
 //    y(d) = 0.4 + j0.2 and a stub of -j0.4.
-//  2 -> 0.5: the circles touch at the quarter wave: one network.
+//  2 -> 0.5 and 3 -> 1/3: the circles touch where a quarter wave inverts z
+//    aus: one network; 2 -> 2 touches at z aus itself.
 //  1 -> 0.5 - j0.5: |Gamma| = 0 and G = 1: the line changes nothing, d = 0.
 TEST(Leitungen, StubMatchesKnownByHand) {
   const long double atan3 = std::atan(3.0L) / (2 * kPi), atan2_ = std::atan(2.0L) / (2 * kPi),
@@ -108,6 +110,9 @@ TEST(Leitungen, StubMatchesKnownByHand) {
       {"t to infinity", {1, 1}, {1, 0}, 2, {{0.25L, 0.375L, 0.125L}, {0.5L - atanh, 0.125L, 0.375L}}},
       {"z ein = z aus", {2, 1}, {2, 1}, 2, {{0, 0, 0.25L}, {atanh, 0.5L - atan04, 0.25L - atan04}}},
       {"touching", {2, 0}, {0.5L, 0}, 1, {{0.25L, 0, 0.25L}, {}}},
+      // 1/3 is not a binary number, yet the circles still touch.
+      {"touching after rounding", {3, 0}, {1.0L / 3, 0}, 1, {{0.25L, 0, 0.25L}, {}}},
+      {"touching at z aus", {2, 0}, {2, 0}, 1, {{0, 0, 0.25L}, {}}},
       {"matched line", {1, 0}, {0.5L, -0.5L}, 1, {{0, 0.125L, 0.375L}, {}}},
   };
   for (const Fall& f : kFaelle) {
@@ -157,6 +162,15 @@ TEST(Leitungen, TheLinesOwnImpedancesCount) {
   const long double d = std::atan(1 / std::sqrt(2.0L)) / (2 * kPi);
   EXPECT_NEAR((*a.netze[0].netz)[0].wert, d, kTol);
   EXPECT_NEAR((*a.netze[1].netz)[0].wert, 0.5L - d, kTol);
+  // A quarter wave of Z0 1.5 turns 0.5 into 4.5 and 4.5 into 0.5: the
+  // circles touch, but in binary numbers they miss or cut by a unit of
+  // rounding. Still one network each.
+  for (const auto& [von, nach] : {std::pair{0.5L, 4.5L}, std::pair{4.5L, 0.5L}}) {
+    const Angebot b = stichleitung_anpassen(Gesetz::StichKurz, {von, 0}, {nach, 0}, {1.5L, 1});
+    ASSERT_EQ(anzahl(b), 1) << von;
+    EXPECT_NEAR((*b.netze[0].netz)[0].wert, 0.25L, kTol) << von;
+    EXPECT_NEAR((*b.netze[0].netz)[1].wert, 0.25L, kTol) << von;
+  }
   for (const Netzangebot& n : a.netze) {
     EXPECT_EQ((*n.netz)[0].z0, 2);
     EXPECT_EQ((*n.netz)[1].z0, 0.5L);

@@ -42,33 +42,46 @@ Angebot leer(int plaetze, Angebotsstatus s) {
   return a;
 }
 
-// tan(beta d) of the points where the line from y (normalised to its own Z0,
-// y = g + jb) reaches the conductance G. Along the line
+// The length of line (Z0 normalised to 1) from z = r + jx to the real
+// impedance R max (maximum) or R min. Gamma(d) = Gamma e^(-j 2 beta d) is
+// real and positive at R max where 2 beta d = arg Gamma, negative a quarter
+// wave on; arg Gamma from (z - 1)(conj z + 1) = r^2 + x^2 - 1 + 2jx. A real
+// z is already at one of them and a quarter wave from the other; z = 1 is
+// at both (d = 0).
+Extended zum_reellen(Extended r, Extended x, bool maximum) {
+  if (x == 0) return (r > 1) == maximum || r == 1 ? 0 : 0.25L;
+  const Extended phi = std::atan2(2 * x, (r - 1) * (r + 1) + x * x);
+  return in_halbwelle(maximum ? phi / 2 : phi / 2 - kViertelkreis);
+}
+
+// Where the line from y = g + jb (normalised to its own Z0) reaches the
+// conductance G: tan(beta d) = t, or nullopt for t = infinity (d = 1/4).
+// Along the line
 //   y(t) = (y + jt) / (1 + jyt),  Re y(t) = g (1 + t^2) / ((1 - bt)^2 + g^2 t^2),
 // so Re y(t) = G is  A t^2 - 2 h t + C = 0  with A = G |y|^2 - g, h = G b,
-// C = G - g, and (h^2 - AC) = g (G (|y|^2 + 1) - g (1 + G^2)). Its sign says
-// whether the circles meet. nullopt stands for t = infinity (d = 1/4).
-std::vector<std::optional<Extended>> tangens_wurzeln(Extended g, Extended b, Extended G) {
+// C = G - g, and h^2 - AC = g (G (|y|^2 + 1) - g (1 + G^2)), whose sign says
+// whether the circles meet.
+enum class Schnitt { Keiner, Beruehrt, Zwei };
+struct Wurzeln {
+  Schnitt schnitt = Schnitt::Keiner;
+  std::optional<Extended> t[2];
+};
+Wurzeln tangens_wurzeln(Extended g, Extended b, Extended G) {
   const Extended betrag2 = g * g + b * b;
   const Extended A = G * betrag2 - g, h = G * b, C = G - g;
-  const Extended u = G * (betrag2 + 1), v = g * (1 + G * G);
-  Extended diff = u - v;
-  // Touching circles give diff = 0 in exact numbers; a few units of
-  // rounding must not turn one solution into none or two.
-  if (std::fabs(diff) <= 8 * std::numeric_limits<Extended>::epsilon() * std::max(u, v)) diff = 0;
+  const Extended u = G * (betrag2 + 1), v = g * (1 + G * G), diff = u - v;
+  // Touching circles give diff = 0 in exact numbers; the rounding of a few
+  // operations must not turn one solution into none or two. Then A, C and
+  // h are all near 0 and t = h / A is noise, so the touching point is
+  // taken from the geometry instead (see stichleitung_anpassen).
+  if (std::fabs(diff) <= 16 * std::numeric_limits<Extended>::epsilon() * std::max(u, v)) return {Schnitt::Beruehrt, {}};
   if (diff < 0) return {};
-  if (A == 0) {
-    // One root went to infinity: the quarter-wave point has conductance G.
-    if (h != 0) return {std::nullopt, C / (2 * h)};
-    // y = 1 and G = 1: the line changes nothing, take it of length 0.
-    if (C == 0) return {Extended(0)};
-    return {std::nullopt};
-  }
-  const Extended w = std::sqrt(g * diff);
-  if (w == 0) return {h / A};
+  // One root at infinity: the quarter-wave point has conductance G.
+  if (A == 0) return {Schnitt::Zwei, {std::nullopt, C / (2 * h)}};
   // The root without cancellation first, the other from the product C / A.
+  const Extended w = std::sqrt(g * diff);
   const Extended q = h + std::copysign(w, h);
-  return {q / A, C / q};
+  return {Schnitt::Zwei, {q / A, C / q}};
 }
 
 }  // namespace
@@ -84,27 +97,33 @@ Angebot stichleitung_anpassen(Gesetz art, Komplex z_aus, Komplex z_ein, const Le
   const Extended G = y_ein.real() * zl;
 
   struct Loesung {
-    Extended d, l;
+    Extended d, b;  // the line's length, the susceptance (about Rb) it leaves
   };
   std::vector<Loesung> loesungen;
-  for (const std::optional<Extended>& t : tangens_wurzeln(y_aus.real(), y_aus.imag(), G)) {
-    const Komplex j(0, 1);
-    const Komplex y_d = t ? (y_aus + j * *t) / (Komplex(1) + j * (y_aus * *t)) : Komplex(1) / y_aus;
-    const Extended d = t ? in_halbwelle(std::atan(*t)) : 0.25L;
+  const Wurzeln wurzeln = tangens_wurzeln(y_aus.real(), y_aus.imag(), G);
+  if (wurzeln.schnitt == Schnitt::Keiner) return leer(2, Angebotsstatus::KeineLoesung);
+  if (wurzeln.schnitt == Schnitt::Beruehrt) {
+    // Both circles are centred on the real axis, so they touch there: at
+    // the real admittance G, which is the impedance R min where G > 1
+    // (about the line), else R max.
+    loesungen.push_back({zum_reellen(z_aus.real() / zl, z_aus.imag() / zl, !(G > 1)), 0});
+  } else {
+    for (const std::optional<Extended>& t : wurzeln.t) {
+      const Komplex j(0, 1);
+      const Komplex y_d = t ? (y_aus + j * *t) / (Komplex(1) + j * (y_aus * *t)) : Komplex(1) / y_aus;
+      loesungen.push_back({t ? in_halbwelle(std::atan(*t)) : 0.25L, y_d.imag() / zl});
+    }
+  }
+  std::sort(loesungen.begin(), loesungen.end(), [](const Loesung& a, const Loesung& b) { return a.d < b.d; });
+  Angebot a = leer(2, Angebotsstatus::Ok);
+  for (std::size_t i = 0; i < loesungen.size(); ++i) {
     // The stub brings the susceptance on to z ein's: open b = tan(beta l) / Z0s,
     // short b = -cot(beta l) / Z0s, so beta l = atan(b Z0s), or that plus a
     // quarter wave for the short one.
-    const Extended bs = y_ein.imag() - y_d.imag() / zl;
-    const Extended winkel = std::atan(bs * w.z0_stich);
+    const Extended winkel = std::atan((y_ein.imag() - loesungen[i].b) * w.z0_stich);
     const Extended l = in_halbwelle(art == Gesetz::StichKurz ? winkel + kViertelkreis : winkel);
-    loesungen.push_back({d, l});
+    a.netze[i].netz = Netzwerk{{Lage::Laengs, Gesetz::Leitung, loesungen[i].d, zl}, {Lage::Quer, art, l, w.z0_stich}};
   }
-  if (loesungen.empty()) return leer(2, Angebotsstatus::KeineLoesung);
-  std::sort(loesungen.begin(), loesungen.end(), [](const Loesung& a, const Loesung& b) { return a.d < b.d; });
-  Angebot a = leer(2, Angebotsstatus::Ok);
-  for (std::size_t i = 0; i < loesungen.size(); ++i)
-    a.netze[i].netz = Netzwerk{{Lage::Laengs, Gesetz::Leitung, loesungen[i].d, zl},
-                               {Lage::Quer, art, loesungen[i].l, w.z0_stich}};
   return a;
 }
 
@@ -126,20 +145,8 @@ Angebot viertelwelle_anpassen(Komplex z_aus, Komplex z_ein, const Leitungswahl& 
   // k - 1 and k + 1 written so that nothing cancels near |Gamma| = 0 or 1.
   const Extended km1 = ((r - 1) * (r - 1) + x * x) / (2 * r), kp1 = ((r + 1) * (r + 1) + x * x) / (2 * r);
   const Extended S = (kp1 - 1) + std::sqrt(km1 * kp1);
-  // Gamma(d) = Gamma e^(-j 2 beta d) is real and positive (R max) where
-  // 2 beta d = arg Gamma, negative (R min) a quarter wave on; arg Gamma from
-  // (z - 1)(conj z + 1) = r^2 + x^2 - 1 + 2jx.
-  Extended d_max, d_min;
-  if (x == 0) {
-    d_max = r > 1 ? 0 : 0.25L;
-    d_min = r > 1 ? 0.25L : 0;
-  } else {
-    const Extended phi = std::atan2(2 * x, (r - 1) * (r + 1) + x * x);
-    d_max = in_halbwelle(phi / 2);
-    d_min = in_halbwelle(phi / 2 - kViertelkreis);
-  }
-  a.netze[0].netz = netz(d_max, zl * S);
-  a.netze[1].netz = netz(d_min, zl / S);
+  a.netze[0].netz = netz(zum_reellen(r, x, true), zl * S);
+  a.netze[1].netz = netz(zum_reellen(r, x, false), zl / S);
   return a;
 }
 
