@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <numbers>
@@ -78,6 +79,61 @@ TEST(Leitungen, TheLineFormsFollowTheLSection) {
     InSprache en(Sprache::Englisch);
     EXPECT_STREQ(t.name, kFaelle[i].en);
   }
+}
+
+// Lines and stubs at the lengths whose effect is known exactly: a quarter
+// wave inverts about Z0 (4 -> 1/4 with Z0 1, 1 + j1 -> 2 - j2 with Z0 2), a
+// half wave repeats, an eighth-wave stub is +-j1 (short: +j1 in series, so
+// -j1 across; open the other way round), a quarter-wave stub across is
+// nothing (short) or a short (open), and an open stub of length 0 is
+// nothing. At the quarter and half waves sin and cos are exact zeros.
+TEST(Leitungen, LinesAndStubsAtTheirMarks) {
+  struct Fall {
+    const char* was;
+    Element e;
+    K z;
+    long double nu;
+    K soll;
+    bool genau;  // bit for bit
+  };
+  const Fall kFaelle[] = {
+      {"quarter wave inverts", {Lage::Laengs, Gesetz::Leitung, 0.25L, 1}, {4, 0}, 1, {0.25L, 0}, true},
+      {"quarter wave of Z0 2", {Lage::Laengs, Gesetz::Leitung, 0.25L, 2}, {1, 1}, 1, {2, -2}, true},
+      {"eighth wave at 2 f0", {Lage::Laengs, Gesetz::Leitung, 0.125L, 1}, {4, 0}, 2, {0.25L, 0}, true},
+      {"half wave repeats", {Lage::Laengs, Gesetz::Leitung, 0.5L, 1}, {2, 1}, 1, {2, 1}, true},
+      {"three half waves", {Lage::Laengs, Gesetz::Leitung, 0.375L, 1}, {2, 1}, 4, {2, 1}, true},
+      {"short stub in series", {Lage::Laengs, Gesetz::StichKurz, 0.125L, 1}, {0, 0}, 1, {0, 1}, false},
+      {"short stub across", {Lage::Quer, Gesetz::StichKurz, 0.125L, 1}, {1, 0}, 1, {0.5L, 0.5L}, false},
+      {"open stub across", {Lage::Quer, Gesetz::StichOffen, 0.125L, 1}, {1, 0}, 1, {0.5L, -0.5L}, false},
+      {"quarter-wave short stub across", {Lage::Quer, Gesetz::StichKurz, 0.25L, 1}, {2, 1}, 1, {2, 1}, true},
+      {"quarter-wave open stub across", {Lage::Quer, Gesetz::StichOffen, 0.25L, 1}, {2, 1}, 1, {0, 0}, true},
+      {"open stub of length 0", {Lage::Quer, Gesetz::StichOffen, 0, 3}, {2, 1}, 1, {2, 1}, true},
+  };
+  for (const Fall& f : kFaelle) {
+    const K z = nach_element(f.e, f.z, f.nu);
+    if (f.genau) {
+      EXPECT_EQ(z, f.soll) << f.was;
+    } else {
+      EXPECT_LE(std::abs(z - f.soll), 4e-19L) << f.was;
+    }
+  }
+}
+
+// Lines and stubs at every length take sin and cos to the precision of the
+// arithmetic: an open stub of Z0 1 across z = 1 gives 1 / (1 + j tan) =
+// cos (cos - j sin), here against the library's sinl and cosl. A wrong
+// term of the series or a wrong reduction shows far above 1e-17.
+TEST(Leitungen, StubsAtAnyLengthAreExactToTheArithmetic) {
+  std::mt19937_64 zufall(7);
+  std::uniform_real_distribution<long double> laenge(0, 0.5L), nu(0, 8);
+  long double schlimmst = 0;
+  for (int i = 0; i < 100000; ++i) {
+    const long double l = laenge(zufall), f = nu(zufall), th = 2 * kPi * (l * f);
+    const K soll = std::cos(th) * K(std::cos(th), -std::sin(th));
+    const K z = nach_element({Lage::Quer, Gesetz::StichOffen, l, 1}, {1, 0}, f);
+    schlimmst = std::max(schlimmst, std::abs(z - soll));
+  }
+  EXPECT_LT(schlimmst, 1e-17L);
 }
 
 // Stub matches worked out by hand. With y = 1/z aus = g + jb and t =
