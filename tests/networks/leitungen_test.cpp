@@ -252,19 +252,17 @@ TEST(Leitungen, RefusalsCarryTheirReason) {
       {"r ein negative", {1, 1}, {-1, 0}, {}, Angebotsstatus::UngueltigeEingabe, Angebotsstatus::UngueltigeEingabe},
       {"not a number", {nan, 0}, {1, 0}, {}, Angebotsstatus::UngueltigeEingabe, Angebotsstatus::UngueltigeEingabe},
       {"infinite x", {1, inf}, {1, 0}, {}, Angebotsstatus::UngueltigeEingabe, Angebotsstatus::UngueltigeEingabe},
-      {"r^2 overflows", {1e3000L, 0}, {1, 0}, {}, Angebotsstatus::UngueltigeEingabe,
-       Angebotsstatus::UngueltigeEingabe},
+      {"r^2 overflows", {1e3000L, 0}, {1, 0}, {}, Angebotsstatus::UngueltigeEingabe, Angebotsstatus::UngueltigeEingabe},
       {"line Z0 0", {2, 1}, {1, 0}, {0, 1}, Angebotsstatus::UngueltigeLeitung, Angebotsstatus::UngueltigeLeitung},
       {"stub Z0 too high", {2, 1}, {1, 0}, {1, 101}, Angebotsstatus::UngueltigeLeitung, Angebotsstatus::Ok},
       // The input is checked before the line.
-      {"both wrong", {-2, 1}, {1, 0}, {nan, 1}, Angebotsstatus::UngueltigeEingabe,
-       Angebotsstatus::UngueltigeEingabe},
+      {"both wrong", {-2, 1}, {1, 0}, {nan, 1}, Angebotsstatus::UngueltigeEingabe, Angebotsstatus::UngueltigeEingabe},
   };
   for (const Fall& f : kFaelle) {
     for (const char* schluessel : {"stich-offen", "stich-kurz", "lambda4"}) {
       const bool l4 = std::string(schluessel) == "lambda4";
-      const Angebot a = topologie(schluessel)->berechnen(f.z_aus.real(), f.z_aus.imag(), f.z_ein.real(),
-                                                         f.z_ein.imag(), f.w);
+      const Angebot a =
+          topologie(schluessel)->berechnen(f.z_aus.real(), f.z_aus.imag(), f.z_ein.real(), f.z_ein.imag(), f.w);
       EXPECT_EQ(a.status, l4 ? f.lambda4 : f.stich) << f.was << " " << schluessel;
       ASSERT_EQ(a.netze.size(), 2u);
       EXPECT_EQ(a.netze[0].nummer, 1);
@@ -366,8 +364,8 @@ TEST(Leitungen, RandomStubDesignsMatch) {
         EXPECT_GE(e.wert, 0) << i;
         EXPECT_LT(e.wert, 0.5L) << i;
       }
-      EXPECT_TRUE(passt(eingang_abcd(net, za, 1), ze)) << i << " NW " << x.nummer << " " << eingang_abcd(net, za, 1)
-                                                       << " " << ze;
+      EXPECT_TRUE(passt(eingang_abcd(net, za, 1), ze))
+          << i << " NW " << x.nummer << " " << eingang_abcd(net, za, 1) << " " << ze;
       for (const long double nu : {0.5L, 0.93L, 1.7L}) {
         const K soll = eingang_abcd(net, za, nu);
         EXPECT_LE(std::abs(eingang(net, za, nu) - soll), 1e-9L * std::abs(soll)) << i << " nu " << nu;

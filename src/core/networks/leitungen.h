@@ -17,7 +17,9 @@ namespace zirkulon {
 // one with the shorter line. The line keeps its place when d = 0, so every
 // network has the same two elements.
 //   Ok: one or two networks (one where the circles touch, or where z aus
-//       is the line's own Z0 and the line changes nothing);
+//       is the line's own Z0 and the line changes nothing). z ein = z aus
+//       is no exception: d = 0 with a stub of no effect (open l = 0, short
+//       l = 1/4), and the other point of the same conductance;
 //   KeineLoesung: the conductance circle g = Re(1/z ein) misses the |Gamma|
 //       circle of z aus about the line's Z0;
 //   UngueltigeEingabe: a real part <= 0 or a value not finite;

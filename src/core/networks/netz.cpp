@@ -34,8 +34,7 @@ constexpr Extended kehr_fakultaet(int n) {
 template <std::size_t N>
 constexpr std::array<Extended, N> reihe(int erste) {
   std::array<Extended, N> a{};
-  for (std::size_t i = 0; i < N; ++i)
-    a[i] = (i % 2 ? -1 : 1) * kehr_fakultaet(erste + 2 * static_cast<int>(i));
+  for (std::size_t i = 0; i < N; ++i) a[i] = (i % 2 ? -1 : 1) * kehr_fakultaet(erste + 2 * static_cast<int>(i));
   return a;
 }
 // sin r / r and cos r in powers of r^2 up to r^18 and r^20; on |r| <= pi/4
@@ -51,10 +50,10 @@ SinCos reihen(Extended r) {
   const auto& a = kSinus;
   const auto& b = kKosinus;
   const Extended y = r * r, y2 = y * y, y4 = y2 * y2, y8 = y4 * y4;
-  const Extended s = ((a[0] + a[1] * y) + (a[2] + a[3] * y) * y2) +
-                     ((a[4] + a[5] * y) + (a[6] + a[7] * y) * y2) * y4 + (a[8] + a[9] * y) * y8;
-  const Extended c = ((b[0] + b[1] * y) + (b[2] + b[3] * y) * y2) +
-                     ((b[4] + b[5] * y) + (b[6] + b[7] * y) * y2) * y4 + ((b[8] + b[9] * y) + b[10] * y2) * y8;
+  const Extended s = ((a[0] + a[1] * y) + (a[2] + a[3] * y) * y2) + ((a[4] + a[5] * y) + (a[6] + a[7] * y) * y2) * y4 +
+                     (a[8] + a[9] * y) * y8;
+  const Extended c = ((b[0] + b[1] * y) + (b[2] + b[3] * y) * y2) + ((b[4] + b[5] * y) + (b[6] + b[7] * y) * y2) * y4 +
+                     ((b[8] + b[9] * y) + b[10] * y2) * y8;
   return {r * s, c};
 }
 
