@@ -166,14 +166,12 @@ Angebot l_glied_loesen(Extended ra, Extended xa, Extended re, Extended xe, const
   z.r_ein = re;
   z.x_ein = xe;
   const Loesung l = netzwerke_loesen(z);
-  Angebot a{Angebotsstatus::KeineLoesung, l_glied_netze(z)};
-  if (l.status == LoeseStatus::UngueltigeEingabe)
-    a.status = Angebotsstatus::UngueltigeEingabe;
-  else if (l.z_equal)
-    a.status = Angebotsstatus::GleicheImpedanzen;
-  else
-    for (const Netzangebot& n : a.netze)
-      if (n.netz) a.status = Angebotsstatus::Ok;
+  // Valid distinct impedances always have an L-section; where none is left
+  // its values overflowed, which the invalid input's message names.
+  Angebot a{Angebotsstatus::UngueltigeEingabe, l_glied_netze(z)};
+  if (l.status != LoeseStatus::UngueltigeEingabe && l.z_equal) a.status = Angebotsstatus::GleicheImpedanzen;
+  for (const Netzangebot& n : a.netze)
+    if (n.netz) a.status = Angebotsstatus::Ok;
   return a;
 }
 

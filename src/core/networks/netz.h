@@ -80,7 +80,7 @@ struct Leitungswahl {
 // Why a topology offers what it offers. Only Ok comes with networks.
 enum class Angebotsstatus {
   Ok,                 // at least one network
-  KeineLoesung,       // valid input, but this form cannot match it
+  KeineLoesung,       // valid input, but this form cannot match it (stubs)
   GleicheImpedanzen,  // the L-section's case: no network needed
   UngueltigeEingabe,  // a real part <= 0 or a value out of range
   UngueltigeLeitung,  // a line's Z0 outside the checked range
