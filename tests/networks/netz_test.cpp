@@ -45,11 +45,8 @@ TEST(Netz, ElementsFollowTheirOwnLaw) {
   };
   for (const Fall& f : kFaelle) {
     const Komplex z = nach_element(f.e, f.z, f.nu);
-    // A quarter-wave stub across the path is an open circuit: tan is huge
-    // but finite, so the shunt leaves z all but unchanged.
-    const long double tol = f.e.gesetz == Gesetz::StichKurz && f.e.lage == Lage::Quer ? 1e-9L : kTol;
-    EXPECT_NEAR(z.real(), f.erwartet.real(), tol) << f.was;
-    EXPECT_NEAR(z.imag(), f.erwartet.imag(), tol) << f.was;
+    EXPECT_NEAR(z.real(), f.erwartet.real(), kTol) << f.was;
+    EXPECT_NEAR(z.imag(), f.erwartet.imag(), kTol) << f.was;
   }
 }
 

@@ -22,9 +22,9 @@ class InSprache {
 // The words a text may hold outside the catalogue: numbers, units, symbols
 // ("NW 1" names a network in both languages).
 inline bool zeichen_wort(const std::string& w) {
-  static const std::set<std::string> erlaubt{"Hz",  "kHz", "MHz", "GHz", "nH",  "pH", "mH", "µH", "pF",
-                                             "nF",  "µF",  "mF",  "dB",  "Ohm", "Ω",  "Γ",  "ω",  "°",
-                                             "sec", "Rb",  "NW",  "jIM", "RE",  "IM", "–",  "…"};
+  static const std::set<std::string> erlaubt{"Hz",  "kHz", "MHz", "GHz", "nH", "pH", "mH", "µH", "pF", "nF",
+                                             "µF",  "mF",  "dB",  "Ohm", "Ω",  "Γ",  "ω",  "°",  "λ",  "mm",
+                                             "sec", "Rb",  "NW",  "jIM", "RE", "IM", "–",  "…"};
   return w.size() <= 1 || erlaubt.contains(w);
 }
 

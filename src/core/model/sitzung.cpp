@@ -820,7 +820,7 @@ Meldungen Sitzung::berechnen() {
     // A refused run leaves the program as if nothing had been computed.
     z_.netze_berechnet = loesung_->status == LoeseStatus::Ok;
     if (loesung_->z_equal) m.push_back({MessageKind::Information, texte::kGleicheImpedanzen});
-    if (loesung_->keines) m.push_back({MessageKind::Information, texte::kKeinNetzDieserForm});
+    form_melden(m);
     // A path shown before is drawn again over the chart as it stands.
     if (z_.draw_paths && z_.netz_gewaehlt >= 1 && z_.netz_gewaehlt <= 4 && art_ != Bildinhalt::Art::Toleranz)
       anzeigen(Bildinhalt::Art::Netz, z_.netz_gewaehlt);
@@ -1089,6 +1089,14 @@ void Sitzung::ebene_schalten(bool Ansicht::*ebene, bool an) {
   });
 }
 
+// Why the form has no network, where it has none.
+void Sitzung::form_melden(Meldungen& m) const {
+  if (loesung_->z_ein_komplex)
+    m.push_back({MessageKind::Information, texte::kLambda4BrauchtReellesZEin});
+  else if (loesung_->keines)
+    m.push_back({MessageKind::Information, texte::kStichKeineLoesung});
+}
+
 Meldungen Sitzung::netzform_waehlen(int form) {
   benennen({texte::kSchrittNetzform, ""});
   Meldungen m;
@@ -1108,7 +1116,7 @@ Meldungen Sitzung::netzform_waehlen(int form) {
     }
     m = netze_rechnen();
     z_.netze_berechnet = loesung_->status == LoeseStatus::Ok;
-    if (loesung_->keines) m.push_back({MessageKind::Information, texte::kKeinNetzDieserForm});
+    form_melden(m);
     const int k = z_.netz_gewaehlt;
     if (z_.draw_paths && z_.netze.gilt(k)) {
       anzeigen(Bildinhalt::Art::Netz, k);

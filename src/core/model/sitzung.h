@@ -465,6 +465,7 @@ class Sitzung {
   int verhaeltnis_netz_ = 0;
   enum class UrteilArt { Keins, Antwort, Loesung } urteil_ = UrteilArt::Keins;
   void verhaeltnis_texte_schreiben(int k);
+  void form_melden(Meldungen& m) const;
   bool toleranzmodus_ = false;
   bool uebersicht_offen_ = false;
   Bildinhalt::Art art_ = Bildinhalt::Art::Diagramm;

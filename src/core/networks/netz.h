@@ -30,13 +30,44 @@ struct Netzangebot {
   std::optional<Netzwerk> netz;
 };
 
+// The lines a line topology uses, characteristic impedances normalised to
+// Rb: the line from z aus (also the one before a quarter-wave transformer)
+// and the stub. Other topologies ignore them.
+struct Leitungswahl {
+  Extended z0_leitung = 1;
+  Extended z0_stich = 1;
+};
+
+// Why a topology offers what it offers. Only Ok comes with networks.
+enum class Angebotsstatus {
+  Ok,                 // at least one network
+  KeineLoesung,       // valid input, but this form cannot match it (stubs)
+  GleicheImpedanzen,  // the L-section's case: no network needed
+  UngueltigeEingabe,  // a real part <= 0 or a value out of range
+  UngueltigeLeitung,  // a line's Z0 outside the checked range
+  ZEinNichtReell,     // a quarter-wave transformer needs x ein == 0
+};
+
+// A topology's answer: always `plaetze` entries numbered 1, 2, ..., each
+// with its chain where that solution exists, so a network keeps its number
+// however many the case has.
+struct Angebot {
+  Angebotsstatus status = Angebotsstatus::Ok;
+  std::vector<Netzangebot> netze;
+};
+
 // A topology: its name in files and on the command line, its name for
 // people, how many networks it can offer, and its solver.
 struct Topologie {
   const char* schluessel;
   Text name;
   int plaetze;
-  std::vector<Netzangebot> (*loesen)(Extended r_aus, Extended x_aus, Extended r_ein, Extended x_ein);
+  Angebot (*berechnen)(Extended r_aus, Extended x_aus, Extended r_ein, Extended x_ein, const Leitungswahl& w);
+  // The networks alone, for callers that need no reason.
+  std::vector<Netzangebot> loesen(Extended r_aus, Extended x_aus, Extended r_ein, Extended x_ein,
+                                  const Leitungswahl& w = {}) const {
+    return berechnen(r_aus, x_aus, r_ein, x_ein, w).netze;
+  }
 };
 // Every topology; the first is the one a design has unless it says else.
 std::span<const Topologie> topologien();

@@ -13,8 +13,10 @@ struct Loesung {
   // Equal real parts: structure 2 has the single network NW 3.
   bool s2_linear = false;
   Extended disc1 = 0, disc2 = 0;
-  // A form other than the L-section found no network.
+  // A form other than the L-section found no network; the λ/4 transformer
+  // found none because z ein is not real.
   bool keines = false;
+  bool z_ein_komplex = false;
 };
 
 // The case test of the solver: which structures are solved for z aus and

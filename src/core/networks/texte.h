@@ -10,6 +10,31 @@ namespace zirkulon::texte {
 
 // The topologies by the names a lecture gives them.
 inline constexpr Text kTopologieLGlied{"L-Glied", "L-section"};
+inline constexpr Text kTopologieStichOffen{"Stichleitung, leerlaufend", "Open stub"};
+inline constexpr Text kTopologieStichKurz{"Stichleitung, kurzgeschlossen", "Short-circuited stub"};
+inline constexpr Text kTopologieLambda4{"λ/4-Transformator", "Quarter-wave transformer"};
+
+// Matching with lines: why a form offers no network, and the checks of
+// what a user enters for lines.
+inline constexpr Text kStichKeineLoesung{
+    "Mit dieser Leitung gibt es keine Anpassung durch eine Stichleitung:\r"
+    "der Leitwertkreis  g = Re(1/z ein)  trifft den Kreis von  |Γ|  um z aus nicht.",
+    "With this line no stub can match:\r"
+    "the conductance circle  g = Re(1/z in)  does not meet the  |Γ|  circle of z out."};
+inline constexpr Text kLambda4BrauchtReellesZEin{
+    "Ein λ/4-Transformator braucht ein reelles  z ein :  x ein  muss 0 sein.",
+    "A quarter-wave transformer needs a real  z in :  x in  must be 0."};
+inline constexpr Text kZ0Ungueltig{
+    "Der Wellenwiderstand  Z0  muss zwischen dem 0.01-fachen und dem 100-fachen von  Rb  liegen.",
+    "The characteristic impedance  Z0  must lie between 0.01 and 100 times  Rb ."};
+inline constexpr Text kVerkuerzungUngueltig{"Der Verkürzungsfaktor  v  muss größer als 0 und höchstens 1 sein.",
+                                            "The velocity factor  v  must be greater than 0 and at most 1."};
+inline constexpr Text kF0Ungueltig{"Die Frequenz  f0  muss größer als 0 sein.",
+                                   "The frequency  f0  must be greater than 0."};
+// Units of a line's length: the same in every language.
+inline constexpr Text kEinheitLambda = Text::zeichen(" λ");
+inline constexpr Text kEinheitGrad = Text::zeichen("°");
+inline constexpr Text kEinheitMm = Text::zeichen(" mm");
 
 inline constexpr Text kNichtBerechenbar{
     "Die Transformations-Netzwerke können nicht berechnet werden:\r"
@@ -18,12 +43,6 @@ inline constexpr Text kNichtBerechenbar{
     "The matching networks cannot be computed:\r"
     "the real parts of  z out  and  z in  must be positive\r"
     "and all values must lie within the representable range."};
-
-inline constexpr Text kKeinNetzDieserForm{
-    "Mit dieser Netzform lässt sich  z aus  nicht in  z ein  transformieren:\r"
-    "es gibt kein Netzwerk dieser Form.",
-    "With this network form  z out  cannot be matched to  z in :\r"
-    "there is no network of this form."};
 
 inline constexpr Text kGleicheImpedanzen{"z aus und z ein sind gleich:\res ist kein Transformations-Netzwerk nötig.",
                                          "z out and z in are equal:\rno matching network is needed."};
