@@ -266,12 +266,12 @@ bis nicht ist_farbe $((OX + 322)) $((OY + 442)) "#FFFFE1" || fehler "the readout
 import -window root -crop "1023x750+$WX+$WY" +repage "$OUT/gezogen.png"
 
 # Extras ▸ Ansicht ▸ Diagramm ▸ item n (1 the plane, 2 the Smith chart) by
-# keyboard: Ansicht is the fifth item from the foot, Diagramm the last of
+# keyboard: Ansicht is the sixth item from the foot, Diagramm the last of
 # its menu.
 diagramm_waehlen() {
   xdotool mousemove $((OX + M_EXTRAS)) $((WY + (OY - WY) / 2)) click 1   # Extras
   menue_pause
-  taste Up Up Up Up Up Right                                      # Ansicht
+  taste Up Up Up Up Up Up Right                                   # Ansicht
   menue_pause
   taste Up Right                                                  # Diagramm
   menue_pause
@@ -323,7 +323,7 @@ bis ist_farbe $((OX + 80)) $((OY + 300)) "#000000" || fehler "the plane's vertic
 frequenzgang_oeffnen() {
   xdotool mousemove $((OX + M_EXTRAS)) $((WY + (OY - WY) / 2)) click 1   # Extras
   menue_pause
-  taste Up Up Up Up Return                                        # Frequenzgang der Netzwerke…
+  taste Up Up Up Up Up Return                                     # Frequenzgang der Netzwerke…
   FREQUENZ=$(warte_fenster "$T_FREQUENZ")
 }
 

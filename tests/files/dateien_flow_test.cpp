@@ -120,7 +120,7 @@ TEST_F(DateienFlow, BadFilesAreRefusedAndChangeNothing) {
        "kein gültiges JSON (eine Zeichenkette ist nicht geschlossen an Stelle"},
       {"liste", "[1, 2]", "kein Zirkulon-Entwurf"},
       {"fremd", R"({"format": "anderes", "version": 1})", "kein Zirkulon-Entwurf"},
-      {"neuer", R"({"format": "zirkulon-entwurf", "version": 3, "eingabe": "normiert"})", "neueren Version"},
+      {"neuer", R"({"format": "zirkulon-entwurf", "version": 4, "eingabe": "normiert"})", "neueren Version"},
       {"version als text", R"({"format": "zirkulon-entwurf", "version": "1", "eingabe": "normiert"})", "version"},
       {"eingabe", R"({"format": "zirkulon-entwurf", "version": 1, "eingabe": "quer"})", "eingabe"},
       {"ausserhalb",
@@ -355,7 +355,7 @@ TEST_F(DateienFlow, TheExtrasMenuKeepsTheMenuBarOneRow) {
             "Öffnen…|Speichern|Speichern unter…|-|Rückgängig|Wiederholen|-|Z aus aus Messdatei …|Z ein aus Messdatei "
             "…|-|Bild speichern…|"
             "Bild kopieren|Drucken…|-|Ansicht|"
-            "Frequenzgang der Netzwerke…|Übung|Sprache|-|Über Zirkulon…");
+            "Frequenzgang der Netzwerke…|Netzform|Übung|Sprache|-|Über Zirkulon…");
 }
 
 // The caption names the design's file and marks unsaved changes; ending

@@ -100,15 +100,15 @@ TEST(EntwurfJson, RefusesWithTheMessagesAsEver) {
        "Der Eintrag  version  fehlt oder hat einen unzulässigen Wert."},
       {R"({"format": "zirkulon-entwurf", "version": 0})",
        "Der Eintrag  version  fehlt oder hat einen unzulässigen Wert."},
-      {R"({"format": "zirkulon-entwurf", "version": 3})",
-       "Sie wurde mit einer neueren Version von Zirkulon gespeichert (Dateiformat 3);\rdiese Version liest Dateiformat "
-       "2."},
+      {R"({"format": "zirkulon-entwurf", "version": 4})",
+       "Sie wurde mit einer neueren Version von Zirkulon gespeichert (Dateiformat 4);\rdiese Version liest Dateiformat "
+       "3."},
       {"{\"format\": \"zirkulon-entwurf\", \"version\" :\t12.0e0}",
        "Sie wurde mit einer neueren Version von Zirkulon gespeichert (Dateiformat 12.0e0);\rdiese Version liest "
-       "Dateiformat 2."},
-      {R"({"format": "zirkulon-entwurf", "vers\u0069on": 3})",
-       "Sie wurde mit einer neueren Version von Zirkulon gespeichert (Dateiformat 3);\rdiese Version liest Dateiformat "
-       "2."},
+       "Dateiformat 3."},
+      {R"({"format": "zirkulon-entwurf", "vers\u0069on": 4})",
+       "Sie wurde mit einer neueren Version von Zirkulon gespeichert (Dateiformat 4);\rdiese Version liest Dateiformat "
+       "3."},
       {R"({"format": "zirkulon-entwurf", "version": null})",
        "Der Eintrag  version  fehlt oder hat einen unzulässigen Wert."},
       {k + R"("eingabe": "normiert", "werte": {"r_aus": "\ud800"}})",

@@ -141,7 +141,7 @@ TEST(Link, RefusesBrokenAndHostileFragments) {
              "Sie enthält kein gültiges JSON (zu tief verschachtelt an Stelle 1025)."},
       {R"(#entwurf={"format":"zirkulon-entwurf","version":9})",
        "Die Entwurfsdatei im Link kann nicht geöffnet werden:\rSie wurde mit einer neueren Version von Zirkulon "
-       "gespeichert (Dateiformat 9);\rdiese Version liest Dateiformat 2."},
+       "gespeichert (Dateiformat 9);\rdiese Version liest Dateiformat 3."},
       {R"(#entwurf={"format":"zirkulon-entwurf","version":1,"eingabe":"normiert","werte":{"r_aus":"%FF"}})",
        "Die Entwurfsdatei im Link kann nicht geöffnet werden:\r"
        "Sie enthält kein gültiges JSON (unzulässiges UTF-8 an Stelle 80)."},

@@ -42,16 +42,16 @@ TEST(Frequenzgang, ElementsAreRealisedAndFollowTheirLaws) {
   EXPECT_EQ(kurz.laengs, Bauart::Keine);
   EXPECT_EQ(kurz.quer, Bauart::Induktivitaet);
   EXPECT_FALSE(gleichstrom(kurz));
-  EXPECT_FALSE(gleichstrom({1, 0.5L, -1, Bauart::Induktivitaet, Bauart::Induktivitaet}));
-  Realisierung r{1, 0.5L, 0.25L, Bauart::Induktivitaet, Bauart::Kapazitaet};
+  EXPECT_FALSE(gleichstrom({1, 0.5L, -1, Bauart::Induktivitaet, Bauart::Induktivitaet, {}}));
+  Realisierung r{1, 0.5L, 0.25L, Bauart::Induktivitaet, Bauart::Kapazitaet, {}};
   EXPECT_EQ(laengs_bei(r, 2), 1);   // omega L
   EXPECT_EQ(quer_bei(r, 2), 0.5L);  // omega C
-  r = {1, -0.5L, -0.25L, Bauart::Kapazitaet, Bauart::Induktivitaet};
+  r = {1, -0.5L, -0.25L, Bauart::Kapazitaet, Bauart::Induktivitaet, {}};
   EXPECT_EQ(laengs_bei(r, 2), -0.25L);  // -1/(omega C)
   EXPECT_EQ(quer_bei(r, 2), -0.125L);   // -1/(omega L)
   // A series and a shunt L together, or the shunt element alone.
-  EXPECT_EQ(charakter({1, 0.5L, -1, Bauart::Induktivitaet, Bauart::Induktivitaet}), Charakter::Bandpass);
-  EXPECT_EQ(charakter({2, 0, -1, Bauart::Keine, Bauart::Induktivitaet}), Charakter::Hochpass);
+  EXPECT_EQ(charakter({1, 0.5L, -1, Bauart::Induktivitaet, Bauart::Induktivitaet, {}}), Charakter::Bandpass);
+  EXPECT_EQ(charakter({2, 0, -1, Bauart::Keine, Bauart::Induktivitaet, {}}), Charakter::Hochpass);
 }
 
 TEST(Frequenzgang, PowerWaveReflection) {

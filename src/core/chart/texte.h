@@ -33,6 +33,7 @@ inline constexpr Text kMenueAlleNetze{"Alle Netzwerke im Diagramm", "All network
 inline constexpr Text kMenueSchritte{"Schritt für Schritt", "Step by step"};
 inline constexpr Text kMenueProjektion{"Projektion", "Projection"};
 inline constexpr Text kMenueDiagramm{"Diagramm", "Chart"};
+inline constexpr Text kMenueNetzform{"Netzform", "Network form"};
 inline constexpr Text kMenueImpedanzebene{"Impedanzebene", "Impedance plane"};
 inline constexpr Text kMenueSmith{"Smith-Diagramm", "Smith chart"};
 inline constexpr Text kMenueAusschnitt{"Ausschnitt", "Zoom"};

@@ -130,6 +130,12 @@ Extended leitwert_g(const Zpunkt& p) { return p.r / (p.r * p.r + p.x * p.x); }
 bool konzentriert(const Element& e) {
   return e.gesetz == Gesetz::Keins || e.gesetz == Gesetz::Induktiv || e.gesetz == Gesetz::Kapazitiv;
 }
+bool stich(const Element& e) { return e.gesetz == Gesetz::StichOffen || e.gesetz == Gesetz::StichKurz; }
+// A step drawn as the lecture draws it, from the points it joins: a series
+// reactance along its r line, a shunt reactance or a stub across the path
+// along the conductance circle (a stub adds a susceptance as a shunt part
+// does; only its length follows another law).
+bool wie_konzentriert(const Element& e) { return konzentriert(e) || (stich(e) && e.lage == Lage::Quer); }
 
 // Step n (1 … length) of a chain runs from point n-1 to point n.
 struct Schritt {
@@ -157,7 +163,7 @@ struct Teilschritt {
 Teilschritt teilschritt(const Schritt& s, Extended t) {
   const Zpunkt von = s.von(), ende = s.bis();
   const Element& e = s.element();
-  if (!konzentriert(e)) {
+  if (!wie_konzentriert(e)) {
     Element teil = e;
     teil.wert = t * e.wert;
     return {von, zpunkt(nach_element(teil, s.netz.punkt(s.n - 1), 1)), e.lage == Lage::Laengs, teil.wert};
@@ -174,7 +180,7 @@ Teilschritt teilschritt(const Schritt& s, Extended t) {
   const Extended db = leitwert(ende).second - b0;
   const Extended b = b0 + t * db;
   const Extended n2 = g * g + b * b;
-  return {von, {g / n2, -b / n2}, false, t * db};
+  return {von, {g / n2, -b / n2}, false, stich(e) ? t * e.wert : t * db};
 }
 
 // A line's or a stub's path as a polyline through its own law.
@@ -203,7 +209,7 @@ void teilschritt_zeichnen(const Zustand& z, Canvas& c, const Schritt& s, Extende
                           int breite_laengs, bool ganz = false) {
   const Element& e = s.element();
   const Teilschritt teil = ganz ? Teilschritt{s.von(), s.bis(), e.lage == Lage::Laengs, 0} : teilschritt(s, t);
-  if (!konzentriert(e)) {
+  if (!wie_konzentriert(e)) {
     c.pen.color = farbe;
     c.pen.width = breite;
     kurvenschritt_zeichnen(z, c, s, t);
@@ -246,7 +252,7 @@ struct Querbogen {
 std::optional<Querbogen> querbogen(const Netzloesung& l) {
   for (std::size_t n = 1; n <= l.netz.laenge(); ++n) {
     const Schritt s{l, n};
-    if (s.element().lage != Lage::Quer || !konzentriert(s.element())) continue;
+    if (s.element().lage != Lage::Quer || !wie_konzentriert(s.element())) continue;
     return Querbogen{n, s.letzter() ? s.von() : s.bis(), s.ende()};
   }
   return std::nullopt;
@@ -292,7 +298,7 @@ void farbweg_zeichnen(const Zustand& z, Canvas& c, int k) {
   }
   for (std::size_t n = 1; n <= l.netz.laenge(); ++n) {
     const Schritt s{l, n};
-    if (konzentriert(s.element())) continue;
+    if (wie_konzentriert(s.element())) continue;
     c.pen.style = s.element().lage == Lage::Quer ? PenStyle::Dash : PenStyle::Solid;
     teilschritt_zeichnen(z, c, s, 1, farbe, breite, breite + 1, true);
     c.pen.style = PenStyle::Solid;
@@ -405,7 +411,7 @@ void schritte_zeichnen(const Zustand& z, Canvas& c, int k, int stufe, double ant
     c.font.height = c.font.height * 3 / 2;
     c.font.bold = true;
   }
-  const std::string text = konzentriert(schritt.element())
+  const std::string text = !stich(schritt.element()) && konzentriert(schritt.element())
                                ? texte::schrittwert(s.laengs, stufe, format_f(s.wert, 3))
                                : texte::schrittlaenge(schritt.element().lage == Lage::Laengs, format_f(s.wert, 4));
   // Above right of the dot; to its left or below it where that would run

@@ -13,6 +13,7 @@
 
 #include "core/entry/eingabe.h"
 #include "core/files/texte.h"
+#include "core/networks/netz.h"
 #include "core/state/startup.h"
 
 namespace zirkulon {
@@ -558,6 +559,10 @@ std::string entwurf_als_json(const Entwurf& e) {
                     {"seite", m.seite == Messseite::Aus ? "z_aus" : "z_ein"},
                     {"rb", exakter_text(m.daten.rb)},
                     {"punkte", std::move(punkte)}};
+    version = kFormatMessung;
+  }
+  if (e.werte.netzform != 0 && e.werte.netzform < topologien().size()) {
+    o["netzform"] = topologien()[e.werte.netzform].schluessel;
     version = kFormatVersion;
   }
   // Format and version first, so a reader sees at once what the file is;
@@ -668,6 +673,11 @@ EntwurfGelesen entwurf_aus_json(std::string_view daten) {
     const std::string t = als_text(karte);
     if (t != "normiert" && t != "technisch") return fehler(texte::falscher_eintrag("fortschritt.karte"));
     e.karte_normiert = t == "normiert";
+  }
+  if (const json* f = mitglied(o, "netzform")) {
+    const Topologie* t = f->is_string() ? topologie(als_text(f).c_str()) : nullptr;
+    if (!t) return fehler(texte::falscher_eintrag("netzform"));
+    e.werte.netzform = static_cast<std::uint8_t>(t - topologien().data());
   }
   if (const json* m = mitglied(o, "messung")) {
     std::string falsch;

@@ -14,7 +14,11 @@ namespace zirkulon {
 inline constexpr const char* kFormatName = "zirkulon-entwurf";
 // Format 2 keeps a measurement inside; a design without one is written as
 // format 1, which older programs read.
-inline constexpr int kFormatVersion = 2;
+inline constexpr int kFormatVersion = 3;
+// A design with a measurement needs version 2; one of another network form
+// than the L-section version 3, so that older programs refuse it rather
+// than show it as an L-section. Every other design stays version 1.
+inline constexpr int kFormatMessung = 2;
 // A design with the largest measurement (kHoechsteMesspunkte points) stays
 // below this; a larger file is refused before it is read.
 inline constexpr std::int64_t kHoechsteDateigroesse = 16 << 20;

@@ -853,6 +853,7 @@ Meldungen Sitzung::netz_zeigen(int k, bool karte_normiert) {
 
 Meldungen Sitzung::verhaeltnisse_berechnen() {
   if (!z_.netze_berechnet) return {{MessageKind::Confirmation, texte::kVerhaeltnisseErstNachBerechnung}};
+  if (z_.netzform != 0) return {{MessageKind::Information, texte::kNurFuerLGlieder}};
   verbergen({T::Toleranzen});
   zeigen(T::VerhaeltnisWahl);
   // A button only for a network that has a solution.
@@ -948,6 +949,10 @@ Meldungen Sitzung::toleranz_beginnen() {
       m.push_back({MessageKind::Confirmation, texte::kToleranzErstNachBerechnung});
       return;
     }
+    if (z_.netzform != 0) {
+      m.push_back({MessageKind::Information, texte::kNurFuerLGlieder});
+      return;
+    }
     toleranzmodus_ = true;
     t(T::MenueVerhaeltnisse).aktiv = false;
     zeigen(T::Toleranzen);
@@ -1007,6 +1012,10 @@ Meldungen Sitzung::uebersicht_oeffnen() {
     if (antwort_gesperrt()) return;
     if (!z_.netze_berechnet) {
       m.push_back({MessageKind::Confirmation, texte::kUebersichtErstNachBerechnung});
+      return;
+    }
+    if (z_.netzform != 0) {
+      m.push_back({MessageKind::Information, texte::kNurFuerLGlieder});
       return;
     }
     uebersicht_offen_ = true;

@@ -191,6 +191,20 @@ const char* angebot_text(Angebotsstatus s) {
 
 std::string laenge_lambda(Extended l) { return format_f(l, 4) + texte::kEinheitLambda; }
 
+Leitungstext leitungstext(const Netzwerk& n, std::size_t i, Extended f0_hz, Extended v) {
+  const Element& e = n[i];
+  if (e.gesetz != Gesetz::Leitung && e.gesetz != Gesetz::StichOffen && e.gesetz != Gesetz::StichKurz) return {};
+  Leitungstext t;
+  if (e.gesetz == Gesetz::Leitung && i > 0)
+    t.wert = texte::kViertelwelle + format_f(e.z0, 4);
+  else
+    t.wert = (e.gesetz == Gesetz::Leitung ? "d = " : "l = ") + laenge_lambda(e.wert);
+  t.laenge = laenge_grad(e.wert);
+  if (f0_hz > 0)
+    if (const std::optional<std::string> mm = laenge_mm(e.wert, f0_hz, v)) t.laenge += ",  " + *mm;
+  return t;
+}
+
 std::string laenge_grad(Extended l) { return format_f(360 * l, 2) + texte::kEinheitGrad; }
 
 std::optional<std::string> laenge_mm(Extended l, Extended f0_hz, Extended v) {

@@ -16,6 +16,8 @@ inline constexpr Text kTopologieLambda4{"λ/4-Transformator", "Quarter-wave tran
 
 // Matching with lines: why a form offers no network, and the checks of
 // what a user enters for lines.
+inline constexpr const char* kViertelwelle = "λ/4:  Z0' = ";
+
 inline constexpr Text kStichKeineLoesung{
     "Mit dieser Leitung gibt es keine Anpassung durch eine Stichleitung:\r"
     "der Leitwertkreis  g = Re(1/z ein)  trifft den Kreis von  |Γ|  um z aus nicht.",

@@ -21,7 +21,18 @@ Bauart quer_art(Extended b) { return b > 0 ? Bauart::Kapazitaet : Bauart::Indukt
 
 }  // namespace
 
+bool konzentriert(const Netzwerk& n) {
+  for (const Element& e : n.kette())
+    if (e.gesetz != Gesetz::Keins && e.gesetz != Gesetz::Induktiv && e.gesetz != Gesetz::Kapazitiv) return false;
+  return true;
+}
+
 Realisierung realisieren(const Zustand& z, int k) {
+  if (!konzentriert(z.netze[k].netz)) {
+    Realisierung r;
+    r.leitungen = z.netze[k].netz;
+    return r;
+  }
   const Leiterwerte& e = leiterwerte(z.netze[k].netz);
   Realisierung r;
   r.struktur = l_struktur(z.netze[k].netz);
@@ -33,6 +44,7 @@ Realisierung realisieren(const Zustand& z, int k) {
 }
 
 Netzwerk netz_aus(const Realisierung& r) {
+  if (r.leitungen) return *r.leitungen;
   const auto gesetz = [](Bauart a) {
     return a == Bauart::Induktivitaet ? Gesetz::Induktiv : a == Bauart::Kapazitaet ? Gesetz::Kapazitiv : Gesetz::Keins;
   };
@@ -134,6 +146,7 @@ Bauteil quer_bauteil(const Zustand& z, const Realisierung& r) {
 
 Realisierung mit_normwerten(const Zustand& z, const Realisierung& r, int reihe) {
   Realisierung n = r;
+  if (r.leitungen) return n;
   if (r.laengs != Bauart::Keine) {
     Bauteil b = laengs_bauteil(z, r);
     b.wert = normwert(b.wert, reihe);

@@ -3,6 +3,7 @@
 // Parts: the networks' elements realised at the operating frequency as
 // inductances and capacitances, the E12 and E24 standard values, and a
 // value written with its prefix.
+#include <optional>
 #include <string>
 
 #include "core/networks/netz.h"
@@ -19,7 +20,11 @@ struct Realisierung {
   int struktur = 1;
   Extended x = 0, b = 0;  // at f0, normalised
   Bauart laengs = Bauart::Keine, quer = Bauart::Keine;
+  // A network of lines and stubs has no parts: its chain as it is.
+  std::optional<Netzwerk> leitungen;
 };
+// Whether every element of a chain is a lumped reactance (or none).
+bool konzentriert(const Netzwerk& n);
 Realisierung realisieren(const Zustand& z, int k);
 // The realised network as a chain: each element by the kind of its part,
 // an absent one as Gesetz::Keins.

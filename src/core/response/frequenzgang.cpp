@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/networks/leitungen.h"
 #include "core/networks/solver.h"
 #include "core/platform/number_text.h"
 #include "core/response/texte.h"
@@ -182,6 +183,11 @@ std::string element_text(const Zustand& z, const Realisierung& r, int n, bool no
 
 std::string netz_merkmale(const Zustand& z, int k, bool normiert) {
   const Realisierung r = realisieren(z, k);
+  if (r.leitungen) {
+    std::string t = texte::netz_name(k) + ":  " + netzform(z).name.c_str();
+    for (std::size_t i = 0; i < r.leitungen->laenge(); ++i) t += ";  " + leitungstext(*r.leitungen, i).wert;
+    return t;
+  }
   return texte::netz_name(k) + ":  " + texte::charakter_name(static_cast<int>(charakter(r))) + ",  " +
          texte::gleichstrom_text(gleichstrom(r)) + ";  " + element_text(z, r, 1, normiert) + ",  " +
          element_text(z, r, 2, normiert);

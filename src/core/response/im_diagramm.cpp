@@ -328,14 +328,14 @@ void messkurve_zeichnen(const Zustand& z, Canvas& c, const Messung& m, int weg, 
 }
 
 void frequenzebenen_zeichnen(const Zustand& z, Canvas& c, int k, bool elementmodell) {
-  if (k < 1 || k > 4 || !z.netze.gilt(k)) return;
+  if (!z.netze.gilt(k)) return;
   if (!z.ansicht.frequenzbahn && z.ansicht.normreihe == 0) return;
   const Realisierung r = realisieren(z, k);
   const Bereich b = diagramm_bereich(z);
   if (!randclip_setzen(z, c)) c.SetClipRect(b.links, b.oben, b.rechts, b.unten);
   c.brush.style = BrushStyle::Clear;
   if (z.ansicht.frequenzbahn) frequenzbahn(z, c, k, r, elementmodell);
-  if (z.ansicht.normreihe != 0)
+  if (z.ansicht.normreihe != 0 && !r.leitungen)
     if (const auto p = abgebildet(z, normwert_landung(z, r, z.ansicht.normreihe))) {
       c.pen = {netzfarbe(k), wegbreite(z), PenStyle::Solid};
       c.Rectangle(p->x - 7, p->y - 7, p->x + 8, p->y + 8);
@@ -347,8 +347,9 @@ void frequenzebenen_zeichnen(const Zustand& z, Canvas& c, int k, bool elementmod
 
 void normwerte_karte_zeichnen(const Zustand& z, Canvas& c, int k, int dx, int dy) {
   const int reihe = z.ansicht.normreihe;
-  if (reihe == 0 || k < 1 || k > 4) return;
+  if (reihe == 0 || !z.netze.gilt(k)) return;
   const Realisierung r = realisieren(z, k);
+  if (r.leitungen) return;  // lines are not standard parts
   const auto normteil = [&](Bauteil b) {
     b.wert = normwert(b.wert, reihe);
     return texte::normwert_karte(bauteil_text(b));

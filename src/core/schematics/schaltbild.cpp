@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/networks/leitungen.h"
 #include "core/networks/texte.h"
 #include "core/platform/number_text.h"
 #include "core/response/im_diagramm.h"
@@ -180,11 +181,105 @@ void struktur2_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int d
   beschriften(z, karte, normiert, beschriftung(z, k, normiert), werte);
 }
 
+namespace {
+
+bool mit_leitungen(const Netzwerk& n) {
+  for (const Element& e : n.kette())
+    if (e.gesetz == Gesetz::Leitung || e.gesetz == Gesetz::StichOffen || e.gesetz == Gesetz::StichKurz) return true;
+  return false;
+}
+
+// A line as two conductors in the rails between links and rechts, its
+// values between them; a stub as a branch of two conductors down from the
+// top rail, closed by a bar where it is shorted, its values below it.
+void leitungskarte_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy, int werte) {
+  Karte karte{c, dx, dy};
+  const Netzwerk& n = z.netze[k].netz;
+  rahmen_und_kopf(z, karte, k, normiert);
+  c.pen.color = clBlack;
+  c.pen.width = 2;
+  karte.linie(60, 100, 60, 80);
+  karte.linie(60, 140, 60, 160);
+  const Extended f0 = normiert ? 0 : z.freq;
+  const Font schrift = c.font;
+  const bool gross = z.ansicht.projektion && dx == 0;
+  int x = 60;
+  for (std::size_t i = 0; i < n.laenge(); ++i) {
+    const Element& e = n[i];
+    const Leitungstext t = leitungstext(n, i, f0);
+    const bool zeigen = static_cast<int>(i) < werte;
+    if (e.gesetz == Gesetz::Leitung) {
+      // The rails as wire up to the line, the line thick in its colour.
+      c.pen = {clBlack, 2, PenStyle::Solid};
+      karte.linie(x, 80, x + 20, 80);
+      karte.linie(x, 160, x + 20, 160);
+      c.pen = {karte.farbe(clLime), 4, PenStyle::Solid};
+      karte.linie(x + 20, 80, x + 90, 80);
+      karte.linie(x + 20, 160, x + 90, 160);
+      c.font.color = clBlack;
+      if (zeigen) {
+        if (gross) {
+          c.font.height = -13;
+          c.font.bold = true;
+        }
+        karte.text(x + 18, 95, t.wert);
+        karte.text(x + 18, 112, t.laenge);
+        c.font = schrift;
+        if (i == 0 && !normiert) karte.text(x + 18, 129, "Z0 = " + ohm_text(e.z0 * z.Rb));
+        if (i == 0 && normiert) karte.text(x + 18, 129, "Z0 = " + format_f(e.z0, 4));
+      }
+      x += 90;
+      continue;
+    }
+    // A stub across the path.
+    c.pen = {clBlack, 2, PenStyle::Solid};
+    karte.linie(x, 80, x + 25, 80);
+    karte.linie(x, 160, x + 25, 160);
+    x += 25;
+    c.pen = {karte.farbe(clFuchsia), 3, PenStyle::Solid};
+    karte.linie(x - 5, 80, x - 5, 125);
+    karte.linie(x + 5, 80, x + 5, 125);
+    if (e.gesetz == Gesetz::StichKurz) karte.linie(x - 5, 125, x + 5, 125);
+    c.font.color = clBlack;
+    if (zeigen) {
+      if (gross) {
+        c.font.height = -13;
+        c.font.bold = true;
+      }
+      karte.text(x + 12, 95, t.wert);
+      karte.text(x + 12, 112, t.laenge);
+      c.font = schrift;
+    }
+  }
+  c.pen = {clBlack, 2, PenStyle::Solid};
+  karte.linie(x, 80, 280, 80);
+  karte.linie(x, 160, 280, 160);
+  karte.rechteck(278, 78, 283, 83);
+  karte.rechteck(278, 158, 283, 163);
+  c.pen.width = 1;
+  c.font.color = clBlack;
+  karte.text(40, 165, texte::karte_z_aus_name(normiert));
+  karte.text(280, 110, texte::karte_z_ein_pfeil(normiert));
+}
+
+}  // namespace
+
 std::pair<std::string, std::string> elementtexte(const Zustand& z, int k, bool normiert) {
+  const Netzwerk& n = z.netze[k].netz;
+  if (mit_leitungen(n)) {
+    std::pair<std::string, std::string> t;
+    if (n.laenge() > 0) t.first = leitungstext(n, 0).wert;
+    if (n.laenge() > 1) t.second = leitungstext(n, 1).wert;
+    return t;
+  }
   return elementbeschriftung(z, normiert, beschriftung(z, k, normiert));
 }
 
 void karte_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy, int werte) {
+  if (mit_leitungen(z.netze[k].netz)) {
+    leitungskarte_zeichnen(z, c, k, normiert, dx, dy, werte);
+    return;
+  }
   if (l_struktur(z.netze[k].netz) == 1)
     struktur1_zeichnen(z, c, k, normiert, dx, dy, werte);
   else

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "core/chart/diagramm.h"
+#include "core/networks/netz.h"
 #include "core/chart/texte.h"
 #include "core/entry/texte.h"
 #include "core/export/bildinhalt.h"
@@ -659,6 +660,26 @@ void TForm1::extras_bauen() {
     wellenskala_->setEnabled(smith);
   });
   frequenzgang_eintrag_ = eintrag(Aktion::Frequenzgang);
+  // The form of network, the L-section first; a practice's tasks are
+  // L-sections, so the choice waits while one runs.
+  QMenu* formen = untermenue(extras, texte::kMenueNetzform);
+  formen->setObjectName(QStringLiteral("Netzform"));
+  auto* formgruppe = new QActionGroup(formen);
+  for (std::size_t i = 0; i < topologien().size(); ++i) {
+    QAction* a = formen->addAction(QString());
+    beschriften_.text(a, topologien()[i].name);
+    a->setCheckable(true);
+    formgruppe->addAction(a);
+    const int form = static_cast<int>(i);
+    connect(a, &QAction::triggered, this, [this, form] { ausfuehren([this, form] { zeigen(s_.netzform_waehlen(form)); }); });
+    netzform_.push_back(a);
+  }
+  connect(formen, &QMenu::aboutToShow, this, [this] {
+    for (std::size_t i = 0; i < netzform_.size(); ++i) {
+      netzform_[i]->setChecked(s_.netzform() == static_cast<int>(i));
+      netzform_[i]->setEnabled(!s_.uebung().aktiv);
+    }
+  });
   QMenu* uebung = untermenue(extras, texte::kMenueUebung);
   uebung->setObjectName(QStringLiteral("Uebung"));
   eintrag(Aktion::NeueAufgabe, uebung);

@@ -275,6 +275,7 @@ class TForm1 : public QMainWindow {
   std::array<QAction*, 2> diagramm_{};
   std::array<QAction*, 3> ausschnitt_{};
   QAction* wellenskala_ = nullptr;
+  std::vector<QAction*> netzform_;
   void ausschnitt_drehen(int winkel);
   int rad_rest_ = 0;
   QMenu* groesse_ = nullptr;

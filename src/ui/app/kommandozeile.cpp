@@ -11,6 +11,7 @@
 #include "core/entry/eingabe.h"
 #include "core/export/texte.h"
 #include "core/files/link.h"
+#include "core/networks/netz.h"
 #include "core/model/sitzung.h"
 #include "core/model/sitzungslink.h"
 #include "core/practice/texte.h"
@@ -110,6 +111,7 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   const QCommandLineOption projektion = option("projektion", texte::kHilfeProjektion);
   const QCommandLineOption diagramm = option("diagramm", texte::kHilfeDiagramm, "impedanz|smith");
   const QCommandLineOption ausschnitt = option("ausschnitt", texte::kHilfeAusschnitt, "A");
+  const QCommandLineOption netzform = option("netzform", texte::kHilfeNetzform, "L|stich-offen|stich-kurz|lambda4");
   const QCommandLineOption uebungsblatt = option("uebungsblatt", texte::kHilfeUebungsblatt, texte::kWertAusgabe);
   const QCommandLineOption aufgabe = option("aufgabe", texte::kHilfeAufgabe, "N");
   const QCommandLineOption anzahl = option("anzahl", texte::kHilfeAnzahl, "K");
@@ -123,7 +125,8 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   neustart.setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOptions({hilfe,     version,      sprachwahl, bild,     nw,         skala,        ebenen,
                      normwerte, frequenzgang, projektion, diagramm, ausschnitt, uebungsblatt, aufgabe,
-                     anzahl,    technisch,    messdatei,  tor,      f0,         link,         neustart});
+                     anzahl,    technisch,    messdatei,  tor,      f0,         link,         neustart,
+                     netzform});
   parser.addPositionalArgument(QString::fromUtf8(texte::kWertDatei.c_str()),
                                QString::fromUtf8(texte::kHilfeDatei.c_str()));
 
@@ -147,7 +150,7 @@ Auftrag auftrag_lesen(int argc, char** argv) {
   // has no values to count, so its names are counted as found.
   for (const QCommandLineOption* o :
        {&sprachwahl, &bild, &nw, &skala, &ebenen, &normwerte, &frequenzgang, &projektion, &diagramm, &ausschnitt,
-        &uebungsblatt, &aufgabe, &anzahl, &technisch, &messdatei, &tor, &f0, &link})
+        &uebungsblatt, &aufgabe, &anzahl, &technisch, &messdatei, &tor, &f0, &link, &netzform})
     if (parser.optionNames().count(o->names().constFirst()) > 1)
       return fehler(texte::mehrfach("--" + o->names().constFirst().toStdString()));
   const QStringList dateien = parser.positionalArguments();
@@ -200,6 +203,12 @@ Auftrag auftrag_lesen(int argc, char** argv) {
     const QString d = parser.value(diagramm);
     if (d != QStringLiteral("impedanz") && d != QStringLiteral("smith")) return fehler(texte::kDiagrammBereich);
     a.ansicht.diagramm = d == QStringLiteral("smith") ? Diagrammart::Smith : Diagrammart::Impedanzebene;
+  }
+  if (parser.isSet(netzform)) {
+    if (!parser.isSet(bild) && !parser.isSet(frequenzgang)) return fehler(texte::kNetzformNurMitBild);
+    const Topologie* t = topologie(parser.value(netzform).toStdString().c_str());
+    if (!t) return fehler(texte::kNetzformBereich);
+    a.netzform = static_cast<int>(t - topologien().data());
   }
   if (parser.isSet(ausschnitt)) {
     const QString w = parser.value(ausschnitt);
@@ -335,9 +344,11 @@ int bild_ausgeben(const Auftrag& a) {
   schriften_einrichten();
   // The layers asked for, whatever the saved settings say.
   s.ansicht_setzen(a.ansicht);
+  Meldungen form;
+  if (a.netzform >= 0) form = s.netzform_waehlen(a.netzform);
   const Entwurf e = s.entwurf();
   const Zustand& z = s.zustand();
-  if (!z.netze_berechnet) s.berechnen();
+  if (!z.netze_berechnet) form = s.berechnen();
   if (!a.frequenzgang.isEmpty()) {
     // The response window's picture, from a window that is never shown.
     MessageRecorder meldungen;
@@ -354,7 +365,9 @@ int bild_ausgeben(const Auftrag& a) {
   for (int i = 1; k == 0 && i <= z.netze.plaetze(); ++i)
     if (z.netze.gilt(i)) k = i;
   if (k == 0 || !z.netze.gilt(k)) {
-    std::fputs(zeile(texte::kein_netzwerk(k)).c_str(), stderr);
+    // Why the form has none, where it says.
+    const bool grund = a.netzform > 0 && !form.empty() && z.netze.anzahl() == 0;
+    std::fputs(zeile(grund ? form.back().text : texte::kein_netzwerk(k)).c_str(), stderr);
     return 1;
   }
   const bool karte_normiert = e.netzwerk != 0 ? e.karte_normiert : s.ausgabe_normiert();

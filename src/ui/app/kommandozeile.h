@@ -19,6 +19,7 @@ struct Auftrag {
   int nw = 0;                 // --nw: the network to draw, 0 for the design's own
   int skala = 1;              // --skala
   Ansicht ansicht;            // --ebenen and --normwerte: the layers of the picture
+  int netzform = -1;          // --netzform: the form's place in topologien(), -1 for the design's own
   QString frequenzgang;       // --frequenzgang: the response picture to write
   QString uebungsblatt;       // --uebungsblatt: the exercise sheet to write
   std::uint32_t aufgabe = 0;  // --aufgabe: its first task

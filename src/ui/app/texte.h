@@ -27,6 +27,16 @@ inline constexpr Text kHilfeNw{
     "Draw network K (1 to 4), or with alle the paths of all networks in one chart; without it the design's network."};
 inline constexpr Text kHilfeProjektion{"Dicke Linien und große Schrift wie im Hörsaal (Projektion).",
                                        "Thick lines and large text as in a lecture hall (projection)."};
+inline constexpr Text kHilfeNetzform{
+    "Die Netzform im Bild und im Frequenzgang: L (das L-Glied, sonst), stich-offen, stich-kurz (eine Leitung und "
+    "eine leerlaufende oder kurzgeschlossene Stichleitung) oder lambda4 (der λ/4-Transformator).",
+    "The network form in the picture and the response: L (the L-section, the default), stich-offen, stich-kurz (a "
+    "line and an open or short-circuited stub) or lambda4 (the quarter-wave transformer)."};
+inline constexpr Text kNetzformBereich{"--netzform muss L, stich-offen, stich-kurz oder lambda4 sein",
+                                       "--netzform must be L, stich-offen, stich-kurz or lambda4"};
+inline constexpr Text kNetzformNurMitBild{
+    "--netzform gilt nur zusammen mit --bild oder --frequenzgang; Übungsaufgaben sind L-Glieder",
+    "--netzform applies only together with --bild or --frequenzgang; practice tasks are L-sections"};
 inline constexpr Text kHilfeDiagramm{
     "Das Diagramm im Bild oder auf dem Übungsblatt: impedanz (die Impedanzebene, sonst) oder smith (das "
     "Smith-Diagramm).",
@@ -116,6 +126,7 @@ inline std::string hilfe_optionen() {
       {"--normwerte", Text::zeichen("E12|E24"), &kHilfeNormwerte},
       {"--projektion", kKeinText, &kHilfeProjektion},
       {"--diagramm", Text::zeichen("impedanz|smith"), &kHilfeDiagramm},
+      {"--netzform", Text::zeichen("L|stich-offen|stich-kurz|lambda4"), &kHilfeNetzform},
       {"--ausschnitt", Text::zeichen("A"), &kHilfeAusschnitt},
       {"--uebungsblatt", kWertAusgabe, &kHilfeUebungsblatt},
       {"--aufgabe", Text::zeichen("N"), &kHilfeAufgabe},
