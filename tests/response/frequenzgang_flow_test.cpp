@@ -36,6 +36,28 @@ double rueckfluss_von_hand(std::complex<double> za, std::complex<double> ze, dou
   return -20 * std::log10(std::abs((z - ze) / (z + std::conj(ze))));
 }
 
+// The start example, z aus = 0.7 + j0.5 into z ein = 1 + j0.5, with the
+// elements of its facts: NW 1 a series l1 and a shunt c2, NW 2 a series c1
+// and a shunt l2; each curve passes where the hand calculation puts it on
+// the axes, at points where no other curve runs near.
+void start_von_hand_pruefen(TFrequenzgang& f) {
+  const Plotflaeche p = f.flaeche();
+  const struct Fall {
+    int netz;
+    double nu, x, b;
+  } faelle[] = {
+      {1, 0.5, 0.5 * 0.120484, 0.5 * 0.309124},
+      {1, 2, 2 * 0.120484, 2 * 0.309124},
+      {2, 0.5, -1 / (0.5 * 0.892472), -1 / (0.5 * 0.901612)},
+      {2, 2, -1 / (2 * 0.892472), -1 / (2 * 0.901612)},
+  };
+  for (const Fall& c : faelle) {
+    const double db = rueckfluss_von_hand({0.7, 0.5}, {1, 0.5}, c.x, c.b);
+    EXPECT_TRUE(farbe_nahe(f, kNetzfarbe[c.netz], spalte_bei(p, c.nu), zeile_bei(p, db)))
+        << "NW " << c.netz << " at f / f0 = " << c.nu << ", " << db << " dB";
+  }
+}
+
 void maus(QWidget* w, QPoint p) {
   QMouseEvent e(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(w, &e);
@@ -66,24 +88,8 @@ TEST_F(FrequenzgangFlow, OneCurvePerNetworkWithLegendFactsAndReadout) {
   const std::vector<std::string> texte = plot_texte(*f);
   for (const char* t : {"NW 1", "NW 2", "NW 3", "NW 4", "f / f0", "0.25", "4", "60"}) EXPECT_TRUE(hat(texte, t)) << t;
 
-  // The start example, z aus = 0.7 + j0.5 into z ein = 1 + j0.5, with the
-  // elements of the facts: NW 1 a series l1 and a shunt c2, NW 2 a series
-  // c1 and a shunt l2. Points where no other curve runs near.
+  start_von_hand_pruefen(*f);
   const Plotflaeche p = f->flaeche();
-  const struct Fall {
-    int netz;
-    double nu, x, b;
-  } faelle[] = {
-      {1, 0.5, 0.5 * 0.120484, 0.5 * 0.309124},
-      {1, 2, 2 * 0.120484, 2 * 0.309124},
-      {2, 0.5, -1 / (0.5 * 0.892472), -1 / (0.5 * 0.901612)},
-      {2, 2, -1 / (2 * 0.892472), -1 / (2 * 0.901612)},
-  };
-  for (const Fall& c : faelle) {
-    const double db = rueckfluss_von_hand({0.7, 0.5}, {1, 0.5}, c.x, c.b);
-    EXPECT_TRUE(farbe_nahe(*f, kNetzfarbe[c.netz], spalte_bei(p, c.nu), zeile_bei(p, db)))
-        << "NW " << c.netz << " at f / f0 = " << c.nu << ", " << db << " dB";
-  }
   // At f0 every network matches exactly: each curve runs out at the top
   // (where they all meet, so seen in the strokes, not the pixels).
   const RecordingCanvas aufgezeichnet = plot_aufzeichnen(*f);
@@ -117,6 +123,29 @@ TEST_F(FrequenzgangFlow, OneCurvePerNetworkWithLegendFactsAndReadout) {
   QEvent weg(QEvent::Leave);
   QCoreApplication::sendEvent(f->plot(), &weg);
   EXPECT_FALSE(f->plot()->zeiger().has_value());
+}
+
+// The plot fills the window at any size: larger, it is drawn anew at its
+// new size, the curves where the axes put them, and the mouse reads the
+// new columns. (A window never shown, for the test's screen is small.)
+TEST_F(FrequenzgangFlow, ThePlotFollowsTheWindowsSize) {
+  waehlen(form1::RG_z_be, 0);
+  klicken(form1::B_nw_rechnen);
+  TFrequenzgang f(form.sitzung(), meldungen, [](const std::function<void()>& befehl) { befehl(); });
+  for (const QSize groesse : {QSize(900, 700), QSize(1300, 950)}) {
+    SCOPED_TRACE(groesse.width());
+    f.resize(groesse);
+    f.grab();  // lays the window out at its size
+    const QSize plot = f.plot()->size();
+    EXPECT_GT(plot.width(), groesse.width() - 80);
+    EXPECT_GT(plot.height(), groesse.height() - 300);
+    EXPECT_EQ(f.plot()->bild().deviceIndependentSize().toSize(), plot);
+    start_von_hand_pruefen(f);
+    const Plotflaeche p = f.flaeche();
+    f.ablesung()->clear();
+    maus(f.plot(), QPoint(static_cast<int>(std::lround(spalte_bei(p, 0.5))), (p.oben + p.unten) / 2));
+    EXPECT_TRUE(f.ablesung()->text().startsWith(QStringLiteral("f / f0 = 0.50"))) << f.ablesung()->text().toStdString();
+  }
 }
 
 // The frequency path of the shown network in its colour, f0 marked; off,
