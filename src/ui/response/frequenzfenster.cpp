@@ -425,8 +425,7 @@ void TFrequenzgang::ablesen_bei(QPoint maus) {
 
 bool TFrequenzgang::eventFilter(QObject* obj, QEvent* e) {
   if (obj == plot_ && e->type() == QEvent::Leave) plot_->zeiger_setzen(std::nullopt);
-  if (obj == plot_ && e->type() == QEvent::MouseMove)
-    ablesen_bei(static_cast<QMouseEvent*>(e)->position().toPoint());
+  if (obj == plot_ && e->type() == QEvent::MouseMove) ablesen_bei(static_cast<QMouseEvent*>(e)->position().toPoint());
   return QWidget::eventFilter(obj, e);
 }
 
