@@ -242,21 +242,16 @@ void TFrequenzgang::closeEvent(QCloseEvent* e) {
   if (s_.frequenzgang_offen()) ausfuehren_([this] { s_.frequenzgang_schliessen(); });
 }
 
-FrequenzgangArt TFrequenzgang::art() const {
-  // Standard parts only where there are parts.
-  return {s_.elementeingabe(), normiert(), s_.normwerte_moeglich() ? s_.normreihe_gewaehlt() : 0};
+int TFrequenzgang::gezeigte_reihe() const {
+  return s_.messung() ? s_.messband_art().reihe : s_.frequenzgang_art().normreihe;
 }
-
-Messbandart TFrequenzgang::bandart() const { return {s_.zustand().ansicht.normreihe, s_.bandpegel()}; }
-
-int TFrequenzgang::gezeigte_reihe() const { return s_.messung() ? bandart().reihe : art().normreihe; }
 
 void TFrequenzgang::plot_zeichnen(Canvas& c, int breite, int hoehe) const {
   const std::shared_ptr<const Messung> m = s_.messung();
   if (m)
-    messband_zeichnen(s_.zustand(), *m, bandart(), c, breite, hoehe);
+    messband_zeichnen(s_.zustand(), *m, s_.messband_art(), c, breite, hoehe);
   else
-    frequenzgang_zeichnen(s_.zustand(), art(), c, breite, hoehe);
+    frequenzgang_zeichnen(s_.zustand(), s_.frequenzgang_art(), c, breite, hoehe);
 }
 
 Plotflaeche TFrequenzgang::flaeche() const { return frequenzgang_flaeche(plot_->width(), plot_->height()); }
@@ -324,7 +319,7 @@ void TFrequenzgang::messmodus_setzen(bool an) {
 
 void TFrequenzgang::band_zeigen(const Messung& m) {
   const Zustand& z = s_.zustand();
-  const int reihe = bandart().reihe;
+  const int reihe = s_.messband_art().reihe;
   hinweis_->setText(qs(messband_hinweis(z, m, reihe)));
   band_verlaeufe_.clear();
   for (int k = 1; k <= 4; ++k) {
@@ -400,7 +395,7 @@ void TFrequenzgang::zeiger_bei(const std::function<Extended(int)>& frequenz, Ext
 void TFrequenzgang::ablesen(Extended nu) {
   const Zustand& z = s_.zustand();
   if (!z.nw_computed || s_.messung()) return;
-  ablesung_->setText(qs(frequenzgang_ablesung(z, art(), nu)));
+  ablesung_->setText(qs(frequenzgang_ablesung(z, s_.frequenzgang_art(), nu)));
   const Plotflaeche p = flaeche();
   zeiger_bei([&p](int x) { return frequenzgang_nu(p, x); }, nu);
 }

@@ -90,9 +90,6 @@ class TFrequenzgang : public QWidget {
   void bandtabelle_zeigen(const Messung& m, int reihe);
   void pegel_eingeben();
   bool normiert() const { return s_.frequenzgang_normiert(); }
-  // What the plot shows beside the model's state, as the page has it.
-  FrequenzgangArt art() const;
-  Messbandart bandart() const;
   // The standard values the plot shows: drawn anew when they change.
   int gezeigte_reihe() const;
   // The plot as the core draws it for the model's state.
