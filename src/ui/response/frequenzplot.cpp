@@ -24,6 +24,11 @@ const QImage& Frequenzplot::bild() {
   // program is set to.
   const qreal dpr = devicePixelRatioF();
   const QSize pixel = (QSizeF(size()) * dpr).toSize();
+  // Not laid out yet: nothing to draw on.
+  if (pixel.isEmpty()) {
+    bild_ = QImage();
+    return bild_;
+  }
   if (veraltet_ || bild_.size() != pixel || bild_.devicePixelRatio() != dpr) {
     bild_ = QImage(pixel, QImage::Format_RGB32);
     bild_.setDevicePixelRatio(dpr);
