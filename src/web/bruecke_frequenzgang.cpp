@@ -135,9 +135,9 @@ const Inhalt& inhalt(const Sitzung& s) {
   const std::shared_ptr<const Messung> m = s.messung();
   zuletzt = {{{"fakten", json::array()}}, {}};
   json& fakten = zuletzt.fakten["fakten"];
-  if (s.frequenzgang_offen() && z.nw_computed) {
-    for (int k = 1; k <= 4; ++k) {
-      if (!z.nw_valid[k]) continue;
+  if (s.frequenzgang_offen() && z.netze_berechnet) {
+    for (int k = 1; k <= z.netze.plaetze(); ++k) {
+      if (!z.netze.gilt(k)) continue;
       std::string text;
       if (m) {
         text = netz_merkmale(z, k, false);
@@ -146,13 +146,13 @@ const Inhalt& inhalt(const Sitzung& s) {
         text = netz_fakten(z, k, s.elementeingabe(), s.frequenzgang_normiert(),
                            frequenzgang(z, realisieren(z, k), s.elementeingabe()));
       }
-      fakten.push_back({{"nw", k}, {"farbe", kNetzfarbe[k]}, {"text", text}});
+      fakten.push_back({{"nw", k}, {"farbe", netzfarbe(k)}, {"text", text}});
     }
     if (m) {
       const Bandtabelle t = bandtabelle(z, *m, s.messband_art().reihe, s.bandpegel());
       json zeilen = json::array();
       for (const Bandtabelle::Zeile& zeile : t.zeilen)
-        zeilen.push_back({{"nw", zeile.netz}, {"farbe", kNetzfarbe[zeile.netz]}, {"zellen", zeile.zellen}});
+        zeilen.push_back({{"nw", zeile.netz}, {"farbe", netzfarbe(zeile.netz)}, {"zellen", zeile.zellen}});
       zuletzt.fakten["band"] = {{"titel", t.titel},
                                 {"kriterium", t.kriterium},
                                 {"normwerte", t.normwerte},

@@ -39,9 +39,9 @@ json blatt_seiten(std::uint32_t start, int anzahl, bool technisch) {
     const std::uint32_t nr = start + static_cast<std::uint32_t>(i);
     const GeloesteAufgabe g = aufgabe_loesen(nr);
     json zeilen = json::array();
-    for (int k = 1; k <= 4; ++k)
-      if (g.loesung.nw_valid[k])
-        zeilen.push_back(texte::loesung_zeile(k, struktur(k), loesung_beschreibung(g, k, technisch)));
+    for (int k = 1; k <= g.loesung.netze.plaetze(); ++k)
+      if (g.loesung.netze.gilt(k))
+        zeilen.push_back(texte::loesung_zeile(k, l_struktur(g.loesung.netze[k].netz), loesung_beschreibung(g, k, technisch)));
     seiten.push_back({{"kopf", texte::blatt_loesung_kopf(nr)},
                       {"text", aufgabe_beschreibung(g.aufgabe, technisch)},
                       {"flaeche", "blatt_loesung:" + std::to_string(nr) + ":" + art},

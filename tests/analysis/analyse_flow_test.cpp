@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "core/analysis/toleranz.h"
+#include "core/analysis/verhaeltnisse.h"
 #include "core/networks/solver.h"
 #include "form1_fixture.h"
 #include "support/beispiel.h"
@@ -16,7 +17,7 @@ using AnalyseFlow = Form1Flow;
 
 void menue(TForm1& form, Menue m) { form.menu_item(m)->trigger(); }
 
-std::vector<bool> aktiv(TForm1& form, const OneBased<Ref<Art::Button>, 4>& knoepfe) {
+std::vector<bool> aktiv(TForm1& form, const form1::Nummeriert<Ref<Art::Button>, 4>& knoepfe) {
   std::vector<bool> r;
   for (int k = 1; k <= 4; ++k) r.push_back(form.control(knoepfe[k])->isEnabled());
   return r;
@@ -75,7 +76,7 @@ TEST_F(AnalyseFlow, RatiosBelongToTheDrawnNetwork) {
   // New input, no new ratio computation: the button shows the new network.
   eingeben(form1::E_rezan, "0,5");
   klicken(form1::B_verh1);
-  const Extended u_aus = form.zustand().ratio_u_aus[1];
+  const Extended u_aus = verhaeltnisse(form.zustand(), 1).u_aus;
   EXPECT_NEAR(u_aus, std::hypot(0.5L, 0.5L) / std::hypot(1.0L, 0.5L) * std::sqrt(2.0L), 1e-12L);
   EXPECT_NE(form.control(form1::L1)->text().toStdString(), "| U(z aus) | / | U(z ein) | = 0.919627");
 }
@@ -155,8 +156,8 @@ TEST_F(AnalyseFlow, TheOverviewShowsOnlyTheNetworksOfTheLastComputation) {
   eingeben(form1::E_imzan, "0");
   eingeben(form1::E_imzen, "0,5");
   klicken(form1::B_nw_rechnen);  // 0.5 + j0 to 1 + j0.5: structure 1 only
-  ASSERT_FALSE(form.zustand().nw_valid[3]);
-  ASSERT_FALSE(form.zustand().nw_valid[4]);
+  ASSERT_FALSE(form.zustand().netze.gilt(3));
+  ASSERT_FALSE(form.zustand().netze.gilt(4));
   menue(form, Menue::est1);
   const QImage& bild = f2->flaeche()->bild();
   int farbig = 0;

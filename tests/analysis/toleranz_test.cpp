@@ -79,10 +79,10 @@ TEST(Toleranz, ZeinCloudAroundTheNominalPoint) {
   Zustand nur = geloest(0.7L, 0.5L, 1, 0.5L);
   nur.tol_x1 = 0.10L;
   const Punktwolken w = toleranz_punkte(nur, 3);
-  const Extended b1 = nur.nw_elements[3].b1 * 1.1L;
+  const Extended b1 = leiterwerte(nur.netze[3].netz).b1 * 1.1L;
   const Extended d = 0.7L * 0.7L + 0.5L * 0.5L;
   const Extended g = 0.7L / d, b = -0.5L / d + b1;
-  const ZPunkt erwartet{g / (g * g + b * b), -b / (g * g + b * b) + nur.nw_elements[3].x2};
+  const ZPunkt erwartet{g / (g * g + b * b), -b / (g * g + b * b) + leiterwerte(nur.netze[3].netz).x2};
   EXPECT_NEAR(w.z_ein[index(0, 0, 10, 0)].r, erwartet.r, 1e-12L);
   EXPECT_NEAR(w.z_ein[index(0, 0, 10, 0)].x, erwartet.x, 1e-12L);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <random>
 
+#include "core/networks/solver.h"
 #include "support/beispiel.h"
 
 namespace zirkulon {
@@ -30,33 +31,29 @@ TEST(Verhaeltnisse, LadderExamples) {
   // clang-format on
   for (const LeiterCase& c : kCases) {
     Zustand z;
-    z.nw_r_aus = 0.5L;
-    z.nw_x_aus = 0.5L;
-    z.nw_elements[c.k] = c.l;
-    verhaeltnisse_rechnen(z);
-    EXPECT_NEAR(z.ratio_u_aus[c.k], c.u_aus, kGedruckt) << c.name;
-    EXPECT_NEAR(z.ratio_i_aus[c.k], c.i_aus, kGedruckt) << c.name;
-    const Extended u = c.k <= 2 ? z.ratio_u_x1[c.k] : z.ratio_u_x2[c.k];
-    const Extended i = c.k <= 2 ? z.ratio_i_x2[c.k] : z.ratio_i_x1[c.k];
-    EXPECT_NEAR(u, c.u_element, kGedruckt) << c.name;
-    EXPECT_NEAR(i, c.i_element, kGedruckt) << c.name;
+    z.netze.leeren(4);
+    z.netze.aus = {0.5L, 0.5L};
+    const int s = c.k <= 2 ? 1 : 2;
+    z.netze.setzen(c.k, {l_glied_netz(s, c.l.x2, s == 1 ? c.l.b3 : c.l.b1), {}});
+    const Verhaeltnisse v = verhaeltnisse(z, c.k);
+    EXPECT_NEAR(v.u_aus, c.u_aus, kGedruckt) << c.name;
+    EXPECT_NEAR(v.i_aus, c.i_aus, kGedruckt) << c.name;
+    EXPECT_NEAR(v.u_laengs, c.u_element, kGedruckt) << c.name;
+    EXPECT_NEAR(v.i_quer, c.i_element, kGedruckt) << c.name;
   }
 }
 
 TEST(Verhaeltnisse, StartValuesOfAllFourNetworks) {
-  Zustand z = geloest();
-  verhaeltnisse_rechnen(z);
+  const Zustand z = geloest();
   const Extended element[5][2] = {
       {}, {0.128802L, 0.345611L}, {1.197847L, 1.240039L}, {0.661023L, 0.927208L}, {0.233405L, 0.462217L}};
   for (int k = 1; k <= 4; ++k) {
-    EXPECT_NEAR(z.ratio_u_aus[k], 0.919627L, kGedruckt) << k;
-    EXPECT_NEAR(z.ratio_i_aus[k], 1.195229L, kGedruckt) << k;
-    EXPECT_NEAR(k <= 2 ? z.ratio_u_x1[k] : z.ratio_u_x2[k], element[k][0], kGedruckt) << k;
-    EXPECT_NEAR(k <= 2 ? z.ratio_i_x2[k] : z.ratio_i_x1[k], element[k][1], kGedruckt) << k;
+    const Verhaeltnisse v = verhaeltnisse(z, k);
+    EXPECT_NEAR(v.u_aus, 0.919627L, kGedruckt) << k;
+    EXPECT_NEAR(v.i_aus, 1.195229L, kGedruckt) << k;
+    EXPECT_NEAR(v.u_laengs, element[k][0], kGedruckt) << k;
+    EXPECT_NEAR(v.i_quer, element[k][1], kGedruckt) << k;
   }
-  // Entries of the other structure are never written.
-  EXPECT_EQ(z.ratio_u_x2[1], 0);
-  EXPECT_EQ(z.ratio_i_x2[3], 0);
 }
 
 // Lossless ladders pass the real power on: the first two ratios depend only
@@ -66,14 +63,14 @@ TEST(Verhaeltnisse, LosslessIdentities) {
   std::uniform_real_distribution<long double> r(0.05L, 2.0L), x(-1.0L, 1.0L);
   for (int lauf = 0; lauf < 3000; ++lauf) {
     const Extended ra = r(zufall), xa = x(zufall), re = r(zufall), xe = x(zufall);
-    Zustand z = geloest(ra, xa, re, xe);
-    verhaeltnisse_rechnen(z);
+    const Zustand z = geloest(ra, xa, re, xe);
     const Extended wurzel = std::sqrt(z.r_ein / z.r_aus);
     const Extended betrag_aus = std::hypot(z.r_aus, z.x_aus), betrag_ein = std::hypot(z.r_ein, z.x_ein);
     for (int k = 1; k <= 4; ++k) {
-      if (!z.nw_valid[k]) continue;
-      EXPECT_NEAR(z.ratio_i_aus[k], wurzel, 1e-10L * wurzel);
-      EXPECT_NEAR(z.ratio_u_aus[k], betrag_aus / betrag_ein * wurzel, 1e-10L * wurzel);
+      if (!z.netze.gilt(k)) continue;
+      const Verhaeltnisse v = verhaeltnisse(z, k);
+      EXPECT_NEAR(v.i_aus, wurzel, 1e-10L * wurzel);
+      EXPECT_NEAR(v.u_aus, betrag_aus / betrag_ein * wurzel, 1e-10L * wurzel);
     }
   }
 }

@@ -125,7 +125,7 @@ TEST_F(Fenster, ThePracticeButtonsDoNotJump) {
   std::uint32_t nummer = 1;
   for (;; ++nummer) {
     const Zustand z = aufgabe_zustand(aufgabe_erzeugen(nummer));
-    if (z.nw_valid[1] && z.nw_valid[2] && z.nw_valid[3] && z.nw_valid[4]) break;
+    if (z.netze.gilt(1) && z.netze.gilt(2) && z.netze.gilt(3) && z.netze.gilt(4)) break;
   }
   form.uebung_fortsetzen(nummer);
   TUebung* u = form.uebung();

@@ -48,8 +48,8 @@ TEST(Startup, StartValuesOfTheCalculationState) {
   EXPECT_EQ(z.omega, 6.283185307179586477L * 100);
   EXPECT_NE(z.omega, static_cast<Extended>(6.283185307179586 * 100));
   EXPECT_EQ(format_f(z.omega, 13), "628.3185307179586");
-  EXPECT_EQ(z.nw_sel, 0);
-  EXPECT_FALSE(z.nw_computed);
+  EXPECT_EQ(z.netz_gewaehlt, 0);
+  EXPECT_FALSE(z.netze_berechnet);
   EXPECT_TRUE(z.norm_input);
   EXPECT_TRUE(z.tol_none);
 }

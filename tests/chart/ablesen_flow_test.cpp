@@ -98,7 +98,7 @@ TEST_F(AblesenFlow, DraggingZausLeavesTheStateOfTyping) {
   EXPECT_EQ(text(form1::E_rezan), " 5.020E-001");
   EXPECT_EQ(text(form1::E_imzan), " 0.000E+000");
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(form.control(form1::B_norm_nw[k])->isEnabled(), k <= 2) << k;
-  EXPECT_EQ(form.zustand().nw_sel, 1);
+  EXPECT_EQ(form.zustand().netz_gewaehlt, 1);
   EXPECT_FALSE(form.control(Id::Image1)->isHidden());
   EXPECT_TRUE(meldungen.entries.empty());
 

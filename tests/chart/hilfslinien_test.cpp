@@ -79,9 +79,9 @@ TEST(Hilfslinien, RegionsAgreeWithTheSolver) {
   for (const auto& [ra, xa] : punkte) {
     const Zustand z = geloest(ra, xa, re, xe);
     const Fall f = fall_bestimmen(ra, xa, re, xe);
-    ASSERT_EQ(f.struktur1(), z.nw_valid[1] || z.nw_valid[2])
+    ASSERT_EQ(f.struktur1(), z.netze.gilt(1) || z.netze.gilt(2))
         << static_cast<double>(ra) << " " << static_cast<double>(xa);
-    ASSERT_EQ(f.struktur2(), z.nw_valid[3] || z.nw_valid[4])
+    ASSERT_EQ(f.struktur2(), z.netze.gilt(3) || z.netze.gilt(4))
         << static_cast<double>(ra) << " " << static_cast<double>(xa);
   }
 }
@@ -233,18 +233,18 @@ TEST(Hilfslinien, FrequencyPathLabelsStayOffTheLines) {
                                        std::tuple{0.5L, 0.0L, 1.0L, 0.5L}, std::tuple{0.3L, -0.6L, 1.6L, 0.4L}})
     for (const bool alle : {false, true}) {
       Zustand z = geloest(ra, xa, re, xe);
-      z.nw_computed = true;
+      z.netze_berechnet = true;
       z.ansicht.frequenzbahn = true;
       z.ansicht.alle_netze = alle;
       for (int k = 1; k <= 4; ++k) {
-        if (!z.nw_valid[k]) continue;
+        if (!z.netze.gilt(k)) continue;
         RecordingCanvas rec;
         diagramm_inhalt_zeichnen(z, rec, {Bildinhalt::Art::Netz, k, k, true});
         const auto linien = strichpunkte(rec, [](const Operation& o) {
-          bool netzfarbe = false;
-          for (int n = 1; n <= 4; ++n) netzfarbe = netzfarbe || o.pen.color == kNetzfarbe[n];
+          bool eigene = false;
+          for (int n = 1; n <= 4; ++n) eigene = eigene || o.pen.color == netzfarbe(n);
           return (o.op == Op::LineTo || o.op == Op::Arc) &&
-                 (netzfarbe || o.pen.color == clLime || o.pen.color == clFuchsia);
+                 (eigene || o.pen.color == clLime || o.pen.color == clFuchsia);
         });
         int labels = 0;
         for (const Operation& o : rec.ops_of(Op::TextOut)) {
@@ -268,14 +268,14 @@ TEST(AlleNetze, ALaterShuntStepAloneWhereTheyShareTheCircle) {
        {std::tuple{0.7L, 0.5L, 1.0L, 0.5L}, std::tuple{0.3L, -0.6L, 1.6L, 0.4L}, std::tuple{1.6L, 0.4L, 0.3L, -0.6L}})
     for (const auto& [a, b] : {std::pair{1, 2}, std::pair{3, 4}}) {
       Zustand z = geloest(ra, xa, re, xe);
-      if (!z.nw_valid[a] || !z.nw_valid[b]) continue;
-      z.nw_computed = true;
+      if (!z.netze.gilt(a) || !z.netze.gilt(b)) continue;
+      z.netze_berechnet = true;
       z.ansicht.alle_netze = true;
       RecordingCanvas rec;
       diagramm_inhalt_zeichnen(z, rec, {Bildinhalt::Art::Netz, 1, 1, true});
       const auto bogen = [&](int k) {
         return strichpunkte(rec, [&](const Operation& o) {
-          return o.op == Op::Arc && o.pen.style == PenStyle::Dash && o.pen.color == kNetzfarbe[k];
+          return o.op == Op::Arc && o.pen.style == PenStyle::Dash && o.pen.color == netzfarbe(k);
         });
       };
       const auto frueher = bogen(a), spaeter = bogen(b);

@@ -70,9 +70,9 @@ TEST_F(Hoersaal, AllNetworksInOneChart) {
   const QImage alle = bild();
   for (int k = 1; k <= 4; ++k) {
     SCOPED_TRACE(k);
-    ASSERT_TRUE(s.zustand().nw_valid[k]);
-    EXPECT_GT(zaehlen(alle, rgb(kNetzfarbe[k])), 150);
-    EXPECT_EQ(zaehlen(einzeln, rgb(kNetzfarbe[k])), 0);
+    ASSERT_TRUE(s.zustand().netze.gilt(k));
+    EXPECT_GT(zaehlen(alle, rgb(netzfarbe(k))), 150);
+    EXPECT_EQ(zaehlen(einzeln, rgb(netzfarbe(k))), 0);
   }
   EXPECT_EQ(zaehlen(alle, rgb(clFuchsia)), 0);
   // The legend: a silver box above the chart's legend, one line of text
@@ -81,7 +81,7 @@ TEST_F(Hoersaal, AllNetworksInOneChart) {
   EXPECT_EQ(alle.pixel(k.rechts - 5, k.oben + 3), rgb(clSilver));
   for (int n = 1; n <= 4; ++n) {
     const int y = k.oben + 5 + 16 * (n - 1) + 7;
-    EXPECT_EQ(alle.pixel(k.links + 12, y), rgb(kNetzfarbe[n])) << n;
+    EXPECT_EQ(alle.pixel(k.links + 12, y), rgb(netzfarbe(n))) << n;
     int schrift = 0;
     for (int x = k.links + 50; x < k.rechts - 2; ++x)
       for (int dy = -5; dy <= 5; ++dy) schrift += qGray(alle.pixel(x, y + dy)) < 100;
@@ -112,15 +112,15 @@ TEST(AlleNetze, TheLegendHidesNoMiddlePoint) {
         RasterCanvas c(&b);
         diagramm_malen(s, c);
         int n = 0;
-        for (int k = 1; k <= 4; ++k) n += s.zustand().nw_valid[k];
+        for (int k = 1; k <= 4; ++k) n += s.zustand().netze.gilt(k);
         const Kasten kasten = netzlegende_kasten(n, 40);
         for (int k = 1; k <= 4; ++k) {
-          if (!s.zustand().nw_valid[k]) continue;
-          const Punkt p = diagramm_punkt(s.zustand(), s.zustand().nw_r_mid[k], s.zustand().nw_x_mid[k]);
+          if (!s.zustand().netze.gilt(k)) continue;
+          const Punkt p = diagramm_punkt(s.zustand(), s.zustand().netze[k].punkt(1).real(), s.zustand().netze[k].punkt(1).imag());
           if (p.x < kasten.links + 8 || p.x > kasten.rechts - 8 || p.y < kasten.oben + 8 || p.y > kasten.unten - 8)
             continue;
           ++gefunden;
-          EXPECT_EQ(b.pixel(p.x, p.y), rgb(kNetzfarbe[k]))
+          EXPECT_EQ(b.pixel(p.x, p.y), rgb(netzfarbe(k)))
               << "NW " << k << " of " << r_aus << " + j" << x_aus << (projektion ? ", projection" : "");
         }
       }
@@ -209,7 +209,7 @@ TEST_F(Hoersaal, ProjectionChangesWidthsAndTintsOnly) {
   // 0.62): the same centres.
   const Zustand& z = s.zustand();
   const Punkt aus = diagramm_punkt(z, z.r_aus, z.x_aus), ein = diagramm_punkt(z, z.r_ein, z.x_ein);
-  const Punkt mid = diagramm_punkt(z, z.nw_r_mid[1], z.nw_x_mid[1]);
+  const Punkt mid = diagramm_punkt(z, z.netze[1].punkt(1).real(), z.netze[1].punkt(1).imag());
   const std::tuple<Farbe, QRect> teile[] = {
       {kFarbeZaus, QRect(aus.x - 14, aus.y - 14, 29, 29)},
       {clLime, QRect(ein.x - 14, ein.y - 14, 29, 29)},
@@ -291,7 +291,7 @@ TEST(Schrittbeschriftung, StaysInsideTheChart) {
           s.feld_eingeben(Feld::x_ein, f.x_ein);
           s.eintragen();
           s.berechnen();
-          if (!s.zustand().nw_valid[k]) continue;
+          if (!s.zustand().netze.gilt(k)) continue;
           s.netz_zeigen(k, true);
           s.ebene_schalten(&Ansicht::projektion, projektion);
           s.schritte_beginnen();

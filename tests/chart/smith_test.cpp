@@ -118,12 +118,12 @@ TEST(ZweiDiagramme, MarkersAndPathsLieWhereGammaPutsThem) {
       EXPECT_NEAR(quadrat[0].args[1] + 5, pe.y, kPixel) << wo;
 
       for (int k = 1; k <= 4; ++k) {
-        if (!z.nw_valid[k]) continue;
+        if (!z.netze.gilt(k)) continue;
         rec.clear();
         weg_zeichnen(z, rec, k);
-        const C mitte(z.nw_r_mid[k], z.nw_x_mid[k]);
+        const C mitte(z.netze[k].punkt(1).real(), z.netze[k].punkt(1).imag());
         // Series from a to b at constant r, shunt from c to d at constant g.
-        const bool s1 = struktur(k) == 1;
+        const bool s1 = l_struktur(z.netze[k].netz) == 1;
         const C a = s1 ? aus : mitte, b = s1 ? mitte : ein;
         const C c = s1 ? mitte : aus, e = s1 ? ein : mitte;
         const C fest = s1 ? ein : aus;

@@ -232,12 +232,12 @@ TEST_F(EingabeFlow, AClickIntoAFieldResetsTheNetworkSelection) {
   waehlen(form1::RG_z_be, 0);
   klicken(form1::B_nw_rechnen);
   klicken(form1::B_norm_nw[3]);
-  ASSERT_TRUE(form.zustand().nw_computed);
-  ASSERT_EQ(form.zustand().nw_sel, 3);
+  ASSERT_TRUE(form.zustand().netze_berechnet);
+  ASSERT_EQ(form.zustand().netz_gewaehlt, 3);
   QTest::mouseClick(form.control(form1::E_rezen), Qt::LeftButton);
-  EXPECT_FALSE(form.zustand().nw_computed);
+  EXPECT_FALSE(form.zustand().netze_berechnet);
   EXPECT_FALSE(form.zustand().draw_paths);
-  EXPECT_EQ(form.zustand().nw_sel, 0);
+  EXPECT_EQ(form.zustand().netz_gewaehlt, 0);
   EXPECT_TRUE(form.control(Id::P_norm_anzeigen)->isHidden());
   EXPECT_EQ(QApplication::focusWidget(), form.control(form1::E_rezen));
   EXPECT_EQ(form.control(form1::E_rezen)->selectedText(), form.control(form1::E_rezen)->text());

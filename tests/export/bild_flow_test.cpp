@@ -144,7 +144,7 @@ TEST(NetzLegende, LeavesTheLabelFreeAndHoldsItsText) {
       for (int x = 141; x < 186; ++x) bedeckt += (b.pixel(x, y) == silber) - (ohne.pixel(x, y) == silber);
     EXPECT_EQ(bedeckt, 0);
     // The box: silver from its left edge along the row above the text.
-    const Kasten k = netzlegende_kasten(s.zustand().nw_valid[3] ? 4 : 2);
+    const Kasten k = netzlegende_kasten(s.zustand().netze.gilt(3) ? 4 : 2);
     ASSERT_EQ(b.pixel(k.links + 3, k.oben + 3), silber);
     int rechts = k.links + 3;
     while (b.pixel(rechts + 1, k.oben + 3) == silber) ++rechts;

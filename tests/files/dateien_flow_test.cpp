@@ -191,7 +191,7 @@ TEST_F(DateienFlow, TheExamplesOpen) {
     meldungen.entries.clear();
     ASSERT_TRUE(form.datei_oeffnen(QStringLiteral(ZIRKULON_BEISPIELE "/") + QString::fromUtf8(name))) << name;
     EXPECT_TRUE(meldungen.entries.empty()) << name << ": " << meldungen.entries.front().text;
-    EXPECT_EQ(form.zustand().nw_sel, netz) << name;
+    EXPECT_EQ(form.zustand().netz_gewaehlt, netz) << name;
     EXPECT_FALSE(form.control(form1::Image[netz])->isHidden()) << name;
   }
 }

@@ -125,16 +125,16 @@ TEST(Messung, FollowsANewF0) {
   s.normieren();
   s.eintragen();
   s.berechnen();
-  ASSERT_TRUE(s.zustand().nw_computed);
+  ASSERT_TRUE(s.zustand().netze_berechnet);
   s.netz_zeigen(1, false);
   ASSERT_TRUE(s.frequenzgang_oeffnen().empty());
 
   EXPECT_TRUE(s.frequenz_eingeben("5e8").ok);
   EXPECT_EQ(s.zustand().R_aus, 80);
   EXPECT_EQ(s.zustand().r_aus, 80.0L / 50);
-  EXPECT_EQ(s.zustand().nw_r_aus, 80.0L / 50) << "the networks are those of the new load";
-  EXPECT_TRUE(s.zustand().nw_computed);
-  EXPECT_EQ(s.zustand().nw_sel, 1);
+  EXPECT_EQ(s.zustand().netze.aus.real(), 80.0L / 50) << "the networks are those of the new load";
+  EXPECT_TRUE(s.zustand().netze_berechnet);
+  EXPECT_EQ(s.zustand().netz_gewaehlt, 1);
   EXPECT_TRUE(s.frequenzgang_offen());
   EXPECT_NE(s.messung(), nullptr);
   // The chart shows the network it showed, for the new load.
@@ -165,10 +165,10 @@ TEST(Messung, ANewF0KeepsWhatTheChartShows) {
   s.berechnen();
   ASSERT_TRUE(s.toleranz_beginnen().empty());
   s.toleranz_waehlen(3, 2);
-  ASSERT_TRUE(s.zustand().nw_valid[1]);
+  ASSERT_TRUE(s.zustand().netze.gilt(1));
   s.toleranzbild_zeigen(1);
   ASSERT_TRUE(s.frequenz_eingeben("4.6e8").ok);
-  ASSERT_TRUE(s.zustand().nw_valid[1]);
+  ASSERT_TRUE(s.zustand().netze.gilt(1));
   EXPECT_EQ(s.bildinhalt().art, Bildinhalt::Art::Toleranz);
   EXPECT_EQ(s.bildinhalt().netz, 1);
   EXPECT_EQ(s.karte(), 0);

@@ -366,7 +366,7 @@ TEST(Sitzung, RandomUseKeepsTheModelSound) {
         } else {
           m = befehl([&] { return s.frequenzgang_oeffnen(); });
           EXPECT_EQ(s.frequenzgang_offen(), m.empty() && !s.antwort_gesperrt());
-          EXPECT_EQ(m.empty(), s.zustand().nw_computed || s.antwort_gesperrt());
+          EXPECT_EQ(m.empty(), s.zustand().netze_berechnet || s.antwort_gesperrt());
         }
         break;
       default: {
@@ -486,7 +486,7 @@ TEST(Sitzung, ADragStepIsOneCommand) {
   EXPECT_EQ(gehoert, 1u);
   EXPECT_TRUE(was & aenderung::kDiagramm);
   EXPECT_TRUE(was & aenderung::kKarte);
-  EXPECT_EQ(s.zustand().nw_r_aus, 0.6L);
+  EXPECT_EQ(s.zustand().netze.aus.real(), 0.6L);
   EXPECT_EQ(s.bildinhalt().art, Bildinhalt::Art::Netz);
   EXPECT_EQ(s.feldtext(Feld::r_aus), " 6.000E-001");
 }
@@ -606,7 +606,7 @@ TEST(Sitzung, PracticeAndOpeningDoNotMix) {
   EXPECT_FALSE(s.uebung_aktiv());
   EXPECT_FALSE(s.vor_der_uebung().has_value());
   EXPECT_EQ(s.zustand().r_aus, 1.25L);
-  EXPECT_TRUE(s.zustand().nw_computed);
+  EXPECT_TRUE(s.zustand().netze_berechnet);
   EXPECT_FALSE(s.geaendert());
   s.uebung_beenden();  // a late end changes nothing
   EXPECT_EQ(s.zustand().r_aus, 1.25L);
@@ -725,14 +725,14 @@ TEST(SitzungRegeln, NetworkButtonsFollowTheSolutions) {
     s.feld_eingeben(Feld::x_ein, format_e(f.x_ein, 6));
     s.berechnen();
     for (int k = 1; k <= 4; ++k) {
-      EXPECT_EQ(s.bedienbar(netz_normiert_teil(k)), s.zustand().nw_valid[k]) << f.r_aus << " NW " << k;
+      EXPECT_EQ(s.bedienbar(netz_normiert_teil(k)), s.zustand().netze.gilt(k)) << f.r_aus << " NW " << k;
       EXPECT_EQ(s.bedienbar(netz_normiert_teil(k)), f.netze[static_cast<std::size_t>(k - 1)]) << f.r_aus << " NW " << k;
     }
     // The tolerance mode locks them; its end gives back those that exist.
     s.toleranz_beginnen();
     for (int k = 1; k <= 4; ++k) EXPECT_FALSE(s.bedienbar(netz_normiert_teil(k)));
     s.toleranz_beenden();
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(s.bedienbar(netz_normiert_teil(k)), s.zustand().nw_valid[k]);
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(s.bedienbar(netz_normiert_teil(k)), s.zustand().netze.gilt(k));
   }
 }
 
@@ -803,7 +803,7 @@ TEST(SitzungRegeln, APracticeFixesItsTaskAndLocksItsAnswer) {
   for (const auto befehl : {&Sitzung::berechnen, &Sitzung::verhaeltnisse_zeigen, &Sitzung::toleranz_beginnen,
                             &Sitzung::uebersicht_oeffnen, &Sitzung::frequenzgang_oeffnen})
     EXPECT_TRUE((s.*befehl)().empty());
-  EXPECT_FALSE(s.zustand().nw_computed || s.toleranzmodus() || s.uebersicht_offen() || s.frequenzgang_offen());
+  EXPECT_FALSE(s.zustand().netze_berechnet || s.toleranzmodus() || s.uebersicht_offen() || s.frequenzgang_offen());
   s.loesung_zeigen();
   EXPECT_FALSE(s.antwort_gesperrt());
   EXPECT_TRUE(s.bedienbar(Teil::MenueUebersicht) && s.bedienbar(Teil::MenueUebungsblatt));

@@ -3,6 +3,7 @@
 // The solver as it was before boundaries were decided exactly, where only
 // the rounding of the binary values decided them: the reference that shows
 // the exact decision changes nothing else.
+#include <array>
 #include <cmath>
 
 #include "core/networks/solver.h"
@@ -40,7 +41,23 @@ inline Fall fall_bestimmen(Extended ra, Extended xa, Extended re, Extended xe) {
   return f;
 }
 
-inline Loesung netzwerke_loesen(Zustand& z) {
+// The record the solver filled before networks were chains: per network
+// (index 1 … 4) its ladder values and middle point, and the snapshot.
+struct Satz {
+  Extended r_aus = 0, x_aus = 0, r_ein = 0, x_ein = 0;
+  std::array<bool, 5> nw_valid{};
+  std::array<Leiterwerte, 5> nw_elements{};
+  std::array<Extended, 5> nw_r_mid{}, nw_x_mid{};
+  Extended nw_r_aus = 0, nw_x_aus = 0, nw_r_ein = 0, nw_x_ein = 0;
+  Extended nw_g_aus = 0, nw_g_ein = 0;
+  Extended phi_aus = 0, phi_ein = 0, phi_mid = 0;
+};
+
+inline constexpr std::array<int, 2> netze_der_struktur(int s) {
+  return s == 1 ? std::array<int, 2>{1, 2} : std::array<int, 2>{3, 4};
+}
+
+inline Loesung netzwerke_loesen(Satz& z) {
   // No network is valid until it has been computed.
   z.nw_valid.fill(false);
   Loesung details;

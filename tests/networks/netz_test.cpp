@@ -126,7 +126,7 @@ TEST(Netz, TheLSectionTopologyIsTheSolver) {
     for (int k = 1; k <= 4; ++k) {
       const Netzangebot& n = a[static_cast<std::size_t>(k - 1)];
       EXPECT_EQ(n.nummer, k);
-      ASSERT_EQ(n.netz.has_value(), z.nw_valid[k]) << i << " NW " << k;
+      ASSERT_EQ(n.netz.has_value(), z.netze.gilt(k)) << i << " NW " << k;
       if (!n.netz) continue;
       ++netze;
       const Komplex za(z.r_aus, z.x_aus), ze(z.r_ein, z.x_ein);

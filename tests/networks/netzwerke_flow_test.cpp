@@ -31,7 +31,7 @@ bool irgendwo(const QImage& bild, Farbe f, QRect bereich) {
   return false;
 }
 
-std::vector<bool> aktiv(TForm1& form, const OneBased<Ref<Art::Button>, 4>& knoepfe) {
+std::vector<bool> aktiv(TForm1& form, const form1::Nummeriert<Ref<Art::Button>, 4>& knoepfe) {
   std::vector<bool> r;
   for (int k = 1; k <= 4; ++k) r.push_back(form.control(knoepfe[k])->isEnabled());
   return r;
@@ -47,14 +47,14 @@ TEST_F(NetzwerkFlow, TypicalRoadMarkersNetworksAndNw1) {
   EXPECT_EQ(farbe(chart, 350, 207), clLime);
 
   klicken(form1::B_nw_rechnen);
-  EXPECT_TRUE(form.zustand().nw_computed);
+  EXPECT_TRUE(form.zustand().netze_berechnet);
   EXPECT_FALSE(form.control(Id::P_norm_anzeigen)->isHidden());
   EXPECT_EQ(form.control(Id::P_norm_anzeigen)->y(), 165);
   EXPECT_TRUE(form.control(Id::P_techn_anzeigen)->isHidden());
   EXPECT_EQ(aktiv(form, form1::B_norm_nw), (std::vector<bool>{true, true, true, true}));
 
   klicken(form1::B_norm_nw1);
-  EXPECT_EQ(form.zustand().nw_sel, 1);
+  EXPECT_EQ(form.zustand().netz_gewaehlt, 1);
   EXPECT_TRUE(form.zustand().draw_paths);
   // Lime series segment at r = 0.7 from x = 0.5 up to x = 0.620484 (y 175).
   EXPECT_EQ(farbe(chart, 269, 190), clLime);
@@ -145,7 +145,7 @@ TEST_F(NetzwerkFlow, ZeroImpedancesAreReported) {
   EXPECT_EQ(aktiv(form, form1::B_tech_nw), (std::vector<bool>{false, false, false, false}));
 
   // The refused run counts as not computed: the menu items ask first.
-  EXPECT_FALSE(form.zustand().nw_computed);
+  EXPECT_FALSE(form.zustand().netze_berechnet);
   for (const Menue m : {Menue::Signalverhaeltnisse, Menue::Toleranzauswirkungen, Menue::est1}) {
     meldungen.entries.clear();
     form.menu_item(m)->trigger();
@@ -200,7 +200,7 @@ TEST_F(NetzwerkFlow, AHugeArcIsDrawnClippedAndKeepsEveryNetwork) {
   EXPECT_EQ(aktiv(form, form1::B_norm_nw), (std::vector<bool>{true, true, true, true}));
   klicken(form1::B_norm_nw1);
   EXPECT_TRUE(meldungen.entries.empty());
-  EXPECT_EQ(form.zustand().nw_sel, 1);
+  EXPECT_EQ(form.zustand().netz_gewaehlt, 1);
   EXPECT_TRUE(form.zustand().draw_paths);
   EXPECT_EQ(aktiv(form, form1::B_norm_nw), (std::vector<bool>{true, true, true, true}));
   // Along the vertical axis above z ein (80, 72).

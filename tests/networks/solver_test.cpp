@@ -83,12 +83,12 @@ TEST(Solver, EdgeCases) {
     EXPECT_EQ(l.s2_none, c.s2_none) << c.name;
     for (int k = 1; k <= 4; ++k) {
       const Netz& n = c.nw[k - 1];
-      EXPECT_EQ(z.nw_valid[k], n.gueltig) << c.name << ", NW " << k;
+      EXPECT_EQ(z.netze.gilt(k), n.gueltig) << c.name << ", NW " << k;
       if (!n.gueltig) continue;
-      EXPECT_NEAR(z.nw_elements[k].b1, n.b1, kGedruckt) << c.name << ", NW " << k;
-      EXPECT_NEAR(z.nw_elements[k].x2, n.x2, kGedruckt) << c.name << ", NW " << k;
-      EXPECT_NEAR(z.nw_elements[k].b3, n.b3, kGedruckt) << c.name << ", NW " << k;
-      EXPECT_LT(std::abs(leiter(c.ra, c.xa, z.nw_elements[k]) - std::complex<Extended>(c.re, c.xe)), kTol)
+      EXPECT_NEAR(leiterwerte(z.netze[k].netz).b1, n.b1, kGedruckt) << c.name << ", NW " << k;
+      EXPECT_NEAR(leiterwerte(z.netze[k].netz).x2, n.x2, kGedruckt) << c.name << ", NW " << k;
+      EXPECT_NEAR(leiterwerte(z.netze[k].netz).b3, n.b3, kGedruckt) << c.name << ", NW " << k;
+      EXPECT_LT(std::abs(leiter(c.ra, c.xa, leiterwerte(z.netze[k].netz)) - std::complex<Extended>(c.re, c.xe)), kTol)
           << c.name << ", NW " << k;
     }
   }
@@ -99,26 +99,24 @@ TEST(Solver, DiscriminantsAndSnapshotOfTheStartExample) {
   const Loesung l = netzwerke_loesen(z);
   EXPECT_NEAR(l.disc1, 0.385L, kTol);
   EXPECT_NEAR(l.disc2, 0.311111L, 1e-6L);
-  EXPECT_NEAR(z.nw_g_ein, 0.8L, kTol);
-  EXPECT_EQ(z.nw_r_aus, 0.7L);
-  EXPECT_EQ(z.nw_x_ein, 0.5L);
+  EXPECT_EQ(z.netze.ein, Komplex(1.0L, 0.5L));
+  EXPECT_EQ(z.netze.aus.real(), 0.7L);
+  EXPECT_EQ(z.netze.ein.imag(), 0.5L);
   // Exact zeros where the Part's arithmetic gives them.
   Zustand e = mit(0.5L, 0.25L, 0.5L, 0.75L);
   netzwerke_loesen(e);
-  EXPECT_EQ(e.nw_elements[1].b3, 0);
+  EXPECT_EQ(leiterwerte(e.netze[1].netz).b3, 0);
   Zustand d = mit(2, 0.5L, 1, 1);
   EXPECT_EQ(netzwerke_loesen(d).disc1, 0);
 }
 
-TEST(Solver, EqualImpedancesKeepThePreviousElements) {
+TEST(Solver, EqualImpedancesLeaveNoNetwork) {
   Zustand z = mit(0.7L, 0.5L, 1.0L, 0.5L);
   netzwerke_loesen(z);
-  const Extended vorher = z.nw_elements[3].b1;
   z.r_ein = 0.7L;
   z.x_ein = 0.5L;
-  netzwerke_loesen(z);
-  EXPECT_EQ(z.nw_elements[3].b1, vorher);
-  for (int k = 1; k <= 4; ++k) EXPECT_FALSE(z.nw_valid[k]);
+  EXPECT_TRUE(netzwerke_loesen(z).z_equal);
+  for (int k = 1; k <= 4; ++k) EXPECT_FALSE(z.netze.gilt(k));
 }
 
 // The record holds each valid network's intermediate point: structure 1
@@ -128,16 +126,16 @@ TEST(Solver, TheRecordHoldsTheIntermediatePoints) {
   netzwerke_loesen(z);
   for (int k = 1; k <= 4; ++k) {
     SCOPED_TRACE(k);
-    if (!z.nw_valid[k]) continue;
-    const Extended r = z.nw_r_mid[k], x = z.nw_x_mid[k];
-    if (struktur(k) == 1) {
+    if (!z.netze.gilt(k)) continue;
+    const Extended r = z.netze[k].punkt(1).real(), x = z.netze[k].punkt(1).imag();
+    if (l_struktur(z.netze[k].netz) == 1) {
       EXPECT_EQ(r, z.r_aus);
-      EXPECT_NEAR(r / (r * r + x * x), z.nw_g_ein, 1e-15L);
+      EXPECT_NEAR(r / (r * r + x * x), 0.5L, 1e-15L);  // g of z ein = 1 + j1
     } else {
       EXPECT_NEAR(r, z.r_ein, 1e-15L);
     }
   }
-  EXPECT_TRUE(z.nw_valid[1] && z.nw_valid[3] && z.nw_valid[4] && !z.nw_valid[2]);
+  EXPECT_TRUE(z.netze.gilt(1) && z.netze.gilt(3) && z.netze.gilt(4) && !z.netze.gilt(2));
 }
 
 TEST(Solver, RealPartsOfZeroOrBelowAndNonFiniteValuesGiveNoNetwork) {
@@ -147,9 +145,10 @@ TEST(Solver, RealPartsOfZeroOrBelowAndNonFiniteValuesGiveNoNetwork) {
                                    {kInf, 0, 1, 0}, {0.5L, kNan, 1, 0},  {0.5L, 0, 1, -kInf}};
   for (const auto& e : kEingaben) {
     Zustand z = mit(e[0], e[1], e[2], e[3]);
-    z.nw_valid[2] = true;
+    z.netze.leeren(4);
+    z.netze.setzen(2, {});  // left from an earlier run
     EXPECT_EQ(netzwerke_loesen(z).status, LoeseStatus::UngueltigeEingabe);
-    for (int k = 1; k <= 4; ++k) EXPECT_FALSE(z.nw_valid[k]);
+    for (int k = 1; k <= 4; ++k) EXPECT_FALSE(z.netze.gilt(k));
   }
 }
 
@@ -162,9 +161,9 @@ TEST(Solver, EveryNetworkTransformsZausIntoZein) {
     const Loesung l = netzwerke_loesen(z);
     if (l.z_equal) continue;
     for (int k = 1; k <= 4; ++k) {
-      if (!z.nw_valid[k]) continue;
+      if (!z.netze.gilt(k)) continue;
       ++netze;
-      const std::complex<Extended> zein = leiter(z.r_aus, z.x_aus, z.nw_elements[k]);
+      const std::complex<Extended> zein = leiter(z.r_aus, z.x_aus, leiterwerte(z.netze[k].netz));
       const Extended fehler = std::abs(zein - std::complex<Extended>(z.r_ein, z.x_ein));
       ASSERT_LT(fehler, kTol) << "NW " << k << " z aus " << static_cast<double>(z.r_aus) << " + j"
                               << static_cast<double>(z.x_aus) << ", z ein " << static_cast<double>(z.r_ein) << " + j"
@@ -192,8 +191,8 @@ TEST(Solver, MatchesDownToTheSmallestRealPart) {
             Zustand z = mit(za.real(), za.imag(), ze.real(), ze.imag());
             netzwerke_loesen(z);
             for (int k = 1; k <= 4; ++k)
-              if (z.nw_valid[k]) {
-                const C zin = leiter(za.real(), za.imag(), z.nw_elements[k]);
+              if (z.netze.gilt(k)) {
+                const C zin = leiter(za.real(), za.imag(), leiterwerte(z.netze[k].netz));
                 const Extended g = std::abs((zin - ze) / (zin + std::conj(ze)));
                 w = std::max(w, std::isfinite(g) ? g : Extended{1});
               }
@@ -213,9 +212,9 @@ TEST(Solver, WithEqualRealPartsNw3TransformsZausIntoZein) {
     if (xa == 0 || std::fabs(xa - xe) < 1e-10L) continue;
     Zustand z = mit(ra, xa, ra, xe);
     netzwerke_loesen(z);
-    ASSERT_TRUE(z.nw_valid[3]);
-    EXPECT_FALSE(z.nw_valid[4]);
-    const Extended fehler = std::abs(leiter(ra, xa, z.nw_elements[3]) - std::complex<Extended>(ra, xe));
+    ASSERT_TRUE(z.netze.gilt(3));
+    EXPECT_FALSE(z.netze.gilt(4));
+    const Extended fehler = std::abs(leiter(ra, xa, leiterwerte(z.netze[3].netz)) - std::complex<Extended>(ra, xe));
     ASSERT_LT(fehler, 1e-9L) << static_cast<double>(ra) << " + j" << static_cast<double>(xa) << " to j"
                              << static_cast<double>(xe);
   }
@@ -237,9 +236,9 @@ TEST(Solver, ARoundedNegativeDiscriminantMeansOneSolution) {
     Zustand z = mit(ra, xa, re, xe);
     const Loesung l = netzwerke_loesen(z);
     EXPECT_EQ(l.disc1, 0);
-    EXPECT_TRUE(z.nw_valid[1]);
-    EXPECT_FALSE(z.nw_valid[2]);
-    EXPECT_LT(std::abs(leiter(ra, xa, z.nw_elements[1]) - std::complex<Extended>(re, xe)), 1e-9L);
+    EXPECT_TRUE(z.netze.gilt(1));
+    EXPECT_FALSE(z.netze.gilt(2));
+    EXPECT_LT(std::abs(leiter(ra, xa, leiterwerte(z.netze[1].netz)) - std::complex<Extended>(re, xe)), 1e-9L);
   }
   EXPECT_GT(gefunden, 0);
 }
@@ -274,16 +273,16 @@ TEST(Solver, ExactBoundariesOfTheEnteredDecimals) {
     netzwerke_loesen(z);
     for (int k = 1; k <= 4; ++k) {
       const Netz& n = c.nw[k - 1];
-      EXPECT_EQ(z.nw_valid[k], n.gueltig) << c.name << ", NW " << k;
-      if (!n.gueltig || !z.nw_valid[k]) continue;
-      EXPECT_NEAR(z.nw_elements[k].b1, n.b1, kGedruckt) << c.name << ", NW " << k;
-      EXPECT_NEAR(z.nw_elements[k].x2, n.x2, kGedruckt) << c.name << ", NW " << k;
-      EXPECT_NEAR(z.nw_elements[k].b3, n.b3, kGedruckt) << c.name << ", NW " << k;
+      EXPECT_EQ(z.netze.gilt(k), n.gueltig) << c.name << ", NW " << k;
+      if (!n.gueltig || !z.netze.gilt(k)) continue;
+      EXPECT_NEAR(leiterwerte(z.netze[k].netz).b1, n.b1, kGedruckt) << c.name << ", NW " << k;
+      EXPECT_NEAR(leiterwerte(z.netze[k].netz).x2, n.x2, kGedruckt) << c.name << ", NW " << k;
+      EXPECT_NEAR(leiterwerte(z.netze[k].netz).b3, n.b3, kGedruckt) << c.name << ", NW " << k;
       // An element that is 0 is exactly 0, so no card shows a tiny one.
       if (n.b3 == 0) {
-        EXPECT_EQ(z.nw_elements[k].b3, 0) << c.name;
+        EXPECT_EQ(leiterwerte(z.netze[k].netz).b3, 0) << c.name;
       }
-      EXPECT_LT(std::abs(leiter(z.r_aus, z.x_aus, z.nw_elements[k]) - std::complex<Extended>(z.r_ein, z.x_ein)), 1e-12L)
+      EXPECT_LT(std::abs(leiter(z.r_aus, z.x_aus, leiterwerte(z.netze[k].netz)) - std::complex<Extended>(z.r_ein, z.x_ein)), 1e-12L)
           << c.name << ", NW " << k;
     }
   }
@@ -307,20 +306,25 @@ TEST(Solver, ExactBoundariesChangeNothingElse) {
     const auto wert = [&](long von, long bis) { return dezimal(von / schritt, bis / schritt, stellen) * schritt; };
     const Extended ra = wert(schritt, 2 * eins), xa = wert(-eins, eins), re = wert(schritt, 2 * eins),
                    xe = wert(-eins, eins);
-    Zustand neu = mit(ra, xa, re, xe), alt = neu;
+    Zustand neu = mit(ra, xa, re, xe);
+    bisher::Satz alt;
+    alt.r_aus = ra;
+    alt.x_aus = xa;
+    alt.r_ein = re;
+    alt.x_ein = xe;
     const Loesung l = netzwerke_loesen(neu), b = bisher::netzwerke_loesen(alt);
     const Fall f = fall_bestimmen(ra, xa, re, xe);
     if (f.grenze1 || f.grenze2) {
       ++grenzen;
       for (const int s : {1, 2}) {
         if (!(s == 1 ? f.grenze1 : f.grenze2)) continue;
-        const auto [k1, k2] = netze_der_struktur(s);
-        EXPECT_TRUE(neu.nw_valid[k1] && !neu.nw_valid[k2]) << lauf;
+        const auto [k1, k2] = bisher::netze_der_struktur(s);
+        EXPECT_TRUE(neu.netze.gilt(k1) && !neu.netze.gilt(k2)) << lauf;
       }
       bool anders = false;
       for (int k = 1; k <= 4; ++k)
-        anders = anders || neu.nw_valid[k] != alt.nw_valid[k] || neu.nw_elements[k].x2 != alt.nw_elements[k].x2 ||
-                 neu.nw_elements[k].b1 != alt.nw_elements[k].b1 || neu.nw_elements[k].b3 != alt.nw_elements[k].b3;
+        anders = anders || neu.netze.gilt(k) != alt.nw_valid[k] ||
+                 (alt.nw_valid[k] && leiterwerte(neu.netze[k].netz).x2 != alt.nw_elements[k].x2);
       geaendert += anders;
       continue;
     }
@@ -331,15 +335,22 @@ TEST(Solver, ExactBoundariesChangeNothingElse) {
     ASSERT_EQ(l.s2_linear, b.s2_linear);
     ASSERT_EQ(l.disc1, b.disc1);
     ASSERT_EQ(l.disc2, b.disc2);
+    // The chains hold what the record held: the same networks, ladder
+    // values, middle points and snapshot, bit for bit.
+    ASSERT_EQ(neu.netze.aus, Komplex(alt.nw_r_aus, alt.nw_x_aus));
+    ASSERT_EQ(neu.netze.ein, Komplex(alt.nw_r_ein, alt.nw_x_ein));
     for (int k = 1; k <= 4; ++k) {
-      ASSERT_EQ(neu.nw_valid[k], alt.nw_valid[k]) << k;
-      ASSERT_EQ(neu.nw_elements[k].b1, alt.nw_elements[k].b1) << k;
-      ASSERT_EQ(neu.nw_elements[k].x2, alt.nw_elements[k].x2) << k;
-      ASSERT_EQ(neu.nw_elements[k].b3, alt.nw_elements[k].b3) << k;
-      ASSERT_EQ(neu.nw_r_mid[k], alt.nw_r_mid[k]) << k;
-      ASSERT_EQ(neu.nw_x_mid[k], alt.nw_x_mid[k]) << k;
+      ASSERT_EQ(neu.netze.gilt(k), alt.nw_valid[k]) << k;
+      if (!alt.nw_valid[k]) continue;
+      const Netzloesung& n = neu.netze[k];
+      ASSERT_EQ(l_struktur(n.netz), k <= 2 ? 1 : 2) << k;
+      ASSERT_EQ(leiterwerte(n.netz).b1, alt.nw_elements[k].b1) << k;
+      ASSERT_EQ(leiterwerte(n.netz).x2, alt.nw_elements[k].x2) << k;
+      ASSERT_EQ(leiterwerte(n.netz).b3, alt.nw_elements[k].b3) << k;
+      ASSERT_EQ(n.punkt(0), neu.netze.aus) << k;
+      ASSERT_EQ(n.punkt(1), Komplex(alt.nw_r_mid[k], alt.nw_x_mid[k])) << k;
+      ASSERT_EQ(n.punkt(2), neu.netze.ein) << k;
     }
-    ASSERT_EQ(neu.phi_mid, alt.phi_mid);
   }
   std::printf("exact boundaries: %d of 100000, %d solved differently than before\n", grenzen, geaendert);
   EXPECT_GT(geaendert, 0);

@@ -21,10 +21,10 @@ RecordingCanvas weg(Extended ra, Extended xa, Extended re, Extended xe, int k) {
   z.r_ein = re;
   z.x_ein = xe;
   z.draw_paths = true;
-  z.nw_sel = static_cast<std::uint8_t>(k);
+  z.netz_gewaehlt = static_cast<std::uint8_t>(k);
   RecordingCanvas rec;
   netzwerke_loesen(z);
-  if (z.nw_valid[k]) weg_zeichnen(z, rec, k);
+  if (z.netze.gilt(k)) weg_zeichnen(z, rec, k);
   return rec;
 }
 
@@ -74,16 +74,16 @@ TEST(Wege, PathsOfTheNetworks) {
   }
 }
 
-TEST(Wege, ArcModeChoosesTheCircle) {
+// The arc runs on the circle of the conductance it is given; a circle of
+// no conductance is none.
+TEST(Wege, TheArcRunsOnTheCircleOfItsConductance) {
   Zustand z;
   RecordingCanvas leer;
   diagramm_zeichnen(z, leer);
-  z.nw_g_ein = 0.5L;
-  z.nw_g_aus = 1;
   RecordingCanvas rec;
-  weg_bogen_zeichnen(z, rec, 1, 45, 0, 2, 0, 1, 1);
-  weg_bogen_zeichnen(z, rec, 2, 45, 0, 1, 0, 0.5L, 0.5L);
-  weg_bogen_zeichnen(z, rec, 3, 45, 0, 1, 0, 0.5L, 0.5L);
+  weg_bogen_zeichnen(z, rec, 0.5L, 45, 0, 2, 0, 1, 1);
+  weg_bogen_zeichnen(z, rec, 1, 45, 0, 1, 0, 0.5L, 0.5L);
+  weg_bogen_zeichnen(z, rec, 0, 45, 0, 1, 0, 0.5L, 0.5L);
   const auto boegen = rec.ops_of(Op::Arc);
   ASSERT_EQ(boegen.size(), 2u);
   EXPECT_EQ(boegen[0].args, (Args{80, 612, 620, 72, 620, 342, 350, 72}));

@@ -16,7 +16,6 @@ Zustand start() {
   Zustand z;
   startwerte_setzen(z);
   netzwerke_loesen(z);
-  verhaeltnisse_rechnen(z);
   return z;
 }
 
@@ -86,7 +85,6 @@ TEST(Uebersicht, OnlyNetworksWithASolutionAndAbsentElements) {
   z.r_ein = 0.5L;
   z.x_ein = 0.75L;  // NW 1 has no shunt element; structure 2 has NW 3 only
   netzwerke_loesen(z);
-  verhaeltnisse_rechnen(z);
   RecordingCanvas rec;
   std::vector<int> karten;
   uebersicht_zeichnen(z, rec, true, [&](int k) { karten.push_back(k); });
@@ -100,8 +98,13 @@ TEST(Uebersicht, OnlyNetworksWithASolutionAndAbsentElements) {
 // is an absent element (the card's "ENTFÄLLT", the overview's "entfällt").
 TEST(Uebersicht, AnElementAbsentOnTheCardIsAbsentInTheOverview) {
   Zustand z = geloest();
-  z.nw_elements[1].b3 = 5e-7L;
-  z.nw_elements[3].b1 = -1e-9L;
+  const auto setzen = [&](int k, Extended x, Extended b) {
+    Netzloesung n = z.netze[k];
+    n.netz = l_glied_netz(l_struktur(n.netz), x, b);
+    z.netze.setzen(k, n);
+  };
+  setzen(1, leiterwerte(z.netze[1].netz).x2, 5e-7L);
+  setzen(3, leiterwerte(z.netze[3].netz).x2, -1e-9L);
   z.norm_input = false;
   RecordingCanvas rec;
   uebersicht_zeichnen(z, rec, false, {});

@@ -271,7 +271,7 @@ TEST(Katalog, TheSheetsTextsAreCatalogueTexts) {
   std::uint32_t nummer = 1;
   while (![&] {
     const Zustand& z = aufgabe_loesen(nummer).loesung;
-    return z.nw_valid[1] && z.nw_valid[2] && z.nw_valid[3] && z.nw_valid[4];
+    return z.netze.gilt(1) && z.netze.gilt(2) && z.netze.gilt(3) && z.netze.gilt(4);
   }())
     ++nummer;
   const auto texte = [&](bool technisch) {

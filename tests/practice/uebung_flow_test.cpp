@@ -101,7 +101,7 @@ TEST_F(UebungFlow, RightSlippedSolutionAndBack) {
   EXPECT_FALSE(u->isVisible());
   EXPECT_EQ(text(form1::E_rezan), feld_vorher);
   EXPECT_EQ(form.flaeche()->bild(), chart_vorher);
-  EXPECT_EQ(form.zustand().nw_sel, 2);
+  EXPECT_EQ(form.zustand().netz_gewaehlt, 2);
 }
 
 // A technical task through the window: the parts of NW 1 in the element

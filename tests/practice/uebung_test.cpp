@@ -58,7 +58,7 @@ TEST(Uebung, CorrectAnswersAreAcceptedAndNamed) {
     const Aufgabe a = aufgabe_erzeugen(n);
     const Zustand z = aufgabe_zustand(a);
     for (int k = 1; k <= 4; ++k) {
-      if (!z.nw_valid[k]) continue;
+      if (!z.netze.gilt(k)) continue;
       const Pruefergebnis p = antwort_pruefen(a, loesung(z, k));
       ASSERT_TRUE(p.richtig) << "task " << n << ", NW " << k;
       EXPECT_EQ(p.netzwerk, k) << "task " << n;
@@ -76,7 +76,7 @@ TEST(Uebung, TasksAreSolvableAndReproducible) {
     for (const Extended x : {a.x_aus, a.x_ein}) EXPECT_TRUE(x >= -1 && x <= 1) << n;
     const Zustand z = aufgabe_zustand(a);
     EXPECT_TRUE(markier_hinweise(z).empty()) << n;
-    EXPECT_TRUE(z.nw_valid[1] || z.nw_valid[2] || z.nw_valid[3] || z.nw_valid[4]) << n;
+    EXPECT_TRUE(z.netze.gilt(1) || z.netze.gilt(2) || z.netze.gilt(3) || z.netze.gilt(4)) << n;
     const Aufgabe b = aufgabe_erzeugen(n * 7919u);
     EXPECT_TRUE(a.r_aus == b.r_aus && a.x_aus == b.x_aus && a.r_ein == b.r_ein && a.x_ein == b.x_ein) << n;
   }
@@ -138,7 +138,7 @@ TEST(Uebung, NoWrongDiagnosis) {
     const auto nahe = [](Extended v, Extended soll) { return std::fabs(v - soll) < 0.05L * (1 + std::fabs(soll)); };
     bool erklaert = false;
     for (int k = 1; k <= 4; ++k) {
-      if (!z.nw_valid[k]) continue;
+      if (!z.netze.gilt(k)) continue;
       const Antwort s = *p.fehler == Fehler::ImpedanzStattAdmittanz ? fehler_anwenden(a, k, *p.fehler) : loesung(z, k);
       const Antwort& v = *p.fehler == Fehler::ImpedanzStattAdmittanz ? w : u;
       erklaert = erklaert || (s.struktur == v.struktur && nahe(v.x, s.x) && nahe(v.b, s.b));
@@ -198,7 +198,7 @@ TEST(Uebung, TiesNameTheSimplestSlip) {
     const Aufgabe a = aufgabe_erzeugen(n);
     const Zustand z = aufgabe_zustand(a);
     for (int k = 1; k <= 4; ++k) {
-      if (!z.nw_valid[k]) continue;
+      if (!z.netze.gilt(k)) continue;
       const Antwort l = loesung(z, k);
       const Pruefergebnis beide = antwort_pruefen(a, fehler_anwenden(a, k, Fehler::BeideVorzeichen));
       if (beide.note == Note::Falsch && std::fabs(l.x) > 0.1L && std::fabs(l.b) > 0.1L) {
@@ -227,7 +227,7 @@ TEST(Uebung, ChartReadingIsMostlyAccepted) {
     const Aufgabe a = aufgabe_erzeugen(n);
     const Zustand z = aufgabe_zustand(a);
     for (int k = 1; k <= 4; ++k)
-      if (z.nw_valid[k]) {
+      if (z.netze.gilt(k)) {
         Antwort w = loesung(z, k);
         w.x += fehler(zufall);
         w.b += fehler(zufall);
@@ -250,7 +250,7 @@ TEST(Uebung, TechnicalTasksCheckPartsAndNameTheirSlips) {
     const Zustand z = aufgabe_zustand(t.aufgabe);
     const Extended omega = 2 * std::numbers::pi_v<Extended> * t.f;
     for (int k = 1; k <= 4; ++k) {
-      if (!z.nw_valid[k]) continue;
+      if (!z.netze.gilt(k)) continue;
       const TeileAntwort teile = teile_loesung(t, k);
       const Antwort l = loesung(z, k), v = normiert(t, teile);
       if (teile.laengs.art == Bauart::Induktivitaet) {
@@ -287,7 +287,7 @@ TEST(Uebung, ReadWellEndsHalfAGridStepOff) {
   const Pruefergebnis p = antwort_pruefen(a, {1, -0.8255L, -1.2631L});
   EXPECT_STREQ(name(p.note), "Falsch") << static_cast<double>(p.gamma);
   for (int k = 1; k <= 4; ++k) {
-    if (!z.nw_valid[k]) continue;
+    if (!z.netze.gilt(k)) continue;
     const Antwort l = loesung(z, k);
     for (const bool laengs : {true, false}) {
       const Extended v = laengs ? l.x : l.b, schritt = 0.05L * std::max(Extended{1}, std::fabs(v));

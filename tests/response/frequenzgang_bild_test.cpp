@@ -21,7 +21,7 @@ constexpr int kB = kFrequenzgangBreite, kH = kFrequenzgangHoehe;
 // The start example computed, as the model marks it.
 Zustand berechnet() {
   Zustand z = geloest();
-  z.nw_computed = true;
+  z.netze_berechnet = true;
   return z;
 }
 
@@ -63,12 +63,12 @@ TEST(FrequenzgangBild, CurvesFollowTheReturnLoss) {
     return static_cast<int>(std::lround(p.unten - (p.unten - p.oben) * static_cast<double>(db) / 60));
   };
   for (int k = 1; k <= 4; ++k) {
-    ASSERT_TRUE(z.nw_valid[k]);
-    ASSERT_TRUE(kurven.contains(kNetzfarbe[k])) << k;
+    ASSERT_TRUE(z.netze.gilt(k));
+    ASSERT_TRUE(kurven.contains(netzfarbe(k))) << k;
     // Below the axis the legend's stroke, the rest is the curve.
     std::vector<Operation> segmente;
     int legende = 0;
-    for (const Operation& o : kurven.at(kNetzfarbe[k])) {
+    for (const Operation& o : kurven.at(netzfarbe(k))) {
       if (o.args[1] > p.unten + 30 && o.args[1] == o.args[3])
         ++legende;
       else
@@ -148,7 +148,7 @@ TEST(FrequenzgangBild, AxisLabels) {
 // Before the networks are computed: axes only, no curve, no legend entry.
 TEST(FrequenzgangBild, NothingComputedDrawsOnlyTheAxes) {
   Zustand z = berechnet();
-  z.nw_computed = false;
+  z.netze_berechnet = false;
   RecordingCanvas c;
   frequenzgang_zeichnen(z, {false, true, 12}, c, kB, kH);
   EXPECT_TRUE(linien(c, 2, PenStyle::Solid).empty());
@@ -169,11 +169,11 @@ TEST(FrequenzgangBild, StandardValueCurves) {
   frequenzgang_zeichnen(z, {false, false, 12}, mit, kB, kH);
   const auto gestrichelt = linien(mit, 1, PenStyle::Solid);
   for (int k = 1; k <= 4; ++k) {
-    EXPECT_FALSE(linien(ohne, 1, PenStyle::Solid).contains(kNetzfarbe[k])) << k;
-    ASSERT_TRUE(gestrichelt.contains(kNetzfarbe[k])) << k;
+    EXPECT_FALSE(linien(ohne, 1, PenStyle::Solid).contains(netzfarbe(k))) << k;
+    ASSERT_TRUE(gestrichelt.contains(netzfarbe(k))) << k;
     // Dashes: the pen moves on without drawing between them.
     int luecken = 0;
-    const auto& s = gestrichelt.at(kNetzfarbe[k]);
+    const auto& s = gestrichelt.at(netzfarbe(k));
     for (std::size_t i = 1; i < s.size(); ++i)
       luecken += s[i].args[0] != s[i - 1].args[2] || s[i].args[1] != s[i - 1].args[3];
     EXPECT_GT(luecken, 50) << k;
@@ -181,7 +181,7 @@ TEST(FrequenzgangBild, StandardValueCurves) {
   // NW 1's standard parts (18 mH, 4.7 uF) miss the match: the dashed curve
   // stays below the top, where the ideal one reaches it.
   const Plotflaeche p = frequenzgang_flaeche(kB, kH);
-  for (const Operation& o : gestrichelt.at(kNetzfarbe[1])) EXPECT_GT(o.args[3], p.oben);
+  for (const Operation& o : gestrichelt.at(netzfarbe(1))) EXPECT_GT(o.args[3], p.oben);
   EXPECT_TRUE(hat(texte_von(mit), "gestrichelt: mit E12-Normwerten"));
   EXPECT_FALSE(hat(texte_von(ohne), "gestrichelt: mit E12-Normwerten"));
 }
@@ -216,7 +216,7 @@ TEST(FrequenzgangBild, PictureHoldsTheFacts) {
     const std::string fakten = netz_fakten(z, k, false, false, frequenzgang(z, realisieren(z, k), false));
     const auto o = zeile(fakten);
     ASSERT_NE(o, ops.end()) << fakten;
-    EXPECT_EQ(o->font.color, kNetzfarbe[k]);
+    EXPECT_EQ(o->font.color, netzfarbe(k));
     EXPECT_LT(o->args[1], kFrequenzgangBildHoehe - 10);
   }
 }
@@ -243,7 +243,7 @@ Antenne antenne(bool berechnet = true) {
   a.z.Rb = 50;
   a.z.freq = 450e6L;
   a.z.omega = w0;
-  a.z.nw_computed = berechnet;
+  a.z.netze_berechnet = berechnet;
   return a;
 }
 
@@ -275,11 +275,11 @@ TEST(FrequenzgangBild, MeasuredBandPlot) {
   const int mitte = (p.links + p.rechts) / 2;
   int netze = 0;
   for (int k = 1; k <= 4; ++k) {
-    if (!a.z.nw_valid[k]) continue;
+    if (!a.z.netze.gilt(k)) continue;
     ++netze;
     const Bandverlauf v = bandverlauf(a.z, realisieren(a.z, k), a.m);
     std::vector<Operation> segmente;
-    for (const Operation& o : kurven.at(kNetzfarbe[k]))
+    for (const Operation& o : kurven.at(netzfarbe(k)))
       if (o.args[1] <= p.unten) segmente.push_back(o);  // not the legend's stroke
     ASSERT_FALSE(segmente.empty()) << k;
     EXPECT_EQ(segmente.front().args[0], p.links);
@@ -339,9 +339,9 @@ TEST(FrequenzgangBild, MeasuredBandPlotVariants) {
   messband_zeichnen(a.z, a.m, {0, 10}, ohne, kB, kH);
   messband_zeichnen(a.z, a.m, {24, 10}, mit, kB, kH);
   for (int k = 1; k <= 4; ++k) {
-    if (!a.z.nw_valid[k]) continue;
-    EXPECT_FALSE(linien(ohne, 1, PenStyle::Solid).contains(kNetzfarbe[k])) << k;
-    const std::vector<Operation> striche = linien(mit, 1, PenStyle::Solid).at(kNetzfarbe[k]);
+    if (!a.z.netze.gilt(k)) continue;
+    EXPECT_FALSE(linien(ohne, 1, PenStyle::Solid).contains(netzfarbe(k))) << k;
+    const std::vector<Operation> striche = linien(mit, 1, PenStyle::Solid).at(netzfarbe(k));
     EXPECT_GT(striche.size(), 10u) << k;
     // Dashes of 6 pixels, though the measured points lie 9 pixels apart.
     for (const Operation& o : striche) EXPECT_LE(std::hypot(o.args[2] - o.args[0], o.args[3] - o.args[1]), 7.5) << k;
@@ -366,7 +366,7 @@ TEST(FrequenzgangBild, MeasuredPictureHoldsTheBandTable) {
   for (int k = 1; k <= 2; ++k) {
     const auto o = finden(netz_merkmale(a.z, k, false), kMessbandHoehe);
     ASSERT_NE(o, ops.end()) << k;
-    EXPECT_EQ(o->font.color, kNetzfarbe[k]);
+    EXPECT_EQ(o->font.color, netzfarbe(k));
   }
   const auto titel = finden(texte::kBandTitel, kMessbandHoehe);
   ASSERT_NE(titel, ops.end());
@@ -392,7 +392,7 @@ TEST(FrequenzgangBild, MeasuredPictureHoldsTheBandTable) {
     int y = -1;
     for (std::size_t i = 0; i < zeile.zellen.size(); ++i) {
       const auto o = std::find_if(ops.begin(), ops.end(), [&](const Operation& op) {
-        return op.text == zeile.zellen[i] && op.args[0] == spalten[i] && op.font.color == kNetzfarbe[zeile.netz];
+        return op.text == zeile.zellen[i] && op.args[0] == spalten[i] && op.font.color == netzfarbe(zeile.netz);
       });
       ASSERT_NE(o, ops.end()) << zeile.zellen[i];
       if (y < 0) y = o->args[1];

@@ -53,7 +53,7 @@ void start_von_hand_pruefen(TFrequenzgang& f) {
   };
   for (const Fall& c : faelle) {
     const double db = rueckfluss_von_hand({0.7, 0.5}, {1, 0.5}, c.x, c.b);
-    EXPECT_TRUE(farbe_nahe(f, kNetzfarbe[c.netz], spalte_bei(p, c.nu), zeile_bei(p, db)))
+    EXPECT_TRUE(farbe_nahe(f, netzfarbe(c.netz), spalte_bei(p, c.nu), zeile_bei(p, db)))
         << "NW " << c.netz << " at f / f0 = " << c.nu << ", " << db << " dB";
   }
 }
@@ -96,7 +96,7 @@ TEST_F(FrequenzgangFlow, OneCurvePerNetworkWithLegendFactsAndReadout) {
   for (int k = 1; k <= 4; ++k) {
     bool oben = false;
     for (const Operation& o : aufgezeichnet.ops_of(Op::LineTo))
-      oben |= o.pen.color == kNetzfarbe[k] && o.pen.width == 2 && o.args[3] == p.oben &&
+      oben |= o.pen.color == netzfarbe(k) && o.pen.width == 2 && o.args[3] == p.oben &&
               std::abs(o.args[2] - spalte_bei(p, 1)) <= 3;
     EXPECT_TRUE(oben) << k;
   }
@@ -155,15 +155,15 @@ TEST_F(FrequenzgangFlow, FrequencyPathOnTheChart) {
   klicken(form1::B_nw_rechnen);
   klicken(form1::B_norm_nw3);
   const QImage vorher = form.flaeche()->bild();
-  EXPECT_EQ(zaehlen(vorher, kNetzfarbe[3], kDiagramm), 0);
+  EXPECT_EQ(zaehlen(vorher, netzfarbe(3), kDiagramm), 0);
   QAction* bahn = form.ansicht_eintraege()[4];
   EXPECT_EQ(bahn->text().toStdString(), "Frequenzbahn im Diagramm");
   bahn->trigger();
-  EXPECT_GT(zaehlen(form.flaeche()->bild(), kNetzfarbe[3], kDiagramm), 200);
+  EXPECT_GT(zaehlen(form.flaeche()->bild(), netzfarbe(3), kDiagramm), 200);
   // Another network takes its own colour.
   klicken(form1::B_norm_nw1);
-  EXPECT_EQ(zaehlen(form.flaeche()->bild(), kNetzfarbe[3], kDiagramm), 0);
-  EXPECT_GT(zaehlen(form.flaeche()->bild(), kNetzfarbe[1], kDiagramm), 200);
+  EXPECT_EQ(zaehlen(form.flaeche()->bild(), netzfarbe(3), kDiagramm), 0);
+  EXPECT_GT(zaehlen(form.flaeche()->bild(), netzfarbe(1), kDiagramm), 200);
   klicken(form1::B_norm_nw3);
   bahn->trigger();
   EXPECT_EQ(form.flaeche()->bild(), vorher);
@@ -181,7 +181,7 @@ TEST_F(FrequenzgangFlow, StandardValuesOnCardChartAndOverview) {
 
   form.normwert_eintraege()[1]->trigger();  // E12
   EXPECT_EQ(form.zustand().ansicht.normreihe, 12);
-  EXPECT_GT(zaehlen(form.flaeche()->bild(), kNetzfarbe[1], kDiagramm), 40);
+  EXPECT_GT(zaehlen(form.flaeche()->bild(), netzfarbe(1), kDiagramm), 40);
   EXPECT_NE(form.control(form1::Image1)->bild(), karte);
   form.normwert_eintraege()[0]->trigger();  // keine
   EXPECT_EQ(form.flaeche()->bild(), diagramm);

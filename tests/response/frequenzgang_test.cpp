@@ -69,7 +69,7 @@ TEST(Frequenzgang, EveryNetworkMatchesAtF0) {
   for (int i = 0; i < 1000; ++i) {
     const Zustand z = geloest(r(zufall), x(zufall), r(zufall), x(zufall));
     for (int k = 1; k <= 4; ++k) {
-      if (!z.nw_valid[k]) continue;
+      if (!z.netze.gilt(k)) continue;
       ++netze;
       EXPECT_GT(rueckflussdaempfung(z, realisieren(z, k), false, 1), 60) << i << " NW " << k;
     }

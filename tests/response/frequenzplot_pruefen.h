@@ -34,7 +34,7 @@ inline int striche(const TFrequenzgang& f, int netz, int breite) {
   const Plotflaeche p = f.flaeche();
   int n = 0;
   for (const Operation& o : plot_aufzeichnen(f).ops_of(Op::LineTo))
-    n += o.pen.color == kNetzfarbe[netz] && o.pen.width == breite && o.args[1] >= p.oben && o.args[1] <= p.unten &&
+    n += o.pen.color == netzfarbe(netz) && o.pen.width == breite && o.args[1] >= p.oben && o.args[1] <= p.unten &&
          o.args[3] >= p.oben && o.args[3] <= p.unten;
   return n;
 }

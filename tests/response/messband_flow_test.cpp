@@ -73,7 +73,7 @@ TEST_F(MessbandFlow, PlotOverTheMeasuredBandAndRankedTable) {
   int gueltig = 0;
   for (int k = 1; k <= 4; ++k) {
     EXPECT_EQ(striche(*f, k, 1), 0) << k;  // no standard values
-    if (!z.nw_valid[k]) {
+    if (!z.netze.gilt(k)) {
       EXPECT_EQ(striche(*f, k, 2), 0) << k;
       continue;
     }
@@ -85,8 +85,8 @@ TEST_F(MessbandFlow, PlotOverTheMeasuredBandAndRankedTable) {
     const double gemessen = static_cast<double>(v.punkte.front().db);
     const double konstant = static_cast<double>(rueckflussdaempfung(z, realisieren(z, k), false, 400.0L / 450));
     ASSERT_GT(std::fabs(zeile_bei(p, konstant) - zeile_bei(p, gemessen)), 4) << k;
-    EXPECT_TRUE(farbe_nahe(*f, kNetzfarbe[k], p.links + 2, zeile_bei(p, gemessen), 1)) << k;
-    EXPECT_FALSE(farbe_nahe(*f, kNetzfarbe[k], p.links + 2, zeile_bei(p, konstant), 1)) << k;
+    EXPECT_TRUE(farbe_nahe(*f, netzfarbe(k), p.links + 2, zeile_bei(p, gemessen), 1)) << k;
+    EXPECT_FALSE(farbe_nahe(*f, netzfarbe(k), p.links + 2, zeile_bei(p, konstant), 1)) << k;
   }
   ASSERT_GE(gueltig, 2);
 
@@ -97,7 +97,7 @@ TEST_F(MessbandFlow, PlotOverTheMeasuredBandAndRankedTable) {
   ASSERT_EQ(f->bandzeilen().size(), static_cast<std::size_t>(gueltig));
   for (const auto& zeile : f->bandzeilen()) {
     const int k = std::stoi(zeile[1]->text().mid(3).toStdString());
-    for (QLabel* l : zeile) EXPECT_EQ(l->palette().color(QPalette::WindowText), qfarbe(kNetzfarbe[k])) << k;
+    for (QLabel* l : zeile) EXPECT_EQ(l->palette().color(QPalette::WindowText), qfarbe(netzfarbe(k))) << k;
   }
 
   // The readout: the nearest measured point, return loss and |Gamma|; its
@@ -197,7 +197,7 @@ TEST_F(MessbandFlow, StandardValuesAndLeavingTheMeasurement) {
   const auto ideal = tabelle(f);
   form.normwert_eintraege()[1]->trigger();  // E12
   ASSERT_EQ(form.zustand().ansicht.normreihe, 12);
-  for (int k = 1; k <= 4; ++k) EXPECT_EQ(striche(*f, k, 1) > 20, form.zustand().nw_valid[k]) << k;
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(striche(*f, k, 1) > 20, form.zustand().netze.gilt(k)) << k;
   EXPECT_EQ(tabelle(f), erwartet());
   EXPECT_NE(tabelle(f), ideal);
   EXPECT_NE(f->hinweis()->text().indexOf(QStringLiteral("E12")), -1);

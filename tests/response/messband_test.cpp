@@ -63,7 +63,7 @@ TEST(Messband, InputImpedanceAgreesWithTheReactancesCascadedByHand) {
     const Zustand z = geloest_fuer(rlc(18, L, C, f0), 50, f0, f.seite, f.anderer / Extended(50));
     int netze = 0;
     for (int k = 1; k <= 4; ++k) {
-      if (!z.nw_valid[k]) continue;
+      if (!z.netze.gilt(k)) continue;
       ++netze;
       const Realisierung r = realisieren(z, k);
       for (const int reihe : {0, 12, 24}) {
@@ -166,7 +166,7 @@ TEST(Messband, SeriesResonanceBandwidthInClosedForm) {
     const Zustand z = geloest_fuer(rlc(R, f.L, C, f0), R, f0, Messseite::Aus, 1);
     int netze = 0;
     for (int k = 1; k <= 4; ++k) {
-      if (!z.nw_valid[k]) continue;
+      if (!z.netze.gilt(k)) continue;
       const Realisierung r = realisieren(z, k);
       if (r.quer != Bauart::Keine) continue;
       ++netze;

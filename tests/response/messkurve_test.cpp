@@ -151,13 +151,13 @@ TEST(Messkurve, TheMeasuredAndTheMatchedLocus) {
     return o.args[0] + o.args[2] == 2 * za.x + 1 && o.args[1] + o.args[3] == 2 * za.y + 1 && o.args[2] - o.args[0] > 15;
   }));
 
-  const std::vector<Operation> passend = mit_farbe(rec, Op::LineTo, kNetzfarbe[2]);
+  const std::vector<Operation> passend = mit_farbe(rec, Op::LineTo, netzfarbe(2));
   ASSERT_FALSE(passend.empty());
   EXPECT_LE(abstand(ze, passend), 4);
 
   std::vector<std::string> texte_mess, texte_netz;
   for (const Operation& o : mit_farbe(rec, Op::TextOut, kFarbeMesskurve)) texte_mess.push_back(o.text);
-  for (const Operation& o : mit_farbe(rec, Op::TextOut, kNetzfarbe[2])) texte_netz.push_back(o.text);
+  for (const Operation& o : mit_farbe(rec, Op::TextOut, netzfarbe(2))) texte_netz.push_back(o.text);
   EXPECT_EQ(texte_mess, (std::vector<std::string>{texte::kMessF0, "400.0 MHz", "500.0 MHz"}));
   EXPECT_EQ(texte_netz, (std::vector<std::string>{"400.0 MHz", "500.0 MHz"}));
 
@@ -166,7 +166,7 @@ TEST(Messkurve, TheMeasuredAndTheMatchedLocus) {
   for (const Operation& o : rec.ops_of(Op::LineTo))
     if (o.pen.color == clLime || o.pen.color == clFuchsia) linien.push_back(o);
   for (const Operation& t : rec.ops_of(Op::TextOut)) {
-    if (t.font.color != kFarbeMesskurve && t.font.color != kNetzfarbe[2]) continue;
+    if (t.font.color != kFarbeMesskurve && t.font.color != netzfarbe(2)) continue;
     for (const Operation& l : linien) EXPECT_FALSE(durch_text(l, t)) << t.text << " crossed by " << beschreiben(l);
   }
 
@@ -176,7 +176,7 @@ TEST(Messkurve, TheMeasuredAndTheMatchedLocus) {
   schritte.stufe = 1;
   const RecordingCanvas stufe = gezeichnet(s.zustand(), schritte);
   EXPECT_EQ(ecken(mit_farbe(stufe, Op::LineTo, kFarbeMesskurve)), ecken(mess));
-  EXPECT_TRUE(mit_farbe(stufe, Op::LineTo, kNetzfarbe[2]).empty());
+  EXPECT_TRUE(mit_farbe(stufe, Op::LineTo, netzfarbe(2)).empty());
 
   // Among the paths of all networks the measured locus alone.
   Zustand alle = s.zustand();
@@ -185,8 +185,8 @@ TEST(Messkurve, TheMeasuredAndTheMatchedLocus) {
   ohne.messung = nullptr;
   const RecordingCanvas mit_allen = gezeichnet(alle, s.bildinhalt());
   EXPECT_EQ(ecken(mit_farbe(mit_allen, Op::LineTo, kFarbeMesskurve)), ecken(mess));
-  EXPECT_EQ(ecken(mit_farbe(mit_allen, Op::LineTo, kNetzfarbe[2])),
-            ecken(mit_farbe(gezeichnet(alle, ohne), Op::LineTo, kNetzfarbe[2])));
+  EXPECT_EQ(ecken(mit_farbe(mit_allen, Op::LineTo, netzfarbe(2))),
+            ecken(mit_farbe(gezeichnet(alle, ohne), Op::LineTo, netzfarbe(2))));
 }
 
 // The ends' labels keep clear of the z ein marker and of the f0 ring, so
@@ -211,7 +211,7 @@ TEST(Messkurve, TheEndsLabelsKeepOffTheZEinMarkerAndTheRing) {
     s.normieren();
     s.eintragen();
     s.berechnen();
-    ASSERT_TRUE(s.zustand().nw_valid[f.netz]);
+    ASSERT_TRUE(s.zustand().netze.gilt(f.netz));
     s.netz_zeigen(f.netz, true);
     const Zustand z = mit_geometrie(s.zustand());
     const RecordingCanvas rec = gezeichnet(s.zustand(), s.bildinhalt());
@@ -226,7 +226,7 @@ TEST(Messkurve, TheEndsLabelsKeepOffTheZEinMarkerAndTheRing) {
         meiden.emplace_back(o.args, marker ? 6 : 4);
     }
     ASSERT_EQ(meiden.size(), f.seite == Messseite::Ein ? 2u : 1u);
-    std::vector<Operation> beschriftungen = mit_farbe(rec, Op::TextOut, kNetzfarbe[f.netz]);
+    std::vector<Operation> beschriftungen = mit_farbe(rec, Op::TextOut, netzfarbe(f.netz));
     for (const Operation& o : mit_farbe(rec, Op::TextOut, kFarbeMesskurve))
       if (o.text != texte::kMessF0) beschriftungen.push_back(o);
     for (const Operation& t : beschriftungen) {
@@ -244,7 +244,7 @@ TEST(Messkurve, TheEndsLabelsKeepOffTheZEinMarkerAndTheRing) {
 TEST(Messkurve, TheMatchedLocusUsesTheStandardParts) {
   Sitzung s;
   geladen(s, antenne(), 1);
-  const auto passend = [&] { return mit_farbe(gezeichnet(s.zustand(), s.bildinhalt()), Op::LineTo, kNetzfarbe[1]); };
+  const auto passend = [&] { return mit_farbe(gezeichnet(s.zustand(), s.bildinhalt()), Op::LineTo, netzfarbe(1)); };
   const std::vector<Operation> ideal = passend();
   s.normreihe_waehlen(12);
   ASSERT_EQ(s.zustand().ansicht.normreihe, 12);
@@ -252,8 +252,8 @@ TEST(Messkurve, TheMatchedLocusUsesTheStandardParts) {
   std::vector<Operation> e12;
   std::optional<Punkt> landung;
   for (const Operation& o : rec.ops()) {
-    if (o.op == Op::LineTo && o.pen.color == kNetzfarbe[1]) e12.push_back(o);
-    if (o.op == Op::Rectangle && o.pen.color == kNetzfarbe[1]) landung = Punkt{o.args[0] + 7, o.args[1] + 7};
+    if (o.op == Op::LineTo && o.pen.color == netzfarbe(1)) e12.push_back(o);
+    if (o.op == Op::Rectangle && o.pen.color == netzfarbe(1)) landung = Punkt{o.args[0] + 7, o.args[1] + 7};
   }
   ASSERT_TRUE(landung.has_value());
   EXPECT_LE(abstand(*landung, e12), 4);

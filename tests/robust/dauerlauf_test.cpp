@@ -108,7 +108,7 @@ class Dauerlauf : public ::testing::Test {
     const Zustand& z = form.zustand();
     std::string verlauf;
     for (const std::string& s : zuletzt) verlauf += "\n  " + s;
-    ASSERT_EQ(z.draw_paths, z.nw_sel >= 1 && z.nw_sel <= 4) << verlauf;
+    ASSERT_EQ(z.draw_paths, z.netz_gewaehlt >= 1 && z.netz_gewaehlt <= 4) << verlauf;
     ASSERT_GT(z.freq, 0) << verlauf;
     ASSERT_GT(z.omega, 0) << verlauf;
     ASSERT_GT(z.Rb, 0) << verlauf;

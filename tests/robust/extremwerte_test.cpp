@@ -91,13 +91,14 @@ TEST(Extremwerte, SolverRatiosAndMarking) {
       }
       for (int k = 1; k <= 4; ++k) {
         // A network that exists has finite ladder values.
-        if (z.nw_valid[k]) {
-          EXPECT_TRUE(std::isfinite(z.nw_elements[k].x2) && std::isfinite(z.nw_elements[k].b1) &&
-                      std::isfinite(z.nw_elements[k].b3))
+        if (z.netze.gilt(k)) {
+          EXPECT_TRUE(std::isfinite(leiterwerte(z.netze[k].netz).x2) && std::isfinite(leiterwerte(z.netze[k].netz).b1) &&
+                      std::isfinite(leiterwerte(z.netze[k].netz).b3))
               << "NW " << k << " r " << format_e(r, 4) << " x " << format_e(x, 4);
         }
       }
-      verhaeltnisse_rechnen(z);
+      for (int k = 1; k <= 4; ++k)
+        if (z.netze.gilt(k)) (void)verhaeltnisse(z, k);
       // Hints are computed for any value; the marking either draws or
       // reports the point as outside.
       for (const Hinweis& h : markier_hinweise(z)) EXPECT_FALSE(h.text.empty());
@@ -124,10 +125,9 @@ TEST(Extremwerte, ToleranceCloudsStopCleanly) {
   diagramm_zeichnen(geo, leer);
   for (const Extended r : {1e-4000L, 1e4000L, kNan, 1e7L}) {
     Zustand z = geo;
-    z.nw_r_aus = r;
-    z.nw_x_aus = 0.5L;
-    z.nw_valid[1] = true;
-    z.nw_elements[1] = {0, 0.5L, 1};
+    z.netze.leeren(4);
+    z.netze.aus = {r, 0.5L};
+    z.netze.setzen(1, {l_glied_netz(1, 0.5L, 1), {}});
     z.r_aus = 0.7L;
     z.x_aus = 0.5L;
     z.r_ein = 1;

@@ -159,7 +159,7 @@ void entwurf_zeigen(const Entwurfsfall& f) {
   zeile(n + " Unterschrift", bild_unterschrift(z, s.ausgabe_normiert()));
 
   for (int k = 1; k <= 4; ++k) {
-    if (!z.nw_valid[k]) continue;
+    if (!z.netze.gilt(k)) continue;
     meldungen(n + " NW " + std::to_string(k), s.netz_zeigen(k, true));
     karte(n, s);
     if (s.ausgabe_normiert()) continue;
@@ -174,7 +174,7 @@ void entwurf_zeigen(const Entwurfsfall& f) {
 
   meldungen(n + " Verhaeltnisse", s.verhaeltnisse_zeigen());
   for (int k = 1; k <= 4; ++k) {
-    if (!z.nw_valid[k]) continue;
+    if (!z.netze.gilt(k)) continue;
     meldungen(n + " Verhaeltnis " + std::to_string(k), s.verhaeltnis_zeigen(k));
     for (const std::string& t : s.verhaeltnis_texte()) zeile(n + " Verhaeltnis NW " + std::to_string(k), t);
   }
@@ -200,7 +200,7 @@ void entwurf_zeigen(const Entwurfsfall& f) {
     for (const Frequenzachse::Marke& m : a.marken) zeile(n + " Achse " + std::to_string(m.stelle), m.text);
   }
   for (int k = 1; k <= 4; ++k) {
-    if (!z.nw_valid[k]) continue;
+    if (!z.netze.gilt(k)) continue;
     const Realisierung r = realisieren(z, k);
     zeile(n + " Fakten NW " + std::to_string(k), netz_fakten(z, k, modell, normiert, frequenzgang(z, r, modell)));
   }
@@ -209,7 +209,7 @@ void entwurf_zeigen(const Entwurfsfall& f) {
     const Extended nu = zahl_lesen(stelle).wert;
     std::string t = texte::ablesung_frequenz(normiert, normiert ? format_f(nu, 3) : wert_text(nu * z.freq, "Hz", 4));
     for (int k = 1; k <= 4; ++k)
-      if (z.nw_valid[k]) t += texte::ablesung_netz(k, db_text(rueckflussdaempfung(z, realisieren(z, k), modell, nu)));
+      if (z.netze.gilt(k)) t += texte::ablesung_netz(k, db_text(rueckflussdaempfung(z, realisieren(z, k), modell, nu)));
     zeile(n + " Ablesung", t);
   }
   s.frequenzgang_schliessen();
@@ -253,7 +253,7 @@ void uebung_zeigen(std::uint32_t nummer, bool technisch) {
   const GeloesteAufgabe& g = *s.uebung().aufgabe;
   const Zustand& z = g.loesung;
   int k = 1;
-  while (!z.nw_valid[k]) ++k;
+  while (!z.netze.gilt(k)) ++k;
 
   struct Probe {
     std::string name;

@@ -6,6 +6,7 @@
 #include "core/chart/diagramm.h"
 #include "core/chart/markieren.h"
 #include "core/chart/smith.h"
+#include "core/networks/solver.h"
 
 namespace zirkulon {
 
@@ -28,25 +29,24 @@ Extended toleranz_aus_index(int index) {
 }
 
 Punktwolken toleranz_punkte(const Zustand& z, int n) {
-  // Nominal value sets.
+  // Nominal value sets: z aus, and network n's ladder values (zero for a
+  // network without a solution, whose cloud is not drawn).
+  const Extended ra0 = z.netze.aus.real(), xa0 = z.netze.aus.imag();
   Reihe ra, xa;
-  ra.fill(z.nw_r_aus);
-  xa.fill(z.nw_x_aus);
-  OneBased<Reihe, 4> b1, x2, b3;
-  for (int m = 1; m <= 4; ++m) {
-    b1[m].fill(z.nw_elements[m].b1);
-    x2[m].fill(z.nw_elements[m].x2);
-    b3[m].fill(z.nw_elements[m].b3);
-  }
+  ra.fill(ra0);
+  xa.fill(xa0);
+  const Leiterwerte l = z.netze.gilt(n) ? leiterwerte(z.netze[n].netz) : Leiterwerte{};
+  Reihe b1, x2, b3;
+  b1.fill(l.b1);
+  x2.fill(l.x2);
+  b3.fill(l.b3);
   // Frequency.
   if (z.tol_f != 0) {
     for (int i = 0; i < kSchritte; ++i) {
-      xa[i] = frequenz_skaliert(z.nw_x_aus, schritt(i), z.tol_f);
-      for (int m = 1; m <= 4; ++m) {
-        b1[m][i] = frequenz_skaliert(z.nw_elements[m].b1, schritt(i), z.tol_f);
-        x2[m][i] = frequenz_skaliert(z.nw_elements[m].x2, schritt(i), z.tol_f);
-        b3[m][i] = frequenz_skaliert(z.nw_elements[m].b3, schritt(i), z.tol_f);
-      }
+      xa[i] = frequenz_skaliert(xa0, schritt(i), z.tol_f);
+      b1[i] = frequenz_skaliert(l.b1, schritt(i), z.tol_f);
+      x2[i] = frequenz_skaliert(l.x2, schritt(i), z.tol_f);
+      b3[i] = frequenz_skaliert(l.b3, schritt(i), z.tol_f);
     }
   }
   // Z aus.
@@ -56,19 +56,14 @@ Punktwolken toleranz_punkte(const Zustand& z, int n) {
       xa[i] = xa[i] * schrittfaktor(schritt(i), z.tol_xa);
     }
   }
-  // Elements: X1 and X2 act on the stored ladder values.
-  if (z.tol_x1 != 0) {
-    for (int i = 0; i < kSchritte; ++i) {
-      for (const int m : netze_der_struktur(1)) x2[m][i] = x2[m][i] * schrittfaktor(schritt(i), z.tol_x1);
-      for (const int m : netze_der_struktur(2)) b1[m][i] = b1[m][i] * schrittfaktor(schritt(i), z.tol_x1);
-    }
-  }
-  if (z.tol_x2 != 0) {
-    for (int i = 0; i < kSchritte; ++i) {
-      for (const int m : netze_der_struktur(1)) b3[m][i] = b3[m][i] * schrittfaktor(schritt(i), z.tol_x2);
-      for (const int m : netze_der_struktur(2)) x2[m][i] = x2[m][i] * schrittfaktor(schritt(i), z.tol_x2);
-    }
-  }
+  // Elements: X1 is the element at z aus, X2 the one toward z ein.
+  const bool s1 = z.netze.gilt(n) && l_struktur(z.netze[n].netz) == 1;
+  Reihe& element1 = s1 ? x2 : b1;
+  Reihe& element2 = s1 ? b3 : x2;
+  if (z.tol_x1 != 0)
+    for (int i = 0; i < kSchritte; ++i) element1[i] = element1[i] * schrittfaktor(schritt(i), z.tol_x1);
+  if (z.tol_x2 != 0)
+    for (int i = 0; i < kSchritte; ++i) element2[i] = element2[i] * schrittfaktor(schritt(i), z.tol_x2);
 
   Punktwolken w;
   // Z aus cloud.
@@ -76,27 +71,27 @@ Punktwolken toleranz_punkte(const Zustand& z, int n) {
   for (int sx = 0; sx < kSchritte; ++sx)
     for (int sr = 0; sr < kSchritte; ++sr) w.z_aus.push_back({ra[sr], xa[sx]});
   // Z ein cloud.
-  if (!z.nw_valid[n]) return w;
+  if (!z.netze.gilt(n)) return w;
   w.z_ein.reserve(kSchritte * kSchritte * kSchritte * kSchritte);
   const auto kehrwert = [](Extended a, Extended b) {
     const Extended d = a * a + b * b;
     return ZPunkt{a / d, -b / d};
   };
-  for (int s1 = 0; s1 < kSchritte; ++s1) {
-    for (int s2 = 0; s2 < kSchritte; ++s2) {
-      if (struktur(n) == 1) {
-        for (int s3 = 0; s3 < kSchritte; ++s3) {
-          const ZPunkt y = kehrwert(ra[s1], xa[s2] + x2[n][s3]);  // g + jb of z_m
-          for (int s4 = 0; s4 < kSchritte; ++s4) {
-            const ZPunkt p = kehrwert(y.r, y.x + b3[n][s4]);
+  for (int i1 = 0; i1 < kSchritte; ++i1) {
+    for (int i2 = 0; i2 < kSchritte; ++i2) {
+      if (s1) {
+        for (int i3 = 0; i3 < kSchritte; ++i3) {
+          const ZPunkt y = kehrwert(ra[i1], xa[i2] + x2[i3]);  // g + jb of z_m
+          for (int i4 = 0; i4 < kSchritte; ++i4) {
+            const ZPunkt p = kehrwert(y.r, y.x + b3[i4]);
             w.z_ein.push_back(p);
           }
         }
       } else {
-        const ZPunkt y = kehrwert(ra[s1], xa[s2]);
-        for (int s3 = 0; s3 < kSchritte; ++s3) {
-          const ZPunkt m = kehrwert(y.r, y.x + b1[n][s3]);
-          for (int s4 = 0; s4 < kSchritte; ++s4) w.z_ein.push_back({m.r, m.x + x2[n][s4]});
+        const ZPunkt y = kehrwert(ra[i1], xa[i2]);
+        for (int i3 = 0; i3 < kSchritte; ++i3) {
+          const ZPunkt m = kehrwert(y.r, y.x + b1[i3]);
+          for (int i4 = 0; i4 < kSchritte; ++i4) w.z_ein.push_back({m.r, m.x + x2[i4]});
         }
       }
     }

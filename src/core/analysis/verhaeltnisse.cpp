@@ -3,61 +3,51 @@
 #include <cmath>
 
 #include "core/analysis/texte.h"
+#include "core/networks/solver.h"
 #include "core/platform/number_text.h"
 
 namespace zirkulon {
 
 namespace {
 
-struct Komplex {
+// Complex arithmetic written out, so the ratios keep their exact rounding.
+struct Paar {
   Extended re = 0, im = 0;
 };
-Komplex operator+(Komplex a, Komplex b) { return {a.re + b.re, a.im + b.im}; }
-Komplex operator*(Komplex a, Komplex b) { return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
+Paar operator+(Paar a, Paar b) { return {a.re + b.re, a.im + b.im}; }
+Paar operator*(Paar a, Paar b) { return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
 // j*c*(a + jb) = -c*b + j*c*a
-Komplex j_mal(Extended c, Komplex a) { return {-c * a.im, c * a.re}; }
-Extended betrag(Komplex a) { return std::sqrt(a.re * a.re + a.im * a.im); }
+Paar j_mal(Extended c, Paar a) { return {-c * a.im, c * a.re}; }
+Extended betrag(Paar a) { return std::sqrt(a.re * a.re + a.im * a.im); }
 
 }  // namespace
 
-void verhaeltnisse_rechnen(Zustand& z) {
-  for (int k = 1; k <= 4; ++k) {
-    const Komplex zz{z.nw_r_aus, z.nw_x_aus};
-    const Leiterwerte& l = z.nw_elements[k];
-    const Komplex I_aus{1, 0};
-    const Komplex U_aus = zz * I_aus;
-    const Komplex I_q1 = j_mal(l.b1, U_aus);
-    const Komplex I_m = I_aus + I_q1;
-    const Komplex U_l = j_mal(l.x2, I_m);
-    const Komplex U_ein = U_aus + U_l;
-    const Komplex I_q2 = j_mal(l.b3, U_ein);
-    const Komplex I_ein = I_m + I_q2;
-    z.ratio_u_aus[k] = betrag(U_aus) / betrag(U_ein);
-    z.ratio_i_aus[k] = betrag(I_aus) / betrag(I_ein);
-    if (struktur(k) == 1) {
-      z.ratio_u_x1[k] = betrag(U_l) / betrag(U_ein);
-      z.ratio_i_x2[k] = betrag(I_q2) / betrag(I_ein);
-    } else {
-      z.ratio_u_x2[k] = betrag(U_l) / betrag(U_ein);
-      z.ratio_i_x1[k] = betrag(I_q1) / betrag(I_ein);
-    }
-  }
+Verhaeltnisse verhaeltnisse(const Zustand& z, int k) {
+  const Paar zz{z.netze.aus.real(), z.netze.aus.imag()};
+  const Leiterwerte l = leiterwerte(z.netze[k].netz);
+  const Paar I_aus{1, 0};
+  const Paar U_aus = zz * I_aus;
+  const Paar I_q1 = j_mal(l.b1, U_aus);
+  const Paar I_m = I_aus + I_q1;
+  const Paar U_l = j_mal(l.x2, I_m);
+  const Paar U_ein = U_aus + U_l;
+  const Paar I_q2 = j_mal(l.b3, U_ein);
+  const Paar I_ein = I_m + I_q2;
+  const bool s1 = l_struktur(z.netze[k].netz) == 1;
+  return {betrag(U_aus) / betrag(U_ein), betrag(I_aus) / betrag(I_ein), betrag(U_l) / betrag(U_ein),
+          betrag(s1 ? I_q2 : I_q1) / betrag(I_ein)};
 }
 
 std::array<std::string, 4> verhaeltnis_zeilen(const Zustand& z, int k, bool normiert) {
   const std::string Z = normiert ? "z" : "Z";
   const std::string x = normiert ? "x" : "X";
   const auto f6 = [](Extended v) { return format_f(v, 6); };
-  std::array<std::string, 4> zeilen{texte::verhaeltnis_aus('U', Z) + f6(z.ratio_u_aus[k]),
-                                    texte::verhaeltnis_aus('I', Z) + f6(z.ratio_i_aus[k])};
-  if (struktur(k) == 1) {
-    zeilen[2] = texte::verhaeltnis_element('U', x, 1, Z) + f6(z.ratio_u_x1[k]);
-    zeilen[3] = texte::verhaeltnis_element('I', x, 2, Z) + f6(z.ratio_i_x2[k]);
-  } else {
-    zeilen[2] = texte::verhaeltnis_element('U', x, 2, Z) + f6(z.ratio_u_x2[k]);
-    zeilen[3] = texte::verhaeltnis_element('I', x, 1, Z) + f6(z.ratio_i_x1[k]);
-  }
-  return zeilen;
+  const Verhaeltnisse v = verhaeltnisse(z, k);
+  const bool s1 = l_struktur(z.netze[k].netz) == 1;
+  // The series element is X1 in structure 1 and X2 in structure 2.
+  return {texte::verhaeltnis_aus('U', Z) + f6(v.u_aus), texte::verhaeltnis_aus('I', Z) + f6(v.i_aus),
+          texte::verhaeltnis_element('U', x, s1 ? 1 : 2, Z) + f6(v.u_laengs),
+          texte::verhaeltnis_element('I', x, s1 ? 2 : 1, Z) + f6(v.i_quer)};
 }
 
 }  // namespace zirkulon

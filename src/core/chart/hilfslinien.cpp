@@ -229,9 +229,8 @@ void hilfslinien_zeichnen(const Zustand& z, Canvas& c) {
     } catch (const PixelBereichsfehler&) {
     }
   // And the legend of all networks, at its widest.
-  if (a.alle_netze && z.nw_computed) {
-    int n = 0;
-    for (int k = 1; k <= 4; ++k) n += z.nw_valid[k];
+  if (a.alle_netze && z.netze_berechnet) {
+    const int n = z.netze.anzahl();
     if (n > 0) {
       const Kasten k = netzlegende_kasten(z, n, 1000);
       belegt.push_back({k.links, k.oben, k.rechts, k.unten});

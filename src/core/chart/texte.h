@@ -57,6 +57,10 @@ inline std::string netzlegende(int k, const std::string& x1, const std::string& 
 inline std::string schrittwert(bool laengs, int n, const std::string& wert) {
   return (laengs ? "x " : "b ") + std::to_string(n) + " = " + wert;
 }
+// A line's (d) or a stub's (l) length so far, in wavelengths.
+inline std::string schrittlaenge(bool leitung, const std::string& laenge) {
+  return (leitung ? "d = " : "l = ") + laenge + " λ";
+}
 
 // The cursor readout.
 inline std::string ablesung_gamma(const std::string& betrag, const std::string& winkel) {

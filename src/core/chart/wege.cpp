@@ -7,6 +7,7 @@
 #include "core/chart/diagramm.h"
 #include "core/chart/smith.h"
 #include "core/chart/texte.h"
+#include "core/networks/netz.h"
 #include "core/networks/solver.h"
 #include "core/platform/number_text.h"
 
@@ -77,16 +78,9 @@ void riesenbogen_zeichnen(const Zustand& z, Canvas& c, Extended R, Punkt start, 
 
 }  // namespace
 
-void weg_bogen_zeichnen(const Zustand& z, Canvas& c, std::uint8_t mode, Extended phi_a, Extended phi_b, Extended r1,
+void weg_bogen_zeichnen(const Zustand& z, Canvas& c, Extended g, Extended phi_a, Extended phi_b, Extended r1,
                         Extended x1, Extended r2, Extended x2) {
-  Extended g = 0;
-  if (mode == 1)
-    g = z.nw_g_ein;
-  else if (mode == 2)
-    g = z.nw_g_aus;
-  else
-    return;
-  if (phi_b == phi_a) return;
+  if (!(g > 0) || phi_b == phi_a) return;
   if (smith(z)) {
     // The arc of the g circle through the susceptance halfway, which the
     // shunt element passes on its way.
@@ -127,43 +121,183 @@ int zeichenzahl(const std::string& text) {
   return n;
 }
 
-// One network's two steps in its colour; the shunt step dashed.
+struct Zpunkt {
+  Extended r, x;
+};
+Zpunkt zpunkt(const Komplex& k) { return {k.real(), k.imag()}; }
+Extended leitwert_g(const Zpunkt& p) { return p.r / (p.r * p.r + p.x * p.x); }
+
+bool konzentriert(const Element& e) {
+  return e.gesetz == Gesetz::Keins || e.gesetz == Gesetz::Induktiv || e.gesetz == Gesetz::Kapazitiv;
+}
+
+// Step n (1 … length) of a chain runs from point n-1 to point n.
+struct Schritt {
+  const Netzloesung& netz;
+  std::size_t n;
+  const Element& element() const { return netz.netz[n - 1]; }
+  Zpunkt von() const { return zpunkt(netz.punkt(n - 1)); }
+  Zpunkt bis() const { return zpunkt(netz.punkt(n)); }
+  bool letzter() const { return n == netz.netz.laenge(); }
+  // A lumped shunt step runs on the conductance circle of the chain's end
+  // it touches (z ein for the last step, else the point it starts from);
+  // its arc is drawn from the other end, P1, to that one, P2.
+  Zpunkt ende() const { return letzter() ? bis() : von(); }
+};
+
+// The point of a step at the share t of its element's value: along the
+// line of constant r for a series element, along the circle of constant g
+// for a shunt element, along the element's own law for a line or a stub;
+// and the value so far.
+struct Teilschritt {
+  Zpunkt von, bis;
+  bool laengs;
+  Extended wert;
+};
+Teilschritt teilschritt(const Schritt& s, Extended t) {
+  const Zpunkt von = s.von(), ende = s.bis();
+  const Element& e = s.element();
+  if (!konzentriert(e)) {
+    Element teil = e;
+    teil.wert = t * e.wert;
+    return {von, zpunkt(nach_element(teil, s.netz.punkt(s.n - 1), 1)), e.lage == Lage::Laengs, teil.wert};
+  }
+  if (e.lage == Lage::Laengs) {
+    const Extended dx = ende.x - von.x;
+    return {von, {von.r, von.x + t * dx}, true, t * dx};
+  }
+  const auto leitwert = [](const Zpunkt& p) {
+    const Extended n2 = p.r * p.r + p.x * p.x;
+    return std::pair{p.r / n2, -p.x / n2};
+  };
+  const auto [g, b0] = leitwert(von);
+  const Extended db = leitwert(ende).second - b0;
+  const Extended b = b0 + t * db;
+  const Extended n2 = g * g + b * b;
+  return {von, {g / n2, -b / n2}, false, t * db};
+}
+
+// A line's or a stub's path as a polyline through its own law.
+void kurvenschritt_zeichnen(const Zustand& z, Canvas& c, const Schritt& s, Extended bis_t) {
+  constexpr int kTeile = 64;
+  std::optional<Punkt> vorher;
+  for (int i = 0; i <= kTeile; ++i) {
+    const Zpunkt q = teilschritt(s, bis_t * i / kTeile).bis;
+    std::optional<Punkt> p;
+    try {
+      p = diagramm_punkt(z, q.r, q.x);
+    } catch (const PixelBereichsfehler&) {
+    }
+    if (p && vorher) {
+      c.MoveTo(vorher->x, vorher->y);
+      c.LineTo(p->x, p->y);
+    }
+    vorher = p;
+  }
+}
+
+// Step s up to the share t, in the colour and width (lumped series steps
+// take the width breite_laengs); a whole step (t = 1) between the points
+// as solved where ganz, else as the growing step reaches them.
+void teilschritt_zeichnen(const Zustand& z, Canvas& c, const Schritt& s, Extended t, Farbe farbe, int breite,
+                          int breite_laengs, bool ganz = false) {
+  const Element& e = s.element();
+  const Teilschritt teil = ganz ? Teilschritt{s.von(), s.bis(), e.lage == Lage::Laengs, 0} : teilschritt(s, t);
+  if (!konzentriert(e)) {
+    c.pen.color = farbe;
+    c.pen.width = breite;
+    kurvenschritt_zeichnen(z, c, s, t);
+    return;
+  }
+  if (e.lage == Lage::Laengs) {
+    weg_gerade_zeichnen(z, c, static_cast<std::uint8_t>(breite_laengs), farbe, teil.von.r, teil.von.x, teil.bis.r,
+                        teil.bis.x);
+    return;
+  }
+  c.pen.color = farbe;
+  c.pen.width = breite;
+  const Extended g = leitwert_g(s.ende());
+  if (s.letzter())
+    weg_bogen_zeichnen(z, c, g, winkel(teil.bis.r, teil.bis.x), winkel(teil.von.r, teil.von.x), teil.von.r, teil.von.x,
+                       teil.bis.r, teil.bis.x);
+  else
+    weg_bogen_zeichnen(z, c, g, winkel(teil.von.r, teil.von.x), winkel(teil.bis.r, teil.bis.x), teil.bis.r, teil.bis.x,
+                       teil.von.r, teil.von.x);
+}
+
+// A step's colour on the single path: lime along a series element, fuchsia
+// across a shunt one.
+Farbe schrittfarbe(const Element& e) { return e.lage == Lage::Laengs ? clLime : clFuchsia; }
+
+// The points between the elements.
+void zwischenpunkte_markieren(const Zustand& z, Canvas& c, const Netzloesung& n, std::size_t bis) {
+  for (std::size_t i = 1; i <= bis && i < n.netz.laenge(); ++i) {
+    const Zpunkt p = zpunkt(n.punkt(i));
+    punkt_markieren(z, c, clBlack, false, p.r, p.x);
+  }
+}
+
+// The lumped shunt step of network k with the arc's ends P1 (away from the
+// chain's end) and P2.
+struct Querbogen {
+  std::size_t n = 0;
+  Zpunkt p1{}, p2{};
+};
+std::optional<Querbogen> querbogen(const Netzloesung& l) {
+  for (std::size_t n = 1; n <= l.netz.laenge(); ++n) {
+    const Schritt s{l, n};
+    if (s.element().lage != Lage::Quer || !konzentriert(s.element())) continue;
+    return Querbogen{n, s.letzter() ? s.von() : s.bis(), s.ende()};
+  }
+  return std::nullopt;
+}
+
+// One network's steps in its colour; shunt steps dashed.
 void farbweg_zeichnen(const Zustand& z, Canvas& c, int k) {
-  const Farbe farbe = kNetzfarbe[k];
-  const Extended r_mid = z.nw_r_mid[k], x_mid = z.nw_x_mid[k];
-  const Extended phi_mid = winkel(r_mid, x_mid);
+  const Farbe farbe = netzfarbe(k);
+  const Netzloesung& l = z.netze[k];
   const int breite = wegbreite(z);
-  const auto quer = [&] {
-    // The two shunt steps of a structure run on one circle from the same
-    // end (z ein, or z aus). Where the later network's step covers part of
-    // this one's, that part is left to it: with dashes on dashes the
+  const auto quer = [&](const Querbogen& q) {
+    // Two networks' shunt steps that run on one circle from the same end
+    // (z ein, or z aus) overlap. Where the later network's step covers part
+    // of this one's, that part is left to it: with dashes on dashes the
     // earlier colour would show in the gaps, so each output would look
     // different; now every output shows the later network on top.
-    const int s = struktur(k);
-    Extended phi_von = s == 1 ? z.phi_ein : z.phi_aus;
-    Extended r_von = s == 1 ? z.nw_r_ein : z.nw_r_aus, x_von = s == 1 ? z.nw_x_ein : z.nw_x_aus;
+    const Extended phi_mid = winkel(q.p1.r, q.p1.x);
+    Extended phi_von = winkel(q.p2.r, q.p2.x);
+    Zpunkt von = q.p2;
     const Extended phi_ende = phi_von;
     const auto zwischen = [](Extended p, Extended a, Extended b) { return (a < p && p < b) || (b < p && p < a); };
-    for (int j = k + 1; j <= 4; ++j) {
-      if (!z.nw_valid[j] || struktur(j) != s) continue;
-      const Extended phi_j = winkel(z.nw_r_mid[j], z.nw_x_mid[j]);
+    for (int j = k + 1; j <= z.netze.plaetze(); ++j) {
+      if (!z.netze.gilt(j)) continue;
+      const std::optional<Querbogen> andere = querbogen(z.netze[j]);
+      if (!andere || andere->p2.r != q.p2.r || andere->p2.x != q.p2.x) continue;
+      const Extended phi_j = winkel(andere->p1.r, andere->p1.x);
       if (phi_j == phi_mid || zwischen(phi_mid, phi_ende, phi_j)) return;
       if (zwischen(phi_j, phi_ende, phi_mid) && zwischen(phi_j, phi_von, phi_mid)) {
         phi_von = phi_j;
-        r_von = z.nw_r_mid[j];
-        x_von = z.nw_x_mid[j];
+        von = andere->p1;
       }
     }
     c.pen = {farbe, breite, PenStyle::Dash};
-    weg_bogen_zeichnen(z, c, static_cast<std::uint8_t>(s), phi_von, phi_mid, r_mid, x_mid, r_von, x_von);
+    weg_bogen_zeichnen(z, c, leitwert_g(q.p2), phi_von, phi_mid, q.p1.r, q.p1.x, von.r, von.x);
     c.pen.style = PenStyle::Solid;
   };
-  const auto b = static_cast<std::uint8_t>(breite + 1);
-  if (struktur(k) == 1)
-    weg_gerade_zeichnen(z, c, b, farbe, z.nw_r_aus, z.nw_x_aus, r_mid, x_mid);
-  else
-    weg_gerade_zeichnen(z, c, b, farbe, r_mid, x_mid, z.nw_r_ein, z.nw_x_ein);
-  quer();
+  // Series steps first, then the others, so a shunt arc lies over the
+  // series step it meets.
+  for (std::size_t n = 1; n <= l.netz.laenge(); ++n) {
+    const Schritt s{l, n};
+    if (s.element().lage == Lage::Laengs && konzentriert(s.element()))
+      teilschritt_zeichnen(z, c, s, 1, farbe, breite, breite + 1, true);
+  }
+  for (std::size_t n = 1; n <= l.netz.laenge(); ++n) {
+    const Schritt s{l, n};
+    if (konzentriert(s.element())) continue;
+    c.pen.style = s.element().lage == Lage::Quer ? PenStyle::Dash : PenStyle::Solid;
+    teilschritt_zeichnen(z, c, s, 1, farbe, breite, breite + 1, true);
+    c.pen.style = PenStyle::Solid;
+  }
+  if (const std::optional<Querbogen> q = querbogen(l)) quer(*q);
 }
 
 }  // namespace
@@ -180,15 +314,18 @@ Kasten netzlegende_kasten(const Zustand& z, int n, int zeichen) {
   return netzlegende_kasten(n, zeichen);
 }
 
-void alle_wege_zeichnen(const Zustand& z, Canvas& c, const OneBased<std::string, 4>& legende) {
-  OneBased<std::string, 4> text = legende;
-  if (smith(z))
-    for (int k = 1; k <= 4; ++k) text[k] = "NW " + std::to_string(k);
+void alle_wege_zeichnen(const Zustand& z, Canvas& c, const std::vector<std::string>& legende) {
+  const int plaetze = z.netze.plaetze();
+  std::vector<std::string> text(static_cast<std::size_t>(plaetze));
+  for (int k = 1; k <= plaetze; ++k) {
+    const auto i = static_cast<std::size_t>(k - 1);
+    text[i] = smith(z) ? "NW " + std::to_string(k) : i < legende.size() ? legende[i] : std::string();
+  }
   int n = 0, zeichen = 0;
-  for (int k = 1; k <= 4; ++k)
-    if (z.nw_valid[k]) {
+  for (int k = 1; k <= plaetze; ++k)
+    if (z.netze.gilt(k)) {
       ++n;
-      zeichen = std::max(zeichen, zeichenzahl(text[k]));
+      zeichen = std::max(zeichen, zeichenzahl(text[static_cast<std::size_t>(k - 1)]));
     }
   if (n == 0) return;
   // The legend first: the paths and middle points that cross it stay in
@@ -199,99 +336,59 @@ void alle_wege_zeichnen(const Zustand& z, Canvas& c, const OneBased<std::string,
   c.Rectangle(b.links, b.oben, b.rechts, b.unten);
   c.font.color = clBlack;
   int y = b.oben + 5;
-  for (int k = 1; k <= 4; ++k) {
-    if (!z.nw_valid[k]) continue;
-    // A sample of the two steps: solid, then dashed.
-    c.pen = {kNetzfarbe[k], 3, PenStyle::Solid};
+  for (int k = 1; k <= plaetze; ++k) {
+    if (!z.netze.gilt(k)) continue;
+    // A sample of the two kinds of step: solid, then dashed.
+    c.pen = {netzfarbe(k), 3, PenStyle::Solid};
     c.MoveTo(b.links + 8, y + 7);
     c.LineTo(b.links + 22, y + 7);
-    c.pen = {kNetzfarbe[k], 2, PenStyle::Dash};
+    c.pen = {netzfarbe(k), 2, PenStyle::Dash};
     c.MoveTo(b.links + 26, y + 7);
     c.LineTo(b.links + 42, y + 7);
     c.pen.style = PenStyle::Solid;
     c.brush.style = BrushStyle::Clear;
-    c.TextOut(b.links + 50, y, text[k]);
+    c.TextOut(b.links + 50, y, text[static_cast<std::size_t>(k - 1)]);
     y += 16;
   }
-  for (int k = 1; k <= 4; ++k)
-    if (z.nw_valid[k]) farbweg_zeichnen(z, c, k);
-  // The middle points over every path.
-  for (int k = 1; k <= 4; ++k)
-    if (z.nw_valid[k]) {
-      const Punkt p = diagramm_punkt(z, z.nw_r_mid[k], z.nw_x_mid[k]);
+  for (int k = 1; k <= plaetze; ++k)
+    if (z.netze.gilt(k)) farbweg_zeichnen(z, c, k);
+  // The points between the elements over every path.
+  for (int k = 1; k <= plaetze; ++k) {
+    if (!z.netze.gilt(k)) continue;
+    const Netzloesung& l = z.netze[k];
+    for (std::size_t i = 1; i < l.netz.laenge(); ++i) {
+      const Punkt p = diagramm_punkt(z, l.punkt(i).real(), l.punkt(i).imag());
       c.pen = {clBlack, 1, PenStyle::Solid};
-      c.brush = {kNetzfarbe[k], BrushStyle::Solid};
+      c.brush = {netzfarbe(k), BrushStyle::Solid};
       const int r = z.ansicht.projektion ? 7 : 4;
       c.Ellipse(p.x - r, p.y - r, p.x + r + 1, p.y + r + 1);
     }
+  }
   c.pen = {clBlack, 1, PenStyle::Solid};
   c.brush.style = BrushStyle::Clear;
 }
 
-namespace {
-
-struct Zpunkt {
-  Extended r, x;
-};
-
-// The point of step n (1, 2) of network k at the share t of its element
-// value: along the line of constant r for a series element, along the
-// circle of constant g for a shunt element; and the value so far.
-struct Teilschritt {
-  Zpunkt von, bis;
-  bool laengs;
-  Extended wert;
-};
-Teilschritt teilschritt(const Zustand& z, int k, int n, Extended t) {
-  const Zpunkt aus{z.nw_r_aus, z.nw_x_aus}, mitte{z.nw_r_mid[k], z.nw_x_mid[k]}, ein{z.nw_r_ein, z.nw_x_ein};
-  const Zpunkt von = n == 1 ? aus : mitte, ende = n == 1 ? mitte : ein;
-  // Structure 1 goes series, then shunt; structure 2 the other way.
-  const bool laengs = (struktur(k) == 1) == (n == 1);
-  if (laengs) {
-    const Extended dx = ende.x - von.x;
-    return {von, {von.r, von.x + t * dx}, true, t * dx};
-  }
-  const auto leitwert = [](const Zpunkt& p) {
-    const Extended n2 = p.r * p.r + p.x * p.x;
-    return std::pair{p.r / n2, -p.x / n2};
-  };
-  const auto [g, b0] = leitwert(von);
-  const Extended db = leitwert(ende).second - b0;
-  const Extended b = b0 + t * db;
-  const Extended n2 = g * g + b * b;
-  return {von, {g / n2, -b / n2}, false, t * db};
-}
-
-void teilschritt_zeichnen(const Zustand& z, Canvas& c, int k, const Teilschritt& s) {
-  const int breite = wegbreite(z);
-  if (s.laengs) {
-    weg_gerade_zeichnen(z, c, static_cast<std::uint8_t>(breite), clLime, s.von.r, s.von.x, s.bis.r, s.bis.x);
-    return;
-  }
-  c.pen.color = clFuchsia;
-  c.pen.width = breite;
-  // The arc's ends as the whole path gives them: P1 the end at the middle
-  // point, P2 the one at z ein (structure 1) or z aus (structure 2).
-  if (struktur(k) == 1)
-    weg_bogen_zeichnen(z, c, 1, winkel(s.bis.r, s.bis.x), winkel(s.von.r, s.von.x), s.von.r, s.von.x, s.bis.r, s.bis.x);
-  else
-    weg_bogen_zeichnen(z, c, 2, winkel(s.von.r, s.von.x), winkel(s.bis.r, s.bis.x), s.bis.r, s.bis.x, s.von.r, s.von.x);
-}
-
-}  // namespace
-
 void schritte_zeichnen(const Zustand& z, Canvas& c, int k, int stufe, double anteil) {
   if (stufe <= 0) return;
+  const Netzloesung& l = z.netze[k];
+  const auto laenge = static_cast<int>(l.netz.laenge());
+  if (laenge == 0) return;
+  stufe = std::min(stufe, laenge);
   const Extended t = std::clamp<Extended>(anteil, 0, 1);
-  if (stufe >= 2 && t >= 1) {
+  if (stufe >= laenge && t >= 1) {
     weg_zeichnen(z, c, k);
     return;
   }
-  const Teilschritt s = teilschritt(z, k, stufe, t);
-  if (stufe == 2 || t >= 1) punkt_markieren(z, c, clBlack, false, z.nw_r_mid[k], z.nw_x_mid[k]);
-  if (stufe == 2) teilschritt_zeichnen(z, c, k, teilschritt(z, k, 1, 1));
-  teilschritt_zeichnen(z, c, k, s);
+  const int breite = wegbreite(z);
+  const Schritt schritt{l, static_cast<std::size_t>(stufe)};
+  zwischenpunkte_markieren(z, c, l, static_cast<std::size_t>(t >= 1 ? stufe : stufe - 1));
+  for (int n = 1; n < stufe; ++n) {
+    const Schritt s{l, static_cast<std::size_t>(n)};
+    teilschritt_zeichnen(z, c, s, 1, schrittfarbe(s.element()), breite, breite);
+  }
+  teilschritt_zeichnen(z, c, schritt, t, schrittfarbe(schritt.element()), breite, breite);
   if (t >= 1) return;
+  const Teilschritt s = teilschritt(schritt, t);
   // Where the growing step is, and its value so far.
   // Projection draws the dot as large as the middle points and the label
   // in larger bold text, further off the larger dot.
@@ -308,17 +405,19 @@ void schritte_zeichnen(const Zustand& z, Canvas& c, int k, int stufe, double ant
     c.font.height = c.font.height * 3 / 2;
     c.font.bold = true;
   }
-  const std::string text = texte::schrittwert(s.laengs, stufe, format_f(s.wert, 3));
+  const std::string text = konzentriert(schritt.element())
+                               ? texte::schrittwert(s.laengs, stufe, format_f(s.wert, 3))
+                               : texte::schrittlaenge(schritt.element().lage == Lage::Laengs, format_f(s.wert, 4));
   // Above right of the dot; to its left or below it where that would run
   // past the chart's edge, and at the edge where the dot lies outside. The
   // font is fixed-pitch: a character is at most 0.6 of its height wide.
   const Bereich b = diagramm_bereich(z);
   const int abstand = gross ? 13 : 10;
-  const int hoehe = std::abs(c.font.height), breite = (zeichenzahl(text) * hoehe * 3 + 4) / 5;
+  const int hoehe = std::abs(c.font.height), breite_text = (zeichenzahl(text) * hoehe * 3 + 4) / 5;
   int x = p.x + abstand, y = p.y - (gross ? 32 : 22);
-  if (x + breite > b.rechts) x = p.x - abstand - breite;
+  if (x + breite_text > b.rechts) x = p.x - abstand - breite_text;
   if (y < b.oben) y = p.y + abstand;
-  x = std::clamp(x, b.links, std::max(b.links, b.rechts - breite));
+  x = std::clamp(x, b.links, std::max(b.links, b.rechts - breite_text));
   y = std::clamp(y, b.oben, std::max(b.oben, b.unten - hoehe));
   c.TextOut(x, y, text);
   c.font = schrift;
@@ -328,10 +427,11 @@ void schritte_zeichnen(const Zustand& z, Canvas& c, int k, int stufe, double ant
 std::vector<Linie> weg_linien(const Zustand& z, int k) {
   std::vector<Linie> linien;
   constexpr int kTeile = 48;
-  for (int n = 1; n <= 2; ++n) {
+  const Netzloesung& l = z.netze[k];
+  for (std::size_t n = 1; n <= l.netz.laenge(); ++n) {
     std::optional<Punkt> vorher;
     for (int i = 0; i <= kTeile; ++i) {
-      const Zpunkt q = teilschritt(z, k, n, static_cast<Extended>(i) / kTeile).bis;
+      const Zpunkt q = teilschritt(Schritt{l, n}, static_cast<Extended>(i) / kTeile).bis;
       std::optional<Punkt> p;
       try {
         p = diagramm_punkt(z, q.r, q.x);
@@ -345,21 +445,16 @@ std::vector<Linie> weg_linien(const Zustand& z, int k) {
 }
 
 void weg_zeichnen(const Zustand& z, Canvas& c, int k) {
-  const Extended r_mid = z.nw_r_mid[k], x_mid = z.nw_x_mid[k];
-  const Extended phi_mid = winkel(r_mid, x_mid);
-  punkt_markieren(z, c, clBlack, false, r_mid, x_mid);
+  const Netzloesung& l = z.netze[k];
+  zwischenpunkte_markieren(z, c, l, l.netz.laenge());
   const int breite = wegbreite(z);
-  if (struktur(k) == 1) {
-    weg_gerade_zeichnen(z, c, static_cast<std::uint8_t>(breite), clLime, z.nw_r_aus, z.nw_x_aus, r_mid, x_mid);
-    c.pen.color = clFuchsia;
-    c.pen.width = breite;
-    weg_bogen_zeichnen(z, c, 1, z.phi_ein, phi_mid, r_mid, x_mid, z.nw_r_ein, z.nw_x_ein);
-  } else {
-    weg_gerade_zeichnen(z, c, static_cast<std::uint8_t>(breite), clLime, r_mid, x_mid, z.nw_r_ein, z.nw_x_ein);
-    c.pen.color = clFuchsia;
-    c.pen.width = breite;
-    weg_bogen_zeichnen(z, c, 2, z.phi_aus, phi_mid, r_mid, x_mid, z.nw_r_aus, z.nw_x_aus);
-  }
+  // Series steps first, then the others (as the lecture draws them).
+  for (const bool laengs : {true, false})
+    for (std::size_t n = 1; n <= l.netz.laenge(); ++n) {
+      const Schritt s{l, n};
+      if ((s.element().lage == Lage::Laengs && konzentriert(s.element())) != laengs) continue;
+      teilschritt_zeichnen(z, c, s, 1, schrittfarbe(s.element()), breite, breite, true);
+    }
 }
 
 }  // namespace zirkulon

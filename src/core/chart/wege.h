@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,23 +15,25 @@ namespace zirkulon {
 void weg_gerade_zeichnen(const Zustand& z, Canvas& c, std::uint8_t width, Farbe colour, Extended r1, Extended x1,
                          Extended r2, Extended x2);
 
-// Arc of the conductance circle through the origin (g = nw_g_ein for mode 1,
-// nw_g_aus for mode 2) between P1 = (r1, x1) and P2 = (r2, x2), always from
-// the end with the smaller angle to the one with the larger angle. phi_a is
-// the angle of P2, phi_b that of P1. Uses the caller's pen.
-void weg_bogen_zeichnen(const Zustand& z, Canvas& c, std::uint8_t mode, Extended phi_a, Extended phi_b, Extended r1,
+// Arc of the conductance circle g (> 0) through the origin between
+// P1 = (r1, x1) and P2 = (r2, x2), always from the end with the smaller
+// angle to the one with the larger angle. phi_a is the angle of P2, phi_b
+// that of P1. Uses the caller's pen.
+void weg_bogen_zeichnen(const Zustand& z, Canvas& c, Extended g, Extended phi_a, Extended phi_b, Extended r1,
                         Extended x1, Extended r2, Extended x2);
 
-// The path of network k through its intermediate point z' (from the
-// solver's record): black dot at z', lime series segment, fuchsia shunt arc.
+// The path of network k along its chain: a black dot at each point between
+// two elements, a lime step for a series reactance, a fuchsia arc of the
+// conductance circle for a shunt one, and the element's own path for a
+// line or a stub.
 void weg_zeichnen(const Zustand& z, Canvas& c, int k);
 
 // The path of network k in stages, from z aus to z ein: stage 0 draws
-// nothing, stage 1 the first element's step up to the share anteil (0..1)
-// of its element value, stage 2 the first step whole and the second up to
-// anteil. While a step grows, a dot marks where it is and a label gives the
-// value so far (a reactance for a series element, a susceptance for a shunt
-// element). Stage 2 at its end is the whole path.
+// nothing, stage n the steps before element n whole and element n's step
+// up to the share anteil (0..1) of its value. While a step grows, a dot
+// marks where it is and a label gives the value so far (a reactance for a
+// series element, a susceptance for a shunt element, a length for a line
+// or a stub). The last stage at its end is the whole path.
 void schritte_zeichnen(const Zustand& z, Canvas& c, int k, int stufe, double anteil);
 
 // The path of network k as short segments in pixels, for labels that must
@@ -43,14 +46,16 @@ inline int wegbreite(const Zustand& z) { return z.ansicht.projektion ? 4 : 2; }
 // Each network's own colour wherever networks are told apart: curves,
 // frequency path, the paths of all networks in one chart and the mark of
 // the standard-value network.
-inline constexpr OneBased<Farbe, 4> kNetzfarbe{
-    {farbe_aus_rgb(0, 90, 200), farbe_aus_rgb(200, 0, 0), farbe_aus_rgb(0, 150, 60), farbe_aus_rgb(150, 50, 180)}};
+inline constexpr std::array<Farbe, Netzliste::kHoechstens> kNetzfarben{
+    farbe_aus_rgb(0, 90, 200), farbe_aus_rgb(200, 0, 0), farbe_aus_rgb(0, 150, 60), farbe_aus_rgb(150, 50, 180)};
+// The colour of NW k.
+constexpr Farbe netzfarbe(int k) { return kNetzfarben[static_cast<std::size_t>(k - 1)]; }
 
 // The paths of every valid network in one chart, each in its colour: the
 // series step solid, the shunt step dashed, the middle point filled in the
 // colour; above the chart's legend a box with one line per network, its
-// text given by the caller (the network's two element values).
-void alle_wege_zeichnen(const Zustand& z, Canvas& c, const OneBased<std::string, 4>& legende);
+// text given by the caller (the network's element values), NW 1 first.
+void alle_wege_zeichnen(const Zustand& z, Canvas& c, const std::vector<std::string>& legende);
 // Where that box lies, for a chart with n networks whose longest line has
 // that many characters (the box is never narrower than for none).
 struct Kasten {

@@ -33,24 +33,24 @@ bool diagramm_inhalt_zeichnen(Zustand z, Canvas& c, const Bildinhalt& b) {
     }
     z_aus_markieren(z, c, false);
     z_ein_markieren(z, c, false);
-    const bool alle = z.ansicht.alle_netze && z.nw_computed;
+    const bool alle = z.ansicht.alle_netze && z.netze_berechnet;
     if (b.art != Bildinhalt::Art::Netz && !alle) return true;
     // A path that cannot be mapped is left out; what follows it is drawn.
     bool ganz = true;
     try {
-      if (b.stufe >= 0 && b.netz >= 1 && b.netz <= 4 && z.nw_valid[b.netz]) {
+      if (b.stufe >= 0 && z.netze.gilt(b.netz)) {
         schritte_zeichnen(z, c, b.netz, b.stufe, b.anteil);
       } else if (alle) {
-        OneBased<std::string, 4> legende;
-        for (int k = 1; k <= 4; ++k) {
+        std::vector<std::string> legende;
+        for (int k = 1; k <= z.netze.plaetze(); ++k) {
           const auto [x1, x2] = elementtexte(z, k, b.karte_normiert);
-          legende[k] = texte::netzlegende(k, x1, x2);
+          legende.push_back(texte::netzlegende(k, x1, x2));
         }
         alle_wege_zeichnen(z, c, legende);
         // Four paths meet at z aus and z ein: their markers on top.
         z_aus_markieren(z, c, false);
         z_ein_markieren(z, c, false);
-      } else if (b.netz >= 1 && b.netz <= 4 && z.nw_valid[b.netz]) {
+      } else if (z.netze.gilt(b.netz)) {
         weg_zeichnen(z, c, b.netz);
       }
     } catch (const PixelBereichsfehler&) {

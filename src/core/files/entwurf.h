@@ -31,6 +31,7 @@ struct Entwurf {
   bool markiert = false;
   bool berechnet = false;
   int netzwerk = 0;  // the network shown, 0 for none
+  // The form of network (werte.netzform) is part of the design too.
   bool karte_normiert = true;
   // Technical entry has no frequency field: f0 counts only once the user
   // gave it (in the response window).

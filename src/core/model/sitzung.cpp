@@ -226,20 +226,20 @@ void Sitzung::neuer_verlauf(const std::string& pfad, const Entwurf& e, bool gesp
 }
 
 std::array<Extended, 9> Sitzung::wegbezug() const {
-  const bool netz = netz_ >= 1 && netz_ <= 4;
+  const bool netz = z_.netze.gilt(netz_);
   return {static_cast<Extended>(art_),
           static_cast<Extended>(netz_),
           static_cast<Extended>(toleranzmodus_),
-          z_.nw_r_aus,
-          z_.nw_x_aus,
-          z_.nw_r_ein,
-          z_.nw_x_ein,
-          netz ? z_.nw_r_mid[netz_] : 0,
-          netz ? z_.nw_x_mid[netz_] : 0};
+          z_.netze.aus.real(),
+          z_.netze.aus.imag(),
+          z_.netze.ein.real(),
+          z_.netze.ein.imag(),
+          netz ? z_.netze[netz_].punkt(1).real() : 0,
+          netz ? z_.netze[netz_].punkt(1).imag() : 0};
 }
 
 bool Sitzung::schritte_moeglich() const {
-  return art_ == Bildinhalt::Art::Netz && netz_ >= 1 && netz_ <= 4 && z_.nw_valid[netz_] && !toleranzmodus_;
+  return art_ == Bildinhalt::Art::Netz && z_.netze.gilt(netz_) && !toleranzmodus_;
 }
 
 void Sitzung::schritte_beginnen() {
@@ -453,8 +453,8 @@ void Sitzung::messwerte_setzen(const Messung& m) {
   if (normiert) normieren_werte(z_);
   felder_schreiben();
   if (!normiert) return;
-  const bool berechnet = z_.nw_computed;
-  const int netz = z_.draw_paths ? z_.nw_sel : 0;
+  const bool berechnet = z_.netze_berechnet;
+  const int netz = z_.draw_paths ? z_.netz_gewaehlt : 0;
   // The chart shows what it showed, for the new values.
   const Bildinhalt::Art art = art_;
   const int gezeigt = netz_;
@@ -463,8 +463,8 @@ void Sitzung::messwerte_setzen(const Messung& m) {
     // network, computed again; no path, no card.
     if (berechnet) berechnen();
     for (const Teil x : toleranz_sperrliste()) t(x).aktiv = false;
-    for (int k = 1; k <= 4; ++k) t(toleranzbild_teil(k)).aktiv = !z_.tol_none && z_.nw_valid[k];
-    if (z_.nw_computed && z_.nw_valid[gezeigt])
+    for (int k = 1; k <= 4; ++k) t(toleranzbild_teil(k)).aktiv = !z_.tol_none && z_.netze.gilt(k);
+    if (z_.netze_berechnet && z_.netze.gilt(gezeigt))
       anzeigen(Bildinhalt::Art::Toleranz, gezeigt);
     else
       diagramm_neu();
@@ -480,7 +480,7 @@ void Sitzung::messwerte_setzen(const Messung& m) {
 
 Meldungen Sitzung::wieder_berechnen(int netz) {
   Meldungen m = berechnen();
-  if (netz >= 1 && netz <= 4 && z_.nw_valid[netz])
+  if (z_.netze.gilt(netz))
     for (Meldung& x : netz_zeigen(netz, karte_normiert_)) m.push_back(std::move(x));
   return m;
 }
@@ -613,9 +613,9 @@ void Sitzung::feld_betreten() {
     verbergen({T::NetzeNormiert, T::NetzeTechnisch});
     karten_verbergen();
     if (!z_.norm_input) verbergen({T::NormierteWerte});
-    z_.nw_computed = false;
+    z_.netze_berechnet = false;
     z_.draw_paths = false;
-    z_.nw_sel = 0;
+    z_.netz_gewaehlt = 0;
     melden(aenderung::kNetze);
   });
 }
@@ -673,14 +673,14 @@ void Sitzung::impedanzart_setzen(int item) {
     }
     diagramm_neu();
     z_.draw_paths = false;
-    z_.nw_sel = 0;
+    z_.netz_gewaehlt = 0;
     verbergen({T::VerhaeltnisWahl, T::Verhaeltnisse, T::Toleranzen, T::NetzeNormiert, T::NetzeTechnisch});
     for (int k = 1; k <= 4; ++k) {
       t(netz_normiert_teil(k)).aktiv = false;
       t(netz_technisch_teil(k)).aktiv = false;
     }
     karten_verbergen();
-    z_.nw_computed = false;
+    z_.netze_berechnet = false;
     normwerte_anwenden();
     melden(aenderung::kNetze);
   }
@@ -768,12 +768,13 @@ Meldungen Sitzung::netze_rechnen() {
   Meldungen m;
   zeigen(T::NetzeNormiert);
   if (!z_.norm_input) zeigen(T::NetzeTechnisch);
-  const bool aktuell = loesung_ && z_.nw_r_aus == z_.r_aus && z_.nw_x_aus == z_.x_aus && z_.nw_r_ein == z_.r_ein &&
-                       z_.nw_x_ein == z_.x_ein;
-  if (!aktuell) loesung_ = netzwerke_loesen(z_);
+  const bool aktuell = loesung_ && z_.netze.aus.real() == z_.r_aus && z_.netze.aus.imag() == z_.x_aus &&
+                       z_.netze.ein.real() == z_.r_ein && z_.netze.ein.imag() == z_.x_ein &&
+                       z_.netze.form == z_.netzform;
+  if (!aktuell) loesung_ = netze_loesen(z_);
   for (int k = 1; k <= 4; ++k) {
-    t(netz_normiert_teil(k)).aktiv = z_.nw_valid[k];
-    t(netz_technisch_teil(k)).aktiv = z_.nw_valid[k];
+    t(netz_normiert_teil(k)).aktiv = z_.netze.gilt(k);
+    t(netz_technisch_teil(k)).aktiv = z_.netze.gilt(k);
   }
   if (loesung_->status == LoeseStatus::UngueltigeEingabe) m.push_back({MessageKind::Error, texte::kNichtBerechenbar});
   return m;
@@ -824,11 +825,12 @@ Meldungen Sitzung::berechnen() {
     }
     m = netze_rechnen();
     // A refused run leaves the program as if nothing had been computed.
-    z_.nw_computed = loesung_->status == LoeseStatus::Ok;
+    z_.netze_berechnet = loesung_->status == LoeseStatus::Ok;
     if (loesung_->z_equal) m.push_back({MessageKind::Information, texte::kGleicheImpedanzen});
+    if (loesung_->keines) m.push_back({MessageKind::Information, texte::kKeinNetzDieserForm});
     // A path shown before is drawn again over the chart as it stands.
-    if (z_.draw_paths && z_.nw_sel >= 1 && z_.nw_sel <= 4 && art_ != Bildinhalt::Art::Toleranz)
-      anzeigen(Bildinhalt::Art::Netz, z_.nw_sel);
+    if (z_.draw_paths && z_.netz_gewaehlt >= 1 && z_.netz_gewaehlt <= 4 && art_ != Bildinhalt::Art::Toleranz)
+      anzeigen(Bildinhalt::Art::Netz, z_.netz_gewaehlt);
     melden(aenderung::kNetze);
   });
   return m;
@@ -836,7 +838,7 @@ Meldungen Sitzung::berechnen() {
 
 // Network k chosen: its path on the chart, on the record of the input.
 Meldungen Sitzung::netz_waehlen(int k) {
-  z_.nw_sel = static_cast<std::uint8_t>(k);
+  z_.netz_gewaehlt = static_cast<std::uint8_t>(k);
   z_.draw_paths = true;
   anzeigen(Bildinhalt::Art::Netz, k);
   return netze_rechnen();
@@ -857,14 +859,13 @@ Meldungen Sitzung::netz_zeigen(int k, bool karte_normiert) {
 // ---- Ratios, tolerances, overview -------------------------------------------
 
 Meldungen Sitzung::verhaeltnisse_berechnen() {
-  if (!z_.nw_computed) return {{MessageKind::Confirmation, texte::kVerhaeltnisseErstNachBerechnung}};
+  if (!z_.netze_berechnet) return {{MessageKind::Confirmation, texte::kVerhaeltnisseErstNachBerechnung}};
   verbergen({T::Toleranzen});
-  verhaeltnisse_rechnen(z_);
   zeigen(T::VerhaeltnisWahl);
   // A button only for a network that has a solution.
   for (int k = 1; k <= 4; ++k) {
     t(verhaeltnis_teil(k)).sichtbar = true;
-    t(verhaeltnis_teil(k)).aktiv = z_.nw_valid[k];
+    t(verhaeltnis_teil(k)).aktiv = z_.netze.gilt(k);
   }
   return {};
 }
@@ -884,8 +885,7 @@ Meldungen Sitzung::verhaeltnis_zeigen(int k) {
     m = netz_waehlen(k);
     // The ratios shown are those of the run just made; a network that has
     // no solution there has none to show.
-    verhaeltnisse_rechnen(z_);
-    if (!z_.nw_valid[k]) {
+    if (!z_.netze.gilt(k)) {
       verbergen({T::Verhaeltnisse});
       t(verhaeltnis_teil(k)).aktiv = false;
       return;
@@ -897,7 +897,7 @@ Meldungen Sitzung::verhaeltnis_zeigen(int k) {
 }
 
 void Sitzung::verhaeltnis_texte_schreiben(int k) {
-  const int s = struktur(k);
+  const int s = l_struktur(z_.netze[k].netz);
   const std::array<std::string, 4> zeilen = verhaeltnis_zeilen(z_, k, true);
   verhaeltnis_texte_ = {texte::verhaeltnis_kopf(k),
                         texte::verhaeltnis_struktur(s),
@@ -951,7 +951,7 @@ Meldungen Sitzung::toleranz_beginnen() {
     if (antwort_gesperrt()) return;
     diagramm_neu();
     verbergen({T::Verhaeltnisse, T::VerhaeltnisWahl});
-    if (!z_.nw_computed) {
+    if (!z_.netze_berechnet) {
       m.push_back({MessageKind::Confirmation, texte::kToleranzErstNachBerechnung});
       return;
     }
@@ -975,7 +975,7 @@ void Sitzung::toleranz_beenden() {
     t(T::MenueVerhaeltnisse).aktiv = true;
     for (const Teil x : toleranz_sperrliste()) t(x).aktiv = true;
     // The network buttons only for networks that have a solution.
-    for (int k = 1; k <= 4; ++k) t(netz_normiert_teil(k)).aktiv = z_.nw_valid[k];
+    for (int k = 1; k <= 4; ++k) t(netz_normiert_teil(k)).aktiv = z_.netze.gilt(k);
   });
 }
 
@@ -991,7 +991,7 @@ void Sitzung::toleranz_gruppe(int gruppe) {
   } else {
     z_.tol_none = false;
     for (int k = 1; k <= 4; ++k)
-      if (z_.nw_valid[k]) t(toleranzbild_teil(k)).aktiv = true;
+      if (z_.netze.gilt(k)) t(toleranzbild_teil(k)).aktiv = true;
   }
 }
 
@@ -1012,7 +1012,7 @@ Meldungen Sitzung::uebersicht_oeffnen() {
   Meldungen m;
   ablauf([&] {
     if (antwort_gesperrt()) return;
-    if (!z_.nw_computed) {
+    if (!z_.netze_berechnet) {
       m.push_back({MessageKind::Confirmation, texte::kUebersichtErstNachBerechnung});
       return;
     }
@@ -1022,7 +1022,7 @@ Meldungen Sitzung::uebersicht_oeffnen() {
     // main window showing, as it always did: drawn for these networks, not
     // left from an earlier drawing.
     for (int k = 1; k <= 4; ++k)
-      if (z_.nw_valid[k]) nur_karte(k);
+      if (z_.netze.gilt(k)) nur_karte(k);
     melden(aenderung::kUebersicht | aenderung::kUebersichtOeffnen | aenderung::kKarte);
   });
   return m;
@@ -1032,7 +1032,7 @@ Meldungen Sitzung::frequenzgang_oeffnen() {
   Meldungen m;
   ablauf([&] {
     if (antwort_gesperrt()) return;
-    if (!z_.nw_computed) {
+    if (!z_.netze_berechnet) {
       m.push_back({MessageKind::Confirmation, texte::kFrequenzgangErstNachBerechnung});
       return;
     }
@@ -1062,15 +1062,16 @@ void Sitzung::uebersicht_geschlossen() {
 
 Meldungen Sitzung::ziehen(int welcher, Extended r, Extended x, bool loslassen) {
   const Offen zug = welcher == 1 ? Offen::ZugAus : Offen::ZugEin;
-  benennen({welcher == 1 ? texte::kSchrittZiehenAus : texte::kSchrittZiehenEin, ""}, zug, loslassen ? Offen::Nichts : zug);
+  benennen({welcher == 1 ? texte::kSchrittZiehenAus : texte::kSchrittZiehenEin, ""}, zug,
+           loslassen ? Offen::Nichts : zug);
   Meldungen m;
   ablauf([&] {
     if (!ziehen_moeglich()) return;
     (welcher == 1 ? z_.r_aus : z_.r_ein) = im_feldbereich(welcher == 1 ? Feld::r_aus : Feld::r_ein, r);
     (welcher == 1 ? z_.x_aus : z_.x_ein) = im_feldbereich(welcher == 1 ? Feld::x_aus : Feld::x_ein, x);
     felder_schreiben();
-    const bool berechnet = z_.nw_computed;
-    const int netz = z_.draw_paths ? z_.nw_sel : 0;
+    const bool berechnet = z_.netze_berechnet;
+    const int netz = z_.draw_paths ? z_.netz_gewaehlt : 0;
     if (loslassen) {
       m = eintragen();
     } else {
@@ -1093,6 +1094,41 @@ void Sitzung::ebene_schalten(bool Ansicht::*ebene, bool an) {
     // Projection writes the card's values larger.
     melden(aenderung::kDiagramm | aenderung::kAnsicht | (ebene == &Ansicht::projektion ? aenderung::kKarte : 0u));
   });
+}
+
+Meldungen Sitzung::netzform_waehlen(int form) {
+  benennen({texte::kSchrittNetzform, ""});
+  Meldungen m;
+  ablauf([&] {
+    if (form < 0 || static_cast<std::size_t>(form) >= topologien().size() || form == z_.netzform) return;
+    if (uebung_.aktiv) return;
+    if (toleranzmodus_ || sichtbar(T::Toleranzen)) toleranz_beenden();
+    if (uebersicht_offen_) {
+      uebersicht_offen_ = false;
+      melden(aenderung::kUebersicht);
+    }
+    verbergen({T::VerhaeltnisWahl, T::Verhaeltnisse});
+    z_.netzform = static_cast<std::uint8_t>(form);
+    if (!z_.netze_berechnet) {
+      melden(aenderung::kNetze);
+      return;
+    }
+    m = netze_rechnen();
+    z_.netze_berechnet = loesung_->status == LoeseStatus::Ok;
+    if (loesung_->keines) m.push_back({MessageKind::Information, texte::kKeinNetzDieserForm});
+    const int k = z_.netz_gewaehlt;
+    if (z_.draw_paths && z_.netze.gilt(k)) {
+      anzeigen(Bildinhalt::Art::Netz, k);
+      if (teil(karte_teil(k)).sichtbar) nur_karte(k);
+    } else {
+      z_.draw_paths = false;
+      z_.netz_gewaehlt = 0;
+      nur_karte(0);
+      anzeigen(Bildinhalt::Art::Markiert, 0);
+    }
+    melden(aenderung::kNetze | aenderung::kKarte | aenderung::kDiagramm);
+  });
+  return m;
 }
 
 void Sitzung::diagramm_waehlen(Diagrammart d) {
@@ -1154,13 +1190,13 @@ Entwurf Sitzung::entwurf() const {
   // Marking and computing belong to the normalised values: where a later
   // entry has hidden them, those steps are undone for the design.
   const bool schritte = e.art == Eingabeart::Normiert ? sichtbar(T::NormierteWerte) : e.normiert;
-  e.berechnet = schritte && z_.nw_computed;
+  e.berechnet = schritte && z_.netze_berechnet;
   // A network counts as shown only where it exists: a new computation may
   // have left the selection on a network without a solution. A network
   // still chosen is shown again with its markers, also where the chart was
   // drawn bare since (after the tolerance mode, say).
-  const int k = z_.nw_sel;
-  e.netzwerk = e.berechnet && z_.draw_paths && k >= 1 && k <= 4 && z_.nw_valid[k] ? k : 0;
+  const int k = z_.netz_gewaehlt;
+  e.netzwerk = e.berechnet && z_.draw_paths && z_.netze.gilt(k) ? k : 0;
   e.markiert = schritte && (art_ != Bildinhalt::Art::Diagramm || e.netzwerk != 0);
   e.frequenz_gegeben = e.art == Eingabeart::Technisch && frequenz_gegeben_;
   e.karte_normiert = karte_normiert_;
@@ -1181,14 +1217,15 @@ void Sitzung::entwurf_laden(const Entwurf& e) {
     }
     verbergen({T::VerhaeltnisWahl, T::Verhaeltnisse});
     // Nothing computed before carries over: the design's own steps follow.
-    z_.nw_computed = false;
+    z_.netze_berechnet = false;
     z_.draw_paths = false;
-    z_.nw_sel = 0;
+    z_.netz_gewaehlt = 0;
 
     for (const Entwurfswert& w : entwurfswerte())
       if (!abgeleitet(e.art, w)) z_.*w.wert = e.werte.*w.wert;
     z_.za_with_L = e.werte.za_with_L;
     z_.ze_with_L = e.werte.ze_with_L;
+    z_.netzform = e.werte.netzform;
     frequenz_gegeben_ = e.frequenz_gegeben;
     messung_ = e.messung;
     for (std::size_t i = 0; i < e.toleranzen.size(); ++i) {
@@ -1216,7 +1253,7 @@ void Sitzung::entwurf_laden(const Entwurf& e) {
     if (e.markiert) eintragen();
     if (e.berechnet) {
       berechnen();
-      if (e.netzwerk >= 1 && e.netzwerk <= 4 && z_.nw_valid[e.netzwerk]) netz_zeigen(e.netzwerk, e.karte_normiert);
+      if (z_.netze.gilt(e.netzwerk)) netz_zeigen(e.netzwerk, e.karte_normiert);
     }
   });
 }
@@ -1250,7 +1287,8 @@ bool gleicher_entwurf(const Entwurf& a, const Entwurf& b) {
   if (a.art != b.art || a.toleranzen != b.toleranzen || a.umgerechnet != b.umgerechnet || a.normiert != b.normiert ||
       a.markiert != b.markiert || a.berechnet != b.berechnet || a.netzwerk != b.netzwerk ||
       (a.netzwerk != 0 && a.karte_normiert != b.karte_normiert) ||
-      (a.art == Eingabeart::Technisch && a.frequenz_gegeben != b.frequenz_gegeben))
+      (a.art == Eingabeart::Technisch && a.frequenz_gegeben != b.frequenz_gegeben) ||
+      a.werte.netzform != b.werte.netzform)
     return false;
   const bool elemente = a.art == Eingabeart::Reihe || a.art == Eingabeart::Parallel;
   if (elemente && (a.werte.za_with_L != b.werte.za_with_L || a.werte.ze_with_L != b.werte.ze_with_L)) return false;
@@ -1362,7 +1400,7 @@ void Sitzung::loesung_zeigen() {
     urteil_ = UrteilArt::Loesung;
     berechnen();
     for (int k = 1; k <= 4; ++k)
-      if (z_.nw_valid[k]) {
+      if (z_.netze.gilt(k)) {
         netz_zeigen(k, true);
         break;
       }

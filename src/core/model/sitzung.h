@@ -343,6 +343,11 @@ class Sitzung {
   // The chart: the plane of z or the Smith chart, and the Smith chart's
   // rim at |Gamma| = ausschnitt / 100 (100, 50 or 20; others are ignored).
   void diagramm_waehlen(Diagrammart d);
+  // The form of network (a place in topologien()). A computation shown goes
+  // on with the new form's networks; the network shown stays where the new
+  // form has it. Not during a practice, whose tasks are L-sections.
+  Meldungen netzform_waehlen(int form);
+  int netzform() const { return z_.netzform; }
   void ausschnitt_waehlen(int ausschnitt);
   void ansicht_setzen(const Ansicht& a);
   void normreihe_waehlen(int reihe);

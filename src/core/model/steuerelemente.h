@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "core/model/sitzung.h"
@@ -38,12 +39,19 @@ namespace form1 {
 ZIRKULON_FORM1_STEUERELEMENTE(ZIRKULON_REF)
 #undef ZIRKULON_REF
 
-// Controls that come as one per network, NW 1 .. NW 4.
-inline constexpr OneBased<Ref<Art::Button>, 4> B_norm_nw{{B_norm_nw1, B_norm_nw2, B_norm_nw3, B_norm_nw4}};
-inline constexpr OneBased<Ref<Art::Button>, 4> B_tech_nw{{B_tech_nw1, B_tech_nw2, B_tech_nw3, B_tech_nw4}};
-inline constexpr OneBased<Ref<Art::Button>, 4> B_verh{{B_verh1, B_verh2, B_verh3, B_verh4}};
-inline constexpr OneBased<Ref<Art::Button>, 4> B_tol_nw{{B_tol_nw1, B_tol_nw2, B_tol_nw3, B_tol_nw4}};
-inline constexpr OneBased<Ref<Art::Image>, 5> Image{{Image1, Image2, Image3, Image4, Image5}};
+// Controls numbered from 1 like the networks (and card images) they serve.
+template <typename T, std::size_t N>
+struct Nummeriert {
+  std::array<T, N> a;
+  constexpr const T& operator[](int k) const { return a.at(static_cast<std::size_t>(k - 1)); }
+  static constexpr int size() { return static_cast<int>(N); }
+};
+// The window's places for networks: one button each for NW 1 .. NW 4.
+inline constexpr Nummeriert<Ref<Art::Button>, 4> B_norm_nw{{B_norm_nw1, B_norm_nw2, B_norm_nw3, B_norm_nw4}};
+inline constexpr Nummeriert<Ref<Art::Button>, 4> B_tech_nw{{B_tech_nw1, B_tech_nw2, B_tech_nw3, B_tech_nw4}};
+inline constexpr Nummeriert<Ref<Art::Button>, 4> B_verh{{B_verh1, B_verh2, B_verh3, B_verh4}};
+inline constexpr Nummeriert<Ref<Art::Button>, 4> B_tol_nw{{B_tol_nw1, B_tol_nw2, B_tol_nw3, B_tol_nw4}};
+inline constexpr Nummeriert<Ref<Art::Image>, 5> Image{{Image1, Image2, Image3, Image4, Image5}};
 }  // namespace form1
 
 // The three items of the main menu.

@@ -34,6 +34,7 @@ inline constexpr Text kSchrittUmrechnen{"Umrechnen", "conversion"};
 inline constexpr Text kSchrittNormieren{"Normieren", "normalisation"};
 inline constexpr Text kSchrittEintragen{"Eintragen", "marking"};
 inline constexpr Text kSchrittBerechnen{"Berechnen", "computation"};
+inline constexpr Text kSchrittNetzform{"Netzform", "network form"};
 inline constexpr Text kSchrittBetreten{"Eingabe", "entry"};
 inline constexpr Text kSchrittToleranz{"Toleranz", "tolerance"};
 inline constexpr Text kSchrittMessung{"Messdatei", "measurement file"};

@@ -24,15 +24,6 @@ Extended konzentriert_bei(const Element& e, Extended nu) {
 
 }  // namespace
 
-Netzwerk::Netzwerk(std::initializer_list<Element> e) {
-  for (const Element& x : e) anhaengen(x);
-}
-
-void Netzwerk::anhaengen(const Element& e) {
-  if (anzahl_ == kHoechstens) throw std::length_error("a network holds at most four elements");
-  elemente_[anzahl_++] = e;
-}
-
 Komplex nach_element(const Element& e, Komplex z, Extended nu) {
   const Komplex j(0, 1);
   switch (e.gesetz) {
@@ -66,24 +57,11 @@ Komplex eingang(const Netzwerk& n, Komplex z_aus, Extended nu) {
   return z;
 }
 
-Netzwerk l_glied_netz(int struktur, Extended x, Extended b) {
-  const auto art = [](Lage lage, Extended w) {
-    if (!element_vorhanden(w)) return Element{lage, Gesetz::Keins, 0, 1};
-    const bool induktiv = lage == Lage::Laengs ? w > 0 : w < 0;
-    return Element{lage, induktiv ? Gesetz::Induktiv : Gesetz::Kapazitiv, w, 1};
-  };
-  if (struktur == 1) return {art(Lage::Laengs, x), art(Lage::Quer, b)};
-  return {art(Lage::Quer, b), art(Lage::Laengs, x)};
-}
-
-std::vector<Netzangebot> l_glied_netze(const Zustand& z) {
+std::vector<Netzangebot> netzangebote(const Zustand& z) {
   std::vector<Netzangebot> v;
-  for (int k = 1; k <= 4; ++k) {
+  for (int k = 1; k <= z.netze.plaetze(); ++k) {
     Netzangebot a{k, std::nullopt};
-    if (z.nw_valid[k]) {
-      const Leiterwerte& e = z.nw_elements[k];
-      a.netz = l_glied_netz(struktur(k), e.x2, struktur(k) == 1 ? e.b3 : e.b1);
-    }
+    if (z.netze.gilt(k)) a.netz = z.netze[k].netz;
     v.push_back(a);
   }
   return v;
@@ -98,7 +76,7 @@ std::vector<Netzangebot> l_glied_loesen(Extended ra, Extended xa, Extended re, E
   z.r_ein = re;
   z.x_ein = xe;
   netzwerke_loesen(z);
-  return l_glied_netze(z);
+  return netzangebote(z);
 }
 
 constexpr Topologie kTopologien[] = {
@@ -108,6 +86,45 @@ constexpr Topologie kTopologien[] = {
 }  // namespace
 
 std::span<const Topologie> topologien() { return kTopologien; }
+
+const Topologie& netzform(const Zustand& z) {
+  return z.netzform < std::size(kTopologien) ? kTopologien[z.netzform] : kTopologien[0];
+}
+
+Loesung netze_loesen(Zustand& z) {
+  const Topologie& t = netzform(z);
+  if (&t == &kTopologien[0]) {
+    const Loesung l = netzwerke_loesen(z);
+    z.netze.form = 0;
+    return l;
+  }
+  Netzliste& liste = z.netze;
+  liste.leeren(t.plaetze);
+  liste.form = static_cast<std::uint8_t>(&t - kTopologien);
+  liste.aus = {z.r_aus, z.x_aus};
+  liste.ein = {z.r_ein, z.x_ein};
+  Loesung l;
+  const Fall f = fall_bestimmen(z.r_aus, z.x_aus, z.r_ein, z.x_ein);
+  if (f.ungueltig) {
+    l.status = LoeseStatus::UngueltigeEingabe;
+    return l;
+  }
+  l.z_equal = f.z_equal;
+  if (f.z_equal) return l;
+  for (const Netzangebot& a : t.loesen(z.r_aus, z.x_aus, z.r_ein, z.x_ein)) {
+    if (!a.netz || a.nummer < 1 || a.nummer > liste.plaetze()) continue;
+    Netzloesung n{*a.netz, {}};
+    n.punkte[0] = liste.aus;
+    bool endlich = true;
+    for (std::size_t i = 0; i < n.netz.laenge(); ++i) {
+      n.punkte[i + 1] = nach_element(n.netz[i], n.punkte[i], 1);
+      endlich = endlich && std::isfinite(n.punkte[i + 1].real()) && std::isfinite(n.punkte[i + 1].imag());
+    }
+    if (endlich) liste.setzen(a.nummer, n);
+  }
+  l.keines = liste.anzahl() == 0;
+  return l;
+}
 
 const Topologie* topologie(const char* schluessel) {
   for (const Topologie& t : kTopologien)

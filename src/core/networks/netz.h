@@ -11,51 +11,12 @@
 #include <span>
 #include <vector>
 
+#include "core/networks/solver.h"
 #include "core/platform/sprache.h"
+#include "core/state/netzliste.h"
 #include "core/state/zustand.h"
 
 namespace zirkulon {
-
-using Komplex = std::complex<Extended>;
-
-enum class Lage { Laengs, Quer };  // in series with the path, or across it
-
-// How an element's value follows the normalised frequency nu = f / f0.
-enum class Gesetz {
-  Keins,       // an element the network does without (value 0)
-  Induktiv,    // x nu (series) or b / nu (shunt): an inductance
-  Kapazitiv,   // x / nu (series) or b nu (shunt): a capacitance
-  Leitung,     // a line section of a length in wavelengths at f0
-  StichOffen,  // a stub open at its end
-  StichKurz,   // a stub shorted at its end
-};
-
-struct Element {
-  Lage lage = Lage::Laengs;
-  Gesetz gesetz = Gesetz::Keins;
-  // Lumped: the normalised reactance x (series) or susceptance b (shunt)
-  // at f0. Line or stub: its length in wavelengths at f0.
-  Extended wert = 0;
-  // Line or stub: its characteristic impedance, normalised to Rb.
-  Extended z0 = 1;
-};
-
-// A chain of at most four elements (the L-section has two; a stub match a
-// line and a stub), held in place so that copying one costs nothing.
-class Netzwerk {
- public:
-  static constexpr std::size_t kHoechstens = 4;
-  Netzwerk() = default;
-  Netzwerk(std::initializer_list<Element> e);
-  void anhaengen(const Element& e);
-  std::span<const Element> kette() const { return {elemente_.data(), anzahl_}; }
-  std::size_t laenge() const { return anzahl_; }
-  const Element& operator[](std::size_t i) const { return elemente_[i]; }
-
- private:
-  std::array<Element, kHoechstens> elemente_{};
-  std::size_t anzahl_ = 0;
-};
 
 // The impedance one element makes of z (normalised) at nu, and the whole
 // chain's input impedance for z aus at nu.
@@ -81,11 +42,15 @@ struct Topologie {
 std::span<const Topologie> topologien();
 const Topologie* topologie(const char* schluessel);
 
-// The L-section as chains, from a solver run recorded in the state: NW 1
-// and NW 2 a series element at z aus, then a shunt one; NW 3 and NW 4 the
-// other way round. An element the record leaves out stays in the chain as
-// Gesetz::Keins, so the arithmetic is the record's own, bit for bit.
-std::vector<Netzangebot> l_glied_netze(const Zustand& z);
-Netzwerk l_glied_netz(int struktur, Extended x, Extended b);
+// The solver for the state's network form: the L-section's own, or the
+// topology's, whose chains are walked at f0 for the points between their
+// elements. The outcome says, beside the L-section's cases, whether the form
+// has no network for z aus and z ein.
+Loesung netze_loesen(Zustand& z);
+// The topology of the state's form.
+const Topologie& netzform(const Zustand& z);
+
+// The networks a solver run left in the state, as the topology offers them.
+std::vector<Netzangebot> netzangebote(const Zustand& z);
 
 }  // namespace zirkulon

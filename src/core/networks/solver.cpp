@@ -158,21 +158,40 @@ Fall fall_bestimmen(Extended ra, Extended xa, Extended re, Extended xe) {
   return f;
 }
 
+namespace {
+
+// The L-section's chain: series at z aus then shunt (structure 1), or the
+// other way round. An element too small to count stays in the chain as
+// Gesetz::Keins with its value as solved.
+Element l_element(Lage lage, Extended w) {
+  if (!element_vorhanden(w)) return {lage, Gesetz::Keins, w, 1};
+  const bool induktiv = lage == Lage::Laengs ? w > 0 : w < 0;
+  return {lage, induktiv ? Gesetz::Induktiv : Gesetz::Kapazitiv, w, 1};
+}
+
+}  // namespace
+
+Netzwerk l_glied_netz(int struktur, Extended x, Extended b) {
+  if (struktur == 1) return {l_element(Lage::Laengs, x), l_element(Lage::Quer, b)};
+  return {l_element(Lage::Quer, b), l_element(Lage::Laengs, x)};
+}
+
+int l_struktur(const Netzwerk& n) { return n.laenge() > 0 && n[0].lage == Lage::Quer ? 2 : 1; }
+
 Loesung netzwerke_loesen(Zustand& z) {
   // No network is valid until it has been computed.
-  z.nw_valid.fill(false);
+  Netzliste& liste = z.netze;
+  liste.leeren(kLPlaetze);
   Loesung details;
 
   // Snapshot, z ein first.
-  const Extended re = z.nw_r_ein = z.r_ein;
-  const Extended xe = z.nw_x_ein = z.x_ein;
-  z.nw_g_ein = re / (re * re + xe * xe);
+  const Extended re = z.r_ein;
+  const Extended xe = z.x_ein;
   const Extended be = -xe / (re * re + xe * xe);
-  const Extended ra = z.nw_r_aus = z.r_aus;
-  const Extended xa = z.nw_x_aus = z.x_aus;
-  z.nw_g_aus = ra / (ra * ra + xa * xa);
-  z.phi_ein = winkel(re, xe);
-  z.phi_aus = winkel(ra, xa);
+  const Extended ra = z.r_aus;
+  const Extended xa = z.x_aus;
+  liste.ein = {re, xe};
+  liste.aus = {ra, xa};
 
   const Fall f = fall_bestimmen(ra, xa, re, xe);
   if (f.ungueltig) {
@@ -180,19 +199,17 @@ Loesung netzwerke_loesen(Zustand& z) {
     return details;
   }
 
-  const auto mitte = [&](int k, Extended r_mid, Extended x_mid) {
-    z.phi_mid = winkel(r_mid, x_mid);
-    z.nw_r_mid[k] = r_mid;
-    z.nw_x_mid[k] = x_mid;
-  };
   // A network counts only with finite values: extreme inputs can overflow
   // or underflow on the way although the inputs themselves are finite.
-  const auto endlich_netz = [&](int k, Extended r_mid, Extended x_mid) {
-    const Leiterwerte& e = z.nw_elements[k];
-    return std::isfinite(e.b1) && std::isfinite(e.x2) && std::isfinite(e.b3) && std::isfinite(r_mid) &&
-           std::isfinite(x_mid);
+  const auto eintragen = [&](int k, Extended x, Extended b, Extended r_mid, Extended x_mid) {
+    if (!(std::isfinite(x) && std::isfinite(b) && std::isfinite(r_mid) && std::isfinite(x_mid))) return;
+    Netzloesung n;
+    n.netz = l_glied_netz(k <= 2 ? 1 : 2, x, b);
+    n.punkte[0] = liste.aus;
+    n.punkte[1] = {r_mid, x_mid};
+    n.punkte[2] = liste.ein;
+    liste.setzen(k, n);
   };
-  const auto gilt = [&](int k) { z.nw_valid[k] = true; };
 
   details.z_equal = f.z_equal;
   details.s1_none = f.s1_none;
@@ -200,13 +217,8 @@ Loesung netzwerke_loesen(Zustand& z) {
   details.s2_linear = f.s2_linear;
   if (f.z_equal) return details;
 
-  // Every network starts from an empty record.
-  for (int k = 1; k <= 4; ++k) {
-    z.nw_elements[k] = {};
-    z.nw_r_mid[k] = z.nw_x_mid[k] = 0;
-  }
-
-  // Structure 1: series xs at z aus onto the circle g = ge, then shunt.
+  // Structure 1 (NW 1, NW 2): series xs at z aus onto the circle g = ge,
+  // then shunt.
   if (!details.s1_none) {
     const Extended p = 2 * xa;
     const Extended q = ((ra * ra + xa * xa) - ra * re) - (ra * xe * xe) / re;
@@ -217,21 +229,18 @@ Loesung netzwerke_loesen(Zustand& z) {
     details.disc1 = disc1;
     const Extended xs1 = std::sqrt(disc1) + p * (-0.5L);
     const Extended xs2 = p * (-0.5L) - std::sqrt(disc1);
-    for (const int k : netze_der_struktur(1)) {
+    for (const int k : {1, 2}) {
       const Extended xs = k == 1 ? xs1 : xs2;
       const Extended r_mid = ra;
       const Extended x_mid = xa + xs;
       const Extended b_mid = -x_mid / (r_mid * r_mid + x_mid * x_mid);
-      z.nw_elements[k] = {0, xs, be - b_mid};
-      if (endlich_netz(k, r_mid, x_mid)) {
-        mitte(k, r_mid, x_mid);
-        gilt(k);
-      }
+      eintragen(k, xs, be - b_mid, r_mid, x_mid);
       if (k == 1 && disc1 == 0) break;
     }
   }
 
-  // Structure 2: shunt X at z aus to the real part re, then series.
+  // Structure 2 (NW 3, NW 4): shunt X at z aus to the real part re, then
+  // series.
   if (!details.s2_none) {
     Extended X3 = 0, X4 = 0, disc2 = 0;
     if (details.s2_linear) {
@@ -245,16 +254,12 @@ Loesung netzwerke_loesen(Zustand& z) {
       X3 = std::sqrt(disc2) + p * (-0.5L);
       X4 = p * (-0.5L) - std::sqrt(disc2);
     }
-    for (const int k : netze_der_struktur(2)) {
+    for (const int k : {3, 4}) {
       const Extended X = k == 3 ? X3 : X4;
       const Extended d = (xa + X) * (xa + X) + ra * ra;
       const Extended r_mid = (ra * X * X) / d;
       const Extended x_mid = ((ra * ra * X + xa * xa * X) + xa * X * X) / d;
-      z.nw_elements[k] = {-1 / X, xe - x_mid, 0};
-      if (endlich_netz(k, r_mid, x_mid)) {
-        mitte(k, r_mid, x_mid);
-        gilt(k);
-      }
+      eintragen(k, xe - x_mid, -1 / X, r_mid, x_mid);
       if (k == 3 && (disc2 == 0 || details.s2_linear)) break;
     }
   }

@@ -13,6 +13,8 @@ struct Loesung {
   // Equal real parts: structure 2 has the single network NW 3.
   bool s2_linear = false;
   Extended disc1 = 0, disc2 = 0;
+  // A form other than the L-section found no network.
+  bool keines = false;
 };
 
 // The case test of the solver: which structures are solved for z aus and
@@ -31,13 +33,25 @@ struct Fall {
 Fall fall_bestimmen(Extended ra, Extended xa, Extended re, Extended xe);
 
 // The L-network solver on the normalised z aus and z ein of the state: takes
-// the snapshot, decides the cases, and fills the solution record
-// (nw_elements, nw_valid, the intermediate points, angles, conductances).
+// the snapshot, decides the cases, and fills the state's list of networks
+// (NW 1 … NW 4, each a chain with the point where its path turns).
 // Both real parts must be positive and r^2 + x^2 of both within the
 // extended range; otherwise every network stays invalid and the status says
 // UngueltigeEingabe. A network whose values overflow on the way does not
 // count either. It draws nothing: the paths are drawn from the record.
 Loesung netzwerke_loesen(Zustand& z);
+
+// The L-section offers four networks: NW 1 and NW 2 are structure 1 (a
+// series element at z aus, then a shunt element toward z ein), NW 3 and NW 4
+// structure 2 (shunt at z aus, then series); the first of each pair takes
+// the + root.
+inline constexpr int kLPlaetze = 4;
+// The L-section's chain for structure 1 or 2, series reactance x and shunt
+// susceptance b; an element too small to count (element_vorhanden) stays in
+// the chain as Gesetz::Keins with its value.
+Netzwerk l_glied_netz(int struktur, Extended x, Extended b);
+// The structure of an L-section chain: 2 where it begins with a shunt.
+int l_struktur(const Netzwerk& n);
 
 // The smallest real part r = R/Rb of z aus or z ein whose networks come out
 // exactly. Below it r is lost against x^2 in the quadratics: at 1e-12 the

@@ -19,6 +19,12 @@ inline constexpr Text kNichtBerechenbar{
     "the real parts of  z out  and  z in  must be positive\r"
     "and all values must lie within the representable range."};
 
+inline constexpr Text kKeinNetzDieserForm{
+    "Mit dieser Netzform lässt sich  z aus  nicht in  z ein  transformieren:\r"
+    "es gibt kein Netzwerk dieser Form.",
+    "With this network form  z out  cannot be matched to  z in :\r"
+    "there is no network of this form."};
+
 inline constexpr Text kGleicheImpedanzen{"z aus und z ein sind gleich:\res ist kein Transformations-Netzwerk nötig.",
                                          "z out and z in are equal:\rno matching network is needed."};
 

@@ -1,7 +1,10 @@
 #include "core/overview/uebersicht.h"
 
+#include <algorithm>
+
 #include "core/analysis/verhaeltnisse.h"
 #include "core/overview/texte.h"
+#include "core/networks/solver.h"
 #include "core/platform/number_text.h"
 #include "core/response/im_diagramm.h"
 #include "core/schematics/schaltbild.h"
@@ -23,29 +26,30 @@ struct Viertel {
   int tx, ty;  // first text line
 };
 
-constexpr OneBased<Viertel, 4> kViertel{{{
+// The L-section's four networks, one in each quarter of the window.
+constexpr std::array<Viertel, 4> kViertel{{
     {250, 20, 100, 40, 150, 225},
     {250, 340, 100, 365, 150, 550},
     {710, 20, 561, 40, 610, 225},
     {710, 340, 561, 365, 610, 550},
-}}};
+}};
 
 }  // namespace
 
 void uebersicht_zeichnen(const Zustand& z, Canvas& c, bool normiert, const std::function<void(int k)>& karte) {
   c.pen = {clBlack, 1, PenStyle::Solid};
   c.brush = {clWhite, BrushStyle::Clear};
-  for (int k = 1; k <= 4; ++k) {
-    if (!z.nw_valid[k]) continue;
-    const Viertel& v = kViertel[k];
+  for (int k = 1; k <= std::min<int>(z.netze.plaetze(), kViertel.size()); ++k) {
+    if (!z.netze.gilt(k)) continue;
+    const Viertel& v = kViertel[static_cast<std::size_t>(k - 1)];
     c.font.color = clBlack;
-    c.TextOut(v.ux, v.uy, texte::struktur_ueberschrift(struktur(k)));
+    c.TextOut(v.ux, v.uy, texte::struktur_ueberschrift(l_struktur(z.netze[k].netz)));
     karte_zeichnen(z, c, k, normiert, v.dx, v.dy);
     if (karte) karte(k);
     c.font.color = clBlack;
 
-    const Leiterwerte& e = z.nw_elements[k];
-    const bool s1 = struktur(k) == 1;
+    const Leiterwerte& e = leiterwerte(z.netze[k].netz);
+    const bool s1 = l_struktur(z.netze[k].netz) == 1;
     // Element 1 and 2 as reactances; absent by the same rule as on the card.
     const Extended quer = s1 ? e.b3 : e.b1;
     const bool quer_da = element_vorhanden(quer), laengs_da = element_vorhanden(e.x2);

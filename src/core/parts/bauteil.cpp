@@ -22,9 +22,9 @@ Bauart quer_art(Extended b) { return b > 0 ? Bauart::Kapazitaet : Bauart::Indukt
 }  // namespace
 
 Realisierung realisieren(const Zustand& z, int k) {
-  const Leiterwerte& e = z.nw_elements[k];
+  const Leiterwerte& e = leiterwerte(z.netze[k].netz);
   Realisierung r;
-  r.struktur = struktur(k);
+  r.struktur = l_struktur(z.netze[k].netz);
   r.x = e.x2;
   r.b = r.struktur == 1 ? e.b3 : e.b1;
   if (element_vorhanden(r.x)) r.laengs = laengs_art(r.x);

@@ -91,8 +91,7 @@ Aufgabe aufgabe_erzeugen(std::uint32_t nummer) {
     if (f.grenze1 || f.grenze2) continue;
     Zustand z = aufgabe_zustand(a);
     if (!markier_hinweise(z).empty() || auf_beschriftung(z)) continue;
-    for (int k = 1; k <= 4; ++k)
-      if (z.nw_valid[k]) return a;
+    if (z.netze.anzahl() > 0) return a;
   }
 }
 
@@ -120,8 +119,8 @@ Extended fehlanpassung(const Aufgabe& a, const Weg& w) {
 }
 
 Antwort loesung(const Zustand& z, int k) {
-  const Leiterwerte& e = z.nw_elements[k];
-  const int s = struktur(k);
+  const Leiterwerte& e = leiterwerte(z.netze[k].netz);
+  const int s = l_struktur(z.netze[k].netz);
   return {s, e.x2, s == 1 ? e.b3 : e.b1};
 }
 
@@ -259,8 +258,8 @@ Zustand blatt_zustand(const GeloesteAufgabe& g, bool technisch) {
 }
 
 int erstes_netz(const Zustand& z) {
-  for (int k = 1; k <= 4; ++k)
-    if (z.nw_valid[k]) return k;
+  for (int k = 1; k <= z.netze.plaetze(); ++k)
+    if (z.netze.gilt(k)) return k;
   return 0;
 }
 
@@ -316,8 +315,8 @@ Note note_von(const Aufgabe& a, const Zustand& z, const Antwort& w, int* netzwer
   int bester_k = 0;
   Extended bester = 0;
   bool nahe = false;
-  for (int k = 1; k <= 4; ++k) {
-    if (!z.nw_valid[k] || struktur(k) != w.struktur) continue;
+  for (int k = 1; k <= z.netze.plaetze(); ++k) {
+    if (!z.netze.gilt(k) || l_struktur(z.netze[k].netz) != w.struktur) continue;
     const Antwort l = loesung(z, k);
     const Extended abstand = std::fabs(l.x - w.x) + std::fabs(l.b - w.b);
     if (bester_k == 0 || abstand < bester) {
@@ -362,8 +361,8 @@ Pruefergebnis antwort_pruefen(const Aufgabe& a, const Antwort& w) {
       case Fehler::ImpedanzStattAdmittanz:
         // Cannot be undone from the values alone: the slipped form of each
         // network of the chosen structure.
-        for (int n = 1; n <= 4; ++n) {
-          if (!z.nw_valid[n] || struktur(n) != w.struktur) continue;
+        for (int n = 1; n <= z.netze.plaetze(); ++n) {
+          if (!z.netze.gilt(n) || l_struktur(z.netze[n].netz) != w.struktur) continue;
           const Antwort s = fehler_anwenden(a, n, Fehler::ImpedanzStattAdmittanz);
           if (nah(w.x, s.x) && nah(w.b, s.b)) return Note::Richtig;
           if (abgelesen(w.x, s.x) && abgelesen(w.b, s.b)) return Note::GutAbgelesen;
@@ -386,20 +385,18 @@ Pruefergebnis antwort_pruefen(const Aufgabe& a, const Antwort& w) {
 void versuch_zeichnen(const Zustand& z, Canvas& c, const Aufgabe& a, const Antwort& w) {
   const Weg weg = antwort_weg(a, w);
   if (!weg.endlich) return;
-  Zustand t = z;
+  const Zustand& t = z;
   const auto g = [](Extended r, Extended x) { return r / (r * r + x * x); };
   try {
     if (w.struktur == 1) {
       weg_gerade_zeichnen(t, c, 2, kFarbeVersuch, a.r_aus, a.x_aus, weg.r_mid, weg.x_mid);
-      t.nw_g_ein = g(weg.r_mid, weg.x_mid);
       c.pen = {kFarbeVersuch, 2, PenStyle::Solid};
-      weg_bogen_zeichnen(t, c, 1, winkel(weg.r_end, weg.x_end), winkel(weg.r_mid, weg.x_mid), weg.r_mid, weg.x_mid,
-                         weg.r_end, weg.x_end);
+      weg_bogen_zeichnen(t, c, g(weg.r_mid, weg.x_mid), winkel(weg.r_end, weg.x_end), winkel(weg.r_mid, weg.x_mid),
+                         weg.r_mid, weg.x_mid, weg.r_end, weg.x_end);
     } else {
-      t.nw_g_aus = g(a.r_aus, a.x_aus);
       c.pen = {kFarbeVersuch, 2, PenStyle::Solid};
-      weg_bogen_zeichnen(t, c, 2, winkel(a.r_aus, a.x_aus), winkel(weg.r_mid, weg.x_mid), weg.r_mid, weg.x_mid, a.r_aus,
-                         a.x_aus);
+      weg_bogen_zeichnen(t, c, g(a.r_aus, a.x_aus), winkel(a.r_aus, a.x_aus), winkel(weg.r_mid, weg.x_mid), weg.r_mid,
+                         weg.x_mid, a.r_aus, a.x_aus);
       weg_gerade_zeichnen(t, c, 2, kFarbeVersuch, weg.r_mid, weg.x_mid, weg.r_end, weg.x_end);
     }
     const Punkt p = diagramm_punkt(t, weg.r_end, weg.x_end);
@@ -419,8 +416,8 @@ Blattseite aufgabenseite(std::uint32_t nummer, bool technisch) {
 Blattseite loesungsseite(const GeloesteAufgabe& g, bool technisch) {
   Blattseite b{texte::blatt_loesung_kopf(g.aufgabe.aufgabe.nummer), aufgabe_beschreibung(g.aufgabe, technisch), {}};
   const Zustand z = blatt_zustand(g, technisch);
-  for (int k = 1; k <= 4; ++k)
-    if (z.nw_valid[k]) b.zeilen.push_back(texte::loesung_zeile(k, struktur(k), loesung_beschreibung(g, k, technisch)));
+  for (int k = 1; k <= z.netze.plaetze(); ++k)
+    if (z.netze.gilt(k)) b.zeilen.push_back(texte::loesung_zeile(k, l_struktur(z.netze[k].netz), loesung_beschreibung(g, k, technisch)));
   return b;
 }
 

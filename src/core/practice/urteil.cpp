@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/networks/solver.h"
 #include "core/platform/number_text.h"
 #include "core/practice/texte.h"
 
@@ -32,9 +33,9 @@ std::string urteil_text(const GeloesteAufgabe& g, bool technisch, const Antwort&
 
 std::string loesung_text(const GeloesteAufgabe& g, bool technisch) {
   std::string text = texte::kLoesungKopf;
-  for (int k = 1; k <= 4; ++k)
-    if (g.loesung.nw_valid[k])
-      text += "\n" + texte::loesung_zeile(k, struktur(k), loesung_beschreibung(g, k, technisch));
+  for (int k = 1; k <= g.loesung.netze.plaetze(); ++k)
+    if (g.loesung.netze.gilt(k))
+      text += "\n" + texte::loesung_zeile(k, l_struktur(g.loesung.netze[k].netz), loesung_beschreibung(g, k, technisch));
   return text;
 }
 

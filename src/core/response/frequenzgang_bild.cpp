@@ -153,8 +153,8 @@ void legende_zeichnen(Canvas& c, const Zustand& z, int normreihe, int breite, in
   };
   std::vector<Eintrag> eintraege;
   for (int k = 1; k <= 4; ++k)
-    if (z.nw_computed && z.nw_valid[k]) eintraege.push_back({{kNetzfarbe[k], 2, PenStyle::Solid}, texte::netz_name(k)});
-  if (z.nw_computed && normreihe != 0)
+    if (z.netze_berechnet && z.netze.gilt(k)) eintraege.push_back({{netzfarbe(k), 2, PenStyle::Solid}, texte::netz_name(k)});
+  if (z.netze_berechnet && normreihe != 0)
     eintraege.push_back({{clBlack, 1, PenStyle::Dash}, texte::normwert_kurven(normreihe)});
   constexpr int kStrich = 24, kLuecke = 6, kAbstand = 22;
   int gesamt = 0;
@@ -232,18 +232,18 @@ void frequenzgang_zeichnen(const Zustand& z, const FrequenzgangArt& a, Canvas& c
   r.titel = x.titel;
   rahmen_zeichnen(c, p, r, breite, hoehe);
   legende_zeichnen(c, z, a.normreihe, breite, p.unten + 42);
-  if (!z.nw_computed) return;
+  if (!z.netze_berechnet) return;
 
   // The curves inside the frame: standard parts first, the ideal ones over them.
   c.SetClipRect(p.links + 1, p.oben + 1, p.rechts, p.unten);
   for (int k = 1; k <= 4; ++k) {
-    if (!z.nw_valid[k] || a.normreihe == 0) continue;
-    c.pen = {kNetzfarbe[k], 1, PenStyle::Solid};
+    if (!z.netze.gilt(k) || a.normreihe == 0) continue;
+    c.pen = {netzfarbe(k), 1, PenStyle::Solid};
     kurve_zeichnen(c, p, frequenzgang(z, mit_normwerten(z, realisieren(z, k), a.normreihe), a.elementmodell), true);
   }
   for (int k = 1; k <= 4; ++k) {
-    if (!z.nw_valid[k]) continue;
-    c.pen = {kNetzfarbe[k], 2, PenStyle::Solid};
+    if (!z.netze.gilt(k)) continue;
+    c.pen = {netzfarbe(k), 2, PenStyle::Solid};
     kurve_zeichnen(c, p, frequenzgang(z, realisieren(z, k), a.elementmodell));
   }
   c.RemoveClip();
@@ -257,27 +257,27 @@ void frequenzgang_bild_zeichnen(const Zustand& z, const FrequenzgangArt& a, Canv
   c.Rectangle(0, plot, breite, hoehe);
   c.font = faktenschrift();
   text(c, 12, plot + 2, frequenzgang_hinweis(z, a.elementmodell));
-  if (!z.nw_computed) return;
+  if (!z.netze_berechnet) return;
   int y = plot + 20;
   for (int k = 1; k <= 4; ++k) {
-    if (!z.nw_valid[k]) continue;
+    if (!z.netze.gilt(k)) continue;
     const Kurve kurve = frequenzgang(z, realisieren(z, k), a.elementmodell);
-    c.font.color = kNetzfarbe[k];
+    c.font.color = netzfarbe(k);
     text(c, 12, y, netz_fakten(z, k, a.elementmodell, a.normiert, kurve));
     y += 18;
   }
 }
 
 std::string frequenzgang_hinweis(const Zustand& z, bool elementmodell) {
-  if (!z.nw_computed) return texte::kNichtBerechnet;
+  if (!z.netze_berechnet) return texte::kNichtBerechnet;
   return elementmodell ? texte::kModell : texte::kKonstant;
 }
 
 std::string frequenzgang_ablesung(const Zustand& z, const FrequenzgangArt& a, Extended nu) {
-  if (!z.nw_computed) return {};
+  if (!z.netze_berechnet) return {};
   std::string t = texte::ablesung_frequenz(a.normiert, a.normiert ? format_f(nu, 3) : wert_text(nu * z.freq, "Hz", 4));
   for (int k = 1; k <= 4; ++k)
-    if (z.nw_valid[k])
+    if (z.netze.gilt(k))
       t += texte::ablesung_netz(k, db_text(rueckflussdaempfung(z, realisieren(z, k), a.elementmodell, nu)));
   return t;
 }
@@ -393,7 +393,7 @@ void tabelle_zeichnen(Canvas& c, const Bandtabelle& t, int x, int y, int breite)
   y += static_cast<int>(kopfzeilen) * kZeile;
   c.font.bold = false;
   for (const Bandtabelle::Zeile& z : t.zeilen) {
-    c.font.color = kNetzfarbe[z.netz];
+    c.font.color = netzfarbe(z.netz);
     int xs = x;
     for (std::size_t i = 0; i < z.zellen.size() && i < spalten.size(); ++i) {
       text(c, xs, y, z.zellen[i]);
@@ -417,7 +417,7 @@ Extended messband_f(const Bandachse& achse, const Plotflaeche& p, int x) {
 }
 
 std::string messband_hinweis(const Zustand& z, const Messung& m, int reihe) {
-  if (!z.nw_computed) return texte::kNichtBerechnet;
+  if (!z.netze_berechnet) return texte::kNichtBerechnet;
   std::string t = band_hinweis(m);
   if (reihe != 0) t += "   " + texte::normwert_kurven(reihe);
   return t;
@@ -450,18 +450,18 @@ void messband_zeichnen(const Zustand& z, const Messung& m, const Messbandart& a,
     text(c, f0 - textbreite(texte::kBahnF0) / 2, p.oben - kTexthoehe - 2, texte::kBahnF0);
     c.font.color = clBlack;
   }
-  if (!z.nw_computed) return;
+  if (!z.netze_berechnet) return;
 
   // Standard parts first, the ideal ones over them.
   c.SetClipRect(p.links + 1, p.oben + 1, p.rechts, p.unten);
   for (int k = 1; k <= 4; ++k) {
-    if (!z.nw_valid[k] || a.reihe == 0) continue;
-    c.pen = {kNetzfarbe[k], 1, PenStyle::Solid};
+    if (!z.netze.gilt(k) || a.reihe == 0) continue;
+    c.pen = {netzfarbe(k), 1, PenStyle::Solid};
     band_zeichnen(c, p, achse, r.oben, bandverlauf(z, realisieren(z, k), m, a.reihe), true);
   }
   for (int k = 1; k <= 4; ++k) {
-    if (!z.nw_valid[k]) continue;
-    c.pen = {kNetzfarbe[k], 2, PenStyle::Solid};
+    if (!z.netze.gilt(k)) continue;
+    c.pen = {netzfarbe(k), 2, PenStyle::Solid};
     band_zeichnen(c, p, achse, r.oben, bandverlauf(z, realisieren(z, k), m), false);
   }
   c.RemoveClip();
@@ -476,11 +476,11 @@ void messband_bild_zeichnen(const Zustand& z, const Messung& m, const Messbandar
   c.Rectangle(0, plot, breite, hoehe);
   c.font = faktenschrift();
   text(c, 12, plot + 2, messband_hinweis(z, m, a.reihe));
-  if (!z.nw_computed) return;
+  if (!z.netze_berechnet) return;
   int y = plot + 20;
   for (int k = 1; k <= 4; ++k) {
-    if (!z.nw_valid[k]) continue;
-    c.font.color = kNetzfarbe[k];
+    if (!z.netze.gilt(k)) continue;
+    c.font.color = netzfarbe(k);
     text(c, 12, y, netz_merkmale(z, k, false));
     y += 18;
   }

@@ -29,14 +29,14 @@ std::optional<Punkt> abgebildet(const Zustand& z, Komplex p) {
 }
 
 void frequenzbahn(const Zustand& z, Canvas& c, int k, const Realisierung& r, bool elementmodell) {
-  const Farbe farbe = kNetzfarbe[k];
+  const Farbe farbe = netzfarbe(k);
   c.pen = {farbe, z.ansicht.projektion ? 3 : 1, PenStyle::Solid};
   constexpr int kPunkte = 241;
   // The lines the two labels keep off: this one and the paths on the chart.
   std::vector<Linie> linien;
-  const bool alle = z.ansicht.alle_netze && z.nw_computed;
-  for (int n = 1; n <= 4; ++n)
-    if (z.nw_valid[n] && (n == k || alle)) {
+  const bool alle = z.ansicht.alle_netze && z.netze_berechnet;
+  for (int n = 1; n <= z.netze.plaetze(); ++n)
+    if (z.netze.gilt(n) && (n == k || alle)) {
       const std::vector<Linie> weg = weg_linien(z, n);
       linien.insert(linien.end(), weg.begin(), weg.end());
     }
@@ -236,11 +236,11 @@ void messkurve_zeichnen(const Zustand& z, Canvas& c, const Messung& m, int weg, 
       const int d = p ? 11 : 8;
       belegt.push_back({q->x - d, q->y - d, q->x + d + 1, q->y + d + 1});
     }
-  const bool alle = z.ansicht.alle_netze && z.nw_computed;
+  const bool alle = z.ansicht.alle_netze && z.netze_berechnet;
   std::vector<Linie> linien;
   int netze = 0;
-  for (int n = 1; n <= 4; ++n)
-    if (z.nw_valid[n] && (n == weg || alle)) {
+  for (int n = 1; n <= z.netze.plaetze(); ++n)
+    if (z.netze.gilt(n) && (n == weg || alle)) {
       const std::vector<Linie> w = weg_linien(z, n);
       linien.insert(linien.end(), w.begin(), w.end());
       ++netze;
@@ -261,10 +261,10 @@ void messkurve_zeichnen(const Zustand& z, Canvas& c, const Messung& m, int weg, 
   // The matched locus of the network shown; not among the paths of all
   // networks, where it would read as one more dashed shunt step.
   std::vector<std::optional<Punkt>> passend;
-  const bool mit_netz = angepasst && !alle && weg >= 1 && weg <= 4 && z.nw_valid[weg];
+  const bool mit_netz = angepasst && !alle && z.netze.gilt(weg);
   if (mit_netz) {
     passend = kurve_abbilden(z, angepasste_ortskurve(bandverlauf(z, realisieren(z, weg), m, z.ansicht.normreihe)));
-    c.pen = {kNetzfarbe[weg], p ? 3 : 2, PenStyle::Solid};
+    c.pen = {netzfarbe(weg), p ? 3 : 2, PenStyle::Solid};
     kurve_zeichnen(c, passend, p ? 5 : 3, p ? 6 : 4, linien);
   }
 
@@ -311,11 +311,11 @@ void messkurve_zeichnen(const Zustand& z, Canvas& c, const Messung& m, int weg, 
   if (im_bild(mess.front())) beschriftet(mess.front(), unten, 4, true);
   if (im_bild(mess.back()) && mess.size() > 1) beschriftet(mess.back(), oben, 4, true);
   if (mit_netz) {
-    c.pen = {kNetzfarbe[weg], p ? 2 : 1, PenStyle::Solid};
-    c.brush = {kNetzfarbe[weg], BrushStyle::Solid};
+    c.pen = {netzfarbe(weg), p ? 2 : 1, PenStyle::Solid};
+    c.brush = {netzfarbe(weg), BrushStyle::Solid};
     enden(passend);
     c.brush.style = BrushStyle::Clear;
-    c.font.color = kNetzfarbe[weg];
+    c.font.color = netzfarbe(weg);
     // The same frequencies as the measured ends: where their labels would be
     // crossed, the dots alone.
     if (im_bild(passend.front())) beschriftet(passend.front(), unten, 4, false);
@@ -328,7 +328,7 @@ void messkurve_zeichnen(const Zustand& z, Canvas& c, const Messung& m, int weg, 
 }
 
 void frequenzebenen_zeichnen(const Zustand& z, Canvas& c, int k, bool elementmodell) {
-  if (k < 1 || k > 4 || !z.nw_valid[k]) return;
+  if (k < 1 || k > 4 || !z.netze.gilt(k)) return;
   if (!z.ansicht.frequenzbahn && z.ansicht.normreihe == 0) return;
   const Realisierung r = realisieren(z, k);
   const Bereich b = diagramm_bereich(z);
@@ -337,7 +337,7 @@ void frequenzebenen_zeichnen(const Zustand& z, Canvas& c, int k, bool elementmod
   if (z.ansicht.frequenzbahn) frequenzbahn(z, c, k, r, elementmodell);
   if (z.ansicht.normreihe != 0)
     if (const auto p = abgebildet(z, normwert_landung(z, r, z.ansicht.normreihe))) {
-      c.pen = {kNetzfarbe[k], wegbreite(z), PenStyle::Solid};
+      c.pen = {netzfarbe(k), wegbreite(z), PenStyle::Solid};
       c.Rectangle(p->x - 7, p->y - 7, p->x + 8, p->y + 8);
     }
   c.RemoveClip();

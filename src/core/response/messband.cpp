@@ -86,8 +86,8 @@ Extended breite_um_f0(const Baender& b) { return b.um_f0 ? b.alle[*b.um_f0].brei
 
 std::vector<Bandzahlen> bandzahlen(const Zustand& z, const Messdaten& m, Messseite seite, int reihe, Extended pegel) {
   std::vector<Bandzahlen> alle;
-  for (int k = 1; k <= 4; ++k) {
-    if (!z.nw_valid[k]) continue;
+  for (int k = 1; k <= z.netze.plaetze(); ++k) {
+    if (!z.netze.gilt(k)) continue;
     Bandzahlen n;
     n.netz = k;
     n.verlauf = bandverlauf(z, realisieren(z, k), m, seite, reihe);

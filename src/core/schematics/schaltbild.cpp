@@ -43,8 +43,8 @@ void rahmen_und_kopf(const Zustand& z, Karte& k, int nw, bool normiert) {
   c.font.name = kKartenkopfSchrift;
   k.text(3, 6, texte::karte_titel(nw, normiert));
   if (normiert) {
-    k.text(5, 27, texte::karte_z_aus(true, format_f(z.nw_r_aus, 5), format_f(z.nw_x_aus, 5)));
-    k.text(5, 44, texte::karte_z_ein(true, format_f(z.nw_r_ein, 5), format_f(z.nw_x_ein, 5)));
+    k.text(5, 27, texte::karte_z_aus(true, format_f(z.netze.aus.real(), 5), format_f(z.netze.aus.imag(), 5)));
+    k.text(5, 44, texte::karte_z_ein(true, format_f(z.netze.ein.real(), 5), format_f(z.netze.ein.imag(), 5)));
   } else {
     k.text(5, 27, texte::karte_z_aus(false, format_f(z.R_aus, 5), format_f(z.X_aus, 5)));
     k.text(5, 44, texte::karte_z_ein(false, format_f(z.R_ein, 5), format_f(z.X_ein, 5)));
@@ -124,8 +124,8 @@ void beschriften(const Zustand& z, Karte& k, bool normiert, const Beschriftung& 
 }
 
 Beschriftung beschriftung(const Zustand& z, int k, bool normiert) {
-  const Leiterwerte& e = z.nw_elements[k];
-  if (struktur(k) == 1) return {e.x2, vorhanden(e.x2), e.b3, normiert ? 95 : 90, 100, 160, 165, /*x1_ist_laengs=*/true};
+  const Leiterwerte& e = leiterwerte(z.netze[k].netz);
+  if (l_struktur(z.netze[k].netz) == 1) return {e.x2, vorhanden(e.x2), e.b3, normiert ? 95 : 90, 100, 160, 165, /*x1_ist_laengs=*/true};
   return {e.x2, vorhanden(e.x2), e.b1, 95, 165, 160, 95, /*x1_ist_laengs=*/false};
 }
 
@@ -146,7 +146,7 @@ std::string ohm_text(Extended v) {
 
 void struktur1_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy, int werte) {
   Karte karte{c, dx, dy};
-  const Leiterwerte& e = z.nw_elements[k];
+  const Leiterwerte& e = leiterwerte(z.netze[k].netz);
   rahmen_und_kopf(z, karte, k, normiert);
   laengselement(karte, e.x2, 110, 150);
   if (vorhanden(e.b3)) {
@@ -164,7 +164,7 @@ void struktur1_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int d
 
 void struktur2_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy, int werte) {
   Karte karte{c, dx, dy};
-  const Leiterwerte& e = z.nw_elements[k];
+  const Leiterwerte& e = leiterwerte(z.netze[k].netz);
   rahmen_und_kopf(z, karte, k, normiert);
   if (vorhanden(e.b1)) {
     c.pen.color = karte.farbe(clFuchsia);
@@ -185,7 +185,7 @@ std::pair<std::string, std::string> elementtexte(const Zustand& z, int k, bool n
 }
 
 void karte_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, int dx, int dy, int werte) {
-  if (struktur(k) == 1)
+  if (l_struktur(z.netze[k].netz) == 1)
     struktur1_zeichnen(z, c, k, normiert, dx, dy, werte);
   else
     struktur2_zeichnen(z, c, k, normiert, dx, dy, werte);

@@ -9,8 +9,8 @@ void startwerte_setzen(Zustand& z) {
   z.omega = kZweiPi * z.freq;
   z.tol_none = true;
   z.norm_input = true;
-  z.nw_computed = false;
-  z.nw_sel = 0;
+  z.netze_berechnet = false;
+  z.netz_gewaehlt = 0;
   z.R_aus = 70;
   z.X_aus = 50;
   z.R_ein = 100;

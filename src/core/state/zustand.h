@@ -1,50 +1,11 @@
 #pragma once
 
-#include <array>
-#include <cassert>
 #include <cstdint>
 
 #include "core/platform/extended.h"
+#include "core/state/netzliste.h"
 
 namespace zirkulon {
-
-// Array indexed 1..N, as the networks NW 1 .. NW 4 are numbered.
-template <typename T, int N>
-class OneBased {
- public:
-  constexpr OneBased() = default;
-  constexpr OneBased(const std::array<T, N>& a) : a_(a) {}
-  constexpr T& operator[](int k) {
-    assert(k >= 1 && k <= N);
-    return a_[static_cast<std::size_t>(k - 1)];
-  }
-  constexpr const T& operator[](int k) const {
-    assert(k >= 1 && k <= N);
-    return a_[static_cast<std::size_t>(k - 1)];
-  }
-  void fill(const T& v) { a_.fill(v); }
-  static constexpr int size() { return N; }
-
- private:
-  std::array<T, N> a_{};
-};
-
-// NW 1 and NW 2 are structure 1 (series element at z aus, shunt element
-// toward z ein), NW 3 and NW 4 structure 2 (shunt element at z aus, series
-// element toward z ein); the first of each pair takes the + root.
-constexpr int struktur(int k) { return k <= 2 ? 1 : 2; }
-// The two networks of structure s.
-constexpr std::array<int, 2> netze_der_struktur(int s) {
-  return s == 1 ? std::array<int, 2>{1, 2} : std::array<int, 2>{3, 4};
-}
-
-// Ladder values of one network seen from z aus: shunt susceptance at z aus,
-// series reactance, shunt susceptance at z ein.
-struct Leiterwerte {
-  Extended b1 = 0;
-  Extended x2 = 0;
-  Extended b3 = 0;
-};
 
 enum class Diagrammart : std::uint8_t { Impedanzebene, Smith };
 
@@ -98,21 +59,15 @@ struct Zustand {
 
   // Mode and progress.
   bool norm_input = false;
-  bool nw_computed = false;
+  bool netze_berechnet = false;
   bool draw_paths = false;
-  std::uint8_t nw_sel = 0;
+  std::uint8_t netz_gewaehlt = 0;
 
-  // Solution record of the last solver run.
-  OneBased<bool, 4> nw_valid;
-  Extended nw_r_aus = 0, nw_x_aus = 0, nw_r_ein = 0, nw_x_ein = 0;
-  Extended nw_g_aus = 0, nw_g_ein = 0;
-  Extended phi_aus = 0, phi_ein = 0, phi_mid = 0;
-  OneBased<Leiterwerte, 4> nw_elements;
-  // The intermediate point z' of each network, where its path turns.
-  OneBased<Extended, 4> nw_r_mid, nw_x_mid;
-
-  // Current and voltage ratios per network.
-  OneBased<Extended, 4> ratio_u_aus, ratio_i_aus, ratio_u_x1, ratio_u_x2, ratio_i_x1, ratio_i_x2;
+  // The form of network the design asks for: its place in the list of
+  // topologies (0, the L-section, unless the design says else).
+  std::uint8_t netzform = 0;
+  // The networks of the last solver run.
+  Netzliste netze;
 
   // Tolerances.
   bool tol_none = false;

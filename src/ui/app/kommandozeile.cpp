@@ -337,7 +337,7 @@ int bild_ausgeben(const Auftrag& a) {
   s.ansicht_setzen(a.ansicht);
   const Entwurf e = s.entwurf();
   const Zustand& z = s.zustand();
-  if (!z.nw_computed) s.berechnen();
+  if (!z.netze_berechnet) s.berechnen();
   if (!a.frequenzgang.isEmpty()) {
     // The response window's picture, from a window that is never shown.
     MessageRecorder meldungen;
@@ -351,14 +351,14 @@ int bild_ausgeben(const Auftrag& a) {
   }
   if (a.bild.isEmpty()) return 0;
   int k = a.nw != 0 ? a.nw : e.netzwerk;
-  for (int i = 1; k == 0 && i <= 4; ++i)
-    if (z.nw_valid[i]) k = i;
-  if (k == 0 || !z.nw_valid[k]) {
+  for (int i = 1; k == 0 && i <= z.netze.plaetze(); ++i)
+    if (z.netze.gilt(i)) k = i;
+  if (k == 0 || !z.netze.gilt(k)) {
     std::fputs(zeile(texte::kein_netzwerk(k)).c_str(), stderr);
     return 1;
   }
   const bool karte_normiert = e.netzwerk != 0 ? e.karte_normiert : s.ausgabe_normiert();
-  if (!(z.draw_paths && z.nw_sel == k)) s.netz_zeigen(k, karte_normiert);
+  if (!(z.draw_paths && z.netz_gewaehlt == k)) s.netz_zeigen(k, karte_normiert);
   if (const Geschrieben g = bild_schreiben(a.bild, z, s.bildinhalt(), s.ausgabe_normiert(), a.skala); !g) {
     std::fputs(zeile(g.fehler).c_str(), stderr);
     return 1;

@@ -120,7 +120,7 @@ TFrequenzgang::TFrequenzgang(Sitzung& s, Messages& meldungen, Ausfuehren ausfueh
   for (int k = 1; k <= 4; ++k) {
     auto* l = new QLabel(inhalt_);
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, farbe(kNetzfarbe[k]));
+    p.setColor(QPalette::WindowText, farbe(netzfarbe(k)));
     l->setPalette(p);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     spalte->addWidget(l);
@@ -260,7 +260,7 @@ void TFrequenzgang::inhalt_zeigen() {
   const Zustand& z = s_.zustand();
   reihe_ = gezeigte_reihe();
   plot_->veraltet();
-  if (!z.nw_computed) {
+  if (!z.netze_berechnet) {
     leeren();
     return;
   }
@@ -275,7 +275,7 @@ void TFrequenzgang::inhalt_zeigen() {
   const bool elementmodell = s_.elementeingabe();
   hinweis_->setText(qs(frequenzgang_hinweis(z, elementmodell)));
   for (int k = 1; k <= 4; ++k) {
-    if (!z.nw_valid[k]) {
+    if (!z.netze.gilt(k)) {
       fakten(k)->clear();
       fakten(k)->hide();
       continue;
@@ -323,7 +323,7 @@ void TFrequenzgang::band_zeigen(const Messung& m) {
   hinweis_->setText(qs(messband_hinweis(z, m, reihe)));
   band_verlaeufe_.clear();
   for (int k = 1; k <= 4; ++k) {
-    if (!z.nw_valid[k]) {
+    if (!z.netze.gilt(k)) {
       fakten(k)->clear();
       fakten(k)->hide();
       continue;
@@ -357,7 +357,7 @@ void TFrequenzgang::bandtabelle_zeigen(const Messung& m, int reihe) {
     const std::vector<std::string> texte = bandzeile(z, zahlen[n], static_cast<int>(n) + 1);
     std::vector<QLabel*> zeile;
     for (std::size_t i = 0; i < texte.size(); ++i) {
-      QLabel* l = zelle(band_, qs(texte[i]), farbe(kNetzfarbe[zahlen[n].netz]), false);
+      QLabel* l = zelle(band_, qs(texte[i]), farbe(netzfarbe(zahlen[n].netz)), false);
       band_gitter_->addWidget(l, static_cast<int>(n) + 1, static_cast<int>(i));
       zeile.push_back(l);
     }
@@ -394,7 +394,7 @@ void TFrequenzgang::zeiger_bei(const std::function<Extended(int)>& frequenz, Ext
 
 void TFrequenzgang::ablesen(Extended nu) {
   const Zustand& z = s_.zustand();
-  if (!z.nw_computed || s_.messung()) return;
+  if (!z.netze_berechnet || s_.messung()) return;
   ablesung_->setText(qs(frequenzgang_ablesung(z, s_.frequenzgang_art(), nu)));
   const Plotflaeche p = flaeche();
   zeiger_bei([&p](int x) { return frequenzgang_nu(p, x); }, nu);
