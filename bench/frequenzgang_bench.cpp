@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <QLayout>
 #include <cmath>
 
 #include "core/response/frequenzgang.h"
@@ -50,14 +51,20 @@ void BM_BandzahlenMessung(benchmark::State& state) {
 }
 BENCHMARK(BM_BandzahlenMessung)->Arg(0)->Arg(12)->Unit(benchmark::kMillisecond);
 
-// The window taking a new design: curves, axis, facts and legend.
+// The window taking a new design: its facts, and its plot drawn at the
+// window's size (the curves, axes and legend).
 void BM_FensterAuffrischen(benchmark::State& state) {
   Sitzung s;
   s.eingabeart_waehlen(0);
   s.berechnen();
   QtMessages meldungen;
   TFrequenzgang fenster(s, meldungen, [](const std::function<void()>& f) { f(); });
-  for (auto _ : state) fenster.inhalt_zeigen();
+  fenster.layout()->activate();
+  fenster.resize(fenster.sizeHint());
+  for (auto _ : state) {
+    fenster.inhalt_zeigen();
+    benchmark::DoNotOptimize(fenster.plot()->bild().constBits());
+  }
 }
 BENCHMARK(BM_FensterAuffrischen)->Unit(benchmark::kMillisecond);
 

@@ -19,16 +19,6 @@ namespace zirkulon {
 
 namespace {
 
-// What the plot shows, as the model has it: standard parts only where
-// there are parts.
-FrequenzgangArt art(const Sitzung& s) {
-  return {s.elementeingabe(), s.frequenzgang_normiert(), s.normwerte_moeglich() ? s.normreihe_gewaehlt() : 0};
-}
-
-// With a measurement: the standard values as the chart's view chose them,
-// and the user's level.
-Messbandart bandart(const Sitzung& s) { return {s.zustand().ansicht.normreihe, s.bandpegel()}; }
-
 // The file types the desktop's dialog offers, but PDF, which the page
 // does not write: "PNG-Bild (*.png)" and its ending. The pseudo-language
 // marks the filter as a whole; each type is marked on its own here.
@@ -90,7 +80,7 @@ bool frequenzgang_befehl(Sitzung& s, const std::string& n, const json& b, json& 
     if (mess)
       r["text"] = band_ablesung(inhalt(s).verlaeufe, messband_f(bandachse(mess->daten), p, x));
     else
-      r["text"] = frequenzgang_ablesung(s.zustand(), art(s), frequenzgang_nu(p, x));
+      r["text"] = frequenzgang_ablesung(s.zustand(), s.frequenzgang_art(), frequenzgang_nu(p, x));
     r["zeiger"] = {{"x", x}, {"oben", p.oben}, {"unten", p.unten}};
     return true;
   }
@@ -101,16 +91,16 @@ bool frequenzgang_zeichnen(const Sitzung& s, const std::string& f, Canvas& c) {
   const std::shared_ptr<const Messung> m = s.messung();
   if (f == "frequenzgang") {
     if (m)
-      messband_zeichnen(s.zustand(), *m, bandart(s), c, kFrequenzgangBreite, kMessbandHoehe);
+      messband_zeichnen(s.zustand(), *m, s.messband_art(), c, kFrequenzgangBreite, kMessbandHoehe);
     else
-      frequenzgang_zeichnen(s.zustand(), art(s), c, kFrequenzgangBreite, kFrequenzgangHoehe);
+      frequenzgang_zeichnen(s.zustand(), s.frequenzgang_art(), c, kFrequenzgangBreite, kFrequenzgangHoehe);
     return true;
   }
   if (f == "frequenzgang_bild") {
     if (m)
-      messband_bild_zeichnen(s.zustand(), *m, bandart(s), c, kFrequenzgangBreite, kMessbandBildHoehe);
+      messband_bild_zeichnen(s.zustand(), *m, s.messband_art(), c, kFrequenzgangBreite, kMessbandBildHoehe);
     else
-      frequenzgang_bild_zeichnen(s.zustand(), art(s), c, kFrequenzgangBreite, kFrequenzgangBildHoehe);
+      frequenzgang_bild_zeichnen(s.zustand(), s.frequenzgang_art(), c, kFrequenzgangBreite, kFrequenzgangBildHoehe);
     return true;
   }
   return false;
@@ -159,7 +149,7 @@ const Inhalt& inhalt(const Sitzung& s) {
       fakten.push_back({{"nw", k}, {"farbe", netzfarbe(k)}, {"text", text}});
     }
     if (m) {
-      const Bandtabelle t = bandtabelle(z, *m, bandart(s).reihe, s.bandpegel());
+      const Bandtabelle t = bandtabelle(z, *m, s.messband_art().reihe, s.bandpegel());
       json zeilen = json::array();
       for (const Bandtabelle::Zeile& zeile : t.zeilen)
         zeilen.push_back({{"nw", zeile.netz}, {"farbe", netzfarbe(zeile.netz)}, {"zellen", zeile.zellen}});
@@ -186,7 +176,7 @@ void frequenzgang_ansicht(const Sitzung& s, json& v) {
   }
   const std::shared_ptr<const Messung> m = s.messung();
   v["frequenzfenster"] = {
-      {"hinweis", m ? messband_hinweis(z, *m, bandart(s).reihe) : frequenzgang_hinweis(z, s.elementeingabe())},
+      {"hinweis", m ? messband_hinweis(z, *m, s.messband_art().reihe) : frequenzgang_hinweis(z, s.elementeingabe())},
       {"f0_fragen", s.frequenz_fragen()},
       {"f0", f0},
       {"messung", m != nullptr},

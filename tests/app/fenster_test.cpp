@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QChartView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -193,7 +192,7 @@ TEST_F(Fenster, TheResponseWindowKeepsToTheScreen) {
     ASSERT_TRUE(f->isVisible());
     const QRect r = f->frameGeometry();
     EXPECT_TRUE(bildschirm().contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
-    const QWidget* inhalt = f->ansicht()->parentWidget();
+    const QWidget* inhalt = f->plot()->parentWidget();
     EXPECT_GE(inhalt->width(), inhalt->minimumSizeHint().width());
     EXPECT_GE(inhalt->height(), inhalt->minimumSizeHint().height());
   }
@@ -217,10 +216,10 @@ TEST_F(Fenster, TheResponseWindowsLinesAreWhole) {
     QCoreApplication::processEvents();
     TFrequenzgang* f = form.frequenzgang();
     ASSERT_TRUE(f->isVisible());
-    const QWidget* inhalt = f->ansicht()->parentWidget();
+    const QWidget* inhalt = f->plot()->parentWidget();
     const auto rechteck = [inhalt](const QWidget* w) { return QRect(w->mapTo(inhalt, QPoint()), w->size()); };
-    ASSERT_TRUE(f->bandansicht()->isVisible());
-    const QRect plot = rechteck(f->bandansicht());
+    ASSERT_TRUE(f->plot()->isVisible());
+    const QRect plot = rechteck(f->plot());
     std::vector<const QLabel*> zeilen{f->hinweis(), f->ablesung(), f->bandtitel(), f->bandkriterium()};
     for (int k = 1; k <= 4; ++k) zeilen.push_back(f->fakten(k));
     for (const QLabel* l : zeilen) {

@@ -4,11 +4,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QLabel>
-#include <QLegendMarker>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +18,7 @@
 #include <string>
 
 #include "form1_fixture.h"
+#include "support/recording_canvas.h"
 #include "support/sprache_pruefen.h"
 #include "ui/app/form1.h"
 #include "ui/overview/form2.h"
@@ -121,7 +119,7 @@ TEST(KatalogFenster, TheEnglishLabelsFitWhereTheGermanOnesDo) {
 }
 
 // Every text a visible window shows: title, labels, buttons, group
-// captions, lists, tooltips, menus, and the plots' titles and legends.
+// captions, lists, tooltips, menus, and the texts the plots draw.
 std::vector<std::string> sichtbare_texte() {
   std::vector<std::string> t;
   const auto dazu = [&](const QString& s) {
@@ -138,10 +136,10 @@ std::vector<std::string> sichtbare_texte() {
       if (auto* g = qobject_cast<RadioGroup*>(k)) dazu(g->caption());
       if (auto* c = qobject_cast<QComboBox*>(k))
         for (int i = 0; i < c->count(); ++i) dazu(c->itemText(i));
-      if (auto* v = qobject_cast<QChartView*>(k)) {
-        for (QAbstractAxis* a : v->chart()->axes()) dazu(a->titleText());
-        for (QLegendMarker* m : v->chart()->legend()->markers())
-          if (m->isVisible()) dazu(m->label());
+      if (auto* p = qobject_cast<Frequenzplot*>(k)) {
+        RecordingCanvas c;
+        p->zeichnen(c);
+        for (const Operation& o : c.ops_of(Op::TextOut)) t.push_back(o.text);
       }
     }
     if (auto* m = qobject_cast<QMainWindow*>(w))
@@ -191,12 +189,19 @@ class Sprachwechsel : public Form1Flow {
     for (std::size_t i = 0; i < wieder.size(); ++i) EXPECT_EQ(wieder[i], deutsch[i]);
     EXPECT_EQ(bilder(), bilder_deutsch);
   }
-  // The pictures with texts: the chart (its legend), the first card, and
-  // the overview while it is open.
+  // The pictures with texts: the chart (its legend), the first card, the
+  // overview and the response plot while they are open; the plot at one
+  // size, for the window may grow with the longer texts of a language.
   std::vector<QImage> bilder() {
     std::vector<QImage> b{form.flaeche()->bild()};
     if (form.control(form1::Image[1])->isVisible()) b.push_back(form.control(form1::Image[1])->bild());
     if (form.form2()->isVisible()) b.push_back(form.form2()->flaeche()->bild());
+    if (form.frequenzgang() && form.frequenzgang()->isVisible()) {
+      QImage plot(760, 420, QImage::Format_RGB32);
+      RasterCanvas c(&plot);
+      form.frequenzgang()->plot()->zeichnen(c, plot.width(), plot.height());
+      b.push_back(plot);
+    }
     return b;
   }
 };

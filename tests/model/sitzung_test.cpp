@@ -11,6 +11,7 @@
 #include "core/model/schnappschuss.h"
 #include "core/platform/number_text.h"
 #include "core/practice/urteil.h"
+#include "core/response/frequenzgang_bild.h"
 #include "support/recording_canvas.h"
 
 namespace zirkulon {
@@ -659,12 +660,18 @@ TEST(Sitzung, TechnicalEntryHasNoHiddenFrequency) {
   EXPECT_FALSE(s.normwerte_moeglich());
   EXPECT_TRUE(s.frequenzgang_normiert());
   EXPECT_EQ(s.zustand().ansicht.normreihe, 0);
+  // The response plot, in the window and the page: f / f0, no standard parts.
+  EXPECT_TRUE(s.frequenzgang_art().normiert);
+  EXPECT_EQ(s.frequenzgang_art().normreihe, 0);
   EXPECT_FALSE(s.frequenz_eingeben("0").ok);
   EXPECT_FALSE(s.frequenz_bekannt());
   ASSERT_TRUE(s.frequenz_eingeben("50").ok);
   EXPECT_TRUE(s.normwerte_moeglich());
   EXPECT_FALSE(s.frequenzgang_normiert());
   EXPECT_EQ(s.zustand().ansicht.normreihe, 12);
+  EXPECT_FALSE(s.frequenzgang_art().normiert);
+  EXPECT_EQ(s.frequenzgang_art().normreihe, 12);
+  EXPECT_FALSE(s.frequenzgang_art().elementmodell);
   EXPECT_EQ(s.feldtext(Feld::freq), "5.000E+001");
   Sitzung t;
   t.entwurf_laden(s.entwurf());

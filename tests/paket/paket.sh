@@ -30,6 +30,10 @@ ABH=$(dpkg-deb -f "$DEB" Depends)
 for p in libqt6widgets6 libqt6svg6 libqt6printsupport6 libc6 libstdc++6 qt6-qpa-plugins fonts-liberation; do
   grep -q "\b$p\b" <<<"$ABH" || fehler "Depends lacks $p: $ABH"
 done
+# The response plot is the core's own: no plotting or OpenGL module of Qt.
+for p in libqt6charts6 libqt6opengl6 libqt6openglwidgets6; do
+  grep -q "\b$p\b" <<<"$ABH" && fehler "Depends names $p, which the program does not use: $ABH"
+done
 
 dpkg-deb -x "$DEB" "$OUT/wurzel"
 VERSION=$(env -u DISPLAY "$OUT/wurzel/usr/bin/zirkulon" --version) || fehler "the packaged program does not run"

@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QChart>
-#include <QChartView>
 #include <QFile>
-#include <QLineSeries>
 #include <QTemporaryDir>
-#include <QValueAxis>
 #include <cmath>
 
 #include "core/files/touchstone.h"
 #include "core/model/texte.h"
 #include "core/response/texte.h"
 #include "form1_fixture.h"
+#include "response/frequenzplot_pruefen.h"
 #include "ui/platform/raster_canvas.h"
 #include "ui/response/frequenzfenster.h"
 
@@ -64,32 +61,32 @@ TEST_F(MessbandFlow, PlotOverTheMeasuredBandAndRankedTable) {
   const Sitzung& s = form.sitzung();
   const Zustand& z = s.zustand();
   ASSERT_NE(s.messung(), nullptr);
-  EXPECT_TRUE(f->bandansicht()->isVisible());
-  EXPECT_FALSE(f->ansicht()->isVisible());
+  EXPECT_TRUE(f->plot()->isVisible());
   EXPECT_TRUE(f->pegel()->isVisible());
   EXPECT_TRUE(f->f0()->isVisible());
 
-  auto* x = static_cast<QValueAxis*>(f->banddiagramm()->axes(Qt::Horizontal).first());
-  EXPECT_EQ(x->min(), 400);
-  EXPECT_EQ(x->max(), 500);
-  EXPECT_EQ(x->titleText().toStdString(), "f / MHz");
+  // A linear axis over the file's band in MHz, f0 marked.
+  const std::vector<std::string> texte = plot_texte(*f);
+  for (const char* t : {"f / MHz", "400", "500", "f0"}) EXPECT_TRUE(hat(texte, t)) << t;
+  EXPECT_FALSE(hat(texte, "f / f0"));
+  const Plotflaeche p = f->flaeche();
   int gueltig = 0;
   for (int k = 1; k <= 4; ++k) {
-    EXPECT_FALSE(f->normkurve(k)->isVisible()) << k;
+    EXPECT_EQ(striche(*f, k, 1), 0) << k;  // no standard values
     if (!z.netze.gilt(k)) {
-      EXPECT_FALSE(f->bandkurve(k)->isVisible()) << k;
+      EXPECT_EQ(striche(*f, k, 2), 0) << k;
       continue;
     }
     ++gueltig;
-    // The measured load, not its value at f0 held constant: the curve's
-    // ends are the return loss against the file's first and last points.
+    EXPECT_GT(striche(*f, k, 2), 20) << k;
+    // The measured load, not its value at f0 held constant: the curve
+    // starts at the return loss against the file's first point.
     const Bandverlauf v = bandverlauf(z, realisieren(z, k), *s.messung());
-    const QList<QPointF> p = f->bandkurve(k)->points();
-    ASSERT_FALSE(p.isEmpty()) << k;
-    EXPECT_EQ(p.front(), QPointF(400, static_cast<qreal>(v.punkte.front().db))) << k;
-    EXPECT_EQ(p.back(), QPointF(500, static_cast<qreal>(v.punkte.back().db))) << k;
-    const Extended konstant = rueckflussdaempfung(z, realisieren(z, k), false, 400.0L / 450);
-    EXPECT_GT(std::fabs(static_cast<double>(konstant - v.punkte.front().db)), 0.5) << k;
+    const double gemessen = static_cast<double>(v.punkte.front().db);
+    const double konstant = static_cast<double>(rueckflussdaempfung(z, realisieren(z, k), false, 400.0L / 450));
+    ASSERT_GT(std::fabs(zeile_bei(p, konstant) - zeile_bei(p, gemessen)), 4) << k;
+    EXPECT_TRUE(farbe_nahe(*f, netzfarbe(k), p.links + 2, zeile_bei(p, gemessen), 1)) << k;
+    EXPECT_FALSE(farbe_nahe(*f, netzfarbe(k), p.links + 2, zeile_bei(p, konstant), 1)) << k;
   }
   ASSERT_GE(gueltig, 2);
 
@@ -103,11 +100,14 @@ TEST_F(MessbandFlow, PlotOverTheMeasuredBandAndRankedTable) {
     for (QLabel* l : zeile) EXPECT_EQ(l->palette().color(QPalette::WindowText), qfarbe(netzfarbe(k))) << k;
   }
 
-  // The readout: the nearest measured point, return loss and |Gamma|.
+  // The readout: the nearest measured point, return loss and |Gamma|; its
+  // line at that frequency's column on the axis.
   f->band_ablesen(431.3e6L);
   EXPECT_TRUE(f->ablesung()->text().startsWith(QStringLiteral("f = 431.000 MHz:")))
       << f->ablesung()->text().toStdString();
   EXPECT_NE(f->ablesung()->text().indexOf(QStringLiteral("|Γ| = ")), -1);
+  ASSERT_TRUE(f->plot()->zeiger().has_value());
+  EXPECT_NEAR(f->plot()->zeiger()->x, p.links + (p.rechts - p.links) * 0.313, 1);
 
   // The picture holds the plot and the table.
   QTemporaryDir ordner;
@@ -163,13 +163,14 @@ TEST_F(MessbandFlow, LevelAndF0FieldsAreCommands) {
   EXPECT_EQ(kopf(f), bandkopf(12.5L));
   EXPECT_EQ(tabelle(f), erwartet());
   // A level above the usual top of the plot raises it.
-  auto* y = static_cast<QValueAxis*>(f->banddiagramm()->axes(Qt::Vertical).first());
-  EXPECT_EQ(y->max(), 60);
+  EXPECT_TRUE(hat(plot_texte(*f), "60"));
+  EXPECT_FALSE(hat(plot_texte(*f), "70"));
   f->pegel()->setFocus();
   f->pegel()->selectAll();
   QTest::keyClicks(f->pegel(), QStringLiteral("75"));
   QTest::keyClick(f->pegel(), Qt::Key_Return);
-  EXPECT_EQ(y->max(), 90);
+  EXPECT_TRUE(hat(plot_texte(*f), "90"));
+  EXPECT_FALSE(hat(plot_texte(*f), "100"));
 
   meldungen.entries.clear();
   f->f0()->setText(QStringLiteral("600e6"));
@@ -196,20 +197,21 @@ TEST_F(MessbandFlow, StandardValuesAndLeavingTheMeasurement) {
   const auto ideal = tabelle(f);
   form.normwert_eintraege()[1]->trigger();  // E12
   ASSERT_EQ(form.zustand().ansicht.normreihe, 12);
-  for (int k = 1; k <= 4; ++k) EXPECT_EQ(f->normkurve(k)->isVisible(), form.zustand().netze.gilt(k)) << k;
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(striche(*f, k, 1) > 20, form.zustand().netze.gilt(k)) << k;
   EXPECT_EQ(tabelle(f), erwartet());
   EXPECT_NE(tabelle(f), ideal);
   EXPECT_NE(f->hinweis()->text().indexOf(QStringLiteral("E12")), -1);
   form.normwert_eintraege()[0]->trigger();
   EXPECT_EQ(tabelle(f), ideal);
-  EXPECT_FALSE(f->normkurve(1)->isVisible());
+  EXPECT_EQ(striche(*f, 1, 1), 0);
 
   // Networks dropped: the band's plot stays, empty, and the table goes.
   Sitzung& s = form.sitzung();
   s.feld_betreten();
-  EXPECT_TRUE(f->bandansicht()->isVisible());
-  EXPECT_EQ(static_cast<QValueAxis*>(f->banddiagramm()->axes(Qt::Horizontal).first())->max(), 500);
-  EXPECT_FALSE(f->bandkurve(1)->isVisible());
+  EXPECT_TRUE(f->plot()->isVisible());
+  EXPECT_TRUE(hat(plot_texte(*f), "f / MHz"));
+  EXPECT_TRUE(hat(plot_texte(*f), "500"));
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(striche(*f, k, 2), 0) << k;
   EXPECT_FALSE(f->bandtabelle()->isVisible());
 
   ASSERT_TRUE(s.feld_eingeben(Feld::R_aus, "30").ok);
@@ -217,8 +219,9 @@ TEST_F(MessbandFlow, StandardValuesAndLeavingTheMeasurement) {
   s.eintragen();
   s.berechnen();
   ASSERT_EQ(s.messung(), nullptr);
-  EXPECT_TRUE(f->ansicht()->isVisible());
-  EXPECT_FALSE(f->bandansicht()->isVisible());
+  // The axis around f0 in powers of two, no longer over the band.
+  EXPECT_TRUE(hat(plot_texte(*f), "900"));
+  EXPECT_FALSE(hat(plot_texte(*f), "500"));
   EXPECT_FALSE(f->bandtabelle()->isVisible());
   EXPECT_FALSE(f->pegel()->isVisible());
 

@@ -17,6 +17,7 @@
 #include "core/platform/number_text.h"
 #include "core/practice/texte.h"
 #include "core/practice/urteil.h"
+#include "core/response/frequenzgang_bild.h"
 #include "core/response/messband.h"
 #include "core/response/texte.h"
 #include "core/state/startup.h"
@@ -575,6 +576,12 @@ Sitzung::Eingabe Sitzung::messung_laden(Messung m, const std::string& f0) {
   });
   return e;
 }
+
+FrequenzgangArt Sitzung::frequenzgang_art() const {
+  return {elementeingabe(), frequenzgang_normiert(), normwerte_moeglich() ? normreihe_ : 0};
+}
+
+Messbandart Sitzung::messband_art() const { return {z_.ansicht.normreihe, bandpegel_}; }
 
 Sitzung::Eingabe Sitzung::bandpegel_eingeben(const std::string& text) {
   benennen({texte::kSchrittPegel, ""});

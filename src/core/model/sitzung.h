@@ -111,6 +111,9 @@ enum class Stufe {
 // Top of a part that has not been moved since it was designed.
 inline constexpr int kUnbewegt = -100000;
 
+struct FrequenzgangArt;
+struct Messbandart;
+
 struct TeilZustand {
   bool sichtbar = true;
   bool aktiv = true;
@@ -260,6 +263,11 @@ class Sitzung {
   // f0 is asked for in the response window: technical impedance entry.
   bool frequenz_fragen() const { return !elementeingabe() && impedanzart_ == 1; }
   int normreihe_gewaehlt() const { return normreihe_; }
+  // What the response plot shows beside the state, in the window and the
+  // page alike: standard parts only where there are parts; over a measured
+  // band the standard values as the chart's view has them, and the level.
+  FrequenzgangArt frequenzgang_art() const;
+  Messbandart messband_art() const;
   // The path of the network shown, step by step: the stage (0 z aus and
   // z ein, 1 and 2 the elements' steps) and how far its step has grown.
   struct Schritte {

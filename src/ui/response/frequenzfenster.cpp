@@ -2,9 +2,6 @@
 
 #include <QBoxLayout>
 #include <QBuffer>
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,10 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QLegendMarker>
 #include <QLineEdit>
-#include <QLineSeries>
-#include <QLogValueAxis>
 #include <QMouseEvent>
 #include <QPageSize>
 #include <QPainter>
@@ -25,9 +19,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSvgGenerator>
-#include <QValueAxis>
 #include <algorithm>
-#include <cmath>
+#include <optional>
 
 #include "core/export/texte.h"
 #include "core/files/texte.h"
@@ -45,26 +38,6 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 QString qs(const Text& t) { return QString::fromUtf8(t.c_str()); }
 
 QColor farbe(Farbe f) { return QColor(rot_anteil(f), gruen_anteil(f), blau_anteil(f)); }
-
-// The plot shows return loss up to this; the exact match at f0 lies above.
-constexpr qreal kDbOben = 60;
-
-// A curve cut where it crosses the plot's top (linearly in x), so a picture
-// file, which does not clip, shows what the window shows.
-QList<QPointF> unter_oben(const std::vector<std::pair<qreal, qreal>>& kurve, qreal oben) {
-  QList<QPointF> punkte;
-  punkte.reserve(static_cast<qsizetype>(kurve.size()));
-  for (std::size_t i = 0; i < kurve.size(); ++i) {
-    const auto [x, y] = kurve[i];
-    const bool drueber = y > oben;
-    if (i > 0 && drueber != (kurve[i - 1].second > oben)) {
-      const auto [xa, ya] = kurve[i - 1];
-      punkte.append(QPointF(xa + (oben - ya) / (y - ya) * (x - xa), oben));
-    }
-    if (!drueber) punkte.append(QPointF(x, y));
-  }
-  return punkte;
-}
 
 QLabel* zelle(QWidget* eltern, const QString& text, const QColor& farbe, bool fett) {
   auto* l = new QLabel(text, eltern);
@@ -132,55 +105,12 @@ TFrequenzgang::TFrequenzgang(Sitzung& s, Messages& meldungen, Ausfuehren ausfueh
   inhalt_->setPalette(weiss);
   auto* spalte = new QVBoxLayout(inhalt_);
 
-  diagramm_ = new QChart();
-  diagramm_->legend()->setAlignment(Qt::AlignBottom);
-  diagramm_->setMargins(QMargins(4, 4, 4, 4));
-  for (int k = 1; k <= 4; ++k) {
-    auto* s = new QLineSeries();
-    beschriften_([s, k] { s->setName(qs(texte::netz_name(k))); });
-    s->setPen(QPen(farbe(netzfarbe(k)), 2));
-    diagramm_->addSeries(s);
-    kurven_[static_cast<std::size_t>(k - 1)] = s;
-  }
-  // The levels the bandwidths are read at, without a legend entry.
-  for (const qreal pegel : {10.0, 20.0}) {
-    auto* s = new QLineSeries();
-    s->append(0.25, pegel);
-    s->append(4, pegel);
-    s->setPen(QPen(QColor(150, 150, 150), 1, Qt::DashLine));
-    diagramm_->addSeries(s);
-  }
-  // The frequency read under the mouse, empty elsewhere (hiding the series
-  // would bring back its legend marker).
-  zeiger_ = new QLineSeries();
-  zeiger_->setPen(QPen(QColor(90, 90, 90), 1));
-  diagramm_->addSeries(zeiger_);
-  auto* x = new QLogValueAxis();
-  x->setBase(2);
-  x->setRange(0.25, 4);
-  x->setLabelFormat(QStringLiteral("%g"));
-  x->setMinorTickCount(-1);
-  diagramm_->addAxis(x, Qt::AlignBottom);
-  auto* y = new QValueAxis();
-  y->setRange(0, kDbOben);
-  y->setTickCount(7);
-  y->setLabelFormat(QStringLiteral("%.0f"));
-  beschriften_([y] { y->setTitleText(qs(texte::kAchseDaempfung)); });
-  diagramm_->addAxis(y, Qt::AlignLeft);
-  for (QAbstractSeries* s : diagramm_->series()) {
-    s->attachAxis(x);
-    s->attachAxis(y);
-  }
-  for (QAbstractSeries* s : diagramm_->series().mid(4))
-    for (QLegendMarker* m : diagramm_->legend()->markers(s)) m->setVisible(false);
-
-  ansicht_ = new QChartView(diagramm_, inhalt_);
-  ansicht_->setRenderHint(QPainter::Antialiasing);
-  ansicht_->setMinimumSize(760, 420);
-  ansicht_->setMouseTracking(true);
-  ansicht_->viewport()->setMouseTracking(true);
-  ansicht_->viewport()->installEventFilter(this);
-  spalte->addWidget(ansicht_, 1);
+  // One plot for both kinds: over f / f0, or over the measured band.
+  plot_ = new Frequenzplot([this](Canvas& c, int breite, int hoehe) { plot_zeichnen(c, breite, hoehe); }, inhalt_);
+  plot_->setObjectName(QStringLiteral("Frequenzplot"));
+  plot_->setMinimumSize(760, 420);
+  plot_->installEventFilter(this);
+  spalte->addWidget(plot_, 1);
 
   hinweis_ = new QLabel(inhalt_);
   ablesung_ = new QLabel(inhalt_);
@@ -197,69 +127,8 @@ TFrequenzgang::TFrequenzgang(Sitzung& s, Messages& meldungen, Ausfuehren ausfueh
     fakten_[static_cast<std::size_t>(k - 1)] = l;
   }
 
-  // The measured band: its own plot (a linear axis in Hz) and the table,
-  // hidden, and so taking no room, without a measurement.
-  banddiagramm_ = new QChart();
-  banddiagramm_->legend()->setAlignment(Qt::AlignBottom);
-  banddiagramm_->setMargins(QMargins(4, 4, 4, 4));
-  for (int k = 1; k <= 4; ++k) {
-    auto* ideal = new QLineSeries();
-    beschriften_([ideal, k] { ideal->setName(qs(texte::netz_name(k))); });
-    ideal->setPen(QPen(farbe(netzfarbe(k)), 2));
-    banddiagramm_->addSeries(ideal);
-    bandkurven_[static_cast<std::size_t>(k - 1)] = ideal;
-  }
-  for (int k = 1; k <= 4; ++k) {
-    auto* norm = new QLineSeries();
-    norm->setPen(QPen(farbe(netzfarbe(k)), 1.5, Qt::DashLine));
-    banddiagramm_->addSeries(norm);
-    normkurven_[static_cast<std::size_t>(k - 1)] = norm;
-  }
-  for (const qreal pegel : {10.0, 20.0}) {
-    auto* s = new QLineSeries();
-    s->setObjectName(QStringLiteral("pegel") + QString::number(pegel));
-    s->setPen(QPen(QColor(150, 150, 150), 1, Qt::DashLine));
-    banddiagramm_->addSeries(s);
-  }
-  pegellinie_ = new QLineSeries();
-  pegellinie_->setPen(QPen(QColor(40, 40, 40), 1, Qt::DashDotLine));
-  banddiagramm_->addSeries(pegellinie_);
-  f0_linie_ = new QLineSeries();
-  f0_linie_->setPen(QPen(QColor(90, 90, 90), 1));
-  banddiagramm_->addSeries(f0_linie_);
-  // A single point carries the mark's text; it draws no line.
-  f0_marke_ = new QLineSeries();
-  f0_marke_->setPointLabelsVisible(true);
-  f0_marke_->setPointLabelsClipping(false);
-  beschriften_([this] { f0_marke_->setPointLabelsFormat(qs(texte::kBahnF0)); });
-  f0_marke_->setPointLabelsColor(QColor(60, 60, 60));
-  banddiagramm_->addSeries(f0_marke_);
-  bandzeiger_ = new QLineSeries();
-  bandzeiger_->setPen(QPen(QColor(90, 90, 90), 1));
-  banddiagramm_->addSeries(bandzeiger_);
-  auto* bx = new QValueAxis();
-  bx->setTickType(QValueAxis::TicksDynamic);
-  banddiagramm_->addAxis(bx, Qt::AlignBottom);
-  auto* by = new QValueAxis();
-  by->setLabelFormat(QStringLiteral("%.0f"));
-  beschriften_([by] { by->setTitleText(qs(texte::kAchseDaempfung)); });
-  banddiagramm_->addAxis(by, Qt::AlignLeft);
-  for (QAbstractSeries* s : banddiagramm_->series()) {
-    s->attachAxis(bx);
-    s->attachAxis(by);
-  }
-  for (QAbstractSeries* s : banddiagramm_->series().mid(4))
-    for (QLegendMarker* m : banddiagramm_->legend()->markers(s)) m->setVisible(false);
-  bandansicht_ = new QChartView(banddiagramm_, inhalt_);
-  bandansicht_->setObjectName(QStringLiteral("Bandverlauf"));
-  bandansicht_->setRenderHint(QPainter::Antialiasing);
-  bandansicht_->setMinimumSize(760, 420);
-  bandansicht_->setMouseTracking(true);
-  bandansicht_->viewport()->setMouseTracking(true);
-  bandansicht_->viewport()->installEventFilter(this);
-  bandansicht_->hide();
-  spalte->insertWidget(1, bandansicht_, 1);
-
+  // The measured band's table, hidden, and so taking no room, without a
+  // measurement.
   band_ = new QWidget(inhalt_);
   band_->setObjectName(QStringLiteral("Bandtabelle"));
   auto* band_spalte = new QVBoxLayout(band_);
@@ -349,8 +218,7 @@ void TFrequenzgang::modell_zeigen(unsigned was) {
   }
   if (was & (aenderung::kNetze | aenderung::kFelder | aenderung::kFrequenzgang | aenderung::kSprache))
     inhalt_zeigen();
-  else if ((was & aenderung::kAnsicht) && bandansicht_->isVisibleTo(this) &&
-           s_.zustand().ansicht.normreihe != band_reihe_)
+  else if ((was & aenderung::kAnsicht) && gezeigte_reihe() != reihe_)
     inhalt_zeigen();  // standard values chosen or dropped
   if (was & aenderung::kFrequenzgang) {
     show();
@@ -374,73 +242,45 @@ void TFrequenzgang::closeEvent(QCloseEvent* e) {
   if (s_.frequenzgang_offen()) ausfuehren_([this] { s_.frequenzgang_schliessen(); });
 }
 
-// In Hz the log axis keeps its grid at f0 times powers of two, and a
-// category axis of the same length in log2(f / f0) carries the labels.
-void TFrequenzgang::achse_setzen() {
-  auto* x = static_cast<QLogValueAxis*>(diagramm_->axes(Qt::Horizontal).first());
-  for (QAbstractAxis* a : diagramm_->axes(Qt::Horizontal))
-    if (a != x) {
-      diagramm_->removeAxis(a);
-      delete a;
-    }
-  x->setLabelsVisible(normiert());
-  x->setTitleText(normiert() ? qs(texte::kAchseNormiert) : QString());
-  if (normiert()) return;
-  auto* hz = new QCategoryAxis();
-  hz->setRange(-2, 2);
-  hz->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-  hz->setGridLineVisible(false);
-  const Frequenzachse achse = frequenzachse(s_.zustand().freq);
-  for (const Frequenzachse::Marke& m : achse.marken) hz->append(qs(m.text), m.stelle);
-  hz->setTitleText(qs(achse.titel));
-  diagramm_->addAxis(hz, Qt::AlignBottom);
+int TFrequenzgang::gezeigte_reihe() const {
+  return s_.messung() ? s_.messband_art().reihe : s_.frequenzgang_art().normreihe;
 }
+
+void TFrequenzgang::plot_zeichnen(Canvas& c, int breite, int hoehe) const {
+  const std::shared_ptr<const Messung> m = s_.messung();
+  if (m)
+    messband_zeichnen(s_.zustand(), *m, s_.messband_art(), c, breite, hoehe);
+  else
+    frequenzgang_zeichnen(s_.zustand(), s_.frequenzgang_art(), c, breite, hoehe);
+}
+
+Plotflaeche TFrequenzgang::flaeche() const { return frequenzgang_flaeche(plot_->width(), plot_->height()); }
 
 void TFrequenzgang::inhalt_zeigen() {
   const Zustand& z = s_.zustand();
+  reihe_ = gezeigte_reihe();
+  plot_->veraltet();
   if (!z.netze_berechnet) {
     leeren();
     return;
   }
   const std::shared_ptr<const Messung> m = s_.messung();
   messmodus_setzen(m != nullptr);
+  ablesung_->clear();
+  plot_->zeiger_setzen(std::nullopt);
   if (m) {
     band_zeigen(*m);
     return;
   }
   const bool elementmodell = s_.elementeingabe();
-  achse_setzen();
-  hinweis_->setText(qs(elementmodell ? texte::kModell : texte::kKonstant));
-  ablesung_->clear();
-  zeiger_->clear();
+  hinweis_->setText(qs(frequenzgang_hinweis(z, elementmodell)));
   for (int k = 1; k <= 4; ++k) {
-    QLineSeries* s = kurve(k);
     if (!z.netze.gilt(k)) {
-      s->clear();
-      s->setVisible(false);
       fakten(k)->clear();
       fakten(k)->hide();
       continue;
     }
     const Kurve kurve = frequenzgang(z, realisieren(z, k), elementmodell);
-    QList<QPointF> punkte;
-    punkte.reserve(static_cast<qsizetype>(kurve.nu.size()));
-    // Above the plot's top the curve is cut where it crosses it (on the log
-    // axis, as the plot draws its segments), so a picture file, which does
-    // not clip, shows what the window shows; the readout and the facts keep
-    // the exact values.
-    const auto oben_kreuzen = [&](std::size_t a, std::size_t b) {
-      const double la = std::log2(static_cast<double>(kurve.nu[a])), lb = std::log2(static_cast<double>(kurve.nu[b]));
-      const double da = static_cast<double>(kurve.db[a]), db = static_cast<double>(kurve.db[b]);
-      punkte.append(QPointF(std::exp2(la + (kDbOben - da) / (db - da) * (lb - la)), kDbOben));
-    };
-    for (std::size_t i = 0; i < kurve.nu.size(); ++i) {
-      const bool drueber = kurve.db[i] > kDbOben;
-      if (i > 0 && drueber != (kurve.db[i - 1] > kDbOben)) oben_kreuzen(i - 1, i);
-      if (!drueber) punkte.append(QPointF(static_cast<qreal>(kurve.nu[i]), static_cast<qreal>(kurve.db[i])));
-    }
-    s->replace(punkte);
-    s->setVisible(true);
     fakten(k)->setText(qs(netz_fakten(z, k, elementmodell, normiert(), kurve)));
     fakten(k)->show();
   }
@@ -472,80 +312,23 @@ void TFrequenzgang::pegel_eingeben() {
 }
 
 void TFrequenzgang::messmodus_setzen(bool an) {
-  ansicht_->setVisible(!an);
-  bandansicht_->setVisible(an);
   pegel_name_->setVisible(an);
   pegel_->setVisible(an);
   if (!an) band_->hide();
 }
 
-void TFrequenzgang::band_rahmen(const Messung& m) {
-  const Zustand& z = s_.zustand();
-  const Bandachse achse = bandachse(m.daten);
-  band_faktor_ = achse.faktor;
-  // Room above the user's level when it lies above the usual 60 dB.
-  band_oben_ = kDbOben;
-  while (band_oben_ < s_.bandpegel() + 10) band_oben_ += 10;
-  auto* x = static_cast<QValueAxis*>(banddiagramm_->axes(Qt::Horizontal).first());
-  auto* y = static_cast<QValueAxis*>(banddiagramm_->axes(Qt::Vertical).first());
-  x->setRange(static_cast<qreal>(achse.von), static_cast<qreal>(achse.bis));
-  x->setTickInterval(static_cast<qreal>(achse.schritt));
-  x->setTickAnchor(static_cast<qreal>(std::ceil(achse.von / achse.schritt) * achse.schritt));
-  x->setLabelFormat(QStringLiteral("%.") + QString::number(achse.stellen) + QStringLiteral("f"));
-  x->setTitleText(qs(achse.titel));
-  y->setRange(0, band_oben_);
-  y->setTickCount(static_cast<int>(band_oben_ / 10) + 1);
-  const auto waagrecht = [&](QLineSeries* s, qreal db) { s->replace({QPointF(x->min(), db), QPointF(x->max(), db)}); };
-  const QList<QAbstractSeries*> reihen = banddiagramm_->series();
-  waagrecht(static_cast<QLineSeries*>(reihen[8]), 10);
-  waagrecht(static_cast<QLineSeries*>(reihen[9]), 20);
-  waagrecht(pegellinie_, static_cast<qreal>(s_.bandpegel()));
-  const qreal f0 = static_cast<qreal>(z.freq / band_faktor_);
-  f0_linie_->replace({QPointF(f0, 0), QPointF(f0, band_oben_)});
-  f0_marke_->replace({QPointF(f0, band_oben_)});
-}
-
 void TFrequenzgang::band_zeigen(const Messung& m) {
   const Zustand& z = s_.zustand();
-  const int reihe = z.ansicht.normreihe;
-  band_reihe_ = reihe;
-  band_rahmen(m);
-
-  const auto punkte = [&](const Bandverlauf& v) {
-    std::vector<std::pair<qreal, qreal>> p;
-    p.reserve(v.punkte.size());
-    for (const Bandpunkt& q : v.punkte)
-      p.emplace_back(static_cast<qreal>(q.f / band_faktor_), static_cast<qreal>(q.db));
-    return unter_oben(p, band_oben_);
-  };
-  QString hinweis = qs(band_hinweis(m));
-  if (reihe != 0) hinweis += QStringLiteral("   ") + qs(texte::normwert_kurven(reihe));
-  hinweis_->setText(hinweis);
-  ablesung_->clear();
-  bandzeiger_->clear();
+  const int reihe = s_.messband_art().reihe;
+  hinweis_->setText(qs(messband_hinweis(z, m, reihe)));
   band_verlaeufe_.clear();
   for (int k = 1; k <= 4; ++k) {
-    QLineSeries* ideal = bandkurve(k);
-    QLineSeries* norm = normkurve(k);
     if (!z.netze.gilt(k)) {
-      for (QLineSeries* s : {ideal, norm}) {
-        s->clear();
-        s->setVisible(false);
-      }
       fakten(k)->clear();
       fakten(k)->hide();
       continue;
     }
-    const Realisierung r = realisieren(z, k);
-    Bandverlauf v = bandverlauf(z, r, m);
-    ideal->replace(punkte(v));
-    ideal->setVisible(true);
-    band_verlaeufe_.emplace_back(k, std::move(v));
-    if (reihe != 0)
-      norm->replace(punkte(bandverlauf(z, r, m, reihe)));
-    else
-      norm->clear();
-    norm->setVisible(reihe != 0);
+    band_verlaeufe_.emplace_back(k, bandverlauf(z, realisieren(z, k), m));
     fakten(k)->setText(qs(netz_merkmale(z, k, false)));
     fakten(k)->show();
   }
@@ -585,59 +368,59 @@ void TFrequenzgang::bandtabelle_zeigen(const Messung& m, int reihe) {
 
 void TFrequenzgang::leeren() {
   for (int k = 1; k <= 4; ++k) {
-    kurve(k)->clear();
-    kurve(k)->setVisible(false);
     fakten(k)->clear();
     fakten(k)->hide();
   }
   hinweis_->setText(qs(texte::kNichtBerechnet));
   ablesung_->clear();
-  zeiger_->clear();
+  plot_->zeiger_setzen(std::nullopt);
   // With a measurement, its plot stays, empty, with the field for the level.
-  const std::shared_ptr<const Messung> m = s_.messung();
-  messmodus_setzen(m != nullptr);
-  if (m) band_rahmen(*m);
-  for (int k = 1; k <= 4; ++k)
-    for (QLineSeries* s : {bandkurve(k), normkurve(k)}) {
-      s->clear();
-      s->setVisible(false);
-    }
-  bandzeiger_->clear();
+  messmodus_setzen(s_.messung() != nullptr);
   band_verlaeufe_.clear();
   band_->hide();
 }
 
+void TFrequenzgang::zeiger_bei(const std::function<Extended(int)>& frequenz, Extended f) {
+  // The columns' frequencies rise from left to right.
+  const Plotflaeche p = flaeche();
+  int links = p.links, rechts = p.rechts;
+  while (rechts - links > 1) {
+    const int mitte = (links + rechts) / 2;
+    (frequenz(mitte) <= f ? links : rechts) = mitte;
+  }
+  const int x = f - frequenz(links) <= frequenz(rechts) - f ? links : rechts;
+  plot_->zeiger_setzen(Frequenzplot::Zeiger{x, p.oben, p.unten});
+}
+
 void TFrequenzgang::ablesen(Extended nu) {
   const Zustand& z = s_.zustand();
-  if (!z.netze_berechnet) return;
-  ablesung_->setText(qs(frequenzgang_ablesung(z, {s_.elementeingabe(), normiert(), 0}, nu)));
-  zeiger_->replace({QPointF(static_cast<qreal>(nu), 0), QPointF(static_cast<qreal>(nu), kDbOben)});
+  if (!z.netze_berechnet || s_.messung()) return;
+  ablesung_->setText(qs(frequenzgang_ablesung(z, s_.frequenzgang_art(), nu)));
+  const Plotflaeche p = flaeche();
+  zeiger_bei([&p](int x) { return frequenzgang_nu(p, x); }, nu);
 }
 
 void TFrequenzgang::band_ablesen(Extended f) {
-  if (band_verlaeufe_.empty()) return;
+  const std::shared_ptr<const Messung> m = s_.messung();
+  if (band_verlaeufe_.empty() || !m) return;
   ablesung_->setText(qs(band_ablesung(band_verlaeufe_, f)));
-  const qreal x = static_cast<qreal>(f / band_faktor_);
-  bandzeiger_->replace({QPointF(x, 0), QPointF(x, band_oben_)});
+  const Plotflaeche p = flaeche();
+  const Bandachse achse = bandachse(m->daten);
+  zeiger_bei([&](int x) { return messband_f(achse, p, x); }, f);
+}
+
+void TFrequenzgang::ablesen_bei(QPoint maus) {
+  const Plotflaeche p = flaeche();
+  if (maus.x() < p.links || maus.x() > p.rechts || maus.y() < p.oben || maus.y() > p.unten) return;
+  if (const std::shared_ptr<const Messung> m = s_.messung())
+    band_ablesen(messband_f(bandachse(m->daten), p, maus.x()));
+  else
+    ablesen(frequenzgang_nu(p, maus.x()));
 }
 
 bool TFrequenzgang::eventFilter(QObject* obj, QEvent* e) {
-  if (obj == bandansicht_->viewport() && e->type() == QEvent::Leave) bandzeiger_->clear();
-  if (obj == bandansicht_->viewport() && e->type() == QEvent::MouseMove) {
-    const QPointF szene = bandansicht_->mapToScene(static_cast<QMouseEvent*>(e)->position().toPoint());
-    const QPointF imDiagramm = banddiagramm_->mapFromScene(szene);
-    if (banddiagramm_->plotArea().contains(imDiagramm))
-      band_ablesen(static_cast<Extended>(banddiagramm_->mapToValue(imDiagramm, bandkurve(1)).x()) * band_faktor_);
-  }
-  if (obj == ansicht_->viewport() && e->type() == QEvent::Leave) zeiger_->clear();
-  if (obj == ansicht_->viewport() && e->type() == QEvent::MouseMove) {
-    const QPointF szene = ansicht_->mapToScene(static_cast<QMouseEvent*>(e)->position().toPoint());
-    const QPointF imDiagramm = diagramm_->mapFromScene(szene);
-    if (diagramm_->plotArea().contains(imDiagramm)) {
-      const QPointF wert = diagramm_->mapToValue(imDiagramm, kurve(1));
-      if (wert.x() > 0) ablesen(std::clamp<Extended>(wert.x(), 0.25L, 4.0L));
-    }
-  }
+  if (obj == plot_ && e->type() == QEvent::Leave) plot_->zeiger_setzen(std::nullopt);
+  if (obj == plot_ && e->type() == QEvent::MouseMove) ablesen_bei(static_cast<QMouseEvent*>(e)->position().toPoint());
   return QWidget::eventFilter(obj, e);
 }
 
@@ -645,16 +428,13 @@ bool TFrequenzgang::eventFilter(QObject* obj, QEvent* e) {
 // left out while a picture is taken, back afterwards.
 class TFrequenzgang::OhneAblesung {
  public:
-  explicit OhneAblesung(TFrequenzgang& f)
-      : f_(f), text_(f.ablesung_->text()), linie_(f.zeiger_->points()), bandlinie_(f.bandzeiger_->points()) {
+  explicit OhneAblesung(TFrequenzgang& f) : f_(f), text_(f.ablesung_->text()), linie_(f.plot_->zeiger()) {
     f_.ablesung_->clear();
-    f_.zeiger_->clear();
-    f_.bandzeiger_->clear();
+    f_.plot_->zeiger_setzen(std::nullopt);
   }
   ~OhneAblesung() {
     f_.ablesung_->setText(text_);
-    f_.zeiger_->replace(linie_);
-    f_.bandzeiger_->replace(bandlinie_);
+    f_.plot_->zeiger_setzen(linie_);
   }
   OhneAblesung(const OhneAblesung&) = delete;
   OhneAblesung& operator=(const OhneAblesung&) = delete;
@@ -662,8 +442,7 @@ class TFrequenzgang::OhneAblesung {
  private:
   TFrequenzgang& f_;
   QString text_;
-  QList<QPointF> linie_;
-  QList<QPointF> bandlinie_;
+  std::optional<Frequenzplot::Zeiger> linie_;
 };
 
 bool TFrequenzgang::bild_speichern(const QString& pfad) {

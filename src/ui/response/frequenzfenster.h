@@ -3,9 +3,10 @@
 // The frequency response window: the return loss of every network over
 // f0/4 .. 4 f0, a line of facts per network, a readout under the mouse,
 // picture and print. With a measurement the entry follows, the plot runs
-// over the measured band instead, with the band table below. A view of the
-// model: it shows the model's networks while the model has it open, and f0
-// and the table's level typed into it are commands.
+// over the measured band instead, with the band table below. The plot is
+// the core's, as the page draws it. A view of the model: it shows the
+// model's networks while the model has it open, and f0 and the table's
+// level typed into it are commands.
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -15,14 +16,13 @@
 #include "core/model/sitzung.h"
 #include "core/platform/messages.h"
 #include "core/response/frequenzgang.h"
+#include "core/response/frequenzgang_bild.h"
 #include "core/response/messband.h"
 #include "ui/platform/beschriftung.h"
+#include "ui/response/frequenzplot.h"
 
-class QChart;
-class QChartView;
 class QGridLayout;
 class QLabel;
-class QLineSeries;
 class QLineEdit;
 class QPushButton;
 
@@ -43,26 +43,24 @@ class TFrequenzgang : public QWidget {
   // Shows what the model announced: open or closed, the networks.
   void modell_zeigen(unsigned was);
 
-  QChart* diagramm() const { return diagramm_; }
-  QChartView* ansicht() const { return ansicht_; }
-  QLineSeries* kurve(int k) const { return kurven_[static_cast<std::size_t>(k - 1)]; }
+  // The plot, over f / f0 or, with a measurement, over the measured band.
+  Frequenzplot* plot() const { return plot_; }
+  // The plot's box inside it, as the core lays it out at the plot's size.
+  Plotflaeche flaeche() const;
   QLabel* fakten(int k) const { return fakten_[static_cast<std::size_t>(k - 1)]; }
   QLabel* hinweis() const { return hinweis_; }
   QLabel* ablesung() const { return ablesung_; }
 
   // The readout at normalised frequency nu: exact values of every curve.
   void ablesen(Extended nu);
+  // The readout under the mouse at a point of the plot; nothing outside
+  // its box.
+  void ablesen_bei(QPoint maus);
   // The plot with its facts as PNG, SVG or PDF; false with a message.
   bool bild_speichern(const QString& pfad);
   QLineEdit* f0() const { return f0_; }
 
-  // With a measurement: the plot over the measured band (in the unit of
-  // its axis), each network ideal and, with standard values, dashed; the
-  // band table; the field for its level.
-  QChart* banddiagramm() const { return banddiagramm_; }
-  QChartView* bandansicht() const { return bandansicht_; }
-  QLineSeries* bandkurve(int k) const { return bandkurven_[static_cast<std::size_t>(k - 1)]; }
-  QLineSeries* normkurve(int k) const { return normkurven_[static_cast<std::size_t>(k - 1)]; }
+  // With a measurement: the band table and the field for its level.
   QWidget* bandtabelle() const { return band_; }
   QLabel* bandtitel() const { return band_titel_; }
   QLabel* bandkriterium() const { return band_kriterium_; }
@@ -85,15 +83,20 @@ class TFrequenzgang : public QWidget {
   void frequenz_feld(bool texte = true);
   // Networks no longer computed: an empty plot and a line that says so.
   void leeren();
-  // The measured band's plot and table in place of the plot over f / f0.
+  // The field for the level and the table only with a measurement.
   void messmodus_setzen(bool an);
-  // Axes, level lines and f0's mark; then the curves, facts and table.
-  void band_rahmen(const Messung& m);
+  // The facts and the table of the measured band.
   void band_zeigen(const Messung& m);
   void bandtabelle_zeigen(const Messung& m, int reihe);
   void pegel_eingeben();
   bool normiert() const { return s_.frequenzgang_normiert(); }
-  void achse_setzen();
+  // The standard values the plot shows: drawn anew when they change.
+  int gezeigte_reihe() const;
+  // The plot as the core draws it for the model's state.
+  void plot_zeichnen(Canvas& c, int breite, int hoehe) const;
+  // The readout's line at the column of a frequency: the column whose
+  // frequency (as the mouse reads it) is nearest.
+  void zeiger_bei(const std::function<Extended(int)>& frequenz, Extended f);
   void bild_speichern_fragen();
   void drucken();
 
@@ -102,10 +105,7 @@ class TFrequenzgang : public QWidget {
   Ausfuehren ausfuehren_;
   int beobachter_ = -1;
   QWidget* inhalt_;
-  QChart* diagramm_;
-  QChartView* ansicht_;
-  std::array<QLineSeries*, 4> kurven_{};
-  QLineSeries* zeiger_;
+  Frequenzplot* plot_;
   std::array<QLabel*, 4> fakten_{};
   QLabel* hinweis_;
   Beschriftungen beschriften_;
@@ -113,20 +113,10 @@ class TFrequenzgang : public QWidget {
   QLabel* f0_name_;
   QLineEdit* f0_;
 
-  QChartView* bandansicht_;
-  QChart* banddiagramm_;
-  std::array<QLineSeries*, 4> bandkurven_{};
-  std::array<QLineSeries*, 4> normkurven_{};
-  QLineSeries* pegellinie_;
-  QLineSeries* f0_linie_;
-  QLineSeries* f0_marke_;
-  QLineSeries* bandzeiger_;
-  // The ideal curves the readout reads, and the series they were drawn
-  // with (to follow a new choice of standard values).
+  // The ideal curves over the band the readout reads.
   std::vector<std::pair<int, Bandverlauf>> band_verlaeufe_;
-  int band_reihe_ = 0;
-  Extended band_faktor_ = 1;
-  qreal band_oben_ = 60;
+  // The standard values last drawn, to follow a new choice.
+  int reihe_ = 0;
   QWidget* band_;
   QLabel* band_titel_;
   QLabel* band_kriterium_;
