@@ -111,6 +111,20 @@ for farbe in 005AC8 C80000 00963C 9632B4; do
     -format '%[fx:round(w*h*(1-mean))]' info:)" -gt 100 ] || fehler "the Smith chart has no path in #$farbe"
 done
 erwarte 0 "the plane by name" "$BIN" --bild "$OUT/ebene.png" --diagramm impedanz "$BEISPIELE/start.zirkulon"
+# Network forms: a stub match in the Smith chart, the L-section by name as
+# the default, and the refusals with their reasons.
+erwarte 0 "open stub" "$BIN" --bild "$OUT/stich.png" --diagramm smith --nw alle --netzform stich-offen \
+  "$BEISPIELE/start.zirkulon"
+for farbe in 005AC8 C80000; do
+  [ "$(convert "$OUT/stich.png" -fill white +opaque "#$farbe" -fill black -opaque "#$farbe" \
+    -format '%[fx:round(w*h*(1-mean))]' info:)" -gt 100 ] || fehler "the stub match has no path in #$farbe"
+done
+erwarte 0 "the L-section by name" "$BIN" --bild "$OUT/l.png" --netzform L "$BEISPIELE/start.zirkulon"
+[ "$(compare -metric AE "$OUT/start.png" "$OUT/l.png" null: 2>&1)" = "0" ] || fehler "--netzform L changed the figure"
+erwarte 2 "unknown form" "$BIN" --bild "$OUT/a.png" --netzform pi "$BEISPIELE/start.zirkulon"
+erwarte 2 "form without a picture" "$BIN" --netzform stich-offen "$BEISPIELE/start.zirkulon"
+erwarte 1 "quarter wave to a complex z ein" "$BIN" --bild "$OUT/a.png" --netzform lambda4 "$BEISPIELE/start.zirkulon"
+grep -q "reelles" "$OUT/stderr" || fehler "the quarter-wave refusal does not name the complex z ein"
 [ "$(compare -metric AE "$OUT/start.png" "$OUT/ebene.png" null: 2>&1)" = "0" ] || fehler "--diagramm impedanz changed the figure"
 erwarte 0 "Smith chart zoomed" "$BIN" --bild "$OUT/smith_mitte.png" --diagramm smith --ausschnitt 0.5 \
   "$BEISPIELE/start.zirkulon"

@@ -1350,6 +1350,7 @@ void Sitzung::aufgabe_laden() {
   e.werte.x_aus = a.x_aus;
   e.werte.r_ein = a.r_ein;
   e.werte.x_ein = a.x_ein;
+  e.werte.netzform = 0;  // the tasks are L-sections
   e.markiert = true;
   entwurf_laden(e);
   melden(aenderung::kUebung);
