@@ -23,6 +23,7 @@
 #include "core/model/sitzungslink.h"
 #include "core/model/steuerelemente.h"
 #include "core/model/texte.h"
+#include "core/networks/netz.h"
 #include "core/overview/texte.h"
 #include "core/overview/uebersicht.h"
 #include "core/practice/texte.h"
@@ -126,6 +127,8 @@ json befehl(Programm& p, const json& b) {
     if (auto e = ebene(b.at("name").get<std::string>())) s.ebene_schalten(e, b.at("an").get<bool>());
   } else if (n == "diagramm") {
     s.diagramm_waehlen(b.at("art").get<std::string>() == "smith" ? Diagrammart::Smith : Diagrammart::Impedanzebene);
+  } else if (n == "netzform") {
+    m = s.netzform_waehlen(b.at("wert").get<int>());
   } else if (n == "ausschnitt") {
     s.ausschnitt_waehlen(b.at("wert").get<int>());
   } else if (n == "normreihe") {
@@ -317,6 +320,12 @@ json ansicht_json(const Sitzung& s) {
                   {"schritte", s.schritte().has_value()},
                   {"schritte_moeglich", s.schritte_moeglich()},
                   {"schritt_waechst", s.schritt_waechst()}};
+  // The network forms by their names, the one chosen, and whether a choice
+  // is open (not while a practice runs).
+  v["netzformen"] = json::array();
+  for (const Topologie& f : topologien()) v["netzformen"].push_back(f.name.c_str());
+  v["netzform"] = s.netzform();
+  v["netzform_moeglich"] = !s.uebung().aktiv;
   for (const auto& [name, sp] : kSprachen)
     if (sp == sprache()) v["sprache"] = name;
   v["karte"] = s.karte();
@@ -430,6 +439,7 @@ json tabelle_json() {
                   {"Ausschnitt20", texte::kAusschnittMitte},
                   {"wellenskala", texte::kMenueWellenskala},
                   {"Frequenzgang", texte::kMenueFrequenzgang},
+                  {"Netzform", texte::kMenueNetzform},
                   {"Uebung", texte::kMenueUebung},
                   {"NeueAufgabe", texte::kMenueNeueAufgabe},
                   {"Uebungsblatt", texte::kMenueUebungsblatt},

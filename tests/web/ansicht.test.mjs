@@ -3,7 +3,11 @@
 // reached through the page as a user reaches it.
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
-import {browserStarten, oeffnen, klicken, offeneMeldung, meldungBestaetigen} from './seite.mjs';
+import os from 'node:os';
+import path from 'node:path';
+import {execFileSync} from 'node:child_process';
+import {browserStarten, oeffnen, klicken, offeneMeldung, meldungBestaetigen, pngPixel, seitenBild, pixel, wurzel,
+  programm} from './seite.mjs';
 
 let browser;
 before(async () => { browser = await browserStarten(); });
@@ -176,5 +180,49 @@ test('a practice task in the Smith chart: its markers where Gamma puts them', as
   const erwartet = [pixel(1.45, 0.65), pixel(1.3, -0.55)];
   for (let i = 0; i < 2; ++i)
     for (let j = 0; j < 2; ++j) assert.ok(Math.abs(marken[i][j] - erwartet[i][j]) <= 1, `${marken} ${erwartet}`);
+  assert.deepEqual(fehler, []);
+});
+
+// Extras ▸ Netzform: the open stub's networks, their card and their paths
+// as the desktop draws them for the same design and form.
+test('the network form: an open stub match as the desktop has it, the L-section back by undo', async () => {
+  const {page, fehler} = await oeffnen(browser);
+  await gerechnet(page);
+  await page.locator('#menue_Extras').click();
+  await page.locator('.menue .eintrag.unter', {hasText: 'Netzform'}).hover({force: true});
+  await page.getByRole('menuitem', {name: 'Stichleitung, leerlaufend', exact: true}).click();
+  await page.waitForFunction(() => Zirkulon.ansicht().netzform === 1);
+  assert.equal(await offeneMeldung(page), null);
+  const karte = await page.evaluate(() => Zirkulon.texteVon('karte1'));
+  assert.ok(karte.includes('d = 0.0210 λ'), `card lacks the line: ${JSON.stringify(karte)}`);
+  assert.ok(karte.includes('l = 0.0299 λ'), `card lacks the stub: ${JSON.stringify(karte)}`);
+
+  const desktop = path.join(os.tmpdir(), 'zirkulon-stich.png');
+  execFileSync(programm, ['--bild', desktop, '--netzform', 'stich-offen', '--nw', '1',
+    path.join(wurzel, 'beispiele/start.zirkulon')]);
+  const soll = await pngPixel(page, desktop);
+  const ist = await seitenBild(page);
+  assert.deepEqual([ist.breite, ist.hoehe], [soll.breite, soll.hoehe]);
+  // Anti-aliasing and glyph hinting aside, the same picture: at most one
+  // pixel in a thousand, either way, without a counterpart of nearly its
+  // colour within one pixel.
+  const nahe = (a, b) => Math.abs(a[0] - b[0]) + Math.abs(a[1] - b[1]) + Math.abs(a[2] - b[2]) <= 200;
+  const ohneGegenstueck = (a, b) => {
+    let n = 0;
+    for (let y = 1; y < a.hoehe - 1; ++y)
+      for (let x = 1; x < a.breite - 1; ++x) {
+        let da = false;
+        for (let dy = -1; dy <= 1 && !da; ++dy)
+          for (let dx = -1; dx <= 1 && !da; ++dx) da = nahe(pixel(b, x + dx, y + dy), pixel(a, x, y));
+        n += !da;
+      }
+    return n;
+  };
+  const grenze = soll.breite * soll.hoehe / 1000;
+  assert.ok(ohneGegenstueck(soll, ist) <= grenze, `desktop pixels missing in the page: ${ohneGegenstueck(soll, ist)}`);
+  assert.ok(ohneGegenstueck(ist, soll) <= grenze, `page pixels not on the desktop: ${ohneGegenstueck(ist, soll)}`);
+
+  await page.keyboard.press('Control+z');
+  await page.waitForFunction(() => Zirkulon.ansicht().netzform === 0);
   assert.deepEqual(fehler, []);
 });

@@ -965,6 +965,8 @@ const Zirkulon = (() => {
       '-',
       {text: t.Ansicht, unter: ansichtMenue},
       aktion('Frequenzgang'),
+      {text: t.Netzform, unter: () => ansicht.netzformen.map((name, i) => ({text: name, rund: true,
+        an: ansicht.netzform === i, aus: !ansicht.netzform_moeglich, tun: () => befehl({b: 'netzform', wert: i})}))},
       {text: t.Uebung, unter: () => [aktion('NeueAufgabe'), aktion('Uebungsblatt')]},
       {text: t.Sprache, unter: () => ['de', 'en'].map((s) => ({text: t[s], rund: true, an: ansicht.sprache === s,
         tun: () => spracheWaehlen(s)}))},
