@@ -5,6 +5,9 @@
 #include <cmath>
 #include <complex>
 
+#include <algorithm>
+
+#include "core/analysis/toleranz.h"
 #include "core/chart/diagramm.h"
 #include "core/chart/wege.h"
 #include "core/files/entwurf_json.h"
@@ -79,8 +82,8 @@ TEST(Netzform, AFormWithoutNetworkSaysWhyAndKeepsTheInput) {
   EXPECT_EQ(s.zustand().netze.anzahl(), 0);
   EXPECT_EQ(s.zustand().r_ein, 1);
   EXPECT_EQ(s.zustand().x_ein, 0.5L);
-  // Ratios, tolerances and the overview are the L-section's.
-  for (const Meldungen& n : {s.verhaeltnisse_zeigen(), s.toleranz_beginnen(), s.uebersicht_oeffnen()}) {
+  // Ratios and the overview are the L-section's.
+  for (const Meldungen& n : {s.verhaeltnisse_zeigen(), s.uebersicht_oeffnen()}) {
     ASSERT_EQ(n.size(), 1u);
     EXPECT_EQ(n[0].text, std::string(texte::kNurFuerLGlieder.c_str()));
   }
@@ -104,6 +107,34 @@ TEST(Netzform, TheStubsArcRunsOnTheConductanceCircleOfZein) {
   const auto linien = rec.ops_of(Op::MoveTo);
   ASSERT_FALSE(linien.empty());
   EXPECT_EQ(linien.front().args, (std::vector<int>{aus.x, aus.y}));
+}
+
+// A tolerance on the stub's length moves z ein along the conductance circle
+// only (a stub adds susceptance); one on the line's length keeps the point
+// after the line on z aus's |Γ| circle, so z ein's conductance changes.
+TEST(Netzform, ToleranceCloudsOfAStubMatch) {
+  Sitzung s = berechnet();
+  s.netzform_waehlen(1);
+  Zustand z = s.zustand();
+  z.tol_x2 = 0.1L;
+  const Punktwolken stich = toleranz_punkte(z, 1);
+  ASSERT_EQ(stich.z_ein.size(), 194481u);
+  long double weiteste = 0;
+  for (const ZPunkt& p : stich.z_ein) {
+    EXPECT_NEAR((C(1) / C(p.r, p.x)).real(), 0.8L, 1e-12L);
+    weiteste = std::max(weiteste, std::abs(C(p.r, p.x) - C(1, 0.5L)));
+  }
+  EXPECT_GT(weiteste, 1e-3L);
+  z.tol_x2 = 0;
+  z.tol_x1 = 0.1L;
+  long double g_min = 1, g_max = 0;
+  for (const ZPunkt& p : toleranz_punkte(z, 1).z_ein) {
+    const long double g = (C(1) / C(p.r, p.x)).real();
+    g_min = std::min(g_min, g);
+    g_max = std::max(g_max, g);
+  }
+  EXPECT_LT(g_min, 0.8L - 1e-4L);
+  EXPECT_GT(g_max, 0.8L + 1e-4L);
 }
 
 TEST(Netzform, AFileKeepsTheFormAndAnLSectionFileStaysAsItWas) {

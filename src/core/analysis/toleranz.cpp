@@ -7,6 +7,7 @@
 #include "core/chart/markieren.h"
 #include "core/chart/smith.h"
 #include "core/networks/solver.h"
+#include "core/parts/bauteil.h"
 
 namespace zirkulon {
 
@@ -73,6 +74,31 @@ Punktwolken toleranz_punkte(const Zustand& z, int n) {
   // Z ein cloud.
   if (!z.netze.gilt(n)) return w;
   w.z_ein.reserve(kSchritte * kSchritte * kSchritte * kSchritte);
+  const Netzwerk& kette = z.netze[n].netz;
+  if (!konzentriert(kette)) {
+    // Lines and stubs: X1 and X2 act on the first and second element's
+    // length, which grows with the frequency like an electrical length;
+    // each moved chain is walked from the moved z aus at f0.
+    std::array<Reihe, 2> laenge{};
+    for (std::size_t e = 0; e < 2 && e < kette.laenge(); ++e)
+      for (int i = 0; i < kSchritte; ++i)
+        laenge[e][static_cast<std::size_t>(i)] = kette[e].wert * schrittfaktor(schritt(i), z.tol_f) *
+                                                 schrittfaktor(schritt(i), e == 0 ? z.tol_x1 : z.tol_x2);
+    for (int i1 = 0; i1 < kSchritte; ++i1)
+      for (int i2 = 0; i2 < kSchritte; ++i2)
+        for (int i3 = 0; i3 < kSchritte; ++i3)
+          for (int i4 = 0; i4 < kSchritte; ++i4) {
+            Netzwerk bewegt;
+            for (std::size_t e = 0; e < kette.laenge(); ++e) {
+              Element el = kette[e];
+              if (e < 2) el.wert = laenge[e][static_cast<std::size_t>(e == 0 ? i3 : i4)];
+              bewegt.anhaengen(el);
+            }
+            const Komplex p = eingang(bewegt, {ra[static_cast<std::size_t>(i1)], xa[static_cast<std::size_t>(i2)]}, 1);
+            w.z_ein.push_back({p.real(), p.imag()});
+          }
+    return w;
+  }
   const auto kehrwert = [](Extended a, Extended b) {
     const Extended d = a * a + b * b;
     return ZPunkt{a / d, -b / d};

@@ -956,10 +956,6 @@ Meldungen Sitzung::toleranz_beginnen() {
       m.push_back({MessageKind::Confirmation, texte::kToleranzErstNachBerechnung});
       return;
     }
-    if (z_.netzform != 0) {
-      m.push_back({MessageKind::Information, texte::kNurFuerLGlieder});
-      return;
-    }
     toleranzmodus_ = true;
     t(T::MenueVerhaeltnisse).aktiv = false;
     zeigen(T::Toleranzen);

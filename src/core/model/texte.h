@@ -35,10 +35,10 @@ inline constexpr Text kSchrittNormieren{"Normieren", "normalisation"};
 inline constexpr Text kSchrittEintragen{"Eintragen", "marking"};
 inline constexpr Text kSchrittBerechnen{"Berechnen", "computation"};
 inline constexpr Text kSchrittNetzform{"Netzform", "network form"};
-// Ratios, tolerance clouds and the overview are those of the L-section.
+// Ratios and the overview are those of the L-section.
 inline constexpr Text kNurFuerLGlieder{
-    "Signalverhältnisse, Toleranzen und die Übersicht gibt es nur für die Netzform L-Glied.",
-    "Signal ratios, tolerances and the overview are available only for the L-section network form."};
+    "Signalverhältnisse und die Übersicht gibt es nur für die Netzform L-Glied.",
+    "Signal ratios and the overview are available only for the L-section network form."};
 inline constexpr Text kSchrittBetreten{"Eingabe", "entry"};
 inline constexpr Text kSchrittToleranz{"Toleranz", "tolerance"};
 inline constexpr Text kSchrittMessung{"Messdatei", "measurement file"};
