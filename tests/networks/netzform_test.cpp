@@ -82,11 +82,10 @@ TEST(Netzform, AFormWithoutNetworkSaysWhyAndKeepsTheInput) {
   EXPECT_EQ(s.zustand().netze.anzahl(), 0);
   EXPECT_EQ(s.zustand().r_ein, 1);
   EXPECT_EQ(s.zustand().x_ein, 0.5L);
-  // Ratios and the overview are the L-section's.
-  for (const Meldungen& n : {s.verhaeltnisse_zeigen(), s.uebersicht_oeffnen()}) {
-    ASSERT_EQ(n.size(), 1u);
-    EXPECT_EQ(n[0].text, std::string(texte::kNurFuerLGlieder.c_str()));
-  }
+  // The ratios are the L-section ladder's.
+  const Meldungen n = s.verhaeltnisse_zeigen();
+  ASSERT_EQ(n.size(), 1u);
+  EXPECT_EQ(n[0].text, std::string(texte::kNurFuerLGlieder.c_str()));
 }
 
 // The stub's step runs on the conductance circle of z ein: g = 0.8, an arc

@@ -1017,12 +1017,9 @@ Meldungen Sitzung::uebersicht_oeffnen() {
       m.push_back({MessageKind::Confirmation, texte::kUebersichtErstNachBerechnung});
       return;
     }
-    if (z_.netzform != 0) {
-      m.push_back({MessageKind::Information, texte::kNurFuerLGlieder});
-      return;
-    }
     uebersicht_offen_ = true;
-    m = verhaeltnisse_berechnen();
+    // The ratio buttons belong to the L-section's ladder.
+    if (z_.netzform == 0) m = verhaeltnisse_berechnen();
     // Drawing the cards of the overview leaves the last one's image of the
     // main window showing, as it always did: drawn for these networks, not
     // left from an earlier drawing.

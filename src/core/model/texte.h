@@ -35,10 +35,9 @@ inline constexpr Text kSchrittNormieren{"Normieren", "normalisation"};
 inline constexpr Text kSchrittEintragen{"Eintragen", "marking"};
 inline constexpr Text kSchrittBerechnen{"Berechnen", "computation"};
 inline constexpr Text kSchrittNetzform{"Netzform", "network form"};
-// Ratios and the overview are those of the L-section.
-inline constexpr Text kNurFuerLGlieder{
-    "Signalverhältnisse und die Übersicht gibt es nur für die Netzform L-Glied.",
-    "Signal ratios and the overview are available only for the L-section network form."};
+// The ratios are those of the L-section's ladder.
+inline constexpr Text kNurFuerLGlieder{"Signalverhältnisse gibt es nur für die Netzform L-Glied.",
+                                       "Signal ratios are available only for the L-section network form."};
 inline constexpr Text kSchrittBetreten{"Eingabe", "entry"};
 inline constexpr Text kSchrittToleranz{"Toleranz", "tolerance"};
 inline constexpr Text kSchrittMessung{"Messdatei", "measurement file"};

@@ -4,7 +4,9 @@
 
 #include "core/analysis/verhaeltnisse.h"
 #include "core/overview/texte.h"
+#include "core/networks/leitungen.h"
 #include "core/networks/solver.h"
+#include "core/parts/bauteil.h"
 #include "core/platform/number_text.h"
 #include "core/response/im_diagramm.h"
 #include "core/schematics/schaltbild.h"
@@ -43,7 +45,22 @@ void uebersicht_zeichnen(const Zustand& z, Canvas& c, bool normiert, const std::
     if (!z.netze.gilt(k)) continue;
     const Viertel& v = kViertel[static_cast<std::size_t>(k - 1)];
     c.font.color = clBlack;
-    c.TextOut(v.ux, v.uy, texte::struktur_ueberschrift(l_struktur(z.netze[k].netz)));
+    const Netzwerk& n = z.netze[k].netz;
+    if (!konzentriert(n)) {
+      // Lines and stubs: the form's name, the card, and each element's
+      // length as the card gives it, with its electrical length.
+      c.TextOut(v.ux, v.uy, netzform(z).name.c_str());
+      karte_zeichnen(z, c, k, normiert, v.dx, v.dy);
+      if (karte) karte(k);
+      c.font.color = clBlack;
+      for (std::size_t i = 0; i < n.laenge(); ++i) {
+        const Leitungstext t = leitungstext(n, i, normiert ? 0 : z.freq);
+        c.TextOut(v.tx, v.ty + 30 * static_cast<int>(i), t.wert);
+        c.TextOut(v.tx, v.ty + 30 * static_cast<int>(i) + 15, t.laenge);
+      }
+      continue;
+    }
+    c.TextOut(v.ux, v.uy, texte::struktur_ueberschrift(l_struktur(n)));
     karte_zeichnen(z, c, k, normiert, v.dx, v.dy);
     if (karte) karte(k);
     c.font.color = clBlack;
