@@ -88,6 +88,20 @@ TEST(Netzform, AFormWithoutNetworkSaysWhyAndKeepsTheInput) {
   EXPECT_EQ(n[0].text, std::string(texte::kNurFuerLGlieder.c_str()));
 }
 
+// Dragging z aus where the stub cannot match: no message while it moves
+// (one would stop the drag), the reason once on release.
+TEST(Netzform, ADragThroughNoMatchSaysSoOnlyOnRelease) {
+  Sitzung s = berechnet();
+  s.netzform_waehlen(1);
+  // The conductance circle g = 0.8 of z ein = 1 + j0.5 is met only by |Γ|
+  // circles of |Γ| >= (1 - 0.8) / 1.8 = 0.111; z aus = 1.05 has |Γ| = 0.024.
+  EXPECT_TRUE(s.ziehen(1, 1.05L, 0, false).empty());
+  EXPECT_EQ(s.zustand().netze.anzahl(), 0);
+  const Meldungen m = s.ziehen(1, 1.05L, 0, true);
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].text, std::string(texte::kStichKeineLoesung.c_str()));
+}
+
 // The stub's step runs on the conductance circle of z ein: g = 0.8, an arc
 // through the origin 1/g = 1.25 wide; the line's step is a polyline that
 // starts at z aus.

@@ -1081,6 +1081,12 @@ Meldungen Sitzung::ziehen(int welcher, Extended r, Extended x, bool loslassen) {
     }
     if (berechnet)
       for (Meldung& x : wieder_berechnen(netz)) m.push_back(std::move(x));
+    // Where a line form has no network the chart shows none; a message on
+    // every move would stop the drag. It is given once, on release.
+    if (!loslassen)
+      std::erase_if(m, [](const Meldung& x) {
+        return x.text == texte::kStichKeineLoesung.c_str() || x.text == texte::kLambda4BrauchtReellesZEin.c_str();
+      });
   });
   return m;
 }
