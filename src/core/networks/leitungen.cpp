@@ -201,7 +201,7 @@ Leitungstext leitungstext(const Netzwerk& n, std::size_t i, Extended f0_hz, Exte
     t.wert = (e.gesetz == Gesetz::Leitung ? "d = " : "l = ") + laenge_lambda(e.wert);
   t.laenge = laenge_grad(e.wert);
   if (f0_hz > 0)
-    if (const std::optional<std::string> mm = laenge_mm(e.wert, f0_hz, v)) t.laenge += ",  " + *mm;
+    if (const std::optional<std::string> mm = laenge_mm(e.wert, f0_hz, v)) t.mm = *mm;
   return t;
 }
 

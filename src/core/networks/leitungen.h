@@ -68,10 +68,10 @@ std::optional<std::string> laenge_mm(Extended l, Extended f0_hz, Extended v);
 // What a line or a stub of a chain is, as the card and the legends name it:
 // "d = 0.1104 λ" for the line from z aus, "l = 0.1250 λ" for a stub, and for
 // a quarter-wave line after the first its impedance "λ/4: Z0' = 2.0000";
-// the electrical length and, with f0 > 0 and v, the length in millimetres
-// as a second line ("39.74°,  73.64 mm"). Empty for a lumped element.
+// the electrical length ("39.74°") and, with f0 > 0 and v, the length in
+// millimetres ("73.64 mm"). Empty for a lumped element.
 struct Leitungstext {
-  std::string wert, laenge;
+  std::string wert, laenge, mm;
 };
 Leitungstext leitungstext(const Netzwerk& n, std::size_t i, Extended f0_hz = 0, Extended v = 1);
 

@@ -56,7 +56,7 @@ void uebersicht_zeichnen(const Zustand& z, Canvas& c, bool normiert, const std::
       for (std::size_t i = 0; i < n.laenge(); ++i) {
         const Leitungstext t = leitungstext(n, i, normiert ? 0 : z.freq);
         c.TextOut(v.tx, v.ty + 30 * static_cast<int>(i), t.wert);
-        c.TextOut(v.tx, v.ty + 30 * static_cast<int>(i) + 15, t.laenge);
+        c.TextOut(v.tx, v.ty + 30 * static_cast<int>(i) + 15, t.mm.empty() ? t.laenge : t.laenge + ",  " + t.mm);
       }
       continue;
     }

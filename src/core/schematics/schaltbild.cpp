@@ -227,6 +227,7 @@ void leitungskarte_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, i
         c.font = schrift;
         if (i == 0 && !normiert) karte.text(x + 18, 129, "Z0 = " + ohm_text(e.z0 * z.Rb));
         if (i == 0 && normiert) karte.text(x + 18, 129, "Z0 = " + format_f(e.z0, 4));
+        if (!t.mm.empty()) karte.text(x + 18, i == 0 ? 144 : 129, t.mm);
       }
       x += 90;
       continue;
@@ -248,6 +249,7 @@ void leitungskarte_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, i
       }
       karte.text(x + 12, 95, t.wert);
       karte.text(x + 12, 112, t.laenge);
+      if (!t.mm.empty()) karte.text(x + 12, 129, t.mm);
       c.font = schrift;
     }
   }
