@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "core/chart/wege.h"
@@ -144,6 +145,17 @@ void kurve_zeichnen(Canvas& c, const Plotflaeche& p, const Kurve& k, bool gestri
       [&](std::size_t i) { return static_cast<double>(k.db[i]); }, gestrichelt);
 }
 
+// Beside a line form's networks, the L-sections of the same design, thin
+// and grey under them: the lecture compares the bandwidths.
+constexpr Farbe kVergleich = farbe_aus_rgb(150, 150, 150);
+std::optional<Zustand> l_vergleich(const Zustand& z) {
+  if (!z.netze_berechnet || z.netzform == 0) return std::nullopt;
+  Zustand l = z;
+  l.netzform = 0;
+  netze_loesen(l);
+  return l;
+}
+
 // The legend under the axis title, centred: a stroke of each curve's pen
 // and its name; the dashed curves' entry with normreihe.
 void legende_zeichnen(Canvas& c, const Zustand& z, int normreihe, int breite, int y) {
@@ -156,6 +168,7 @@ void legende_zeichnen(Canvas& c, const Zustand& z, int normreihe, int breite, in
     if (z.netze_berechnet && z.netze.gilt(k)) eintraege.push_back({{netzfarbe(k), 2, PenStyle::Solid}, texte::netz_name(k)});
   if (z.netze_berechnet && normreihe != 0)
     eintraege.push_back({{clBlack, 1, PenStyle::Dash}, texte::normwert_kurven(normreihe)});
+  if (z.netze_berechnet && z.netzform != 0) eintraege.push_back({{kVergleich, 1, PenStyle::Solid}, texte::kVergleichLGlied});
   constexpr int kStrich = 24, kLuecke = 6, kAbstand = 22;
   int gesamt = 0;
   for (const Eintrag& e : eintraege) gesamt += (gesamt ? kAbstand : 0) + kStrich + kLuecke + textbreite(e.name);
@@ -236,6 +249,12 @@ void frequenzgang_zeichnen(const Zustand& z, const FrequenzgangArt& a, Canvas& c
 
   // The curves inside the frame: standard parts first, the ideal ones over them.
   c.SetClipRect(p.links + 1, p.oben + 1, p.rechts, p.unten);
+  if (const std::optional<Zustand> l = l_vergleich(z))
+    for (int k = 1; k <= l->netze.plaetze(); ++k)
+      if (l->netze.gilt(k)) {
+        c.pen = {kVergleich, 1, PenStyle::Solid};
+        kurve_zeichnen(c, p, frequenzgang(*l, realisieren(*l, k), a.elementmodell));
+      }
   for (int k = 1; k <= 4; ++k) {
     if (!z.netze.gilt(k) || a.normreihe == 0) continue;
     c.pen = {netzfarbe(k), 1, PenStyle::Solid};
@@ -454,6 +473,12 @@ void messband_zeichnen(const Zustand& z, const Messung& m, const Messbandart& a,
 
   // Standard parts first, the ideal ones over them.
   c.SetClipRect(p.links + 1, p.oben + 1, p.rechts, p.unten);
+  if (const std::optional<Zustand> l = l_vergleich(z))
+    for (int k = 1; k <= l->netze.plaetze(); ++k)
+      if (l->netze.gilt(k)) {
+        c.pen = {kVergleich, 1, PenStyle::Solid};
+        band_zeichnen(c, p, achse, r.oben, bandverlauf(*l, realisieren(*l, k), m), false);
+      }
   for (int k = 1; k <= 4; ++k) {
     if (!z.netze.gilt(k) || a.reihe == 0) continue;
     c.pen = {netzfarbe(k), 1, PenStyle::Solid};

@@ -36,6 +36,7 @@ inline constexpr Text kKonstant{"Impedanzeingabe: z aus und z ein werden über d
                                 "Impedance entry: z out and z in are taken as constant over frequency."};
 inline constexpr Text kModell{"Elementeingabe: z aus und z ein folgen ihrem R-L- bzw. R-C-Modell.",
                               "Element entry: z out and z in follow their R-L or R-C model."};
+inline constexpr Text kVergleichLGlied{"L-Glieder zum Vergleich", "L-sections to compare"};
 inline constexpr Text kNichtBerechnet{"Die Netzwerke sind nicht berechnet.", "The networks are not computed."};
 inline constexpr Text kKnopfSchliessen{"Schließen", "Close"};
 inline constexpr Text kFrequenzgangBildTitel{"Frequenzgang speichern", "Save frequency response"};
