@@ -15,6 +15,7 @@
 #include "core/model/texte.h"
 #include "core/networks/netz.h"
 #include "core/networks/texte.h"
+#include "core/response/frequenzgang_bild.h"
 #include "support/recording_canvas.h"
 
 namespace zirkulon {
@@ -148,6 +149,23 @@ TEST(Netzform, ToleranceCloudsOfAStubMatch) {
   }
   EXPECT_LT(g_min, 0.8L - 1e-4L);
   EXPECT_GT(g_max, 0.8L + 1e-4L);
+}
+
+// The response of a line form shows the L-sections of the same design
+// beside it, in grey; the L-section's own plot has no such curves.
+TEST(Netzform, TheResponseComparesWithTheLSections) {
+  Sitzung s = berechnet();
+  const auto graue_striche = [&] {
+    RecordingCanvas rec;
+    frequenzgang_zeichnen(s.zustand(), {}, rec, kFrequenzgangBreite, kFrequenzgangHoehe);
+    int n = 0;
+    for (const auto& o : rec.ops_of(Op::LineTo)) n += o.pen.color == farbe_aus_rgb(150, 150, 150) && o.pen.width == 1;
+    return n;
+  };
+  const int l_glied = graue_striche();  // the levels' dashes share the grey
+  s.netzform_waehlen(1);
+  // Four L-sections of many points each, and the legend's stroke.
+  EXPECT_GT(graue_striche(), l_glied + 4 * 100);
 }
 
 TEST(Netzform, AFileKeepsTheFormAndAnLSectionFileStaysAsItWas) {
