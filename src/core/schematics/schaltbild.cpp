@@ -203,6 +203,16 @@ void leitungskarte_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, i
   const Extended f0 = normiert ? 0 : z.freq;
   const Font schrift = c.font;
   const bool gross = z.ansicht.projektion && dx == 0;
+  // The length and its angle; larger in projection, as the lumped values.
+  const auto werte = [&](int tx, const Leitungstext& t) {
+    if (gross) {
+      c.font.height = -13;
+      c.font.bold = true;
+    }
+    karte.text(tx, 95, t.wert);
+    karte.text(tx, 112, t.laenge);
+    c.font = schrift;
+  };
   int x = 60;
   for (std::size_t i = 0; i < n.laenge(); ++i) {
     const Element& e = n[i];
@@ -218,13 +228,7 @@ void leitungskarte_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, i
       karte.linie(x + 20, 160, x + 90, 160);
       c.font.color = clBlack;
       if (zeigen) {
-        if (gross) {
-          c.font.height = -13;
-          c.font.bold = true;
-        }
-        karte.text(x + 18, 95, t.wert);
-        karte.text(x + 18, 112, t.laenge);
-        c.font = schrift;
+        werte(x + 18, t);
         if (i == 0 && !normiert) karte.text(x + 18, 129, "Z0 = " + ohm_text(e.z0 * z.Rb));
         if (i == 0 && normiert) karte.text(x + 18, 129, "Z0 = " + format_f(e.z0, 4));
         if (!t.mm.empty()) karte.text(x + 18, i == 0 ? 144 : 129, t.mm);
@@ -243,14 +247,8 @@ void leitungskarte_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, i
     if (e.gesetz == Gesetz::StichKurz) karte.linie(x - 5, 125, x + 5, 125);
     c.font.color = clBlack;
     if (zeigen) {
-      if (gross) {
-        c.font.height = -13;
-        c.font.bold = true;
-      }
-      karte.text(x + 12, 95, t.wert);
-      karte.text(x + 12, 112, t.laenge);
+      werte(x + 12, t);
       if (!t.mm.empty()) karte.text(x + 12, 129, t.mm);
-      c.font = schrift;
     }
   }
   c.pen = {clBlack, 2, PenStyle::Solid};
