@@ -204,7 +204,7 @@ void leitungskarte_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, i
   const Font schrift = c.font;
   const bool gross = z.ansicht.projektion && dx == 0;
   // The length and its angle; larger in projection, as the lumped values.
-  const auto werte = [&](int tx, const Leitungstext& t) {
+  const auto laengen = [&](int tx, const Leitungstext& t) {
     if (gross) {
       c.font.height = -13;
       c.font.bold = true;
@@ -228,7 +228,7 @@ void leitungskarte_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, i
       karte.linie(x + 20, 160, x + 90, 160);
       c.font.color = clBlack;
       if (zeigen) {
-        werte(x + 18, t);
+        laengen(x + 18, t);
         if (i == 0 && !normiert) karte.text(x + 18, 129, "Z0 = " + ohm_text(e.z0 * z.Rb));
         if (i == 0 && normiert) karte.text(x + 18, 129, "Z0 = " + format_f(e.z0, 4));
         if (!t.mm.empty()) karte.text(x + 18, i == 0 ? 144 : 129, t.mm);
@@ -247,7 +247,7 @@ void leitungskarte_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, i
     if (e.gesetz == Gesetz::StichKurz) karte.linie(x - 5, 125, x + 5, 125);
     c.font.color = clBlack;
     if (zeigen) {
-      werte(x + 12, t);
+      laengen(x + 12, t);
       if (!t.mm.empty()) karte.text(x + 12, 129, t.mm);
     }
   }
