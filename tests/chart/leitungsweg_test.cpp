@@ -23,25 +23,25 @@ constexpr long double kPi = std::numbers::pi_v<long double>;
 const C j(0, 1);
 
 // Textbook transforms, apart from the program's: a line of d wavelengths
-// with Z0 = Rb, and an open stub of l wavelengths across the path.
-C nach_leitung(C z, long double d) {
+// and impedance z0, and an open stub of l wavelengths across the path.
+C nach_leitung(C z, long double d, long double z0 = 1) {
   const long double t = std::tan(2 * kPi * d);
-  return (z + j * t) / (C(1) + j * z * t);
+  return z0 * (z + j * z0 * t) / (z0 + j * z * t);
 }
 C nach_stich(C z, long double l) { return C(1) / (C(1) / z + j * std::tan(2 * kPi * l)); }
 
 // One network, a line of d from z aus and then an open stub of l, in a
 // chart whose geometry is set.
-Zustand stichnetz(C aus, long double d, long double l, Diagrammart art, bool skala = false) {
+Zustand stichnetz(C aus, long double d, long double l, Diagrammart art, bool skala = false, long double z0 = 1) {
   Zustand z;
   z.ansicht.diagramm = art;
   z.ansicht.wellenskala = skala;
   RecordingCanvas leer;
   diagramm_zeichnen(z, leer);
   Netzloesung n;
-  n.netz = Netzwerk{{Lage::Laengs, Gesetz::Leitung, d, 1}, {Lage::Quer, Gesetz::StichOffen, l, 1}};
+  n.netz = Netzwerk{{Lage::Laengs, Gesetz::Leitung, d, z0}, {Lage::Quer, Gesetz::StichOffen, l, 1}};
   n.punkte[0] = aus;
-  n.punkte[1] = nach_leitung(aus, d);
+  n.punkte[1] = nach_leitung(aus, d, z0);
   n.punkte[2] = nach_stich(n.punkte[1], l);
   z.r_aus = aus.real();
   z.x_aus = aus.imag();
@@ -224,17 +224,21 @@ TEST(Leitungsweg, TheWavelengthScaleMarksWhereTheLineStartsAndEnds) {
   }
 }
 
-// Only the Smith chart has the scale, and only when it is shown.
-TEST(Leitungsweg, TheMarksNeedTheScale) {
+// Only the Smith chart has the scale, and only when it is shown; a line of
+// another Z0 turns Gamma about another point, so the rim does not read
+// its length.
+TEST(Leitungsweg, TheMarksNeedTheScaleAndALineOfZ0EqualToRb) {
   struct Fall {
     Diagrammart art;
     bool skala;
+    long double z0;
     std::size_t marken;
   };
-  for (const Fall& f : {Fall{Diagrammart::Smith, true, 2}, Fall{Diagrammart::Smith, false, 0},
-                        Fall{Diagrammart::Impedanzebene, true, 0}}) {
-    SCOPED_TRACE(std::to_string(static_cast<int>(f.art)) + (f.skala ? " with scale" : " without"));
-    const Zustand z = stichnetz({0.7L, 0.5L}, 0.1L, 0.1L, f.art, f.skala);
+  for (const Fall& f : {Fall{Diagrammart::Smith, true, 1, 2}, Fall{Diagrammart::Smith, false, 1, 0},
+                        Fall{Diagrammart::Impedanzebene, true, 1, 0}, Fall{Diagrammart::Smith, true, 2, 0}}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(f.art)) + (f.skala ? " with scale" : " without") + " Z0 " +
+                 std::to_string(static_cast<double>(f.z0)));
+    const Zustand z = stichnetz({0.7L, 0.5L}, 0.1L, 0.1L, f.art, f.skala, f.z0);
     RecordingCanvas rec;
     weg_zeichnen(z, rec, 1);
     EXPECT_EQ(marken(z, rec).size(), f.marken);
