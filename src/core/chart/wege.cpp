@@ -340,12 +340,15 @@ std::optional<std::pair<double, double>> feiner_punkt(const Zustand& z, const Zp
 
 // Boxes of a label beside step s, best first: square to the path at its
 // middle, first on the side it bulges to (off the chord that closes it),
-// then the other side, then the same a little further along each way.
+// then the other side, then the same a little further along each way; and
+// all that again further off the path.
 std::vector<Bereich> laengenplaetze(const Zustand& z, const Schritt& s, int breite, int hoehe) {
-  std::vector<Bereich> plaetze;
+  struct Stelle {
+    double x, y, nx, ny;
+  };
+  std::vector<Stelle> stellen;
   const auto punkt = [&](Extended t) { return feiner_punkt(z, teilschritt(s, t).bis); };
   const auto a = feiner_punkt(z, s.von()), e = feiner_punkt(z, s.bis());
-  const double abstand = z.ansicht.projektion ? 6 : 4;
   for (const Extended t : {0.5L, 0.4L, 0.6L, 0.3L, 0.7L, 0.2L, 0.8L}) {
     const auto p = punkt(t), vor = punkt(t - 0.02L), nach = punkt(t + 0.02L);
     if (!p || !vor || !nach) continue;
@@ -356,14 +359,20 @@ std::vector<Bereich> laengenplaetze(const Zustand& z, const Schritt& s, int brei
       nx = -nx;
       ny = -ny;
     }
-    // The box's centre as far out as its half-extent that way.
-    const double weg = abstand + (std::fabs(nx) * breite + std::fabs(ny) * hoehe) / 2;
-    for (const int seite : {1, -1}) {
-      const int links = static_cast<int>(std::lround(p->first + seite * nx * weg - breite / 2.0));
-      const int oben = static_cast<int>(std::lround(p->second + seite * ny * weg - hoehe / 2.0));
-      plaetze.push_back({links, oben, links + breite, oben + hoehe});
-    }
+    stellen.push_back({p->first, p->second, nx, ny});
   }
+  std::vector<Bereich> plaetze;
+  const double abstand = z.ansicht.projektion ? 6 : 4;
+  for (const double weiter : {0.0, 8.0, 16.0})
+    for (const Stelle& p : stellen) {
+      // The box's centre as far out as its half-extent that way.
+      const double weg = abstand + weiter + (std::fabs(p.nx) * breite + std::fabs(p.ny) * hoehe) / 2;
+      for (const int seite : {1, -1}) {
+        const int links = static_cast<int>(std::lround(p.x + seite * p.nx * weg - breite / 2.0));
+        const int oben = static_cast<int>(std::lround(p.y + seite * p.ny * weg - hoehe / 2.0));
+        plaetze.push_back({links, oben, links + breite, oben + hoehe});
+      }
+    }
   return plaetze;
 }
 
@@ -381,48 +390,17 @@ std::vector<Bereich> belegte_kaesten(const Zustand& z, const Netzloesung& l) {
   return k;
 }
 
-// The length in wavelengths of each line and stub among the steps 1 … bis
-// of network k, beside the middle of its path: at the first place in the
-// chart that the path does not cross and that covers nothing in belegt;
-// where none is free, at the first the path does not cross, else at the
-// first in the chart. On white, like the label of a growing step. Also
-// kept off: the boxes in dazu.
+// The lengths on the path, drawn on white like the label of a growing step.
 void laengen_beschriften(const Zustand& z, Canvas& c, int k, std::size_t bis, const std::vector<Bereich>& dazu = {}) {
-  const Netzloesung& l = z.netze[k];
-  std::vector<Linie> linien;
-  std::vector<Bereich> belegt;
-  for (std::size_t n = 1; n <= std::min(bis, l.netz.laenge()); ++n) {
-    const Schritt s{l, n};
-    if (konzentriert(s.element())) continue;
-    if (linien.empty()) {
-      linien = weg_linien(z, k);
-      belegt = belegte_kaesten(z, l);
-      belegt.insert(belegt.end(), dazu.begin(), dazu.end());
-    }
-    const Font schrift = wegschrift(z, c.font);
-    const std::string text = laenge_lambda(s.element().wert);
-    std::optional<Bereich> frei, ungekreuzt, drin;
-    for (const Bereich& q : laengenplaetze(z, s, textbreite(schrift, text), std::abs(schrift.height))) {
-      if (!lesbar(z, q)) continue;
-      if (!drin) drin = q;
-      if (std::any_of(linien.begin(), linien.end(), [&](const Linie& li) { return kreuzt(li, q); })) continue;
-      if (!ungekreuzt) ungekreuzt = q;
-      if (std::none_of(belegt.begin(), belegt.end(), [&](const Bereich& o) { return ueberlappt(q, o); })) {
-        frei = q;
-        break;
-      }
-    }
-    const std::optional<Bereich> platz = frei ? frei : ungekreuzt ? ungekreuzt : drin;
-    if (!platz) continue;
-    belegt.push_back(*platz);
-    const Font vorher = c.font;
-    const Brush pinsel = c.brush;
-    c.font = schrift;
-    c.brush = {clWhite, BrushStyle::Solid};
-    c.TextOut(platz->links, platz->oben, text);
-    c.font = vorher;
-    c.brush = pinsel;
-  }
+  const std::vector<Wegtext> texte = laengentexte(z, c.font, k, bis, dazu);
+  if (texte.empty()) return;
+  const Font vorher = c.font;
+  const Brush pinsel = c.brush;
+  c.font = wegschrift(z, c.font);
+  c.brush = {clWhite, BrushStyle::Solid};
+  for (const Wegtext& t : texte) c.TextOut(t.kasten.links, t.kasten.oben, t.text);
+  c.font = vorher;
+  c.brush = pinsel;
 }
 
 // One network's steps in its colour; shunt steps dashed.
@@ -474,6 +452,42 @@ void farbweg_zeichnen(const Zustand& z, Canvas& c, int k) {
 }
 
 }  // namespace
+
+std::vector<Wegtext> laengentexte(const Zustand& z, const Font& schrift, int k, std::size_t bis,
+                                  const std::vector<Bereich>& dazu) {
+  std::vector<Wegtext> texte;
+  if (!z.netze.gilt(k)) return texte;
+  const Netzloesung& l = z.netze[k];
+  const Font f = wegschrift(z, schrift);
+  std::vector<Linie> linien;
+  std::vector<Bereich> belegt;
+  for (std::size_t n = 1; n <= std::min(bis, l.netz.laenge()); ++n) {
+    const Schritt s{l, n};
+    if (konzentriert(s.element())) continue;
+    if (linien.empty()) {
+      linien = weg_linien(z, k);
+      belegt = belegte_kaesten(z, l);
+      belegt.insert(belegt.end(), dazu.begin(), dazu.end());
+    }
+    const std::string text = laenge_lambda(s.element().wert);
+    std::optional<Bereich> frei, ungekreuzt, drin;
+    for (const Bereich& q : laengenplaetze(z, s, textbreite(f, text), std::abs(f.height))) {
+      if (!lesbar(z, q)) continue;
+      if (!drin) drin = q;
+      if (std::any_of(linien.begin(), linien.end(), [&](const Linie& li) { return kreuzt(li, q); })) continue;
+      if (!ungekreuzt) ungekreuzt = q;
+      if (std::none_of(belegt.begin(), belegt.end(), [&](const Bereich& o) { return ueberlappt(q, o); })) {
+        frei = q;
+        break;
+      }
+    }
+    const std::optional<Bereich> platz = frei ? frei : ungekreuzt ? ungekreuzt : drin;
+    if (!platz) continue;
+    belegt.push_back(*platz);
+    texte.push_back({*platz, text});
+  }
+  return texte;
+}
 
 // Right of the chart's "+j1.0" and as wide as its longest line (the
 // chart's face: at most 9 pixels a character), within the chart.
