@@ -12,6 +12,7 @@
 #include "core/chart/diagramm.h"
 #include "core/chart/smith.h"
 #include "core/chart/wege.h"
+#include "core/export/bildinhalt.h"
 #include "core/model/sitzung.h"
 #include "support/recording_canvas.h"
 
@@ -276,6 +277,37 @@ TEST(Leitungsweg, StepByStepLabelsTheWholeStepsAndTheMarkGrowsWithTheLine) {
       const Kasten a = kasten(texte[0]), b = kasten(texte[1]);
       EXPECT_TRUE(a.rechts <= b.links || b.rechts <= a.links || a.unten <= b.oben || b.unten <= a.oben);
     }
+  }
+}
+
+// The frequency path is drawn over the network's path: its labels f0 (at
+// z ein, where the short stub of the start example ends) and 2 f0 keep off
+// the lengths.
+TEST(Leitungsweg, TheFrequencyPathsLabelsKeepOffTheLengths) {
+  Sitzung s;
+  s.eingabeart_waehlen(0);
+  s.eintragen();
+  s.berechnen();
+  s.netzform_waehlen(1);
+  s.netz_zeigen(1, true);
+  s.ebene_schalten(&Ansicht::frequenzbahn, true);
+  for (const Diagrammart art : {Diagrammart::Impedanzebene, Diagrammart::Smith}) {
+    SCOPED_TRACE(art == Diagrammart::Smith ? "Smith" : "plane");
+    s.diagramm_waehlen(art);
+    const Bildinhalt b = s.bildinhalt();
+    ASSERT_EQ(b.art, Bildinhalt::Art::Netz);
+    RecordingCanvas rec;
+    diagramm_inhalt_zeichnen(s.zustand(), rec, b);
+    std::vector<Kasten> laengen, bahn;
+    for (const Operation& o : rec.ops_of(Op::TextOut)) {
+      if (o.text.ends_with(" λ")) laengen.push_back(kasten(o));
+      if (o.text == "f0" || o.text == "2 f0") bahn.push_back(kasten(o));
+    }
+    ASSERT_EQ(laengen.size(), 2u);
+    ASSERT_EQ(bahn.size(), 2u);
+    for (const Kasten& l : laengen)
+      for (const Kasten& f : bahn)
+        EXPECT_TRUE(l.rechts <= f.links || f.rechts <= l.links || l.unten <= f.oben || f.unten <= l.oben);
   }
 }
 
