@@ -321,6 +321,13 @@ void im_rand_zeichnen(const Zustand& z, Canvas& c, const Gkreis& k) {
   }
 }
 
+Extended wellen_zum_generator(Gamma g) {
+  const Extended pi = std::numbers::pi_v<Extended>;
+  Extended w = (pi - std::atan2(g.v, g.u)) / (4 * pi);
+  if (w >= Extended{0.5}) w -= Extended{0.5};
+  return w;
+}
+
 Gamma pixel_zu_gamma(const Zustand& z, int px, int py) {
   const auto mitte = [&](int d) { return d == 0 ? Extended{0} : (d > 0 ? d + 0.5L : d - 0.5L) / z.chart_scale; };
   return {mitte(px - z.chart_x0), mitte(z.chart_y0 - py)};

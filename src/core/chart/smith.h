@@ -68,6 +68,11 @@ class RandClip {
   bool an_;
 };
 
+// Where Gamma lies on the wavelength scale, toward the generator: 0 at the
+// short circuit (Gamma = -1), growing clockwise, half a wavelength a full
+// turn; in [0, 1/2). Gamma = 0 has no place; it gives 1/4.
+Extended wellen_zum_generator(Gamma g);
+
 // Wipe, grid and rim: the part under the layers. Leaves the clip on the
 // chart's square.
 void smith_raster_zeichnen(const Zustand& z, Canvas& c);

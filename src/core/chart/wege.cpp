@@ -7,6 +7,7 @@
 #include "core/chart/diagramm.h"
 #include "core/chart/smith.h"
 #include "core/chart/texte.h"
+#include "core/networks/leitungen.h"
 #include "core/networks/netz.h"
 #include "core/networks/solver.h"
 #include "core/platform/number_text.h"
@@ -258,6 +259,150 @@ std::optional<Querbogen> querbogen(const Netzloesung& l) {
   return std::nullopt;
 }
 
+// A line of Z0 = Rb turns Gamma about the chart's centre, so on the
+// wavelength scale it runs from its start toward the generator by its
+// length. A line of another Z0 turns about another point: the rim does not
+// read its length.
+bool auf_der_skala(const Element& e) { return e.gesetz == Gesetz::Leitung && e.lage == Lage::Laengs && e.z0 == 1; }
+
+// With the wavelength scale shown: where line step s starts and where it
+// has come to at the share t, as marks across the rim in the colour, and
+// the rim between them (clockwise, toward the generator) as an arc just
+// inside it, moved inward by ring for each further network in one chart.
+void wellenmarken_zeichnen(const Zustand& z, Canvas& c, const Schritt& s, Extended t, Farbe farbe, int ring) {
+  if (!smith(z) || !z.ansicht.wellenskala || !auf_der_skala(s.element())) return;
+  const Zpunkt a = s.von(), e = t >= 1 ? s.bis() : teilschritt(s, t).bis;
+  const Gamma ga = gamma_von(a.r, a.x), ge = gamma_von(e.r, e.x);
+  // At the match Gamma has no angle, and the line changes nothing.
+  if (!(std::hypot(ga.u, ga.v) > 1e-9L) || !(std::hypot(ge.u, ge.v) > 1e-9L)) return;
+  const auto am_rand = [&](Gamma g, int r) {
+    const Extended b = std::hypot(g.u, g.v);
+    return Punkt{z.chart_x0 + static_cast<int>(std::lround(static_cast<double>(r * g.u / b))),
+                 z.chart_y0 - static_cast<int>(std::lround(static_cast<double>(r * g.v / b)))};
+  };
+  const bool gross = z.ansicht.projektion;
+  const int rand = kSmithRand;
+  c.pen = {farbe, gross ? 4 : 3, PenStyle::Solid};
+  // Longer than the scale's ticks inward, a little beyond the rim outward.
+  for (const Gamma g : {ga, ge}) {
+    const Punkt innen = am_rand(g, rand - 14), aussen = am_rand(g, rand + 6);
+    c.MoveTo(innen.x, innen.y);
+    c.LineTo(aussen.x, aussen.y);
+  }
+  // The canvas turns counterclockwise: from the end back to the start. A
+  // line of no length has no arc (the canvas would take it for a full turn).
+  const Punkt von = am_rand(ga, rand + 6), bis = am_rand(ge, rand + 6);
+  if (von == bis) return;
+  const int r = rand - 3 - 4 * ring;
+  c.pen.width = 2;
+  c.Arc(z.chart_x0 - r, z.chart_y0 - r, z.chart_x0 + r + 1, z.chart_y0 + r + 1, bis.x, bis.y, von.x, von.y);
+}
+
+// Texts on a path: black; in projection larger and bold.
+Font wegschrift(const Zustand& z, Font f) {
+  f.color = clBlack;
+  if (z.ansicht.projektion) {
+    f.height = f.height * 3 / 2;
+    f.bold = true;
+  }
+  return f;
+}
+// The face is fixed-pitch: a character is at most 0.6 of its height wide.
+int textbreite(const Font& f, const std::string& text) { return (zeichenzahl(text) * std::abs(f.height) * 3 + 4) / 5; }
+
+bool ueberlappt(const Bereich& a, const Bereich& b) {
+  return a.links < b.rechts && b.links < a.rechts && a.oben < b.unten && b.oben < a.unten;
+}
+
+// Whether a label there can be read whole: within the chart, and in a
+// zoomed Smith chart within the rim that clips the paths.
+bool lesbar(const Zustand& z, const Bereich& k) {
+  const Bereich b = diagramm_bereich(z);
+  if (k.links < b.links || k.rechts > b.rechts || k.oben < b.oben || k.unten > b.unten) return false;
+  if (!smith(z) || z.ansicht.ausschnitt >= 100) return true;
+  return im_smith_rand(z, k.links, k.oben) && im_smith_rand(z, k.rechts - 1, k.oben) &&
+         im_smith_rand(z, k.links, k.unten - 1) && im_smith_rand(z, k.rechts - 1, k.unten - 1);
+}
+
+// A chart point in pixels before truncation, for placing labels; none
+// where it lies far off every surface.
+std::optional<std::pair<double, double>> feiner_punkt(const Zustand& z, const Zpunkt& p) {
+  Extended u = p.r, v = p.x;
+  if (smith(z)) {
+    const Gamma g = gamma_von(p.r, p.x);
+    u = g.u;
+    v = g.v;
+  }
+  const Extended x = z.chart_x0 + u * z.chart_scale, y = z.chart_y0 - v * z.chart_scale;
+  if (!(std::fabs(x) < 1e6L && std::fabs(y) < 1e6L)) return std::nullopt;
+  return std::pair{static_cast<double>(x), static_cast<double>(y)};
+}
+
+// Boxes of a label beside step s, best first: square to the path at its
+// middle, first on the side it bulges to (off the chord that closes it),
+// then the other side, then the same a little further along each way; and
+// all that again further off the path.
+std::vector<Bereich> laengenplaetze(const Zustand& z, const Schritt& s, int breite, int hoehe) {
+  struct Stelle {
+    double x, y, nx, ny;
+  };
+  std::vector<Stelle> stellen;
+  const auto punkt = [&](Extended t) { return feiner_punkt(z, teilschritt(s, t).bis); };
+  const auto a = feiner_punkt(z, s.von()), e = feiner_punkt(z, s.bis());
+  for (const Extended t : {0.5L, 0.4L, 0.6L, 0.3L, 0.7L, 0.2L, 0.8L}) {
+    const auto p = punkt(t), vor = punkt(t - 0.02L), nach = punkt(t + 0.02L);
+    if (!p || !vor || !nach) continue;
+    const double tx = nach->first - vor->first, ty = nach->second - vor->second, l = std::hypot(tx, ty);
+    if (!(l > 0)) continue;
+    double nx = -ty / l, ny = tx / l;
+    if (a && e && nx * (p->first - (a->first + e->first) / 2) + ny * (p->second - (a->second + e->second) / 2) < 0) {
+      nx = -nx;
+      ny = -ny;
+    }
+    stellen.push_back({p->first, p->second, nx, ny});
+  }
+  std::vector<Bereich> plaetze;
+  const double abstand = z.ansicht.projektion ? 6 : 4;
+  for (const double weiter : {0.0, 8.0, 16.0})
+    for (const Stelle& p : stellen) {
+      // The box's centre as far out as its half-extent that way.
+      const double weg = abstand + weiter + (std::fabs(p.nx) * breite + std::fabs(p.ny) * hoehe) / 2;
+      for (const int seite : {1, -1}) {
+        const int links = static_cast<int>(std::lround(p.x + seite * p.nx * weg - breite / 2.0));
+        const int oben = static_cast<int>(std::lround(p.y + seite * p.ny * weg - hoehe / 2.0));
+        plaetze.push_back({links, oben, links + breite, oben + hoehe});
+      }
+    }
+  return plaetze;
+}
+
+// What the labels on the path of l keep off: the chart's own labels and
+// legend, the markers of z aus and z ein and the points between the
+// elements.
+std::vector<Bereich> belegte_kaesten(const Zustand& z, const Netzloesung& l) {
+  std::vector<Bereich> k = beschriftungskaesten(z);
+  const int r = z.ansicht.projektion ? 11 : 8;
+  for (std::size_t i = 0; i <= l.netz.laenge(); ++i) try {
+      const Punkt p = diagramm_punkt(z, l.punkt(i).real(), l.punkt(i).imag());
+      k.push_back({p.x - r, p.y - r, p.x + r + 1, p.y + r + 1});
+    } catch (const PixelBereichsfehler&) {
+    }
+  return k;
+}
+
+// The lengths on the path, drawn on white like the label of a growing step.
+void laengen_beschriften(const Zustand& z, Canvas& c, int k, std::size_t bis, const std::vector<Bereich>& dazu = {}) {
+  const std::vector<Wegtext> texte = laengentexte(z, c.font, k, bis, dazu);
+  if (texte.empty()) return;
+  const Font vorher = c.font;
+  const Brush pinsel = c.brush;
+  c.font = wegschrift(z, c.font);
+  c.brush = {clWhite, BrushStyle::Solid};
+  for (const Wegtext& t : texte) c.TextOut(t.kasten.links, t.kasten.oben, t.text);
+  c.font = vorher;
+  c.brush = pinsel;
+}
+
 // One network's steps in its colour; shunt steps dashed.
 void farbweg_zeichnen(const Zustand& z, Canvas& c, int k) {
   const Farbe farbe = netzfarbe(k);
@@ -308,6 +453,42 @@ void farbweg_zeichnen(const Zustand& z, Canvas& c, int k) {
 
 }  // namespace
 
+std::vector<Wegtext> laengentexte(const Zustand& z, const Font& schrift, int k, std::size_t bis,
+                                  const std::vector<Bereich>& dazu) {
+  std::vector<Wegtext> texte;
+  if (!z.netze.gilt(k)) return texte;
+  const Netzloesung& l = z.netze[k];
+  const Font f = wegschrift(z, schrift);
+  std::vector<Linie> linien;
+  std::vector<Bereich> belegt;
+  for (std::size_t n = 1; n <= std::min(bis, l.netz.laenge()); ++n) {
+    const Schritt s{l, n};
+    if (konzentriert(s.element())) continue;
+    if (linien.empty()) {
+      linien = weg_linien(z, k);
+      belegt = belegte_kaesten(z, l);
+      belegt.insert(belegt.end(), dazu.begin(), dazu.end());
+    }
+    const std::string text = laenge_lambda(s.element().wert);
+    std::optional<Bereich> frei, ungekreuzt, drin;
+    for (const Bereich& q : laengenplaetze(z, s, textbreite(f, text), std::abs(f.height))) {
+      if (!lesbar(z, q)) continue;
+      if (!drin) drin = q;
+      if (std::any_of(linien.begin(), linien.end(), [&](const Linie& li) { return kreuzt(li, q); })) continue;
+      if (!ungekreuzt) ungekreuzt = q;
+      if (std::none_of(belegt.begin(), belegt.end(), [&](const Bereich& o) { return ueberlappt(q, o); })) {
+        frei = q;
+        break;
+      }
+    }
+    const std::optional<Bereich> platz = frei ? frei : ungekreuzt ? ungekreuzt : drin;
+    if (!platz) continue;
+    belegt.push_back(*platz);
+    texte.push_back({*platz, text});
+  }
+  return texte;
+}
+
 // Right of the chart's "+j1.0" and as wide as its longest line (the
 // chart's face: at most 9 pixels a character), within the chart.
 Kasten netzlegende_kasten(int n, int zeichen) {
@@ -356,6 +537,12 @@ void alle_wege_zeichnen(const Zustand& z, Canvas& c, const std::vector<std::stri
     c.TextOut(b.links + 50, y, text[static_cast<std::size_t>(k - 1)]);
     y += 16;
   }
+  for (int k = 1; k <= plaetze; ++k) {
+    if (!z.netze.gilt(k)) continue;
+    const Netzloesung& l = z.netze[k];
+    for (std::size_t n = 1; n <= l.netz.laenge(); ++n)
+      wellenmarken_zeichnen(z, c, Schritt{l, n}, 1, netzfarbe(k), k - 1);
+  }
   for (int k = 1; k <= plaetze; ++k)
     if (z.netze.gilt(k)) farbweg_zeichnen(z, c, k);
   // The points between the elements over every path.
@@ -387,13 +574,19 @@ void schritte_zeichnen(const Zustand& z, Canvas& c, int k, int stufe, double ant
   }
   const int breite = wegbreite(z);
   const Schritt schritt{l, static_cast<std::size_t>(stufe)};
-  zwischenpunkte_markieren(z, c, l, static_cast<std::size_t>(t >= 1 ? stufe : stufe - 1));
+  const auto ganz = static_cast<std::size_t>(t >= 1 ? stufe : stufe - 1);
+  for (int n = 1; n <= stufe; ++n)
+    wellenmarken_zeichnen(z, c, Schritt{l, static_cast<std::size_t>(n)}, n < stufe ? 1 : t, clLime, 0);
+  zwischenpunkte_markieren(z, c, l, ganz);
   for (int n = 1; n < stufe; ++n) {
     const Schritt s{l, static_cast<std::size_t>(n)};
     teilschritt_zeichnen(z, c, s, 1, schrittfarbe(s.element()), breite, breite);
   }
   teilschritt_zeichnen(z, c, schritt, t, schrittfarbe(schritt.element()), breite, breite);
-  if (t >= 1) return;
+  if (t >= 1) {
+    laengen_beschriften(z, c, k, ganz);
+    return;
+  }
   const Teilschritt s = teilschritt(schritt, t);
   // Where the growing step is, and its value so far.
   // Projection draws the dot as large as the middle points and the label
@@ -404,29 +597,29 @@ void schritte_zeichnen(const Zustand& z, Canvas& c, int k, int stufe, double ant
   c.pen = {clBlack, 1, PenStyle::Solid};
   c.brush = {clBlack, BrushStyle::Solid};
   c.Ellipse(p.x - r, p.y - r, p.x + r + 1, p.y + r + 1);
-  c.brush = {clWhite, BrushStyle::Solid};
-  c.font.color = clBlack;
-  const Font schrift = c.font;
-  if (gross) {
-    c.font.height = c.font.height * 3 / 2;
-    c.font.bold = true;
-  }
   const std::string text = !stich(schritt.element()) && konzentriert(schritt.element())
                                ? texte::schrittwert(s.laengs, stufe, format_f(s.wert, 3))
                                : texte::schrittlaenge(schritt.element().lage == Lage::Laengs, format_f(s.wert, 4));
+  const Font schrift = wegschrift(z, c.font);
   // Above right of the dot; to its left or below it where that would run
-  // past the chart's edge, and at the edge where the dot lies outside. The
-  // font is fixed-pitch: a character is at most 0.6 of its height wide.
+  // past the chart's edge, and at the edge where the dot lies outside.
   const Bereich b = diagramm_bereich(z);
   const int abstand = gross ? 13 : 10;
-  const int hoehe = std::abs(c.font.height), breite_text = (zeichenzahl(text) * hoehe * 3 + 4) / 5;
+  const int hoehe = std::abs(schrift.height), breite_text = textbreite(schrift, text);
   int x = p.x + abstand, y = p.y - (gross ? 32 : 22);
   if (x + breite_text > b.rechts) x = p.x - abstand - breite_text;
   if (y < b.oben) y = p.y + abstand;
   x = std::clamp(x, b.links, std::max(b.links, b.rechts - breite_text));
   y = std::clamp(y, b.oben, std::max(b.oben, b.unten - hoehe));
-  c.TextOut(x, y, text);
+  // The whole steps' lengths keep off the growing step's dot and label.
+  laengen_beschriften(z, c, k, ganz,
+                      {{p.x - r - 1, p.y - r - 1, p.x + r + 2, p.y + r + 2}, {x, y, x + breite_text, y + hoehe}});
+  c.brush = {clWhite, BrushStyle::Solid};
+  c.font.color = clBlack;
+  const Font vorher = c.font;
   c.font = schrift;
+  c.TextOut(x, y, text);
+  c.font = vorher;
   c.brush.style = BrushStyle::Clear;
 }
 
@@ -454,6 +647,7 @@ void weg_zeichnen(const Zustand& z, Canvas& c, int k) {
   const Netzloesung& l = z.netze[k];
   zwischenpunkte_markieren(z, c, l, l.netz.laenge());
   const int breite = wegbreite(z);
+  for (std::size_t n = 1; n <= l.netz.laenge(); ++n) wellenmarken_zeichnen(z, c, Schritt{l, n}, 1, clLime, 0);
   // Series steps first, then the others (as the lecture draws them).
   for (const bool laengs : {true, false})
     for (std::size_t n = 1; n <= l.netz.laenge(); ++n) {
@@ -461,6 +655,7 @@ void weg_zeichnen(const Zustand& z, Canvas& c, int k) {
       if ((s.element().lage == Lage::Laengs && konzentriert(s.element())) != laengs) continue;
       teilschritt_zeichnen(z, c, s, 1, schrittfarbe(s.element()), breite, breite, true);
     }
+  laengen_beschriften(z, c, k, l.netz.laenge());
 }
 
 }  // namespace zirkulon

@@ -25,7 +25,9 @@ void weg_bogen_zeichnen(const Zustand& z, Canvas& c, Extended g, Extended phi_a,
 // The path of network k along its chain: a black dot at each point between
 // two elements, a lime step for a series reactance, a fuchsia arc of the
 // conductance circle for a shunt one, and the element's own path for a
-// line or a stub.
+// line or a stub; beside each line and stub its length (laengentexte), and
+// with the Smith chart's wavelength scale, where a line of Z0 = Rb starts
+// and ends on it.
 void weg_zeichnen(const Zustand& z, Canvas& c, int k);
 
 // The path of network k in stages, from z aus to z ein: stage 0 draws
@@ -33,12 +35,28 @@ void weg_zeichnen(const Zustand& z, Canvas& c, int k);
 // up to the share anteil (0..1) of its value. While a step grows, a dot
 // marks where it is and a label gives the value so far (a reactance for a
 // series element, a susceptance for a shunt element, a length for a line
-// or a stub). The last stage at its end is the whole path.
+// or a stub); whole steps of lines and stubs have their lengths, and lines
+// their marks on the wavelength scale, growing with a growing line. The
+// last stage at its end is the whole path.
 void schritte_zeichnen(const Zustand& z, Canvas& c, int k, int stufe, double anteil);
 
 // The path of network k as short segments in pixels, for labels that must
 // stay off it; parts that cannot be mapped are left out.
 std::vector<Linie> weg_linien(const Zustand& z, int k);
+
+// The lengths in wavelengths of the lines and stubs among the steps
+// 1 … bis of network k, as its path shows them in the canvas font schrift:
+// each beside the middle of its own path, at the first place in the chart
+// that the path does not cross and that covers no label of the chart, no
+// marker, no point between elements, no other length and nothing in dazu;
+// where none is free, at the first the path does not cross, else the first
+// in the chart. Empty for an L-section. Other labels keep off their boxes.
+struct Wegtext {
+  Bereich kasten;
+  std::string text;
+};
+std::vector<Wegtext> laengentexte(const Zustand& z, const Font& schrift, int k, std::size_t bis,
+                                  const std::vector<Bereich>& dazu = {});
 
 // The width of the paths: 2, thicker in projection.
 inline int wegbreite(const Zustand& z) { return z.ansicht.projektion ? 4 : 2; }

@@ -53,13 +53,23 @@ void frequenzbahn(const Zustand& z, Canvas& c, int k, const Realisierung& r, boo
     }
     vorher = p;
   }
+  // The lengths beside the path of a line network.
+  std::vector<Bereich> laengen;
+  if (!alle)
+    for (const Wegtext& t : laengentexte(z, c.font, k, Netzwerk::kHoechstens)) laengen.push_back(t.kasten);
+  const auto frei = [&](const Bereich& k) {
+    return std::none_of(laengen.begin(), laengen.end(), [&](const Bereich& l) {
+      return k.links < l.rechts && l.links < k.rechts && k.oben < l.unten && l.oben < k.unten;
+    });
+  };
   // A label on the first side of its point, nearest first, that no line
-  // crosses; where every side is crossed, close above right.
+  // crosses and that covers no length; where every side is taken, close
+  // above right.
   const auto beschriften = [&](Punkt p, const char* text, int abstand) {
     for (const int weiter : {0, 6, 12})
       for (int ecke = 0; ecke < 4; ++ecke) {
         const Bereich k = textkasten(p, text, ecke, abstand + weiter);
-        if (std::none_of(linien.begin(), linien.end(), [&](const Linie& l) { return kreuzt(l, k); })) {
+        if (frei(k) && std::none_of(linien.begin(), linien.end(), [&](const Linie& l) { return kreuzt(l, k); })) {
           c.TextOut(k.links, k.oben, text);
           return;
         }
@@ -249,6 +259,9 @@ void messkurve_zeichnen(const Zustand& z, Canvas& c, const Messung& m, int weg, 
     const Kasten k = netzlegende_kasten(z, netze, 1000);
     belegt.push_back({k.links, k.oben, k.rechts, k.unten});
   }
+  // The lengths the path of a line network will have beside it.
+  if (!alle && z.netze.gilt(weg))
+    for (const Wegtext& t : laengentexte(z, c.font, weg, Netzwerk::kHoechstens)) belegt.push_back(t.kasten);
 
   // The measured locus.
   std::vector<Komplex> gemessen;
