@@ -35,6 +35,7 @@ inline constexpr Text kSchrittNormieren{"Normieren", "normalisation"};
 inline constexpr Text kSchrittEintragen{"Eintragen", "marking"};
 inline constexpr Text kSchrittBerechnen{"Berechnen", "computation"};
 inline constexpr Text kSchrittNetzform{"Netzform", "network form"};
+inline constexpr Text kSchrittLeitungsdaten{"Leitungsdaten", "line data"};
 // Ratios, tolerance clouds and the overview are those of the L-section.
 inline constexpr Text kNurFuerLGlieder{
     "Signalverhältnisse, Toleranzen und die Übersicht gibt es nur für die Netzform L-Glied.",

@@ -206,7 +206,7 @@ void leitungskarte_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, i
   int x = 60;
   for (std::size_t i = 0; i < n.laenge(); ++i) {
     const Element& e = n[i];
-    const Leitungstext t = leitungstext(n, i, f0);
+    const Leitungstext t = leitungstext(n, i, f0, z.verkuerzung);
     const bool zeigen = static_cast<int>(i) < werte;
     if (e.gesetz == Gesetz::Leitung) {
       // The rails as wire up to the line, the line thick in its colour.
@@ -249,6 +249,8 @@ void leitungskarte_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, i
       karte.text(x + 12, 95, t.wert);
       karte.text(x + 12, 112, t.laenge);
       c.font = schrift;
+      // The line's Z0 stands under the line; a stub of another Z0 says so.
+      if (e.z0 != n[0].z0) karte.text(x + 12, 129, "Z0 = " + (normiert ? format_f(e.z0, 4) : ohm_text(e.z0 * z.Rb)));
     }
   }
   c.pen = {clBlack, 2, PenStyle::Solid};
