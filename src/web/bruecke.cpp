@@ -139,8 +139,8 @@ json befehl(Programm& p, const json& b) {
     r["felder"] = {f.z0_leitung, f.z0_stich, f.v};
   } else if (n == "leitungsdaten_setzen") {
     const json& f = b.at("felder");
-    const auto e = s.leitungsdaten_eingeben({f.at(0).get<std::string>(), f.at(1).get<std::string>(),
-                                             f.at(2).get<std::string>()});
+    const auto e =
+        s.leitungsdaten_eingeben({f.at(0).get<std::string>(), f.at(1).get<std::string>(), f.at(2).get<std::string>()});
     r["ok"] = e.ok;
     r["feld"] = e.feld;
     m = e.meldungen;

@@ -215,8 +215,9 @@ TEST(Leitungsdaten, AFileKeepsTheLinesAndAnLSectionWithTheDefaultsStaysAsItWas) 
   s.netzform_waehlen(2);
   ASSERT_TRUE(s.leitungsdaten_setzen(1.5L, 2, 0.66L).empty());
   const std::string text = entwurf_als_json(s.entwurf());
-  EXPECT_NE(text.find("\"leitung\": {\n        \"v\": \"0.66\",\n        \"z0\": \"1.5\",\n        \"z0_stich\": \"2\"\n"),
-            std::string::npos)
+  EXPECT_NE(
+      text.find("\"leitung\": {\n        \"v\": \"0.66\",\n        \"z0\": \"1.5\",\n        \"z0_stich\": \"2\"\n"),
+      std::string::npos)
       << text;
   EXPECT_NE(text.find("\"version\": 3,"), std::string::npos);
   const EntwurfGelesen g = entwurf_aus_json(text);

@@ -570,9 +570,8 @@ std::string entwurf_als_json(const Entwurf& e) {
   // defaults stays as the older programs wrote it.
   const Zustand& w = e.werte;
   if (w.z0_leitung != 1 || w.z0_stich != 1 || w.verkuerzung != 1) {
-    o["leitung"] = {{"z0", exakter_text(w.z0_leitung)},
-                    {"z0_stich", exakter_text(w.z0_stich)},
-                    {"v", exakter_text(w.verkuerzung)}};
+    o["leitung"] = {
+        {"z0", exakter_text(w.z0_leitung)}, {"z0_stich", exakter_text(w.z0_stich)}, {"v", exakter_text(w.verkuerzung)}};
     version = kFormatVersion;
   }
   // Format and version first, so a reader sees at once what the file is;

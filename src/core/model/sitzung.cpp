@@ -1190,9 +1190,9 @@ Sitzung::Leitungspruefung Sitzung::leitungsdaten_eingeben(const Leitungsfelder& 
   Leitungspruefung r;
   const Extended faktor = leitungsdaten_in_ohm() ? z_.Rb : 1;
   std::array<Extended, 3> werte{};
-  const std::array<const std::string*, 3> texte{&f.z0_leitung, &f.z0_stich, &f.v};
-  for (std::size_t i = 0; i < texte.size(); ++i) {
-    std::string kopie = *texte[i];
+  const std::array<const std::string*, 3> eingaben{&f.z0_leitung, &f.z0_stich, &f.v};
+  for (std::size_t i = 0; i < eingaben.size(); ++i) {
+    std::string kopie = *eingaben[i];
     std::replace(kopie.begin(), kopie.end(), ',', '.');
     const Gelesen g = zahl_lesen(kopie);
     Leitungsfehler fehler = Leitungsfehler::Keiner;
@@ -1212,7 +1212,6 @@ Sitzung::Leitungspruefung Sitzung::leitungsdaten_eingeben(const Leitungsfelder& 
   r.meldungen = leitungsdaten_setzen(werte[0], werte[1], werte[2]);
   return r;
 }
-
 
 void Sitzung::diagramm_waehlen(Diagrammart d) {
   ablauf([&] {

@@ -1,5 +1,4 @@
 #include "ui/app/form1.h"
-#include "ui/app/leitungsdialog.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -43,6 +42,7 @@
 #include "core/schematics/schaltbild.h"
 #include "core/state/startup.h"
 #include "ui/app/kommandozeile.h"
+#include "ui/app/leitungsdialog.h"
 #include "ui/app/texte.h"
 #include "ui/overview/form2.h"
 #include "ui/platform/menue_tastatur.h"
