@@ -192,9 +192,11 @@ TEST(Leitungsdaten, TheCardsMillimetresFollowTheVelocityFactor) {
     RecordingCanvas rec;
     karte_zeichnen(z, rec, 1, false, 0, 0, 2);
     std::vector<long double> werte;
+    // The number before " mm", on a line of its own or after the degrees.
     for (const auto& op : rec.ops_of(Op::TextOut)) {
-      const std::size_t p = op.text.rfind(",  ");
-      if (p != std::string::npos && op.text.ends_with(" mm")) werte.push_back(std::stold(op.text.substr(p + 3)));
+      if (!op.text.ends_with(" mm")) continue;
+      const std::string t = op.text.substr(0, op.text.size() - 3);
+      werte.push_back(std::stold(t.substr(t.rfind(' ') + 1)));
     }
     return werte;
   };
