@@ -24,6 +24,7 @@
 #include "core/model/steuerelemente.h"
 #include "core/model/texte.h"
 #include "core/networks/netz.h"
+#include "core/networks/texte.h"
 #include "core/overview/texte.h"
 #include "core/overview/uebersicht.h"
 #include "core/practice/texte.h"
@@ -129,6 +130,20 @@ json befehl(Programm& p, const json& b) {
     s.diagramm_waehlen(b.at("art").get<std::string>() == "smith" ? Diagrammart::Smith : Diagrammart::Impedanzebene);
   } else if (n == "netzform") {
     m = s.netzform_waehlen(b.at("wert").get<int>());
+  } else if (n == "leitungsdaten") {
+    // The dialog's fields as the model gives them, in the entry's units.
+    const Sitzung::Leitungsfelder f = s.leitungsfelder();
+    const bool ohm = s.leitungsdaten_in_ohm();
+    r["titel"] = texte::kLeitungsdatenTitel;
+    r["namen"] = {texte::z0_leitung_name(ohm), texte::z0_stich_name(ohm), texte::kVerkuerzungsfaktor.c_str()};
+    r["felder"] = {f.z0_leitung, f.z0_stich, f.v};
+  } else if (n == "leitungsdaten_setzen") {
+    const json& f = b.at("felder");
+    const auto e =
+        s.leitungsdaten_eingeben({f.at(0).get<std::string>(), f.at(1).get<std::string>(), f.at(2).get<std::string>()});
+    r["ok"] = e.ok;
+    r["feld"] = e.feld;
+    m = e.meldungen;
   } else if (n == "ausschnitt") {
     s.ausschnitt_waehlen(b.at("wert").get<int>());
   } else if (n == "normreihe") {
@@ -326,6 +341,7 @@ json ansicht_json(const Sitzung& s) {
   for (const Topologie& f : topologien()) v["netzformen"].push_back(f.name.c_str());
   v["netzform"] = s.netzform();
   v["netzform_moeglich"] = !s.uebung().aktiv;
+  v["leitungsdaten_moeglich"] = s.leitungsdaten_moeglich();
   for (const auto& [name, sp] : kSprachen)
     if (sp == sprache()) v["sprache"] = name;
   v["karte"] = s.karte();
@@ -440,6 +456,7 @@ json tabelle_json() {
                   {"wellenskala", texte::kMenueWellenskala},
                   {"Frequenzgang", texte::kMenueFrequenzgang},
                   {"Netzform", texte::kMenueNetzform},
+                  {"Leitungsdaten", texte::kMenueLeitungsdaten},
                   {"Uebung", texte::kMenueUebung},
                   {"NeueAufgabe", texte::kMenueNeueAufgabe},
                   {"Uebungsblatt", texte::kMenueUebungsblatt},

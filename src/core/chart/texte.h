@@ -34,6 +34,7 @@ inline constexpr Text kMenueSchritte{"Schritt für Schritt", "Step by step"};
 inline constexpr Text kMenueProjektion{"Projektion", "Projection"};
 inline constexpr Text kMenueDiagramm{"Diagramm", "Chart"};
 inline constexpr Text kMenueNetzform{"Netzform", "Network form"};
+inline constexpr Text kMenueLeitungsdaten{"Leitungsdaten…", "Line data…"};
 inline constexpr Text kMenueImpedanzebene{"Impedanzebene", "Impedance plane"};
 inline constexpr Text kMenueSmith{"Smith-Diagramm", "Smith chart"};
 inline constexpr Text kMenueAusschnitt{"Ausschnitt", "Zoom"};

@@ -13,6 +13,7 @@
 
 #include "core/entry/eingabe.h"
 #include "core/files/texte.h"
+#include "core/networks/leitungen.h"
 #include "core/networks/netz.h"
 #include "core/state/startup.h"
 
@@ -565,6 +566,14 @@ std::string entwurf_als_json(const Entwurf& e) {
     o["netzform"] = topologien()[e.werte.netzform].schluessel;
     version = kFormatVersion;
   }
+  // Lines other than the defaults need the newer format; a design with the
+  // defaults stays as the older programs wrote it.
+  const Zustand& w = e.werte;
+  if (w.z0_leitung != 1 || w.z0_stich != 1 || w.verkuerzung != 1) {
+    o["leitung"] = {
+        {"z0", exakter_text(w.z0_leitung)}, {"z0_stich", exakter_text(w.z0_stich)}, {"v", exakter_text(w.verkuerzung)}};
+    version = kFormatVersion;
+  }
   // Format and version first, so a reader sees at once what the file is;
   // the other keys follow in byte order.
   std::string aus =
@@ -678,6 +687,26 @@ EntwurfGelesen entwurf_aus_json(std::string_view daten) {
     const Topologie* t = f->is_string() ? topologie(als_text(f).c_str()) : nullptr;
     if (!t) return fehler(texte::falscher_eintrag("netzform"));
     e.werte.netzform = static_cast<std::uint8_t>(t - topologien().data());
+  }
+  if (const json* l = mitglied(o, "leitung")) {
+    if (!l->is_object()) return fehler(texte::falscher_eintrag("leitung"));
+    const struct {
+      const char* schluessel;
+      Extended Zustand::*wert;
+      Leitungsfehler (*pruefen)(Extended);
+    } kLeitung[] = {{"z0", &Zustand::z0_leitung, &z0_pruefen},
+                    {"z0_stich", &Zustand::z0_stich, &z0_pruefen},
+                    {"v", &Zustand::verkuerzung, &verkuerzung_pruefen}};
+    for (const auto& w : kLeitung) {
+      const json* x = mitglied(*l, w.schluessel);
+      if (!x) continue;
+      const std::string name = std::string("leitung.") + w.schluessel;
+      const std::optional<Extended> wert = messwert(*x);
+      if (!wert) return fehler(texte::falscher_eintrag(name));
+      if (const Leitungsfehler f = w.pruefen(*wert); f != Leitungsfehler::Keiner)
+        return fehler(name + ": " + leitungsfehler_text(f));
+      e.werte.*w.wert = *wert;
+    }
   }
   if (const json* m = mitglied(o, "messung")) {
     std::string falsch;

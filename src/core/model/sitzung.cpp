@@ -11,6 +11,7 @@
 #include "core/chart/markieren.h"
 #include "core/entry/texte.h"
 #include "core/model/texte.h"
+#include "core/networks/leitungen.h"
 #include "core/networks/texte.h"
 #include "core/overview/texte.h"
 #include "core/parts/bauteil.h"
@@ -770,7 +771,8 @@ Meldungen Sitzung::netze_rechnen() {
   if (!z_.norm_input) zeigen(T::NetzeTechnisch);
   const bool aktuell = loesung_ && z_.netze.aus.real() == z_.r_aus && z_.netze.aus.imag() == z_.x_aus &&
                        z_.netze.ein.real() == z_.r_ein && z_.netze.ein.imag() == z_.x_ein &&
-                       z_.netze.form == z_.netzform;
+                       z_.netze.form == z_.netzform && z_.netze.z0_leitung == z_.z0_leitung &&
+                       z_.netze.z0_stich == z_.z0_stich;
   if (!aktuell) loesung_ = netze_loesen(z_);
   for (int k = 1; k <= 4; ++k) {
     t(netz_normiert_teil(k)).aktiv = z_.netze.gilt(k);
@@ -1129,22 +1131,85 @@ Meldungen Sitzung::netzform_waehlen(int form) {
       melden(aenderung::kNetze);
       return;
     }
-    m = netze_rechnen();
-    z_.netze_berechnet = loesung_->status == LoeseStatus::Ok;
-    form_melden(m);
-    const int k = z_.netz_gewaehlt;
-    if (z_.draw_paths && z_.netze.gilt(k)) {
-      anzeigen(Bildinhalt::Art::Netz, k);
-      if (teil(karte_teil(k)).sichtbar) nur_karte(k);
-    } else {
-      z_.draw_paths = false;
-      z_.netz_gewaehlt = 0;
-      nur_karte(0);
-      anzeigen(Bildinhalt::Art::Markiert, 0);
-    }
-    melden(aenderung::kNetze | aenderung::kKarte | aenderung::kDiagramm);
+    m = form_neu_loesen();
   });
   return m;
+}
+
+// The networks shown solved anew (another form, other lines); the network
+// shown stays where the new run has it.
+Meldungen Sitzung::form_neu_loesen() {
+  Meldungen m = netze_rechnen();
+  z_.netze_berechnet = loesung_->status == LoeseStatus::Ok;
+  form_melden(m);
+  const int k = z_.netz_gewaehlt;
+  if (z_.draw_paths && z_.netze.gilt(k)) {
+    anzeigen(Bildinhalt::Art::Netz, k);
+    if (teil(karte_teil(k)).sichtbar) nur_karte(k);
+  } else {
+    z_.draw_paths = false;
+    z_.netz_gewaehlt = 0;
+    nur_karte(0);
+    anzeigen(Bildinhalt::Art::Markiert, 0);
+  }
+  melden(aenderung::kNetze | aenderung::kKarte | aenderung::kDiagramm);
+  return m;
+}
+
+Meldungen Sitzung::leitungsdaten_setzen(Extended z0_leitung, Extended z0_stich, Extended v) {
+  benennen({texte::kSchrittLeitungsdaten, ""});
+  Meldungen m;
+  ablauf([&] {
+    if (uebung_.aktiv) return;
+    for (const Leitungsfehler f : {z0_pruefen(z0_leitung), z0_pruefen(z0_stich), verkuerzung_pruefen(v)}) {
+      if (f == Leitungsfehler::Keiner) continue;
+      m.push_back({MessageKind::Error, leitungsfehler_text(f)});
+      return;
+    }
+    const bool andere_leitungen = z0_leitung != z_.z0_leitung || z0_stich != z_.z0_stich;
+    if (!andere_leitungen && v == z_.verkuerzung) return;
+    z_.z0_leitung = z0_leitung;
+    z_.z0_stich = z0_stich;
+    z_.verkuerzung = v;
+    // The L-section has no lines; v changes only the card's millimetres.
+    if (andere_leitungen && z_.netze_berechnet && z_.netzform != 0)
+      m = form_neu_loesen();
+    else
+      melden(aenderung::kKarte | aenderung::kNetze);
+  });
+  return m;
+}
+
+Sitzung::Leitungsfelder Sitzung::leitungsfelder() const {
+  const Extended faktor = leitungsdaten_in_ohm() ? z_.Rb : 1;
+  return {exakter_text(z_.z0_leitung * faktor), exakter_text(z_.z0_stich * faktor), exakter_text(z_.verkuerzung)};
+}
+
+Sitzung::Leitungspruefung Sitzung::leitungsdaten_eingeben(const Leitungsfelder& f) {
+  Leitungspruefung r;
+  const Extended faktor = leitungsdaten_in_ohm() ? z_.Rb : 1;
+  std::array<Extended, 3> werte{};
+  const std::array<const std::string*, 3> eingaben{&f.z0_leitung, &f.z0_stich, &f.v};
+  for (std::size_t i = 0; i < eingaben.size(); ++i) {
+    std::string kopie = *eingaben[i];
+    std::replace(kopie.begin(), kopie.end(), ',', '.');
+    const Gelesen g = zahl_lesen(kopie);
+    Leitungsfehler fehler = Leitungsfehler::Keiner;
+    if (g.status == LeseStatus::Ok) {
+      werte[i] = i < 2 ? g.wert / faktor : g.wert;
+      fehler = i < 2 ? z0_pruefen(werte[i]) : verkuerzung_pruefen(werte[i]);
+    }
+    if (g.status == LeseStatus::Ok && fehler == Leitungsfehler::Keiner) continue;
+    r.ok = false;
+    r.feld = static_cast<int>(i);
+    r.meldungen.push_back({MessageKind::Error, g.status != LeseStatus::Ok ? (g.status == LeseStatus::KeineZahl
+                                                                                 ? texte::keine_zulaessige_zahl(kopie)
+                                                                                 : texte::unzulaessige_zeichen(kopie))
+                                                                          : std::string(leitungsfehler_text(fehler))});
+    return r;
+  }
+  r.meldungen = leitungsdaten_setzen(werte[0], werte[1], werte[2]);
+  return r;
 }
 
 void Sitzung::diagramm_waehlen(Diagrammart d) {
@@ -1242,6 +1307,9 @@ void Sitzung::entwurf_laden(const Entwurf& e) {
     z_.za_with_L = e.werte.za_with_L;
     z_.ze_with_L = e.werte.ze_with_L;
     z_.netzform = e.werte.netzform;
+    z_.z0_leitung = e.werte.z0_leitung;
+    z_.z0_stich = e.werte.z0_stich;
+    z_.verkuerzung = e.werte.verkuerzung;
     frequenz_gegeben_ = e.frequenz_gegeben;
     messung_ = e.messung;
     for (std::size_t i = 0; i < e.toleranzen.size(); ++i) {
@@ -1304,7 +1372,8 @@ bool gleicher_entwurf(const Entwurf& a, const Entwurf& b) {
       a.markiert != b.markiert || a.berechnet != b.berechnet || a.netzwerk != b.netzwerk ||
       (a.netzwerk != 0 && a.karte_normiert != b.karte_normiert) ||
       (a.art == Eingabeart::Technisch && a.frequenz_gegeben != b.frequenz_gegeben) ||
-      a.werte.netzform != b.werte.netzform)
+      a.werte.netzform != b.werte.netzform || a.werte.z0_leitung != b.werte.z0_leitung ||
+      a.werte.z0_stich != b.werte.z0_stich || a.werte.verkuerzung != b.werte.verkuerzung)
     return false;
   const bool elemente = a.art == Eingabeart::Reihe || a.art == Eingabeart::Parallel;
   if (elemente && (a.werte.za_with_L != b.werte.za_with_L || a.werte.ze_with_L != b.werte.ze_with_L)) return false;

@@ -348,6 +348,28 @@ class Sitzung {
   // form has it. Not during a practice, whose tasks are L-sections.
   Meldungen netzform_waehlen(int form);
   int netzform() const { return z_.netzform; }
+  // The lines of the line forms: Z0 of the line and of the stub, normalised
+  // to Rb, and the velocity factor v. A value that z0_pruefen or
+  // verkuerzung_pruefen refuses changes nothing and comes back as the
+  // catalogue's message; a computation shown is solved anew with the new
+  // lines. Not during a practice, whose tasks are L-sections.
+  Meldungen leitungsdaten_setzen(Extended z0_leitung, Extended z0_stich, Extended v);
+  bool leitungsdaten_moeglich() const { return !uebung_.aktiv; }
+  // The dialog of the line data: Z0 in Ohm where the entry is technical
+  // (they are the user's units there), else normalised, and v, as texts
+  // that read back exactly.
+  struct Leitungsfelder {
+    std::string z0_leitung, z0_stich, v;
+  };
+  bool leitungsdaten_in_ohm() const { return !ausgabe_normiert(); }
+  Leitungsfelder leitungsfelder() const;
+  // The dialog's texts read as the entry fields read numbers (a comma is a
+  // point), in the units leitungsfelder() gives, then set; feld names the
+  // field refused (0 line, 1 stub, 2 v).
+  struct Leitungspruefung : Eingabe {
+    int feld = -1;
+  };
+  Leitungspruefung leitungsdaten_eingeben(const Leitungsfelder& f);
   void ausschnitt_waehlen(int ausschnitt);
   void ansicht_setzen(const Ansicht& a);
   void normreihe_waehlen(int reihe);
@@ -474,6 +496,7 @@ class Sitzung {
   enum class UrteilArt { Keins, Antwort, Loesung } urteil_ = UrteilArt::Keins;
   void verhaeltnis_texte_schreiben(int k);
   void form_melden(Meldungen& m) const;
+  Meldungen form_neu_loesen();
   bool toleranzmodus_ = false;
   bool uebersicht_offen_ = false;
   Bildinhalt::Art art_ = Bildinhalt::Art::Diagramm;

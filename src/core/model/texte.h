@@ -35,6 +35,7 @@ inline constexpr Text kSchrittNormieren{"Normieren", "normalisation"};
 inline constexpr Text kSchrittEintragen{"Eintragen", "marking"};
 inline constexpr Text kSchrittBerechnen{"Berechnen", "computation"};
 inline constexpr Text kSchrittNetzform{"Netzform", "network form"};
+inline constexpr Text kSchrittLeitungsdaten{"Leitungsdaten", "line data"};
 // The ratios are those of the L-section's ladder.
 inline constexpr Text kNurFuerLGlieder{"Signalverhältnisse gibt es nur für die Netzform L-Glied.",
                                        "Signal ratios are available only for the L-section network form."};

@@ -183,6 +183,8 @@ Loesung netze_loesen(Zustand& z) {
   if (&t == &kTopologien[0]) {
     const Loesung l = netzwerke_loesen(z);
     z.netze.form = 0;
+    z.netze.z0_leitung = z.z0_leitung;
+    z.netze.z0_stich = z.z0_stich;
     return l;
   }
   Netzliste& liste = z.netze;
@@ -190,6 +192,8 @@ Loesung netze_loesen(Zustand& z) {
   liste.form = static_cast<std::uint8_t>(&t - kTopologien);
   liste.aus = {z.r_aus, z.x_aus};
   liste.ein = {z.r_ein, z.x_ein};
+  liste.z0_leitung = z.z0_leitung;
+  liste.z0_stich = z.z0_stich;
   Loesung l;
   const Fall f = fall_bestimmen(z.r_aus, z.x_aus, z.r_ein, z.x_ein);
   if (f.ungueltig) {
@@ -198,7 +202,7 @@ Loesung netze_loesen(Zustand& z) {
   }
   l.z_equal = f.z_equal;
   if (f.z_equal) return l;
-  const Angebot angebot = t.berechnen(z.r_aus, z.x_aus, z.r_ein, z.x_ein, Leitungswahl{});
+  const Angebot angebot = t.berechnen(z.r_aus, z.x_aus, z.r_ein, z.x_ein, Leitungswahl{z.z0_leitung, z.z0_stich});
   l.z_ein_komplex = angebot.status == Angebotsstatus::ZEinNichtReell;
   for (const Netzangebot& a : angebot.netze) {
     if (!a.netz || a.nummer < 1 || a.nummer > liste.plaetze()) continue;

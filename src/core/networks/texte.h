@@ -33,6 +33,16 @@ inline constexpr Text kVerkuerzungUngueltig{"Der Verkürzungsfaktor  v  muss gr�
                                             "The velocity factor  v  must be greater than 0 and at most 1."};
 inline constexpr Text kF0Ungueltig{"Die Frequenz  f0  muss größer als 0 sein.",
                                    "The frequency  f0  must be greater than 0."};
+// The dialog of the line data: Z0 in Ohm in technical entry, else
+// normalised to Rb as the chart is.
+inline constexpr Text kLeitungsdatenTitel{"Leitungsdaten", "Line data"};
+inline constexpr Text kZ0LeitungOhm{"Z0 Leitung / Ohm:", "Z0 line / Ohm:"};
+inline constexpr Text kZ0StichOhm{"Z0 Stichleitung / Ohm:", "Z0 stub / Ohm:"};
+inline constexpr Text kZ0LeitungNormiert{"Z0 Leitung / Rb:", "Z0 line / Rb:"};
+inline constexpr Text kZ0StichNormiert{"Z0 Stichleitung / Rb:", "Z0 stub / Rb:"};
+inline constexpr Text kVerkuerzungsfaktor{"Verkürzungsfaktor v:", "Velocity factor v:"};
+inline const char* z0_leitung_name(bool ohm) { return ohm ? kZ0LeitungOhm : kZ0LeitungNormiert; }
+inline const char* z0_stich_name(bool ohm) { return ohm ? kZ0StichOhm : kZ0StichNormiert; }
 // Units of a line's length: the same in every language.
 inline constexpr Text kEinheitLambda = Text::zeichen(" λ");
 inline constexpr Text kEinheitGrad = Text::zeichen("°");

@@ -54,7 +54,7 @@ void uebersicht_zeichnen(const Zustand& z, Canvas& c, bool normiert, const std::
       if (karte) karte(k);
       c.font.color = clBlack;
       for (std::size_t i = 0; i < n.laenge(); ++i) {
-        const Leitungstext t = leitungstext(n, i, normiert ? 0 : z.freq);
+        const Leitungstext t = leitungstext(n, i, normiert ? 0 : z.freq, z.verkuerzung);
         c.TextOut(v.tx, v.ty + 30 * static_cast<int>(i), t.wert);
         c.TextOut(v.tx, v.ty + 30 * static_cast<int>(i) + 15, t.mm.empty() ? t.laenge : t.laenge + ",  " + t.mm);
       }

@@ -216,7 +216,7 @@ void leitungskarte_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, i
   int x = 60;
   for (std::size_t i = 0; i < n.laenge(); ++i) {
     const Element& e = n[i];
-    const Leitungstext t = leitungstext(n, i, f0);
+    const Leitungstext t = leitungstext(n, i, f0, z.verkuerzung);
     const bool zeigen = static_cast<int>(i) < werte;
     if (e.gesetz == Gesetz::Leitung) {
       // The rails as wire up to the line, the line thick in its colour.
@@ -248,7 +248,10 @@ void leitungskarte_zeichnen(const Zustand& z, Canvas& c, int k, bool normiert, i
     c.font.color = clBlack;
     if (zeigen) {
       laengen(x + 12, t);
-      if (!t.mm.empty()) karte.text(x + 12, 129, t.mm);
+      // The line's Z0 stands under the line; a stub of another Z0 says so.
+      const bool eigenes_z0 = e.z0 != n[0].z0;
+      if (eigenes_z0) karte.text(x + 12, 129, "Z0 = " + (normiert ? format_f(e.z0, 4) : ohm_text(e.z0 * z.Rb)));
+      if (!t.mm.empty()) karte.text(x + 12, eigenes_z0 ? 144 : 129, t.mm);
     }
   }
   c.pen = {clBlack, 2, PenStyle::Solid};

@@ -100,9 +100,11 @@ class Netzliste {
     for (int k = 1; k <= plaetze_; ++k) n += gilt(k);
     return n;
   }
-  // z aus and z ein as the solver took them, and the form it solved for.
+  // z aus and z ein as the solver took them, the form it solved for and
+  // the Z0 of its line and stub.
   Komplex aus, ein;
   std::uint8_t form = 0;
+  Extended z0_leitung = 1, z0_stich = 1;
 
  private:
   int plaetze_ = 0;

@@ -66,6 +66,10 @@ struct Zustand {
   // The form of network the design asks for: its place in the list of
   // topologies (0, the L-section, unless the design says else).
   std::uint8_t netzform = 0;
+  // The lines of the line forms as the lecturer set them: Z0 of the line
+  // from z aus (also the one before a quarter-wave transformer) and of the
+  // stub, normalised to Rb, and the velocity factor for lengths in mm.
+  Extended z0_leitung = 1, z0_stich = 1, verkuerzung = 1;
   // The networks of the last solver run.
   Netzliste netze;
 

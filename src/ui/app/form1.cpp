@@ -42,6 +42,7 @@
 #include "core/schematics/schaltbild.h"
 #include "core/state/startup.h"
 #include "ui/app/kommandozeile.h"
+#include "ui/app/leitungsdialog.h"
 #include "ui/app/texte.h"
 #include "ui/overview/form2.h"
 #include "ui/platform/menue_tastatur.h"
@@ -328,6 +329,12 @@ void TForm1::ausfuehren_ohne_felder(const std::function<void()>& f) {
 
 void TForm1::zeigen(const Meldungen& m) {
   for (const Meldung& x : m) meldungen_.show(x.art, x.text);
+}
+
+void TForm1::LeitungsdatenClick() {
+  if (!s_.leitungsdaten_moeglich()) return;
+  TLeitungsDialog d(s_, meldungen_, this);
+  d.exec();
 }
 
 namespace {
@@ -674,11 +681,16 @@ void TForm1::extras_bauen() {
     connect(a, &QAction::triggered, this, [this, form] { ausfuehren([this, form] { zeigen(s_.netzform_waehlen(form)); }); });
     netzform_.push_back(a);
   }
+  formen->addSeparator();
+  leitungsdaten_ = formen->addAction(QString());
+  beschriften_.text(leitungsdaten_, texte::kMenueLeitungsdaten);
+  connect(leitungsdaten_, &QAction::triggered, this, [this] { ausfuehren([this] { LeitungsdatenClick(); }); });
   connect(formen, &QMenu::aboutToShow, this, [this] {
     for (std::size_t i = 0; i < netzform_.size(); ++i) {
       netzform_[i]->setChecked(s_.netzform() == static_cast<int>(i));
       netzform_[i]->setEnabled(!s_.uebung().aktiv);
     }
+    leitungsdaten_->setEnabled(s_.leitungsdaten_moeglich());
   });
   QMenu* uebung = untermenue(extras, texte::kMenueUebung);
   uebung->setObjectName(QStringLiteral("Uebung"));

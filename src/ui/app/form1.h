@@ -194,6 +194,8 @@ class TForm1 : public QMainWindow {
   std::optional<QStringList> neustart_argumente();
   void neustart_uebernehmen(const QString& pfad);
   void UebungsblattClick();
+  // Extras ▸ Netzform ▸ Leitungsdaten…
+  void LeitungsdatenClick();
   // The practice window, while it is open.
   TUebung* uebung() const { return uebung_.get(); }
   void BildKopierenClick();
@@ -237,6 +239,7 @@ class TForm1 : public QMainWindow {
   void aktionen_zeigen();
   void aktion_ausfuehren(Aktion id);
   QAction* frequenzgang_eintrag_ = nullptr;
+  QAction* leitungsdaten_ = nullptr;
   QAction* uebungsblatt_eintrag_ = nullptr;
   // The menu item that shows a part of the model, for the parts that are
   // menu items.

@@ -965,14 +965,75 @@ const Zirkulon = (() => {
       '-',
       {text: t.Ansicht, unter: ansichtMenue},
       aktion('Frequenzgang'),
-      {text: t.Netzform, unter: () => ansicht.netzformen.map((name, i) => ({text: name, rund: true,
-        an: ansicht.netzform === i, aus: !ansicht.netzform_moeglich, tun: () => befehl({b: 'netzform', wert: i})}))},
+      {text: t.Netzform, unter: () => [...ansicht.netzformen.map((name, i) => ({text: name, rund: true,
+        an: ansicht.netzform === i, aus: !ansicht.netzform_moeglich, tun: () => befehl({b: 'netzform', wert: i})})),
+      '-', {text: t.Leitungsdaten, aus: !ansicht.leitungsdaten_moeglich, tun: leitungsdaten}]},
       {text: t.Uebung, unter: () => [aktion('NeueAufgabe'), aktion('Uebungsblatt')]},
       {text: t.Sprache, unter: () => ['de', 'en'].map((s) => ({text: t[s], rund: true, an: ansicht.sprache === s,
         tun: () => spracheWaehlen(s)}))},
       '-',
       aktion('Ueber'),
     ];
+  }
+
+  // ---- Line data -------------------------------------------------------------
+  // Extras ▸ Netzform ▸ Leitungsdaten…: the model's three fields in its
+  // units; a value it refuses keeps the dialog open with the focus there.
+  let leitungsdialog = null;
+  function leitungsdialogBauen() {
+    const neu = (tag, eigenschaften = {}, kinder = []) => {
+      const e = Object.assign(document.createElement(tag), eigenschaften);
+      e.append(...kinder);
+      return e;
+    };
+    const felder = [0, 1, 2].map((i) => neu('input', {type: 'text', id: 'leitung' + i, spellcheck: false,
+      autocomplete: 'off'}));
+    const namen = felder.map((f) => neu('label', {htmlFor: f.id}));
+    const titel = neu('div', {className: 'titelleiste'});
+    const ok = neu('button', {id: 'leitung_ok'}), abbrechen = neu('button', {id: 'leitung_abbrechen'});
+    const d = neu('dialog', {id: 'leitung_dialog', className: 'blatt_dialog'}, [titel,
+      neu('div', {className: 'formular'}, namen.flatMap((n, i) => [n, felder[i]])),
+      neu('div', {className: 'meldung_knoepfe'}, [ok, abbrechen])]);
+    // Return in a field is OK, as a dialog's default button.
+    d.addEventListener('keydown', (e) => {
+      if (e.key !== 'Enter' || e.target.tagName === 'BUTTON') return;
+      e.preventDefault();
+      ok.click();
+    });
+    document.body.append(d);
+    return {d, felder, namen, titel, ok, abbrechen};
+  }
+  async function leitungsdaten() {
+    if (!ansicht.leitungsdaten_moeglich) return;
+    leitungsdialog = leitungsdialog || leitungsdialogBauen();
+    const {d, felder, namen, titel, ok, abbrechen} = leitungsdialog;
+    const v = roh({b: 'leitungsdaten'});
+    titel.textContent = v.titel;
+    ok.textContent = texte.ok;
+    abbrechen.textContent = texte.abbrechen;
+    v.namen.forEach((n, i) => {
+      namen[i].textContent = n;
+      felder[i].value = v.felder[i];
+    });
+    await new Promise((fertig) => {
+      const zu = () => {
+        d.close();
+        fertig();
+      };
+      ok.onclick = async () => {
+        const r = await befehl({b: 'leitungsdaten_setzen', felder: felder.map((f) => f.value)});
+        if (r.ok) return zu();
+        if (r.feld >= 0) {
+          felder[r.feld].focus();
+          felder[r.feld].select();
+        }
+      };
+      abbrechen.onclick = zu;
+      d.oncancel = () => fertig();
+      d.showModal();
+      felder[0].focus();
+      felder[0].select();
+    });
   }
 
   function kontextmenue() {
